@@ -17,6 +17,8 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -59,7 +61,12 @@ namespace simuergebnis {
 
 QString tr(const char* text) { return QCoreApplication::translate("CSimuErgebnis", text); }
 
-QVariant zahl(double wert) { return QVariant(QString::number(wert, 'g', 6).toDouble()); }
+QVariant zahl(double wert)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", wert);
+    return QVariant(std::strtod(text, nullptr));
+}
 
 void SZeile::setze(const QString& spalte, const QVariant& wert)
 {
@@ -120,12 +127,18 @@ bool CSimuErgebnis::db_initialisiere()
     for (int i = 0; i < 4; ++i) {
         ftabellenname[i] = bindung.tabellenname(kTabellen[i]);
         ftabelle[i] = bindung.tabelle(kTabellen[i]);
+        fspaltennamen[i].clear();
+        if (ftabelle[i])
+            for (unsigned int nr : ftabelle[i]->gib_enumeratoren()) fspaltennamen[i][nr] = ftabelle[i]->gib_spaltenname(nr);
+        feinfuegen[i].clear();
     }
     return true;
 }
 
 CQString CSimuErgebnis::spalte(ETabelle tabelle, unsigned int nr) const
 {
+    const auto it = fspaltennamen[tabelle].find(nr);
+    if (it != fspaltennamen[tabelle].end()) return it->second;
     const CDBTabelle* t = ftabelle[tabelle];
     return t ? t->gib_spaltenname(nr) : CQString("?col index?");
 }
@@ -175,26 +188,36 @@ bool CSimuErgebnis::neuer_datensatz(ETabelle tabelle, unsigned int id_spalte, co
         auto lauf = laeufe().find(fverbindung);
         if (lauf != laeufe().end() && fverbindung->gib_typ() != eOracle) {
             im_lauf = true;
-            auto naechste = lauf->second.naechste_id.find(name);
-            if (naechste == lauf->second.naechste_id.end()) {
+            if (!lauf->second.naechste_id.count(name)) {
+                // The highest id is read without holding the lock: the
+                // query may wait for the database.
+                lock.unlock();
                 int hoechste = 0;
                 const CQString fehler = fverbindung->MaxRecordId(CQString(name), CQString(id_name), hoechste);
                 if (!fehler.isEmpty()) {
                     ffehlertext = fehler;
                     return false;
                 }
-                naechste = lauf->second.naechste_id.emplace(name, hoechste + 1).first;
+                lock.lock();
+                lauf = laeufe().find(fverbindung);
+                if (lauf == laeufe().end()) {
+                    ffehlertext = CQString(tr("Fehler beim Zugriff auf Datenbanktabelle"));
+                    return false;
+                }
+                lauf->second.naechste_id.emplace(name, hoechste + 1);
             }
-            id = naechste->second++;
+            id = lauf->second.naechste_id[name]++;
         }
     }
     if (im_lauf) {
         CSqlFelder werte;
         werte.binde(id);
         werte.binde_alle(zeile.werte);
-        const QString sql = QStringLiteral("INSERT INTO %1 (%2,%3) VALUES (?,%4);")
-                                .arg(name, id_name, zeile.spalten.join(QLatin1Char(',')),
-                                     zeile.ausdruecke.join(QLatin1Char(',')));
+        // One text per table: its rows always name the same columns.
+        QString& sql = feinfuegen[tabelle];
+        if (sql.isEmpty())
+            sql = QStringLiteral("INSERT INTO %1 (%2,%3) VALUES (?,%4);")
+                      .arg(name, id_name, zeile.spalten.join(QLatin1Char(',')), zeile.ausdruecke.join(QLatin1Char(',')));
         if (!fuehre_aus(sql, werte, tabelle, methode, schreiben)) return false;
         if (neue_id) *neue_id = id;
         return true;

@@ -167,4 +167,8 @@ private:
     const CDBDatenstruktur* fdatenstruktur = nullptr;
     CQString ftabellenname[4];
     const CDBTabelle* ftabelle[4] = {nullptr, nullptr, nullptr, nullptr};
+    // The column names of the four tables, taken at binding.
+    std::map<unsigned int, CQString> fspaltennamen[4];
+    // The INSERT of a run's new row per table, made at its first row.
+    QString feinfuegen[4];
 };

@@ -1,4 +1,4 @@
-// A whole run on SQLite: a scenario with two classes whose inventory and
+// A whole run on SQLite and MariaDB: a scenario with two classes whose inventory and
 // curves come from a seeded generator, its cost model and aging models
 // stored, the run through the result stores. The yearly results are kept
 // as a file: the same seed gives the same series. A cancelled or refused
@@ -302,4 +302,5 @@ TEST_P(SzenarioBerechnen, ZweiObjekteEinesSchluesselsDasZweiteAbgewiesen)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Art, SzenarioBerechnen, ::testing::Values(CSimulationsTestDb::SQLite), sim_art_name);
+INSTANTIATE_TEST_SUITE_P(Art, SzenarioBerechnen,
+                         ::testing::Values(CSimulationsTestDb::SQLite, CSimulationsTestDb::MariaDB), sim_art_name);
