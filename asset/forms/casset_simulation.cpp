@@ -179,7 +179,12 @@ bool CAsset_Simulation::verbinde_datenbanken()
     if (mit_benutzerverwaltung() && !ist_bv_datenbank_offen()) {
         melde_kritisch(tr("Benutzerverwaltungs-Datenbank ist nicht verbunden, daher keine Verbindung zur "
                           "AssetSim-Datenbank zulässig !"));
-    } else if (!verbinde_asset_datenbanken()) {
+        // Not connected: the answer says so; the module opens all the same.
+        ::setze_wartecursor(false);
+        status(QString());
+        return false;
+    }
+    if (!verbinde_asset_datenbanken()) {
         zeige_protokollfenster();
         ::setze_wartecursor(false);
         if (fcat) fcat->error(CQString(tr("Verbindung zu den Datenbanken der Asset-Simulation fehlgeschlagen")));
