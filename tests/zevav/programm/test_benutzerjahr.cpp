@@ -183,8 +183,8 @@ const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
     static const std::map<QString, QString> liste{
         {QStringLiteral("10 Asset-Simulation: Simulationen öffnen"),
-         QStringLiteral("Menüeintrag 'Modus/Asset Simulation' ist gesperrt: der Anwender der Ersteinrichtung hat "
-                        "kein Modulrecht für die Asset-Simulation")},
+         QStringLiteral("Menüeintrag 'Modus/Asset Simulation' ist gesperrt: die Benutzertabelle hat Modulrechte "
+                        "nur für Strom bis Abwasser, so bekommt kein Anwender das Recht für die Asset-Simulation")},
         {QStringLiteral("10b Szenario mit Objekt und Alterungsmodell rechnen"),
          QStringLiteral("die Datenbanken der Asset-Simulation richtet die Ersteinrichtung nicht ein")},
     };
