@@ -89,8 +89,8 @@ void CszenarioThreadWork::run()
     // copies of its own of the simulation and the quantity database.
     const CAssetThreadDatenbank simulation;
     const CMengenThreadDatenbank mengen;
-    for (const QString& fehler : {simulation.gib_fehler(), mengen.gib_fehler()})
-        if (!fehler.isEmpty()) flog->schreibe_zeile(CQString(fehler), 2);
+    if (!simulation.gib_fehler().isEmpty()) flog->schreibe_zeile(simulation.gib_fehler(), 2);
+    if (!mengen.gib_fehler().isEmpty()) flog->schreibe_zeile(CQString(mengen.gib_fehler()), 2);
     try {
         fszenario->berechnen(flog);
     } catch (CFehlerBasis& fehler) {

@@ -6,22 +6,23 @@
 #include "asset/asset_infobasen.h"
 #include "asset/engine/csimulation.h"
 #include "asset/engine/cszenario.h"
+#include "asset/ergebnisse/cassauswertungen_hilfen.h"
 #include "asset/ergebnisse/cqchartview.h"
 #include "asset/ergebnisse/drilldownchart.h"
+#include "asset/ergebnisse/ergebnis_einstellungen.h"
 #include "asset/mengen_fensterhilfen.h"
 #include "evaluations/cpopupauswahl.h"
 #include "foundation/core/fangen.h"
 #include "foundation/core/cfehler.h"
 #include "foundation/db/ccdatabase.h"
-#include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/db/csqlabfrage.h"
 #include "foundation/db/sqltexte.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/gui/cqmdisubwindow.h"
 #include "foundation/shell/camisc.h"
-#include "foundation/shell/einstellung.h"
 #include "foundation/steuer/gui/ctablewidget.h"
+#include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/meldung.h"
 #include "foundation/widgets/clineedit.h"
 
@@ -54,16 +55,8 @@ const char* const ZEIGE_NULLWERTE = "/Privat/AssetSimulation/Zeige_Nullwerte_in_
 // A colour setting replaces the default only when it begins with "#".
 QString lies_farbe(const char* schluessel, const QString& vorgabe)
 {
-    const QString wert = gib_einstellung(CQString(schluessel), true).toString();
+    const QString wert = gib_text_einstellung(schluessel);
     return !wert.isEmpty() && wert.at(0) == QLatin1Char('#') ? wert : vorgabe;
-}
-
-QTableWidgetItem* feste_zelle(const QVariant& wert)
-{
-    auto* zelle = new QTableWidgetItem(0);
-    zelle->setData(Qt::DisplayRole, wert);
-    zelle->setFlags(zelle->flags() & ~Qt::ItemIsEditable);
-    return zelle;
 }
 
 // The sum over the simulated years: a one-year series comes with its value
@@ -107,10 +100,11 @@ void CAssAuswertungen::sperre_signale(bool an)
 void CAssAuswertungen::richte_ein()
 {
     form->setupUi(this);
+    registriere_ergebnis_einstellungen();
     ffarbe_schaden = lies_farbe(FARBE_SCHADEN, QStringLiteral("#6D5FD5"));
     ffarbe_stoerung = lies_farbe(FARBE_STOERUNG, QStringLiteral("#BF593E"));
     ffarbe_erneuerung = lies_farbe(FARBE_ERNEUERUNG, QStringLiteral("#F6A625"));
-    fzeige_nullwerte = gib_einstellung(CQString(ZEIGE_NULLWERTE)).toBool();
+    fzeige_nullwerte = einstellung_ist_ja(ZEIGE_NULLWERTE);
     fim_mdi_bereich = true;
     sperre_signale(true);
 
@@ -195,10 +189,10 @@ void CAssAuswertungen::fuelle_kopftabelle()
     fkopftabelle->insertRow(0);
 
     const int erste_freie = fspannungsebene ? 6 : 7;
-    fkopftabelle->setItem(0, 0, feste_zelle(QString(fergebnis.fname)));
+    fkopftabelle->setItem(0, 0, asset_auswertung::neues_feld(QString(fergebnis.fname)));
     if (fergebnis.fsimulation_id < 0) {
         fgesamtergebnis = true;
-        fkopftabelle->setItem(0, 3, feste_zelle(tr("Gesamtergebnis")));
+        fkopftabelle->setItem(0, 3, asset_auswertung::neues_feld(tr("Gesamtergebnis")));
     } else {
         fsimulation->db_lese(fergebnis.fsimulation_id);
         CMengeObject& menge = fsimulation->fmengenobjekt;
@@ -208,7 +202,7 @@ void CAssAuswertungen::fuelle_kopftabelle()
         texte << s.evunummer << gib_spannungsgruppe_text(s.spgruppe) << menge.gib_klassentext()
               << menge.gib_unterklassentext() << menge.gib_typ1text();
         if (!fspannungsebene) texte << menge.gib_typ2text();
-        for (int i = 0; i < texte.size(); ++i) fkopftabelle->setItem(0, 1 + i, feste_zelle(texte.at(i)));
+        for (int i = 0; i < texte.size(); ++i) fkopftabelle->setItem(0, 1 + i, asset_auswertung::neues_feld(texte.at(i)));
     }
     setze_simulationsinfo(erste_freie, 0);
     fkopftabelle->resizeColumnsToContents();
@@ -374,30 +368,27 @@ QList<int> CAssAuswertungen::gib_simidliste() { return lies_simulationsids("gib_
 QList<int> CAssAuswertungen::lies_simulationsids(const char* methode)
 {
     QList<int> ids;
-    const CQString funktion(methode);
     if (!fsimulation->db_pruefe()) {
-        protokolliere_meldung(E_SYNTAXFEHLER, assauswertungen_klasse(), funktion, fsimulation->gib_fehler());
+        asset_auswertung::melde_fehler(methode, fsimulation->gib_fehler());
         return ids;
     }
     const CDBTabelle* tabelle = fsimulation->gib_tabelle();
     const CQString tabellenname = fsimulation->gib_tabellenname();
     if (!tabelle || tabellenname.isEmpty()) {
-        protokolliere_meldung(E_SYNTAXFEHLER, assauswertungen_klasse(), funktion,
-                              CQString(tr("Fehler beim Zugriff auf Simulationsobjekte !")));
+        asset_auswertung::melde_fehler(methode, CQString(tr("Fehler beim Zugriff auf Simulationsobjekte !")));
         return ids;
     }
     const CQString id = tabelle->gib_spaltenname(e_si_r_id);
     CSqlFelder werte;
-    werte.binde(QVariant(fergebnis.fszenario_id));
+    werte.binde(QVariant(fergebnis.fszenario_id), CQString(QString::number(fergebnis.fszenario_id)));
     const CQString sql(QStringLiteral("SELECT %1").arg(id) + QStringLiteral(" FROM %1").arg(tabellenname) +
                        QStringLiteral(" WHERE (%1=?)").arg(tabelle->gib_spaltenname(e_si_g_sid)) +
                        QStringLiteral(" ORDER BY %1 ASC;").arg(id));
     CCDataBase* verbindung = fsimulation->gib_verbindung();
     CSqlAbfrage abfrage(sql, werte, verbindung, true);
     if (!abfrage.isActive()) {
-        zeige_sql_fehler(abfrage, sql, werte, assauswertungen_klasse(), funktion, tabellenname);
-        protokolliere_meldung(E_SYNTAXFEHLER, assauswertungen_klasse(), funktion,
-                              CQString(tr("Fehler beim Zugriff auf Simulationsobjekte !")));
+        zeige_sql_fehler(abfrage, sql, werte, assauswertungen_klasse(), CQString(methode), tabellenname);
+        asset_auswertung::melde_fehler(methode, CQString(tr("Fehler beim Zugriff auf Simulationsobjekte !")));
         return ids;
     }
     while (abfrage.next()) {
@@ -416,8 +407,8 @@ void CAssAuswertungen::fuege_kostenzeile_ein(int zeile, CSimuErgebnis& ergebnis)
     const double erneuerung = summe(ergebnis.gib_werte_jahre(e_serg_d_kosterneuerung), fergebnis.fdauer);
     if (!ftabelle) return;
     ftabelle->insertRow(zeile);
-    ftabelle->setItem(zeile, 0, feste_zelle(QString(fsimulation->fmengenobjekt.gib_text(false, false, true))));
-    ftabelle->setItem(zeile, 1, feste_zelle(schaeden));
-    ftabelle->setItem(zeile, 2, feste_zelle(stoerungen));
-    ftabelle->setItem(zeile, 3, feste_zelle(erneuerung));
+    ftabelle->setItem(zeile, 0, asset_auswertung::neues_feld(QString(asset_auswertung::gib_anzeigetext(fsimulation->fmengenobjekt, true))));
+    ftabelle->setItem(zeile, 1, asset_auswertung::neues_feld(schaeden));
+    ftabelle->setItem(zeile, 2, asset_auswertung::neues_feld(stoerungen));
+    ftabelle->setItem(zeile, 3, asset_auswertung::neues_feld(erneuerung));
 }

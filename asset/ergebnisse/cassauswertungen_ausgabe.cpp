@@ -9,6 +9,7 @@
 #include "asset/asset_kommastellen.h"
 #include "asset/engine/csimulation.h"
 #include "asset/engine/cszenario.h"
+#include "asset/ergebnisse/cassauswertungen_hilfen.h"
 #include "asset/ergebnisse/cqchartview.h"
 #include "asset/ergebnisse/drilldownchart.h"
 #include "asset/mengen_fensterhilfen.h"
@@ -16,10 +17,10 @@
 #include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/gui/ccmessagebox.h"
 #include "foundation/shell/cfiledialog.h"
-#include "foundation/shell/einstellung.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqfehler.h"
 #include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/steuer/cvariablebasis.h"
 #include "foundation/steuer/gui/ctablewidget.h"
 #include "foundation/widgets/ctable.h"
 #include "foundation/widgets/ctablemodell.h"
@@ -46,16 +47,16 @@ const double KEIN_WERT = 99999999.0;
 // The folder setting; logged when it is not defined.
 CQStringSteuer* ausgabeverzeichnis()
 {
-    const CQString schluessel(AUSGABEVERZEICHNIS);
-    CQStringSteuer* variable = gib_qstring_steuer(schluessel);
+    auto* variable = dynamic_cast<CQStringSteuer*>(CVariableBasis::gib_steuervariable(AUSGABEVERZEICHNIS));
     if (!variable)
-        CQCat::gib_instanz()->error(
-            CQString(QStringLiteral("Interner Fehler: Steuervariable '%1' nicht definiert !!").arg(schluessel)));
+        CQCat::gib_instanz()->error(CQString(
+            QStringLiteral("Interner Fehler: Steuervariable '%1' nicht definiert !!").arg(AUSGABEVERZEICHNIS)));
     return variable;
 }
 
 double wert_an(const QList<double>& werte, int i) { return i < werte.size() ? werte.at(i) : KEIN_WERT; }
 
+// The shortest text that reads back to the same value.
 QString kurz(double wert) { return QString::number(wert, 'g', QLocale::FloatingPointShortest); }
 
 QString katalogtext(CDynInfoBasis* katalog, int code)
@@ -378,7 +379,7 @@ QString CAssAuswertungen::gib_objektzeile(int simid)
 {
     if (simid >= 0) fsimulation->db_lese(simid);
     return QStringLiteral("<tr><td>%1</td><td>&nbsp;</td></tr>\n")
-        .arg(QString(fsimulation->fmengenobjekt.gib_text(false, false, true)).toHtmlEscaped());
+        .arg(QString(asset_auswertung::gib_anzeigetext(fsimulation->fmengenobjekt, true)).toHtmlEscaped());
 }
 
 QString CAssAuswertungen::gib_rechnungsinfo()
@@ -423,7 +424,7 @@ QString CAssAuswertungen::gib_rechnungsinfo()
         text += zeile("<tr><td>Budget [t€]</td><td>%1</td></tr>\n", kurz(fergebnis.fbudget));
     if (fgesamtergebnis) {
         text += tr("<tr><td>Gesamtergebnis</td></tr>\n");
-        for (int id : lies_simulationsids("gib_simuIDliste")) text += gib_objektzeile(id);
+        for (int id : gib_simuIDliste()) text += gib_objektzeile(id);
         text += zeile("<tr><td>Ergebnis-Art</td><td>%1</td></tr>\n", katalogtext(info_simu_auswertungen_2, fart));
         fsimulation->db_lese(fergebnis.fsimulation_id);
     } else {

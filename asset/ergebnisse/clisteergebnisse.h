@@ -17,6 +17,7 @@
 class CBasisMengeObject;
 class COVmisc;
 class CSimuErgebnis;
+class CSimulation;
 class CQMdiSubWindow;
 class CTableWidget;
 class CVDNmisc;
@@ -68,7 +69,8 @@ public slots:
 private:
     void initialisiere_liste();
     void fuelle_liste();
-    void setze_objektspalten(int zeile, bool simulation, int& spalte);
+    // Overall row without a simulation.
+    void setze_objektspalten(int zeile, const CSimulation* simulation, int& spalte);
     void setze_szenariospalten(int zeile, int& spalte);
     void setze_signale_gesperrt(bool an);
     std::vector<int> gewaehlte_zeilen() const;

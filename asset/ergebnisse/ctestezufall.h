@@ -4,11 +4,13 @@
 #pragma once
 
 #include "foundation/steuer/cqstring.h"
+#include "asset/ergebnisse/zufall_ergebnisse.h"
 #include "foundation/widgets/cwidget.h"
 
 #include <cstdint>
 #include <memory>
 
+class CDynInfoBasis;
 class COVmisc;
 class CPopupAuswahl;
 class CQChartView;
@@ -25,10 +27,6 @@ namespace Ui {
 class ui_ErgebnisAuswertung;
 }
 
-// Seeds the program-wide generator.
-void zufall_start(int aseed);
-// The next uniform number of the program-wide generator in [0, 1].
-double zufall_gleichverteilt();
 
 class CTesteZufall : public CWidget {
     Q_OBJECT
@@ -62,4 +60,5 @@ private:
     CQChartView* fchartansicht = nullptr;
     QtCharts::QChart* fchart = nullptr;
     QSpinBox* fanzahlbox = nullptr;
+    std::unique_ptr<CDynInfoBasis> fkatalog;
 };

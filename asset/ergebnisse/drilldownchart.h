@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QtCharts/QBarSet>
@@ -80,14 +81,15 @@ public:
     DrilldownSlice(double wert, const QString& praefix, QtCharts::QAbstractSeries* serie,
                    const QString& suffix, bool prozent);
 
-    QtCharts::QAbstractSeries* gib_serie() const { return fserie; }
+    QtCharts::QAbstractSeries* gib_serie() const { return fserie.data(); }
 
 public slots:
     void updateLabel();
     void showHighlight(bool show);
 
 public:
-    QtCharts::QAbstractSeries* fserie;
+    // Null once the series is gone.
+    QPointer<QtCharts::QAbstractSeries> fserie;
     QString fpraefix;
     QString fsuffix;
     bool fprozent;
@@ -129,6 +131,14 @@ public:
     QList<QtCharts::QAbstractSeries*> gib_alle_serien() const { return fserien; }
     QtCharts::QAbstractSeries* gib_aktuelle_serie() const { return faktuelle_serie; }
 
+    // What a click on the marker does (Algorithm of handleMarkerClicked);
+    // the slot runs it once the marker's own click handling is over, since
+    // a drill-down replaces the legend markers.
+    void behandle_markerklick(QtCharts::QLegendMarker* marker);
+    // The y range after the default axes chose lo .. hi; einzeln: a single
+    // series is displayed, whose largest value is groesster.
+    static void passe_y_bereich(double& lo, double& hi, bool einzeln, double groesster);
+
 public slots:
     void handleSliceClicked(QtCharts::QPieSlice* slice);
     void handleMarkerClicked();
@@ -142,7 +152,13 @@ private:
     void zeige_balken(QtCharts::QBarSet* barset);
     void zeige_kurven(QtCharts::QAbstractSeries* serie);
     void setze_wartend(bool an);
-    void verbinde_marker(bool verbinden);
+    void trenne_marker();
+    void verbinde_marker();
+    void merke_serie(QtCharts::QAbstractSeries* serie);
+
+    // Every series the chart has been handed or has taken out, so that
+    // those outside the chart at its end are deleted with it.
+    QList<QPointer<QtCharts::QAbstractSeries>> fbesitz;
 
 public:
     bool ftitel_fett = false;

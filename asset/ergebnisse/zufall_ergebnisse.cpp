@@ -1,5 +1,5 @@
 // The asset results' way to the program-wide random generator.
-#include "asset/ergebnisse/ctestezufall.h"
+#include "asset/ergebnisse/zufall_ergebnisse.h"
 
 #include "foundation/core/math/zufall.h"
 

@@ -1,5 +1,6 @@
 #include "asset/forms/cassetdbsetting.h"
 
+#include "asset/asset_listenhilfen.h"
 #include "asset/engine/asset_einstellungen.h"
 #include "asset/engine/asset_verbindungen.h"
 #include "asset/engine/asset_zustand.h"
@@ -50,18 +51,6 @@ void box(QWidget* eltern, QMessageBox::Icon icon, const QString& text)
 {
     QMessageBox b(icon, gib_programmname(), text, QMessageBox::Ok, eltern);
     b.exec();
-}
-
-// "No"/"Nein" is default and escape button; true only for the first.
-bool frage(QWidget* eltern, const QString& text, const QString& ja, const QString& nein)
-{
-    QMessageBox b(QMessageBox::Question, gib_programmname(), text, QMessageBox::NoButton, eltern);
-    QPushButton* kja = b.addButton(ja, QMessageBox::YesRole);
-    QPushButton* knein = b.addButton(nein, QMessageBox::NoRole);
-    b.setDefaultButton(knein);
-    b.setEscapeButton(knein);
-    b.exec();
-    return b.clickedButton() == kja;
 }
 
 // Destructive maintenance: the administrator right, whatever the mode.
@@ -319,7 +308,7 @@ void CAssetDbSetting::slotCreateTables()
         return;
     }
     if (!darf_verwalten(this)) return;
-    if (!frage(this, tr(fart.frage_neuaufbau) + QStringLiteral("\n") + warnung_ohne_sicherung(), tr("Yes"),
+    if (!frage_ja_nein(this, tr(fart.frage_neuaufbau) + QStringLiteral("\n") + warnung_ohne_sicherung(), tr("Yes"),
                tr("No")))
         return;
     wende_sql_debug_an();
@@ -342,7 +331,7 @@ void CAssetDbSetting::clearaktion_slot()
         return;
     }
     if (!darf_verwalten(this)) return;
-    if (!frage(this, tr(fart.frage_loeschen) + QStringLiteral("\n") + warnung_ohne_sicherung(), tr("Ja"),
+    if (!frage_ja_nein(this, tr(fart.frage_loeschen) + QStringLiteral("\n") + warnung_ohne_sicherung(), tr("Ja"),
                tr("Nein")))
         return;
     wende_sql_debug_an();

@@ -14,6 +14,7 @@
 #include "asset/forms/calterbuttondelegate.h"
 #include "asset/forms/clistescenarios.h"
 #include "asset/forms/cneuscenario.h"
+#include "asset/mengen_einstellungen.h"
 #include "asset/mengen_fensterhilfen.h"
 #include "evaluations/chilfesystem.h"
 #include "evaluations/cpopupauswahl.h"
@@ -41,6 +42,7 @@
 #include "zevav/model/vdncodes.h"
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QMenu>
@@ -78,13 +80,6 @@ QTableWidgetItem* fest(const QVariant& wert)
 
 }  // namespace
 
-CQStringSteuer& gib_sv_privat_assetsimulation_ausgabeverzeichnis()
-{
-    static auto* variable = new CQStringSteuer(CQString(AUSGABEVERZEICHNIS), "",
-                                               CQString("Verzeichnis der CSV-Dateien der Asset-Simulation"), false);
-    return *variable;
-}
-
 CListeSimulationsModelle::CListeSimulationsModelle(COVmisc* misc, CVDNmisc* vdnmisc, QWidget* eltern,
                                                    const CQString& name)
     : CWidget(eltern, name), form(std::make_unique<Ui::ui_Simulation>()), fmisc(misc)
@@ -93,7 +88,18 @@ CListeSimulationsModelle::CListeSimulationsModelle(COVmisc* misc, CVDNmisc* vdnm
     if (misc) COVmisc::setze_instanz(misc);
     if (vdnmisc) CVDNmisc::setze_instanz(vdnmisc);
     form->setupUi(this);
-    gib_sv_privat_assetsimulation_ausgabeverzeichnis();
+    // The spin boxes are as wide as their largest value needs, the budget
+    // also when it is written with the locale's group separators.
+    for (QAbstractSpinBox* feld : std::initializer_list<QAbstractSpinBox*>{form->spinStart, form->spinDauer,
+                                                                           form->spinZeitfenster, form->spinBudget})
+        feld->setMinimumWidth(feld->sizeHint().width());
+    {
+        QDoubleSpinBox* budget = form->spinBudget;
+        const QFontMetrics fm(budget->font());
+        const int mehr = fm.horizontalAdvance(budget->locale().toString(budget->maximum(), 'f', budget->decimals())) -
+                         fm.horizontalAdvance(budget->textFromValue(budget->maximum()));
+        if (mehr > 0) budget->setMinimumWidth(budget->minimumWidth() + mehr);
+    }
 
     fpinsel_fehlt = QBrush(gib_sv_farbe_pflichteintrag().gib_qcolor(), Qt::SolidPattern);
     fpinsel_gesetzt = QBrush(Qt::white, Qt::SolidPattern);

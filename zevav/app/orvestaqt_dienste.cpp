@@ -5,6 +5,7 @@
 #include "abwasser/registrierung_abwasser.h"
 #include "asset/alterung_einstellungen.h"
 #include "asset/engine/asset_einstellungen.h"
+#include "asset/ergebnisse/ergebnis_einstellungen.h"
 #include "asset/forms/asset_registrierung.h"
 #include "asset/kosten_einstellungen.h"
 #include "asset/mengen_einstellungen.h"
@@ -59,6 +60,7 @@ void registriere_orvestaqt_dienste()
     registriere_alterung_einstellungen();
     registriere_kosten_einstellungen();
     registriere_asset_einstellungen();
+    registriere_ergebnis_einstellungen();
     // Settings read by key that no catalogue registers.
     registriere_gelesene_einstellungen();
     // The electricity module's commands: lists, evaluations, BNetzA, export
