@@ -20,6 +20,7 @@
 #include "tests/support/boxantworten.h"
 #include "tests/support/formpruefung.h"
 #include "tests/support/logmitschnitt.h"
+#include "tests/support/modalantwort.h"
 #include "tests/support/testhilfen.h"
 #include "zevav/db/sqlskript.h"
 
@@ -32,6 +33,9 @@
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include "foundation/gui/logformen.h"
 
 #include <gtest/gtest.h>
 
@@ -448,4 +452,29 @@ TEST(AssetEinstellungen, AnwenderAusDemEingabefeld)
     EXPECT_EQ(combo->currentText(), QStringLiteral("Carla"));
     setze_mit_benutzerverwaltung(false);
     setze_anwender(vorher);
+}
+
+TEST(AssetDbSeite, SqlListeImDialogBleibtOffen)
+{
+    CSimulationsTestDb db(CSimulationsTestDb::SQLite);
+    CAssetSimulationDbSetting seite(nullptr, nullptr, CQString("dbsetting"));
+    QString text;
+    QString titel;
+    beim_zeigen<CAssetSimuSQLThread>([&](CAssetSimuSQLThread& dialog) {
+        for (int i = 0; i < 2000 && dialog.gib_thread() && !dialog.gib_thread()->isFinished(); ++i)
+            QTest::qWait(5);
+        for (int i = 0; i < 200 && !dialog.gib_form().ftextbroser->toPlainText().contains(QStringLiteral("Vorgang beendet")); ++i)
+            QTest::qWait(10);
+        titel = dialog.windowTitle();
+        text = dialog.gib_form().ftextbroser->toPlainText();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    });
+    seite.slotShow_SQL();
+    EXPECT_EQ(titel, QStringLiteral("SQL Befehle"));
+    EXPECT_TRUE(text.contains(QStringLiteral("SQL Befehle zum Erzeugen der Asset-Simulations-Tabellen")));
+    EXPECT_TRUE(text.contains(QStringLiteral("CREATE TABLE")));
+    EXPECT_TRUE(text.contains(QStringLiteral("- Vorgang beendet -"))) << text.right(300).toStdString();
+    // The database's own state is untouched.
+    EXPECT_FALSE(ist_simulationsdatenbank_verbunden());
 }
