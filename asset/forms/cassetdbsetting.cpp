@@ -362,9 +362,10 @@ void CAssetDbSetting::slotShow_SQL()
 
 CQString CAssetDbSetting::fuehre_sql_skript_aus(const CQString& datei)
 {
-    if (!assetsim::pruefe_db_verbunden(false)) return CQString(tr("Datenbank ist nicht verbunden !"));
+    // The script runs on the page's own database.
+    if (!fart.ist_verbunden()) return CQString(tr("Datenbank ist nicht verbunden !"));
     if (!assetsim::darf_datenbank_verwalten()) return CQString(tr("Funktion nur für Administratoren verfügbar."));
-    CCDataBase* verbindung = gib_simulationsdatenbank_zustand().verbindung.get();
+    CCDataBase* verbindung = fart.zustand().verbindung.get();
     if (!verbindung) return CQString(tr("Datenbank ist nicht verbunden !"));
     try {
         return CImport::fuehre_sql_skript_aus(datei, *verbindung);
@@ -376,7 +377,10 @@ CQString CAssetDbSetting::fuehre_sql_skript_aus(const CQString& datei)
 
 void CAssetDbSetting::AusfuehrenSQL_slot()
 {
-    if (!assetsim::pruefe_db_verbunden(true)) return;
+    if (!fart.ist_verbunden()) {
+        box(gib_hauptwidget(), QMessageBox::Information, tr("Funktion nur verfügbar, wenn Datenbank verbunden ist."));
+        return;
+    }
     if (!darf_verwalten(this)) return;
     const QString start = QFileInfo(gib_support_dir(false).absolutePath()).absoluteFilePath() +
                           QStringLiteral("/") + QStringLiteral("sql") + QStringLiteral("/");

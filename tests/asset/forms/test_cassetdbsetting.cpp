@@ -342,6 +342,9 @@ TEST_P(AssetDbSeiteDb, SqlSkriptWirdAusgefuehrt)
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT a FROM probe_skript")));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 5);
+    // The quantity page runs scripts on its own database only.
+    CAssetMengeDbSetting menge(nullptr, nullptr, CQString("dbsetting"));
+    EXPECT_EQ(menge.fuehre_sql_skript_aus(CQString(datei)), CQString("Datenbank ist nicht verbunden !"));
 }
 
 TEST(AssetDbSeite, SqlListeOhneVerbindung)
