@@ -88,20 +88,40 @@ bool menge_loeschen()
     return db && db->LoescheDaten();
 }
 
+// The worker's own copy of a database's connection: a connection serves
+// only the thread that made it. Null with the reason in the log.
+std::unique_ptr<CCDataBase> kopiere_verbindung(CCDataBase* quelle, CCBaseLog* log)
+{
+    if (!quelle) return nullptr;
+    QString fehler;
+    auto kopie = std::make_unique<CCDataBase>(*quelle, fehler);
+    if (fehler.isEmpty()) return kopie;
+    log->neue_textzeile(CQString(QStringLiteral("-- REM ") + fehler), 2);
+    kopie.reset();
+    return nullptr;
+}
+
 void sim_sql(CCDataBase* verbindung, CCBaseLog* log, const CQString& titel)
 {
+    std::unique_ptr<CCDataBase> kopie;
     if (!verbindung) {
-        if (CAssetSimulationDataBase* db = gib_asset_simulation_datenbank()) db->schreibe_sql_befehle(log, titel);
-        return;
+        CAssetSimulationDataBase* db = gib_asset_simulation_datenbank();
+        kopie = kopiere_verbindung(db ? db->gib_verbindung() : nullptr, log);
+        if (!kopie) return;
+        verbindung = kopie.get();
     }
     CAssetSimulationDataBase schicht(verbindung);
+    if (kopie && !schicht.lese_datenbankbeschreibung()) return;
     schicht.schreibe_sql_befehle(log, titel);
 }
 
 void menge_sql(CCDataBase* verbindung, CCBaseLog* log, const CQString& titel)
 {
     if (!verbindung) {
-        if (CSEDataBase* db = gib_mengendatenbank()) db->schreibe_sql_befehle(log, titel);
+        CSEDataBase* db = gib_mengendatenbank();
+        std::unique_ptr<CCDataBase> kopie = kopiere_verbindung(db ? db->gib_verbindung() : nullptr, log);
+        if (!kopie) return;
+        db->erzeuge_kopie(kopie.get())->schreibe_sql_befehle(log, titel);
         return;
     }
     CSEDataBase schicht(verbindung, nullptr);

@@ -363,6 +363,15 @@ TEST(AssetDbSeite, SqlListeOhneVerbindung)
     loesche_verbindung(verbindung);
     EXPECT_FALSE(ist_simulationsdatenbank_verbunden());
     EXPECT_FALSE(ist_mengendatenbank_verbunden());
+
+    // Connected: the worker lists over a connection of its own.
+    ASSERT_TRUE(verbinde_simulationsdatenbank());
+    CListenLog log;
+    CAssetShowSQLThreadBasis arbeit(gib_simulationsdatenbank_art(), nullptr, &log, 0, CQString("Titel"));
+    arbeit.start();
+    ASSERT_TRUE(arbeit.wait(20000));
+    EXPECT_EQ(log.zeilen.filter(QStringLiteral("CREATE TABLE")).size(), 10) << log.zeilen.join('\n').toStdString();
+    EXPECT_TRUE(ist_simulationsdatenbank_verbunden());
 }
 
 // ---- the settings dialog ----
