@@ -418,12 +418,12 @@ TEST(AssetEinstellungen, OkBleibtOffenBeiFehlenderAngabe)
     CAssetSimulationDbSetting* seite = dialog.gib_simulationsseite();
     kind<QLineEdit>(seite, "eDB")->clear();
     CBoxAntworten boxen;
-    dialog.SlotExit();
+    dialog.gib_form().buttonOk->click();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(boxen.texte(), QStringList(QStringLiteral("Angabe für Datenbank fehlt !")));
 
     kind<QLineEdit>(seite, "eDB")->setText(QDir::current().absoluteFilePath(QStringLiteral("neu.sqlite")));
-    dialog.SlotExit();
+    dialog.gib_form().buttonOk->click();
     EXPECT_FALSE(dialog.isVisible()) << boxen.texte().join(QLatin1Char('|')).toStdString();
 }
 
