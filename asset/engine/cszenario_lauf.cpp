@@ -464,36 +464,23 @@ void Cszenario::berechne_objekt(CSimulation& o, int32_t y, SJahreswerte& j, doub
     }
     if (fabbruch) return;
 
-    // Curves with the minimum flag give at least their age-0 rate.
-    const bool min_schaden = schaeden < 1 && min_schaden_moeglich;
-    const bool min_stoerung = stoerungen < 1 && min_stoerung_moeglich;
-    if (min_schaden || min_stoerung) {
-        const double bestand = bestand_anfang;
-        if (bestand > 0) {
-            auto mindest = [bestand](const CAlterungsModell* m) {
-                const CKurvenPunkt* p = m->finde_punkt(0, true);
-                return p ? runde_int(p->rate * bestand) : 0;
-            };
-            if (min_schaden) {
-                const int d = mindest(o.falterungsmodell_schaden);
-                if (d > 0) {
-                    schaeden = d;
-                    kosten_schaden = d * o.fkosten_schaden;
-                    j.schaeden += d;
-                    j.kosten_schaden += kosten_schaden;
-                }
-            }
-            if (min_stoerung) {
-                const int s = mindest(o.falterungsmodell_stoerung);
-                if (s > 0) {
-                    stoerungen = s;
-                    kosten_stoerung = s * o.fkosten_stoerung;
-                    j.stoerungen += s;
-                    j.kosten_stoerung += kosten_stoerung;
-                }
-            }
-        }
-    }
+    // Curves with the minimum flag give at least their age-0 rate (the
+    // rate whatever the curve kind) on the population at the start.
+    auto mindestens = [&](bool moeglich, const CAlterungsModell* m, double kosten_je, int& anzahl_o, double& kosten_o,
+                          int& anzahl_j, double& kosten_j) {
+        if (!moeglich || anzahl_o >= 1 || !(bestand_anfang > 0)) return;
+        const CKurvenPunkt* p = m->finde_punkt(0, true);
+        const int n = p ? runde_int(p->rate * bestand_anfang) : 0;
+        if (n <= 0) return;
+        anzahl_o = n;
+        kosten_o = n * kosten_je;
+        anzahl_j += n;
+        kosten_j += kosten_o;
+    };
+    mindestens(min_schaden_moeglich, o.falterungsmodell_schaden, o.fkosten_schaden, schaeden, kosten_schaden,
+               j.schaeden, j.kosten_schaden);
+    mindestens(min_stoerung_moeglich, o.falterungsmodell_stoerung, o.fkosten_stoerung, stoerungen, kosten_stoerung,
+               j.stoerungen, j.kosten_stoerung);
     if (o.fzugang > 0) {
         neue_menge += o.fzugang;
         o.fmengen[y] += o.fzugang;
