@@ -356,6 +356,26 @@ TEST_P(ModellListe, Kostenliste)
     EXPECT_EQ(spalte(liste, 2), QStringList{QStringLiteral("K2")});
 }
 
+// A table that cannot be read and a database that is not there: a box,
+// and the list stays empty.
+TEST_P(ModellListe, FehlerBeimLesen)
+{
+    alterungsmodell(schluessel(1, "E1", "A"), "a");
+    CListeAlterungsModelle liste(nullptr, nullptr, nullptr, CQString("assialter"));
+    ASSERT_EQ(liste.gib_tabelle()->rowCount(), 1);
+    ASSERT_TRUE(fdb->sql(QStringLiteral("DROP TABLE %1").arg(fdb->tabelle(e_t_alterungsmodelle))));
+    CBoxAntworten boxen;
+    liste.filter_slot(0);
+    EXPECT_EQ(liste.gib_tabelle()->rowCount(), 0);
+    EXPECT_EQ(boxen.texte(), QStringList{QStringLiteral("Fehler beim Zugriff auf Alterungsmodell !")});
+
+    boxen.leere();
+    fdb.reset();
+    CListeKostenModelle kosten(nullptr, nullptr, nullptr, CQString("assialter"));
+    EXPECT_EQ(kosten.gib_tabelle()->rowCount(), 0);
+    EXPECT_EQ(boxen.texte(), QStringList{QStringLiteral("Datenbank nicht initialisiert !")});
+}
+
 INSTANTIATE_TEST_SUITE_P(Datenbanken, ModellListe,
                          ::testing::Values(CAssetTestDatenbank::SQLite, CAssetTestDatenbank::MariaDB),
                          orvesta::test::asset_art_name);
