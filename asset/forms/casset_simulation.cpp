@@ -2,6 +2,7 @@
 
 #include "asset/asset_infobasen.h"
 #include "asset/asset_kommastellen.h"
+#include "asset/cbasismengeobject.h"
 #include "asset/clistealterungsmodelle.h"
 #include "asset/clistemengeobject.h"
 #include "asset/cmengethread.h"
@@ -201,8 +202,8 @@ void CAsset_Simulation::melde_globale_objekte()
 {
     setze_dateimenue();
     if (fmisc) fmisc->lade_umgebung();
-    // The quantity inventory works on the module's quantity database.
-    if (CSEDataBase* menge = gib_mengendatenbank()) setze_schadensdatenbank(menge);
+    // The quantity inventory's process-wide objects are the module's again.
+    setze_globale_objekte(fmisc, CVDNmisc::gib_instanz());
 }
 
 void CAsset_Simulation::lade_daten()

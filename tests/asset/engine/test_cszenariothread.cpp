@@ -8,11 +8,15 @@
 #include "asset/ckostenmodell.h"
 #include "asset/engine/csimulation.h"
 #include "foundation/core/fangen.h"
+#include "foundation/shell/camisc.h"
+#include "tests/support/modalantwort.h"
 #include "tests/asset/engine/lauf_testhilfen.h"
 #include "tests/asset/kosten_testhilfen.h"
 #include "tests/asset/menge_testdatenbank.h"
 
+#include <QMainWindow>
 #include <QPointer>
+#include <QStatusBar>
 #include <QProgressBar>
 #include <QTest>
 #include <QTextEdit>
@@ -97,6 +101,27 @@ TEST(SzenarioLauf, SimulationsmodusTraegtDenTitel)
     EXPECT_EQ(dialog->windowTitle(), gib_programmname() + QStringLiteral(" - Simulation ausführen"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return !halter || halter->gib_thread() == nullptr; }, 20000));
     delete halter.data();
+}
+
+// starte_simulation: the status bar names the run while its dialog is
+// open and is empty afterwards.
+TEST(SzenarioLauf, StatusleisteWaehrendDesLaufs)
+{
+    QMainWindow fenster;
+    QStatusBar* vorher = gib_statusleiste();
+    setze_statusleiste(fenster.statusBar());
+    Cszenario szenario;
+    szenario.fdauer = 0;  // ends at once with its error
+    QString waehrend;
+    orvesta::test::beim_zeigen<CszenarioThread>([&waehrend](CszenarioThread& d) {
+        EXPECT_TRUE(QTest::qWaitFor([&d] { return d.gib_thread() == nullptr; }, 20000));
+        waehrend = gib_statusleiste()->currentMessage();
+        d.close();
+    });
+    szenario.starte_simulation();
+    EXPECT_EQ(waehrend, QStringLiteral("Simulation ausführen"));
+    EXPECT_EQ(fenster.statusBar()->currentMessage(), QString());
+    setze_statusleiste(vorher);
 }
 
 // One class of cables with its inventory, curves and costs, and a scenario

@@ -12,10 +12,12 @@
 #include "asset/ckostenmodell.h"
 #include "asset/engine/csimulation.h"
 #include "asset/forms/calterbuttondelegate.h"
+#include "asset/forms/cneuscenario.h"
 #include "asset/mengen_einstellungen.h"
 #include "evaluations/cpopupauswahl.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/gui/ctablewidget.h"
+#include "foundation/widgets/clineedit.h"
 #include "tests/asset/asset_testdatenbank.h"
 #include "tests/asset/kosten_testhilfen.h"
 #include "tests/support/boxantworten.h"
@@ -380,6 +382,46 @@ TEST_P(SimulationsForm, DerModellknopfMeldetSeineZelle)
     EXPECT_EQ(gemeldet.front(), knopf);
     f->gib_tabelle()->setCurrentCell(0, 0);
     EXPECT_EQ(f->gib_tabelle()->item(2, spalte)->data(Qt::EditRole).toInt(), b);
+}
+
+// "Szenario speichern unter...": the copy with its objects becomes the
+// form's scenario; the original stays.
+TEST_P(SimulationsForm, SpeichernUnterArbeitetAufDerKopie)
+{
+    const int32_t sid = szenario(kostenmodell(), 0, 0);
+    objekt(sid, 2019, alterungsmodell("K"));
+    objekt(sid, 2019, -1, 4);
+    auto f = form();
+    orvesta::test::beim_zeigen<CNeuScenario>([](CNeuScenario& d) {
+        d.gib_name_edit()->setText(QStringLiteral("Kopie Süd"));
+        d.accept();
+    });
+    f->Slot_SpeichernUnter();
+    EXPECT_NE(f->gib_szenario().fid, sid);
+    EXPECT_EQ(f->gib_form().labelName->text(), QStringLiteral("Kopie Süd"));
+    EXPECT_EQ(f->gib_tabelle()->rowCount(), 2);
+    EXPECT_EQ(anzahl_objekte(f->gib_szenario().fid), 2);
+    EXPECT_EQ(anzahl_objekte(sid), 2);
+}
+
+// Cancelling the cost-model choice leaves model and label as they were.
+TEST_P(SimulationsForm, KostenmodellAbbrechenLaesstAllesWieEsWar)
+{
+    const int32_t kosten = kostenmodell();
+    const int32_t sid = szenario(kosten, 0, 0);
+    objekt(sid, 2019, alterungsmodell("L"));
+    auto f = form();
+    const QString vorher = f->gib_form().labelKosten->text();
+    QString titel;
+    orvesta::test::beim_zeigen<QDialog>([&titel](QDialog& d) {
+        titel = d.windowTitle();
+        d.reject();
+    });
+    f->Slot_Kostenmodell();
+    EXPECT_EQ(titel, QStringLiteral("Kostenmodell auswählen"));
+    EXPECT_EQ(f->gib_szenario().fkostenmodell_id, kosten);
+    EXPECT_EQ(f->gib_form().labelKosten->text(), vorher);
+    EXPECT_TRUE(f->gib_form().pushStart->isEnabled());
 }
 
 TEST_P(SimulationsForm, TexteUndBildschirmfoto)
