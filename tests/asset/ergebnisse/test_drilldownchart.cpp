@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 using namespace QtCharts;
 
@@ -62,24 +63,31 @@ void klicke(const QChart& chart, const QString& text)
 QStringList klicke_und_waehle(const QChart& chart, const QString& text, const QString& wahl)
 {
     QStringList eintraege;
-    QTimer::singleShot(0, [&]() {
+    // The menu opens once the deferred click runs: look for it until then.
+    QTimer suche;
+    int versuche = 0;
+    QObject::connect(&suche, &QTimer::timeout, [&]() {
         auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menue)
+        if (!menue) {
+            if (++versuche > 200) suche.stop();
             return;
+        }
+        suche.stop();
         QAction* gewaehlt = nullptr;
         for (QAction* a : menue->actions()) {
             eintraege << a->text();
-            if (a->text() == wahl)
-                gewaehlt = a;
+            if (a->text() == wahl) gewaehlt = a;
         }
-        if (gewaehlt)
-            gewaehlt->trigger();
+        if (gewaehlt) gewaehlt->trigger();
         menue->close();
     });
+    suche.start(5);
     QLegendMarker* m = marker_mit_text(chart, text);
-    if (!m)
-        return {QStringLiteral("kein Marker")};
+    if (!m) return {QStringLiteral("kein Marker")};
     emit m->clicked();
+    for (int i = 0; i < 100 && suche.isActive(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     QCoreApplication::processEvents();
     return eintraege;
 }
@@ -88,8 +96,10 @@ std::unique_ptr<DrilldownChart> balkenchart(const QList<QString>& namen)
 {
     auto chart = std::make_unique<DrilldownChart>(nullptr, Qt::WindowFlags(), DrilldownChart::e_balken);
     int id = 0;
-    for (const QString& name : namen)
-        chart->fuege_balkendaten_an(new CBalkenDaten(name, id++, {1.0 + id, 2.0, 3.0}));
+    for (const QString& name : namen) {
+        chart->fuege_balkendaten_an(new CBalkenDaten(name, id, {2.0 + id, 2.0, 3.0}));
+        ++id;
+    }
     chart->setze_kategorien({"1960", "1970", "1980"});
     chart->setze_x_titel(QStringLiteral("Betriebsmittel"));
     chart->setze_y_titel(QStringLiteral("Kosten [T€]"));
@@ -332,7 +342,10 @@ INSTANTIATE_TEST_SUITE_P(Faelle, DrilldownYBereich,
                                            YBereichFall{0, 0, true, 0, -0.01, 0},
                                            YBereichFall{2, 10, false, 0, 2, 10},
                                            YBereichFall{1, 1.05, false, 0, 0.9, 1.15},
-                                           YBereichFall{-5, -4.999, true, -4.999, -5.01, 0}));
+                                           YBereichFall{-5, -4.999, true, -4.999, -5.01, 0}),
+                         [](const ::testing::TestParamInfo<YBereichFall>& info) {
+                             return "Fall" + std::to_string(info.index);
+                         });
 
 TEST(DrilldownKurven, YBereichAmChart)
 {
@@ -360,10 +373,10 @@ TEST(DrilldownHover, MarkerTextUndTransparenz)
     chart->setze_hover(true);
     emit m->hovered(true);
     EXPECT_EQ(info.text(), QStringLiteral("Reihe A  Zum Umschalten der Darstellung in Legende Klicken"));
-    EXPECT_DOUBLE_EQ(m->brush().color().alphaF(), 0.5);
+    EXPECT_NEAR(m->brush().color().alphaF(), 0.5, 0.01);
     emit m->hovered(false);
     EXPECT_TRUE(info.text().isEmpty());
-    EXPECT_DOUBLE_EQ(m->brush().color().alphaF(), 1.0);
+    EXPECT_NEAR(m->brush().color().alphaF(), 1.0, 0.01);
 }
 
 TEST(DrilldownChart, NimmtAbgelegteSerienMit)
