@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QPushButton>
+#include <QTest>
 #include <QTextBrowser>
 #include <QtCharts/QAbstractBarSeries>
 #include <QtCharts/QBarCategoryAxis>
@@ -138,7 +139,8 @@ protected:
     {
         f.resize(900, 600);
         f.show();
-        QCoreApplication::processEvents();
+        // Animated charts are drawn once their animation has run.
+        QTest::qWait(1500);
         QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
         EXPECT_TRUE(f.fchartview->grab().save(CErgebnisRahmen::artefakt(name)));
     }
@@ -367,7 +369,6 @@ TEST_P(ErgebnisArten, KostenJeBaujahrUndSimulation)
     EXPECT_EQ(f->fdrilldown->gib_balkendaten().at(0)->gib_anzahl(), kategorien.size());
     EXPECT_EQ(f->fanzeigenamen.size(), 3);
     EXPECT_EQ(f->fdrilldown->gib_y_titel(), QStringLiteral("Erneuerungskosten [T€]"));
-    bild(*f, "asset_ergebnis_baujahre.png");
     f->fart = 17;
     f->auswertung17();
     EXPECT_EQ(f->fanzeigenamen.size(), 3);
@@ -434,6 +435,7 @@ TEST_P(ErgebnisArten, KostenBalkenUeberSimulationszeitraum)
     EXPECT_EQ(f->fdrilldown->gib_y_titel(), QStringLiteral("Kosten [T€]"));
     EXPECT_EQ(f->fchart->axes(Qt::Horizontal).value(0)->titleText(), QStringLiteral("Simulationsjahr"));
     EXPECT_TRUE(f->fdrilldown->fhover);
+    bild(*f, "asset_ergebnis_kostenbalken.png");
 
     auto g = zeige(1, 11, 25);
     ASSERT_EQ(g->fdrilldown->gib_balkendaten().size(), 1);

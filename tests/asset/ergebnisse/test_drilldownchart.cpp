@@ -3,11 +3,14 @@
 // all and one with their y range and highlight, and the hover texts.
 #include "asset/ergebnisse/drilldownchart.h"
 
+#include "asset/ergebnisse/cqchartview.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 #include <QtCharts/QAbstractAxis>
 #include <QtCharts/QBarCategoryAxis>
@@ -296,6 +299,29 @@ TEST(DrilldownKurven, HervorhebungSchaltetBreiteUndSchrift)
     EXPECT_EQ(chart.series().size(), 2);
     k->setze_breite(3);
     EXPECT_EQ(k->fbreite, 3);
+}
+
+TEST(DrilldownKurven, MittelklickHebtHervorOhneUmzuschalten)
+{
+    auto* chart = new DrilldownChart(nullptr, Qt::WindowFlags(), DrilldownChart::e_kurven);
+    CQChartView ansicht(chart, nullptr);
+    ansicht.resize(400, 300);
+    chart->setze_chartview(&ansicht);
+    FQLineSeries* k = kurve(*chart, QStringLiteral("K"), {{2020, 1.0}, {2021, 2.0}});
+    kurve(*chart, QStringLiteral("L"), {{2020, 1.0}, {2021, 3.0}});
+    chart->setze_achsen(QString(), QString(), 2020, 2022, QString());
+    chart->zeige_serie(nullptr, nullptr);
+    QTest::mouseRelease(ansicht.viewport(), Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_EQ(ansicht.gib_letzte_taste(), Qt::MiddleButton);
+    klicke(*chart, "K");
+    EXPECT_TRUE(k->ist_hervorgehoben());
+    EXPECT_EQ(k->pen().width(), 4);
+    EXPECT_TRUE(marker_mit_text(*chart, "K")->font().bold());
+    EXPECT_EQ(chart->series().size(), 2);
+    // A left click drills down again.
+    QTest::mouseRelease(ansicht.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    klicke(*chart, "K");
+    EXPECT_EQ(chart->series(), QList<QAbstractSeries*>({k}));
 }
 
 TEST(DrilldownKurven, EineKurveAllein)
