@@ -322,3 +322,21 @@ TEST_F(KostenEditor, ImportUndExportAlsXml)
     EXPECT_EQ(e.gib_modell()->fschluessel.fnetzschluessel.netz_nr.toStdString(), "K1");
     EXPECT_EQ(e.gib_modell()->gib_id(), id);
 }
+
+TEST_F(KostenEditor, TabelleAlsCsv)
+{
+    CNewKostenModell e(nullptr, CQString(), true);
+    finde_testzeile(*e.gib_modell(), 2, 3)->freparatur_schaden = 2.25;
+    const QString datei = QDir::current().absoluteFilePath(QStringLiteral("kosten.csv"));
+    orvesta::test::beim_zeigen<QFileDialog>([datei](QFileDialog& wahl) {
+        wahl.selectFile(datei);
+        QMetaObject::invokeMethod(&wahl, "accept", Qt::QueuedConnection);
+    });
+    kind<QPushButton>(&e, "pushSpeichernCSV")->click();
+    const QString text = QString::fromStdString(orvesta::test::lese_datei(datei.toStdString()));
+    const QStringList zeilen = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(zeilen.size(), e.gib_modell()->gib_kostentabelle()->gib_anzahl_zeilen() + 1);
+    EXPECT_TRUE(zeilen.at(0).contains(QStringLiteral("Spannungsgruppe;Objekt;Komponente"))) << zeilen.at(0).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(";Kabel;Kabelstrecke;"))) << text.left(400).toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral(";2.250;"))) << text.left(400).toStdString();
+}
