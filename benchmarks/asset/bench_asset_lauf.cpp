@@ -3,7 +3,8 @@
 // useful life within the year's budget). The real cycle writes each group's
 // counts and quantities to the database; here it writes through a writer
 // that keeps nothing, so the figure is the in-memory part: the per-year
-// aging, damage and failure counts, renewal and new cohorts the cycle runs.
+// aging, damage and failure counts, backlog, renewal and new cohorts the
+// cycle runs.
 // The bare limit does the same arithmetic over plain structs: cohorts in a
 // vector, the curves as a rate per age.
 //
@@ -141,9 +142,11 @@ double bare_zyklus(SUmgebung& u)
         for (SObjekt& o : u.roh) {
             neu.clear();
             double neue_menge = 0.0;
+            double rueckstau = 0.0;
             for (const SGruppe& g : o.gruppen) {
                 double q = g.menge;
                 const int a = y - g.baujahr;
+                if (a - 1 > o.nutzungsdauer) rueckstau += q;
                 const int d = runde_int(rate_bei(u.schaden, a) * q);
                 const int s = runde_int(rate_bei(u.stoerung, a) * q);
                 schaeden += d;
@@ -163,6 +166,7 @@ double bare_zyklus(SUmgebung& u)
             }
             if (neue_menge > 0) neu.push_back({y, neue_menge});
             o.gruppen.swap(neu);
+            kosten += rueckstau < 0.001 ? 0.0 : rueckstau;
         }
         summe += schaeden + stoerungen + kosten;
     }
