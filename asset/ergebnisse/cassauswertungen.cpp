@@ -14,6 +14,10 @@
 #include "evaluations/cpopupauswahl.h"
 #include "foundation/core/fangen.h"
 #include "foundation/core/cfehler.h"
+#include "foundation/db/ccdatabase.h"
+#include "foundation/db/cdbtabelle.h"
+#include "foundation/db/csqlabfrage.h"
+#include "foundation/db/sqltexte.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/gui/cqmdisubwindow.h"
 #include "foundation/shell/camisc.h"
@@ -38,6 +42,8 @@
 #include <algorithm>
 
 using namespace QtCharts;
+
+ORV_RECORD_FUNKTION(assauswertungen_klasse, "CAssAuswertungen")
 
 namespace {
 
@@ -357,9 +363,41 @@ void CAssAuswertungen::auswertung_geandert_slot(CPopupAuswahl* aw)
 // ---------------------------------------------------------------------------
 // Data helpers of the kind builders
 
-QList<int> CAssAuswertungen::gib_simidliste()
+QList<int> CAssAuswertungen::gib_simidliste() { return lies_simulationsids("gib_simidliste"); }
+
+QList<int> CAssAuswertungen::lies_simulationsids(const char* methode)
 {
-    return asset_auswertung::lies_simulationsids(*fsimulation, fergebnis.fszenario_id, "gib_simidliste");
+    QList<int> ids;
+    if (!fsimulation->db_pruefe()) {
+        asset_auswertung::melde_fehler(methode, fsimulation->gib_fehler());
+        return ids;
+    }
+    const CDBTabelle* tabelle = fsimulation->gib_tabelle();
+    const CQString tabellenname = fsimulation->gib_tabellenname();
+    if (!tabelle || tabellenname.isEmpty()) {
+        asset_auswertung::melde_fehler(methode, CQString(tr("Fehler beim Zugriff auf Simulationsobjekte !")));
+        return ids;
+    }
+    const CQString id = tabelle->gib_spaltenname(e_si_r_id);
+    CSqlFelder werte;
+    werte.binde(QVariant(fergebnis.fszenario_id), CQString(QString::number(fergebnis.fszenario_id)));
+    const CQString sql(QStringLiteral("SELECT %1").arg(id) + QStringLiteral(" FROM %1").arg(tabellenname) +
+                       QStringLiteral(" WHERE (%1=?)").arg(tabelle->gib_spaltenname(e_si_g_sid)) +
+                       QStringLiteral(" ORDER BY %1 ASC;").arg(id));
+    CCDataBase* verbindung = fsimulation->gib_verbindung();
+    CSqlAbfrage abfrage(sql, werte, verbindung, true);
+    if (!abfrage.isActive()) {
+        zeige_sql_fehler(abfrage, sql, werte, assauswertungen_klasse(), CQString(methode), tabellenname);
+        asset_auswertung::melde_fehler(methode, CQString(tr("Fehler beim Zugriff auf Simulationsobjekte !")));
+        return ids;
+    }
+    while (abfrage.next()) {
+        verbindung->protokolliere_sql_zeile(abfrage, 1, false);
+        bool ok = false;
+        const int wert = abfrage.value(0).toInt(&ok);
+        if (ok) ids << wert;
+    }
+    return ids;
 }
 
 void CAssAuswertungen::fuege_kostenzeile_ein(int zeile, CSimuErgebnis& ergebnis)

@@ -62,6 +62,8 @@ public:
 
     // Ids of the simulations of the shown result's scenario, ascending.
     QList<int> gib_simidliste();
+    // The same query with the given function name in its messages.
+    QList<int> lies_simulationsids(const char* methode);
     // One row of the cost table (kind 22) for the given result.
     void fuege_kostenzeile_ein(int zeile, CSimuErgebnis& ergebnis);
 

@@ -17,10 +17,10 @@
 #include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/gui/ccmessagebox.h"
 #include "foundation/shell/cfiledialog.h"
-#include "foundation/shell/einstellung.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqfehler.h"
 #include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/steuer/cvariablebasis.h"
 #include "foundation/steuer/gui/ctablewidget.h"
 #include "foundation/widgets/ctable.h"
 #include "foundation/widgets/ctablemodell.h"
@@ -47,11 +47,10 @@ const double KEIN_WERT = 99999999.0;
 // The folder setting; logged when it is not defined.
 CQStringSteuer* ausgabeverzeichnis()
 {
-    const CQString schluessel(AUSGABEVERZEICHNIS);
-    CQStringSteuer* variable = gib_qstring_steuer(schluessel);
+    auto* variable = dynamic_cast<CQStringSteuer*>(CVariableBasis::gib_steuervariable(AUSGABEVERZEICHNIS));
     if (!variable)
-        CQCat::gib_instanz()->error(
-            CQString(QStringLiteral("Interner Fehler: Steuervariable '%1' nicht definiert !!").arg(schluessel)));
+        CQCat::gib_instanz()->error(CQString(
+            QStringLiteral("Interner Fehler: Steuervariable '%1' nicht definiert !!").arg(AUSGABEVERZEICHNIS)));
     return variable;
 }
 

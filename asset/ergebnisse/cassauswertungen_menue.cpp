@@ -41,6 +41,8 @@ QMenu* CAssAuswertungen::baue_ergebnismenue()
     // Entries of an older menu must never match an action of this one.
     fszenarioeintraege.clear();
     fergebniseintraege.clear();
+    // The second store is made empty; it reads through its own binding.
+    fergebnis2.db_initialisiere();
     for (int szenario : fergebnis2.gib_scenarien()) {
         if (!fergebnis2.db_gib_scenario(szenario)) continue;
         fergebnis2.fsimulation_id = -1;
@@ -76,6 +78,7 @@ void CAssAuswertungen::Slot_Hover(QAction* action)
     QMenu* untermenue = action->menu();
     untermenue->clear();
     fergebniseintraege.clear();
+    fergebnis2.db_initialisiere();
     fergebnis2.db_gib_scenario(szenario);
 
     auto* gesamt = new QAction(gib_ergebnistext(true, *fsimulation), untermenue);

@@ -10,7 +10,6 @@
 #include "asset/engine/asset_verbindungen.h"
 #include "asset/mengen_einstellungen.h"
 #include "asset/szenario_werte.h"
-#include "tests/asset/asset_testdatenbank.h"
 #include "tests/asset/engine/simulation_testdatenbank.h"
 #include "tests/asset/mengen_fenster_testhilfen.h"
 

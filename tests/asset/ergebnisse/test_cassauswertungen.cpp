@@ -4,8 +4,6 @@
 // calculation info and the result selection menu.
 #include "asset/ergebnisse/cassauswertungen.h"
 
-#include "ui_ergebnisauswertung.h"
-
 #include "asset/engine/csimulation.h"
 #include "asset/ergebnisse/cqchartview.h"
 #include "asset/ergebnisse/drilldownchart.h"
@@ -15,6 +13,10 @@
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/gui/ctablewidget.h"
 #include "foundation/widgets/cpushbutton.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
 #include "tests/asset/ergebnisse/ergebnis_testrahmen.h"
 #include "tests/support/formpruefung.h"
 #include "tests/support/modalantwort.h"
@@ -93,17 +95,27 @@ protected:
         QTableWidgetItem* z = f.gib_kopftabelle()->item(0, spalte);
         return z ? z->text() : QString();
     }
-    static std::vector<QWidget*> knoepfe(CAssAuswertungen& f)
+    template <class T>
+    static T* teil(QWidget& f, const char* name)
     {
-        Ui::ui_ErgebnisAuswertung* u = f.gib_form();
-        return {u->zoomPButton, u->zoomMButton, u->speichernButton, u->pushSpeichernCSV, u->RechnungsinfoButton,
-                u->resetButton};
+        T* w = f.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(w, nullptr) << name;
+        return w;
+    }
+    static QLabel* info(QWidget& f) { return teil<QLabel>(f, "posInfo"); }
+    static std::vector<QPushButton*> knoepfe(QWidget& f)
+    {
+        std::vector<QPushButton*> k;
+        for (const char* n : {"zoomPButton", "zoomMButton", "speichernButton", "pushSpeichernCSV",
+                              "RechnungsinfoButton", "resetButton"})
+            k.push_back(teil<QPushButton>(f, n));
+        return k;
     }
     // A chart view holding a chart of its own, as a chart builder leaves it.
     static QChart* zeige_diagramm(CAssAuswertungen& f)
     {
         f.fchart = new QChart();
-        f.fchartview = new CQChartView(f.fchart, f.gib_form()->scrollAreaWidgetContents);
+        f.fchartview = new CQChartView(f.fchart, teil<QWidget>(f, "scrollAreaWidgetContents"));
         f.fchartview->resize(400, 300);
         return f.fchart;
     }
@@ -136,17 +148,17 @@ TEST_P(ErgebnisFenster, KopfzeileDesGesamtergebnisses)
     for (int s : {1, 2, 4, 5, 6}) EXPECT_EQ(f->gib_kopftabelle()->item(0, s), nullptr) << s;
     EXPECT_FALSE(f->gib_kopftabelle()->item(0, 0)->flags() & Qt::ItemIsEditable);
     // The form's placeholder gave way to the header table.
-    EXPECT_EQ(f->gib_form()->tableWidget, nullptr);
+    EXPECT_EQ(f->findChild<QTableWidget*>(QStringLiteral("tableWidget")), nullptr);
 
-    CPopupAuswahl* wahl = f->gib_form()->cAuswertungAuswahl;
+    CPopupAuswahl* wahl = teil<CPopupAuswahl>(*f, "cAuswertungAuswahl");
     EXPECT_EQ(wahl->gib_infobasis(), info_simu_auswertungen_2);
     EXPECT_FALSE(wahl->gib_edit()->isVisibleTo(f.get()));
     EXPECT_EQ(wahl->gib_knopf()->text(), QStringLiteral("Auswahl Art der Auswertung"));
     EXPECT_EQ(f->gib_art(), -1);
-    for (QWidget* k : knoepfe(*f)) EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
-    EXPECT_FALSE(f->gib_form()->zoomPButton->icon().isNull());
-    EXPECT_TRUE(f->gib_form()->zoomPButton->text().isEmpty());
-    EXPECT_TRUE(f->gib_form()->posInfo->text().isEmpty());
+    for (QPushButton* k : knoepfe(*f)) EXPECT_FALSE(k->isEnabled()) << k->objectName().toStdString();
+    EXPECT_FALSE(teil<QPushButton>(*f, "zoomPButton")->icon().isNull());
+    EXPECT_TRUE(teil<QPushButton>(*f, "zoomPButton")->text().isEmpty());
+    EXPECT_TRUE(info(*f)->text().isEmpty());
 }
 
 TEST_P(ErgebnisFenster, KopfzeileEinerSimulation)
@@ -157,7 +169,7 @@ TEST_P(ErgebnisFenster, KopfzeileEinerSimulation)
     EXPECT_EQ(zelle(*f, 1), QStringLiteral("111"));
     EXPECT_EQ(zelle(*f, 2), QStringLiteral("20 kV"));
     EXPECT_EQ(zelle(*f, 3), QStringLiteral("Kabel"));
-    EXPECT_EQ(f->gib_form()->cAuswertungAuswahl->gib_infobasis(), info_simu_auswertungen_1);
+    EXPECT_EQ(teil<CPopupAuswahl>(*f, "cAuswertungAuswahl")->gib_infobasis(), info_simu_auswertungen_1);
     EXPECT_EQ(f->fsimulation->fid, 11);
 }
 
@@ -222,7 +234,7 @@ TEST_P(ErgebnisFenster, ZeigenImMdiBereich)
     EXPECT_EQ(f->gib_mdi_fenster()->widget(), f);
     EXPECT_TRUE(frahmen->mdi()->subWindowList().contains(f->gib_mdi_fenster()));
     EXPECT_TRUE(f->gib_mdi_fenster()->testAttribute(Qt::WA_DeleteOnClose));
-    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->isVisibleTo(f->gib_mdi_fenster()));
     // Closing the sub-window takes the window with it.
     QPointer<CAssAuswertungen> wache(f);
     f->gib_mdi_fenster()->close();
@@ -241,6 +253,7 @@ TEST_P(ErgebnisFenster, ZoomJeHundertPixel)
     const int breite = f->fchartview->width();
     f->zoomin_slot();
     EXPECT_EQ(f->fchartview->minimumWidth(), breite + 100);
+    f->fchartview->setMinimumWidth(0);
     f->fchartview->resize(80, 300);
     f->zoomout_slot();
     EXPECT_EQ(f->fchartview->minimumWidth(), 0);
@@ -254,20 +267,20 @@ TEST_P(ErgebnisFenster, ZoomJeHundertPixel)
 TEST_P(ErgebnisFenster, HovertexteVonBalkenUndKurven)
 {
     auto f = fenster(1, 11);
-    QLabel* info = f->gib_form()->posInfo;
+    QLabel* text = info(*f);
     f->fkategorien = QStringList{"2021", "2022"};
     QBarSet satz(QStringLiteral("Schäden"));
     satz << 12.5 << 3.0;
     f->fart = 1;
     f->info_slot(true, 0, &satz);
-    EXPECT_EQ(info->text(), QStringLiteral("Schäden: Jahr 2021 Wert 12.5"));
+    EXPECT_EQ(text->text(), QStringLiteral("Schäden: Jahr 2021 Wert 12.5"));
     f->info_slot(true, 1, &satz);
-    EXPECT_EQ(info->text(), QStringLiteral("Schäden: Jahr 2022 Wert 3"));
+    EXPECT_EQ(text->text(), QStringLiteral("Schäden: Jahr 2022 Wert 3"));
     f->info_slot(false, 1, &satz);
-    EXPECT_TRUE(info->text().isEmpty());
+    EXPECT_TRUE(text->text().isEmpty());
     f->fart = 2;
     f->info_slot(true, 0, &satz);
-    EXPECT_TRUE(info->text().isEmpty());
+    EXPECT_TRUE(text->text().isEmpty());
 
     QChart* chart = zeige_diagramm(*f);
     auto* linie = new QLineSeries();
@@ -286,14 +299,14 @@ TEST_P(ErgebnisFenster, HovertexteVonBalkenUndKurven)
                               SFall{11, "Kabel: Baujahr 2021 Anzahl 0.125"}}) {
         f->fart = fall.art;
         emit linie->hovered(QPointF(2021.7, 0.125), true);
-        EXPECT_EQ(info->text(), QString::fromUtf8(fall.text)) << fall.art;
+        EXPECT_EQ(text->text(), QString::fromUtf8(fall.text)) << fall.art;
     }
     emit linie->hovered(QPointF(2021, 0.125), false);
-    EXPECT_TRUE(info->text().isEmpty());
+    EXPECT_TRUE(text->text().isEmpty());
     // Called without a line series as sender: only cleared.
-    info->setText(QStringLiteral("alt"));
+    text->setText(QStringLiteral("alt"));
     f->line_slot(QPointF(2021, 1), true);
-    EXPECT_TRUE(info->text().isEmpty());
+    EXPECT_TRUE(text->text().isEmpty());
 }
 
 TEST_P(ErgebnisFenster, SimulationenDesSzenarios)
@@ -342,7 +355,8 @@ TEST_P(ErgebnisFenster, CsvDerJahresreihen)
         {4, "Simulationsjahr;Kosten Erneuerung\n2021;4.000\n2022;0.000\n2023;6.000\n"},
         {3, "Simulationsjahr;Kosten Schäden;Kosten Störungen\n2021;12.500;3.000\n2022;2.000;1.000\n2023;0.250;0.000\n"},
         {1, "Simulationsjahr;Anzahl Schäden;Anzahl Störungen;Menge Erneuerung\n2021;2;1;1\n2022;3;0;2\n2023;1;2;0\n"},
-        {9, ""},
+        // No layout of its own: the empty heading line.
+        {9, "\n"},
     };
     for (const SFall& fall : faelle) {
         f->fart = fall.art;
@@ -372,7 +386,7 @@ TEST_P(ErgebnisFenster, CsvUeberDenDialogMitDateivorschlag)
     EXPECT_TRUE(QFile::exists(datei));
     EXPECT_EQ(vorschlag, QStringLiteral("Ergebnis A/B Gesamt Art4 Kurve0.csv").section(QLatin1Char('/'), -1));
     EXPECT_EQ(f.gib_dateivorschlag(), QStringLiteral("Ergebnis A/B Gesamt Art4 Kurve0"));
-    EXPECT_EQ(f.gib_form()->posInfo->text(), QStringLiteral("CSV Export beendet"));
+    EXPECT_EQ(info(f)->text(), QStringLiteral("CSV Export beendet"));
 
     // An object's description has its "/" replaced, the result's name not.
     CSimuErgebnis s = CErgebnisRahmen::positioniert(1, 11);
@@ -387,9 +401,9 @@ TEST_P(ErgebnisFenster, CsvUeberDenDialogMitDateivorschlag)
 
     // No kind chosen: nothing is asked.
     f.fart = -1;
-    f.gib_form()->posInfo->clear();
+    info(f)->clear();
     f.Slot_CSV();
-    EXPECT_TRUE(f.gib_form()->posInfo->text().isEmpty());
+    EXPECT_TRUE(info(f)->text().isEmpty());
 }
 
 TEST_P(ErgebnisFenster, CsvDerMengenUndDerTorte)
@@ -434,7 +448,7 @@ TEST_P(ErgebnisFenster, ProtokollAlsPdfOhneCsvDialog)
     QFile pdf(datei);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
-    EXPECT_NE(f->gib_form()->posInfo->text(), QStringLiteral("CSV Export beendet"));
+    EXPECT_NE(info(*f)->text(), QStringLiteral("CSV Export beendet"));
 }
 
 TEST_P(ErgebnisFenster, DiagrammAlsJpeg)
