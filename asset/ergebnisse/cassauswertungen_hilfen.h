@@ -14,10 +14,10 @@
 class CBasisMengeObject;
 class DrilldownChart;
 class CSimuErgebnis;
-class CSimulation;
 class QTableWidgetItem;
 
-// Class record of the evaluation window in its messages.
+// Class record of the evaluation window in its messages (defined with
+// the window).
 KlassenId assauswertungen_klasse();
 
 namespace asset_auswertung {
@@ -30,11 +30,6 @@ void melde_fehler(const char* methode, const CQString& text);
 // result. The store not reachable: error under methode, false; no result
 // stored: false without a message.
 bool oeffne_ergebnis(CSimuErgebnis& ergebnis, int szenario, int simulation, const char* methode);
-
-// The ids of the simulations of the scenario, ascending, through the
-// simulation object's binding; errors are reported under methode and give
-// an empty list.
-QList<int> lies_simulationsids(CSimulation& simulation, int szenario, const char* methode);
 
 // A cell holding wert as display data, not editable.
 QTableWidgetItem* neues_feld(const QVariant& wert);

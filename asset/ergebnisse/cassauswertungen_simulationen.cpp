@@ -14,7 +14,7 @@ using namespace asset_auswertung;
 
 QList<int> CAssAuswertungen::gib_simuIDliste()
 {
-    return lies_simulationsids(*fsimulation, fergebnis.fszenario_id, "gib_simuIDliste");
+    return lies_simulationsids("gib_simuIDliste");
 }
 
 void CAssAuswertungen::bilde_simulationslisten(const QList<int>& ids)

@@ -130,7 +130,7 @@ void CAssAuswertungen::auswertung0()
     } else if (!fsimulation->db_pruefe()) {
         melde_fehler("auswertung0", fsimulation->gib_fehler());
     } else {
-        const QList<int> ids = lies_simulationsids(*fsimulation, fergebnis.fszenario_id, "auswertung0");
+        const QList<int> ids = lies_simulationsids("auswertung0");
         for (int id : ids) {
             fsimulation->db_lese(id);
             schaden.db_lese(fsimulation->falterungsmodell_id, true);
