@@ -505,6 +505,28 @@ TEST_P(ErgebnisArten, ErwarteteEreignisseNurFuerEineSimulation)
     EXPECT_EQ(k->fchart->axes(Qt::Vertical).value(0)->titleText(), QStringLiteral("Erneuerungskosten (T€)"));
 }
 
+TEST_P(ErgebnisArten, SimulationenDesSzenarios)
+{
+    auto f = zeige(1, -1, 2);
+    EXPECT_EQ(f->gib_simuIDliste(), QList<int>({11, 12, 13}));
+    // A scenario without simulations: an empty list, and the stock chart
+    // says that there are no values.
+    CSzenarioWerte leer;
+    leer.fid = 4;
+    leer.fname = CQString("Leer");
+    leer.fstartjahr = 2040;
+    leer.fdauer = 2;
+    ASSERT_TRUE(CErgebnisRahmen::lege_szenario_an(leer));
+    ASSERT_TRUE(CErgebnisRahmen::schreibe_lauf(leer, {{-1, {{0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}}}}));
+    auto g = zeige(4, -1, 21);
+    EXPECT_TRUE(g->gib_simuIDliste().isEmpty());
+    EXPECT_TRUE(g->fchart->series().isEmpty());
+    EXPECT_EQ(g->fchart->title(), QStringLiteral("Es stehen keine Werte zur Verfügung (Es sind Fehler aufgetreten)"));
+    g->fart = 22;
+    g->auswertung22();
+    EXPECT_EQ(g->ftabelle->rowCount(), 0);
+}
+
 TEST_P(ErgebnisArten, LaufinformationJeStrategie)
 {
     struct SFall {
