@@ -28,6 +28,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QIcon>
 #include <QLocale>
 #include <QTableWidgetItem>
@@ -206,6 +207,12 @@ void CAssAuswertungen::fuelle_kopftabelle()
     }
     setze_simulationsinfo(erste_freie, 0);
     fkopftabelle->resizeColumnsToContents();
+    // The 60 pixels of the form are a minimum: heading, row and scroll bar
+    // stay visible under the platform font.
+    const int hoehe = fkopftabelle->horizontalHeader()->sizeHint().height() + fkopftabelle->rowHeight(0) +
+                      fkopftabelle->horizontalScrollBar()->sizeHint().height() + 2 * fkopftabelle->frameWidth();
+    fkopftabelle->setMinimumHeight(std::max(hoehe, 0));
+    fkopftabelle->setMaximumHeight(std::max(hoehe, 60));
 
     CPopupAuswahl* wahl = form->cAuswertungAuswahl;
     const bool vorher = wahl->blockSignals(true);
@@ -317,7 +324,7 @@ void CAssAuswertungen::auswertung_geandert_slot(CPopupAuswahl* aw)
     const QString schluessel = wahl->gib_text();
     fart = schluessel.isEmpty() ? -1 : schluessel.toInt(nullptr, 10);
     QString arttext;
-    if (CInfoBasisInterface* katalog = wahl->gib_infobasis()) arttext = katalog->gib_langtext(CQString(schluessel));
+    if (CInfoBasisInterface* katalog = wahl->gib_infobasis()) arttext = katalog->gib_kurztext(CQString(schluessel));
     setWindowTitle(tr("Auswertung") + QStringLiteral(" - ") + arttext);
 
     switch (fart) {

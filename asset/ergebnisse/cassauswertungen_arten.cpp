@@ -342,33 +342,49 @@ void CAssAuswertungen::auswertung22()
 // ---------------------------------------------------------------------------
 // Kinds 23 to 27
 
+namespace {
+
+// The common part of kinds 23 to 27: a drill-down chart of the mode over
+// the simulation years, one bar record or curve per simulation (bilde),
+// the legend on the right and the bold title. The caller sets the axis
+// titles and shows the chart.
+void baue_jahresbalken(CAssAuswertungen& f, int modus, bool animiert, void (CAssAuswertungen::*bilde)(int),
+                       const QString& titel)
+{
+    f.init_darstellung(false);
+    f.fdrilldown = neuer_drilldown(modus);
+    if (animiert)
+        f.fdrilldown->setAnimationOptions(QChart::AllAnimations);
+    f.fchart = f.fdrilldown;
+    f.setze_darstellung(true);
+    const int start = f.fergebnis.fstartjahr;
+    for (int jahr = start; jahr < start + f.fergebnis.fdauer; ++jahr)
+        f.fkategorien.append(QString::number(jahr));
+    f.fdrilldown->setze_kategorien(f.fkategorien);
+    f.fdrilldown->setze_gestapelt(true);
+    if (f.fgesamtergebnis) {
+        for (int id : f.gib_simuIDliste())
+            (f.*bilde)(id);
+    } else {
+        (f.*bilde)(f.fergebnis.fsimulation_id);
+    }
+    f.fchart->legend()->setVisible(true);
+    f.fchart->legend()->setAlignment(Qt::AlignRight);
+    f.fdrilldown->setze_infolabel(f.gib_form()->posInfo);
+    f.fdrilldown->setze_hover(f.fgesamtergebnis);
+    f.fchart->setTitle(titel);
+    setze_titel_fett(f.fchart);
+}
+
+}  // namespace
+
 void CAssAuswertungen::auswertung23()
 {
     setze_wartecursor(true);
-    init_darstellung(false);
-    fdrilldown = neuer_drilldown(DrilldownChart::e_balken);
-    fdrilldown->setAnimationOptions(QChart::AllAnimations);
-    fchart = fdrilldown;
-    setze_darstellung(true);
-    const int start = fergebnis.fstartjahr;
-    for (int jahr = start; jahr < start + fergebnis.fdauer; ++jahr)
-        fkategorien.append(QString::number(jahr));
-    fdrilldown->setze_kategorien(fkategorien);
-    fdrilldown->setze_gestapelt(true);
-    if (fgesamtergebnis) {
-        for (int id : gib_simuIDliste())
-            bilde_balken_kosten(id);
-    } else {
-        bilde_balken_kosten(fergebnis.fsimulation_id);
-    }
-    fchart->legend()->setVisible(true);
-    fchart->legend()->setAlignment(Qt::AlignRight);
-    fdrilldown->setze_infolabel(form->posInfo);
-    fdrilldown->setze_hover(fgesamtergebnis);
-    fchart->setTitle(fart == 23   ? tr("Reparaturkosten Schäden über Simulationszeitraum")
-                     : fart == 24 ? tr("Reparaturkosten Störungen über Simulationszeitraum")
-                                  : tr("Erneuerungskosten über Simulationszeitraum"));
-    setze_titel_fett(fchart);
+    baue_jahresbalken(*this, DrilldownChart::e_balken, true, &CAssAuswertungen::bilde_balken_kosten,
+                      fart == 23   ? tr("Reparaturkosten Schäden über Simulationszeitraum")
+                      : fart == 24 ? tr("Reparaturkosten Störungen über Simulationszeitraum")
+                                   : tr("Erneuerungskosten über Simulationszeitraum"));
     fdrilldown->setze_x_titel(tr("Simulationsjahr"));
     fdrilldown->setze_titel_fett(false);
     fdrilldown->setze_y_titel(tr("Kosten [%1]").arg(T_EURO));
@@ -379,29 +395,11 @@ void CAssAuswertungen::auswertung23()
 void CAssAuswertungen::auswertung26()
 {
     setze_wartecursor(true);
-    init_darstellung(false);
     const bool kurven = fart == 27;
-    fdrilldown = neuer_drilldown(kurven ? DrilldownChart::e_kurven : DrilldownChart::e_balken);
-    fchart = fdrilldown;
-    setze_darstellung(true);
-    const int start = fergebnis.fstartjahr;
-    for (int jahr = start; jahr < start + fergebnis.fdauer; ++jahr)
-        fkategorien.append(QString::number(jahr));
-    fdrilldown->setze_kategorien(fkategorien);
-    fdrilldown->setze_gestapelt(true);
-    if (fgesamtergebnis) {
-        for (int id : gib_simuIDliste())
-            bilde_balken_alter(id);
-    } else {
-        bilde_balken_alter(fergebnis.fsimulation_id);
-    }
-    fchart->legend()->setVisible(true);
-    fchart->legend()->setAlignment(Qt::AlignRight);
-    fdrilldown->setze_infolabel(form->posInfo);
-    fdrilldown->setze_hover(fgesamtergebnis);
-    fchart->setTitle(tr("Mittleres Betriebsmittelalter über Simulationszeitraum"));
-    setze_titel_fett(fchart);
+    baue_jahresbalken(*this, kurven ? DrilldownChart::e_kurven : DrilldownChart::e_balken, false,
+                      &CAssAuswertungen::bilde_balken_alter, tr("Mittleres Betriebsmittelalter über Simulationszeitraum"));
     fachsentitel = tr("Alter [Jahre]");
+    const int start = fergebnis.fstartjahr;
     if (kurven) {
         fdrilldown->setze_achsen(tr("Simulationsjahr"), QStringLiteral("%i"), start, start + fergebnis.fdauer,
                                  fachsentitel);

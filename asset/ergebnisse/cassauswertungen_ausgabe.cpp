@@ -61,7 +61,7 @@ QString kurz(double wert) { return QString::number(wert, 'g', QLocale::FloatingP
 
 QString katalogtext(CDynInfoBasis* katalog, int code)
 {
-    return katalog ? QString(katalog->gib_langtext(CQString(QString::number(code)))) : QString();
+    return katalog ? QString(katalog->gib_kurztext(CQString(QString::number(code)))) : QString();
 }
 
 void spalte(CTableModell& modell, int nr, int typ, const QString& kopf)

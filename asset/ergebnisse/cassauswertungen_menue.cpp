@@ -29,7 +29,7 @@ void fett(QAction* aktion)
 
 QString katalogtext(CDynInfoBasis* katalog, int code)
 {
-    return katalog ? QString(katalog->gib_langtext(CQString(QString::number(code)))) : QString();
+    return katalog ? QString(katalog->gib_kurztext(CQString(QString::number(code)))) : QString();
 }
 
 }  // namespace

@@ -129,6 +129,28 @@ protected:
         });
     }
 
+    // Every kind code in the chooser (the shipped catalogue offers a part).
+    CPopupAuswahl* alle_arten(CAssAuswertungen& f)
+    {
+        if (!farten) {
+            farten = std::make_unique<CDynInfoBasis>(CQString("SimuAuswertungen"));
+            CInfoEintraege eintraege;
+            for (int code = 0; code <= 99; ++code) {
+                if (code > 27 && code != 99) continue;
+                CInfoEintrag e;
+                e.fcode = CQString(QString::number(code));
+                e.fkurztext = CQString(QStringLiteral("Art %1").arg(code));
+                e.flangtext = e.fkurztext;
+                eintraege.push_back(e);
+            }
+            farten->setze_eintraege(eintraege);
+        }
+        CPopupAuswahl* wahl = teil<CPopupAuswahl>(f, "cAuswertungAuswahl");
+        wahl->setze_infobasis(farten.get());
+        return wahl;
+    }
+
+    std::unique_ptr<CDynInfoBasis> farten;
     std::unique_ptr<CErgebnisRahmen> frahmen;
     CSzenarioWerte fa;
     CSzenarioWerte fb;
@@ -604,6 +626,84 @@ TEST_P(ErgebnisFenster, MenueEintragOhneTyp2BeiVadro)
     s.fmengenobjekt.fschluessel.fsubclass = 2;
     EXPECT_FALSE(f->ist_angezeigtes_ergebnis(false, s));
     EXPECT_FALSE(f->ist_angezeigtes_ergebnis(true, s));
+}
+
+TEST_P(ErgebnisFenster, ArtwahlOhneArtUndArtAcht)
+{
+    auto f = fenster(1, -1);
+    CPopupAuswahl* wahl = alle_arten(*f);
+    wahl->leere_auswahl();
+    f->auswertung_geandert_slot(wahl);
+    EXPECT_EQ(f->gib_art(), -1);
+    ASSERT_NE(f->fchart, nullptr);
+    EXPECT_EQ(f->fchart->title(), QStringLiteral("Bitte Auswertungsart auswählen."));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Auswertung - "));
+    // A chart exists now: all six buttons.
+    for (QPushButton* k : knoepfe(*f)) EXPECT_TRUE(k->isEnabled()) << k->objectName().toStdString();
+
+    // Kind 8 builds nothing: the chart stays.
+    QChart* vorher = f->fchart;
+    wahl->setze_text(CQString("8"));
+    f->auswertung_geandert_slot(wahl);
+    EXPECT_EQ(f->gib_art(), 8);
+    EXPECT_EQ(f->fchart, vorher);
+    EXPECT_EQ(f->fchart->title(), QStringLiteral("Bitte Auswertungsart auswählen."));
+    for (QPushButton* k : knoepfe(*f)) EXPECT_TRUE(k->isEnabled()) << k->objectName().toStdString();
+}
+
+TEST_P(ErgebnisFenster, ArtwahlRuftDenBauerDerArt)
+{
+    auto f = fenster(1, -1);
+    CPopupAuswahl* wahl = teil<CPopupAuswahl>(*f, "cAuswertungAuswahl");
+    // The shipped catalogue names the kind in the title.
+    wahl->setze_text(CQString("2"));
+    f->auswertung_geandert_slot(wahl);
+    EXPECT_EQ(f->windowTitle().toStdString(), "Auswertung - Kosten je Jahr (gesamt)");
+    alle_arten(*f);
+    auto waehle = [&](const char* code) {
+        wahl->setze_text(CQString(code));
+        f->auswertung_geandert_slot(wahl);
+    };
+    waehle("2");
+    EXPECT_EQ(f->gib_art(), 2);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Auswertung - Art 2"));
+    ASSERT_NE(f->fchart, nullptr);
+    EXPECT_FALSE(f->fchart->series().isEmpty());
+    for (QPushButton* k : knoepfe(*f)) EXPECT_TRUE(k->isEnabled()) << k->objectName().toStdString();
+
+    waehle("99");
+    ASSERT_NE(f->fprotokoll, nullptr);
+    EXPECT_TRUE(f->fprotokoll->toPlainText().contains(QStringLiteral("Lauf A gerechnet")));
+
+    waehle("22");
+    ASSERT_NE(f->ftabelle, nullptr);
+    EXPECT_EQ(f->ftabelle->horizontalHeaderItem(0)->text(), QStringLiteral("Betriebsmittel"));
+
+    // Kind 0 keeps the buttons as the kind handler set them first.
+    waehle("0");
+    EXPECT_EQ(f->gib_art(), 0);
+    EXPECT_FALSE(teil<QPushButton>(*f, "zoomPButton")->isEnabled());
+    EXPECT_FALSE(teil<QPushButton>(*f, "speichernButton")->isEnabled());
+    EXPECT_TRUE(teil<QPushButton>(*f, "pushSpeichernCSV")->isEnabled());
+    EXPECT_TRUE(teil<QPushButton>(*f, "RechnungsinfoButton")->isEnabled());
+
+    // The chosen kind stays when the header is filled again.
+    waehle("2");
+    f->fuelle_kopftabelle();
+    EXPECT_EQ(wahl->gib_text(), CQString("2"));
+}
+
+TEST_P(ErgebnisFenster, FormPasstUndBildEinesDiagramms)
+{
+    auto f = fenster(1, 11);
+    CPopupAuswahl* wahl = teil<CPopupAuswahl>(*f, "cAuswertungAuswahl");
+    wahl->setze_text(CQString("2"));
+    f->auswertung_geandert_slot(wahl);
+    f->resize(900, 650);
+    pruefe_texte_passen(f.get());
+    f->show();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(f->grab().save(CErgebnisRahmen::artefakt("ergebnis_kosten_je_jahr.png")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, ErgebnisFenster,
