@@ -135,7 +135,10 @@ private:
 
     CQString spalte(unsigned int nr) const;
     CQString kurvenspalte(unsigned int nr) const;
+    struct SBedingungen;
     CQString baue_select() const;
+    // The select, then rest; the first row read. False on a failed statement.
+    bool lies_modell(const QString& rest, const CSqlFelder& werte, const QString& text);
     bool lese_datensatz(const QSqlQuery& abfrage);
     // ",column=?" with the value to the asset module's decimal places,
     // NULL for 99999999.

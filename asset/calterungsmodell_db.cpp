@@ -91,6 +91,19 @@ bool CAlterungsModell::neue_zeile(const CQString& tabelle, const CQString& idspa
                     tabelle, text);
 }
 
+// "(column=?)" conditions with their bound values.
+struct CAlterungsModell::SBedingungen {
+    const CAlterungsModell& modell;
+    CSqlFelder werte;
+    QStringList teile;
+    void gleich(unsigned int s, const QVariant& wert)
+    {
+        teile << QStringLiteral("(%1=?)").arg(modell.spalte(s));
+        werte.binde(wert);
+    }
+    QString text() const { return teile.join(QStringLiteral(" AND ")); }
+};
+
 CQString CAlterungsModell::baue_select() const
 {
     static const unsigned int spalten[] = {e_am_r_id,        e_am_s_evunr,           e_am_e_spggrp,
@@ -145,6 +158,18 @@ bool CAlterungsModell::lese_datensatz(const QSqlQuery& abfrage)
     return fid != -1;
 }
 
+bool CAlterungsModell::lies_modell(const QString& rest, const CSqlFelder& werte, const QString& text)
+{
+    const CQString sql(baue_select() + rest);
+    CSqlAbfrage abfrage(sql, werte, fbindung.verbindung, true);
+    if (!abfrage.isActive()) {
+        melde_fehler(abfrage, sql, werte, "db_lese", ftabellenname, text, false);
+        return false;
+    }
+    if (abfrage.next()) lese_datensatz(abfrage);
+    return true;
+}
+
 bool CAlterungsModell::db_lese()
 {
     ffehlertext.clear();
@@ -155,29 +180,18 @@ bool CAlterungsModell::db_lese()
     }
     if (!verbinde_datenbank()) return false;
     const CSchluessel& netz = fschluessel.fnetzschluessel;
-    CSqlFelder werte;
-    QStringList b;
-    auto gleich = [&](unsigned int s, const QVariant& wert) {
-        b << QStringLiteral("(%1=?)").arg(spalte(s));
-        werte.binde(wert);
-    };
-    gleich(e_am_s_evunr, text_wert(netz.evunummer));
-    gleich(e_am_e_spggrp, static_cast<int>(netz.spgruppe));
-    gleich(e_am_e_motyp, static_cast<int>(netz.sternpunkt));
-    gleich(e_am_s_nummer, text_wert(netz.netz_nr));
-    gleich(e_am_e_class, fschluessel.fclass);
-    if (ist_angegeben(fschluessel.fsubclass)) gleich(e_am_e_subclass, fschluessel.fsubclass);
-    if (ist_angegeben(fschluessel.ftyp1)) gleich(e_am_e_typ1, fschluessel.ftyp1);
-    if (ist_angegeben(fschluessel.ftyp2)) gleich(e_am_e_typ2, fschluessel.ftyp2);
-    const CQString sql(baue_select() + QStringLiteral(" WHERE (") + b.join(QStringLiteral(" AND ")) +
-                       QStringLiteral(");"));
-    CSqlAbfrage abfrage(sql, werte, fbindung.verbindung, true);
-    if (!abfrage.isActive()) {
-        melde_fehler(abfrage, sql, werte, "db_lese", ftabellenname, tr("Fehler beim Zugriff auf Alterungsmodelle !"),
-                     false);
+    SBedingungen b{*this, {}, {}};
+    b.gleich(e_am_s_evunr, text_wert(netz.evunummer));
+    b.gleich(e_am_e_spggrp, static_cast<int>(netz.spgruppe));
+    b.gleich(e_am_e_motyp, static_cast<int>(netz.sternpunkt));
+    b.gleich(e_am_s_nummer, text_wert(netz.netz_nr));
+    b.gleich(e_am_e_class, fschluessel.fclass);
+    if (ist_angegeben(fschluessel.fsubclass)) b.gleich(e_am_e_subclass, fschluessel.fsubclass);
+    if (ist_angegeben(fschluessel.ftyp1)) b.gleich(e_am_e_typ1, fschluessel.ftyp1);
+    if (ist_angegeben(fschluessel.ftyp2)) b.gleich(e_am_e_typ2, fschluessel.ftyp2);
+    if (!lies_modell(QStringLiteral(" WHERE (%1);").arg(b.text()), b.werte,
+                     tr("Fehler beim Zugriff auf Alterungsmodelle !")))
         return false;
-    }
-    if (abfrage.next()) lese_datensatz(abfrage);
     return fid != -1;
 }
 
@@ -188,14 +202,9 @@ bool CAlterungsModell::db_lese(int id, const bool& mit_kurve)
     if (!verbinde_datenbank()) return false;
     CSqlFelder werte;
     werte.binde(id);
-    const CQString sql(baue_select() + QStringLiteral(" WHERE %1=?;").arg(spalte(e_am_r_id)));
-    CSqlAbfrage abfrage(sql, werte, fbindung.verbindung, true);
-    if (!abfrage.isActive()) {
-        melde_fehler(abfrage, sql, werte, "db_lese", ftabellenname, tr("Fehler beim Zugriff auf Alterungsmodell !"),
-                     false);
+    if (!lies_modell(QStringLiteral(" WHERE %1=?;").arg(spalte(e_am_r_id)), werte,
+                     tr("Fehler beim Zugriff auf Alterungsmodell !")))
         return false;
-    }
-    if (abfrage.next()) lese_datensatz(abfrage);
     if (mit_kurve && !kurve_lesen()) return false;
     return fid != -1;
 }
@@ -206,14 +215,9 @@ bool CAlterungsModell::db_lese_letztes()
     fid = -1;
     if (!verbinde_datenbank()) return false;
     const CSqlFelder werte;
-    const CQString sql(baue_select() + QStringLiteral(" ORDER BY %1 DESC;").arg(spalte(e_am_r_id)));
-    CSqlAbfrage abfrage(sql, werte, fbindung.verbindung, true);
-    if (!abfrage.isActive()) {
-        melde_fehler(abfrage, sql, werte, "db_lese", ftabellenname, tr("Fehler beim Zugriff auf Alterungsmodell !"),
-                     false);
+    if (!lies_modell(QStringLiteral(" ORDER BY %1 DESC;").arg(spalte(e_am_r_id)), werte,
+                     tr("Fehler beim Zugriff auf Alterungsmodell !")))
         return false;
-    }
-    if (abfrage.next()) lese_datensatz(abfrage);
     return fid != -1;
 }
 
@@ -222,25 +226,20 @@ bool CAlterungsModell::db_lese_mit_stoerung(int id, const bool& mit_kurve)
     setze_kurve_zurueck();
     if (!db_lese(id, false)) return false;
     const CSchluessel& netz = fschluessel.fnetzschluessel;
-    CSqlFelder werte;
-    QStringList b;
-    auto gleich = [&](unsigned int s, const QVariant& wert) {
-        b << QStringLiteral("(%1=?)").arg(spalte(s));
-        werte.binde(wert);
-    };
-    gleich(e_am_e_spggrp, static_cast<int>(netz.spgruppe));
-    if (!netz.evunummer.isEmpty()) gleich(e_am_s_evunr, text_wert(netz.evunummer));
-    gleich(e_am_e_class, fschluessel.fclass);
-    if (fmit_subclass) gleich(e_am_e_subclass, fschluessel.fsubclass);
-    if (fmit_typ1) gleich(e_am_e_typ1, fschluessel.ftyp1);
-    if (fmit_typ2) gleich(e_am_e_typ2, fschluessel.ftyp2);
-    gleich(e_am_s_nummer, text_wert(netz.netz_nr));
-    b << QStringLiteral("(%1=2)").arg(spalte(e_am_e_motyp));
+    SBedingungen b{*this, {}, {}};
+    b.gleich(e_am_e_spggrp, static_cast<int>(netz.spgruppe));
+    if (!netz.evunummer.isEmpty()) b.gleich(e_am_s_evunr, text_wert(netz.evunummer));
+    b.gleich(e_am_e_class, fschluessel.fclass);
+    if (fmit_subclass) b.gleich(e_am_e_subclass, fschluessel.fsubclass);
+    if (fmit_typ1) b.gleich(e_am_e_typ1, fschluessel.ftyp1);
+    if (fmit_typ2) b.gleich(e_am_e_typ2, fschluessel.ftyp2);
+    b.gleich(e_am_s_nummer, text_wert(netz.netz_nr));
+    b.teile << QStringLiteral("(%1=2)").arg(spalte(e_am_e_motyp));
     const CQString sql(QStringLiteral("SELECT %1 FROM %2 WHERE (%3);")
-                           .arg(spalte(e_am_r_id), ftabellenname, b.join(QStringLiteral(" AND "))));
-    CSqlAbfrage abfrage(sql, werte, fbindung.verbindung, true);
+                           .arg(spalte(e_am_r_id), ftabellenname, b.text()));
+    CSqlAbfrage abfrage(sql, b.werte, fbindung.verbindung, true);
     if (!abfrage.isActive()) {
-        melde_fehler(abfrage, sql, werte, "db_lese", ftabellenname, tr("Fehler beim Zugriff auf Alterungsmodell !"),
+        melde_fehler(abfrage, sql, b.werte, "db_lese", ftabellenname, tr("Fehler beim Zugriff auf Alterungsmodell !"),
                      false);
         return false;
     }
@@ -257,28 +256,23 @@ int CAlterungsModell::finde_default()
 {
     if (!verbinde_datenbank()) return -1;
     const CSchluessel& netz = fschluessel.fnetzschluessel;
-    CSqlFelder werte;
-    QStringList b;
-    auto gleich = [&](unsigned int s, const QVariant& wert) {
-        b << QStringLiteral("(%1=?)").arg(spalte(s));
-        werte.binde(wert);
-    };
-    gleich(e_am_e_spggrp, static_cast<int>(netz.spgruppe));
-    gleich(e_am_e_class, fschluessel.fclass);
+    SBedingungen b{*this, {}, {}};
+    b.gleich(e_am_e_spggrp, static_cast<int>(netz.spgruppe));
+    b.gleich(e_am_e_class, fschluessel.fclass);
     for (const auto& [s, wert] : {std::pair<unsigned int, uint32_t>{e_am_e_subclass, fschluessel.fsubclass},
                                   {e_am_e_typ1, fschluessel.ftyp1},
                                   {e_am_e_typ2, fschluessel.ftyp2}}) {
-        if (wert != 0 && wert != 999 && wert != kNichtGesetzt) gleich(s, wert);
+        if (wert != 0 && wert != 999 && wert != kNichtGesetzt) b.gleich(s, wert);
     }
-    gleich(e_am_s_nummer, QStringLiteral("default"));
+    b.gleich(e_am_s_nummer, QStringLiteral("default"));
     const CQString evunr = spalte(e_am_s_evunr);
     const CQString motyp = spalte(e_am_e_motyp);
     const CQString sql(QStringLiteral("SELECT %1,%2,%3,%4 FROM %5 WHERE (%6) ORDER BY %2 ASC,%3 ASC;")
                            .arg(spalte(e_am_r_id), evunr, motyp, spalte(e_am_s_nummer), ftabellenname,
-                                b.join(QStringLiteral(" AND "))));
-    CSqlAbfrage abfrage(sql, werte, fbindung.verbindung, true);
+                                b.text()));
+    CSqlAbfrage abfrage(sql, b.werte, fbindung.verbindung, true);
     if (!abfrage.isActive()) {
-        zeige_sql_fehler(abfrage, sql, werte, klasse(), CQString("finde_default"), ftabellenname);
+        zeige_sql_fehler(abfrage, sql, b.werte, klasse(), CQString("finde_default"), ftabellenname);
         const QString text = tr("Fehler beim Zugriff auf Alterungsmodell !");
         // A box only where one can be shown: the run asks from its worker.
         if (qobject_cast<QApplication*>(QCoreApplication::instance()) &&

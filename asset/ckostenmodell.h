@@ -235,6 +235,9 @@ public:
     const CDBTabelle* ftabelle_daten = nullptr;
 
 private:
+    // Error text cleared; false with its message for a model not read or a
+    // database that cannot be used.
+    bool ist_gelesen_und_verbunden();
     void erzeuge_zeile();
     // Value of the row for the key; 0 without a row.
     template <typename T>

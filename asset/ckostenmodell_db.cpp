@@ -328,14 +328,19 @@ bool CKostenModell::db_create(bool neu)
     return true;
 }
 
-bool CKostenModell::db_update()
+bool CKostenModell::ist_gelesen_und_verbunden()
 {
     ffehlertext.clear();
     if (fid == -1) {
         ffehlertext = CQString(tr("Das Objekt wurde nicht aus der Datenbank gelesen !"));
         return false;
     }
-    if (!verbinde_datenbank()) return false;
+    return verbinde_datenbank();
+}
+
+bool CKostenModell::db_update()
+{
+    if (!ist_gelesen_und_verbunden()) return false;
     CCDataBase* db = fbindung.verbindung;
     const auto ids = merke_ids(ftabelle.get());
     CTransaktion transaktion(db);
@@ -494,12 +499,7 @@ bool CKostenModell::db_loesche_kosten()
 
 bool CKostenModell::db_lese_kosten()
 {
-    ffehlertext.clear();
-    if (fid == -1) {
-        ffehlertext = CQString(tr("Das Objekt wurde nicht aus der Datenbank gelesen !"));
-        return false;
-    }
-    if (!verbinde_datenbank()) return false;
+    if (!ist_gelesen_und_verbunden()) return false;
     auto d = [this](unsigned int spalte) { return QString(spalte_von(ftabelle_daten, spalte)); };
     QStringList spalten;
     for (unsigned int spalte : {e_kd_r_id, e_kd_e_spggrp, e_kd_e_class, e_kd_e_subclass, e_kd_e_typ1, e_kd_e_typ2,

@@ -488,9 +488,10 @@ void CNewAlterungsModell::refresh()
         if (auto* achse = qobject_cast<QValueAxis*>(x.first())) achse->setLabelFormat(QStringLiteral("%i"));
         x.first()->setTitleText(tr("Bau-/Betriebsjahr"));
     }
+    // Per kilometre where the kind is counted in lengths (unit km).
     const auto y = fchart->axes(Qt::Vertical);
     if (!y.isEmpty())
-        y.first()->setTitleText(QString(fmodell->ftext_dwert).isEmpty() ? tr("Anzahl Ausfälle pro Jahr und Stück")
+        y.first()->setTitleText(QString(fmodell->ftext_einheit).isEmpty() ? tr("Anzahl Ausfälle pro Jahr und Stück")
                                                                         : tr("Anzahl Ausfälle pro Jahr und Kilometer"));
 }
 

@@ -4,6 +4,8 @@
 
 #include "asset/cfiltermodellwidget.h"
 #include "asset/ckostenmodell.h"
+#include "asset/kosten_einstellungen.h"
+#include "asset/mengen_einstellungen.h"
 #include "asset/mengen_fensterhilfen.h"
 #include "evaluations/chilfesystem.h"
 #include "foundation/core/fangen.h"
@@ -15,7 +17,6 @@
 #include "foundation/shell/cfiledialog.h"
 #include "foundation/shell/cqmenu.h"
 #include "foundation/shell/cqtableview.h"
-#include "foundation/shell/einstellung.h"
 #include "foundation/shell/widgethilfen.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqstringsteuer.h"
@@ -46,18 +47,6 @@ QString zeit_text(const CZeitVDN& zeit)
 QString budget_text(double summe)
 {
     return tr("Die Summe der Anteile am Budget beträgt %1! (100% erforderlich)").arg(QString::number(summe, 'g', 6));
-}
-
-// The string setting of that key; logged and null when it is not defined.
-CQStringSteuer* verzeichnis(const char* schluessel, bool mit_doppelpunkt)
-{
-    CQStringSteuer* variable = gib_qstring_steuer(CQString(schluessel));
-    if (!variable) {
-        const QString text = mit_doppelpunkt ? QStringLiteral("Interner Fehler: Steuervariable '%1' nicht definiert !!")
-                                             : QStringLiteral("Interner Fehler Steuervariable '%1' nicht definiert !!");
-        CQCat::gib_instanz()->error(CQString(text.arg(QLatin1String(schluessel))));
-    }
-    return variable;
 }
 
 }  // namespace
@@ -124,6 +113,10 @@ CNewKostenModell::CNewKostenModell(QWidget* parent, const CQString& name, const 
     form->bNNWeiter->setToolTip(tr("Neues Objekt in die Datenbank schreiben, anschließend weiteres Objekt bearbeiten"));
     form->bNNOk->setToolTip(fneu ? tr("Neues Objekt in die Datenbank schreiben")
                                  : tr("Modifiziertes Objekt in die Datenbank schreiben"));
+    // The form's placeholders stay empty without a model.
+    form->lErstellername->clear();
+    form->lErstellerzeit->clear();
+    form->lAnwenderzeit->clear();
     if (gefunden) zeige_kopffelder();
     pruefe_eingaben();
     setze_signale_gesperrt(false);
@@ -144,8 +137,13 @@ CNewKostenModell::CNewKostenModell(QWidget* parent, const CQString& name, const 
     setze_spalten();
 }
 
-// The record stays: copies handed to the key widget share its rows.
-CNewKostenModell::~CNewKostenModell() = default;
+// The key widget holds a copy of the key only; the record and its rows go
+// with the editor, after the view has let go of them.
+CNewKostenModell::~CNewKostenModell()
+{
+    if (ftabelle) ftabelle->setModel(nullptr);
+    delete fmodell;
+}
 
 void CNewKostenModell::verbinde_tabelle()
 {
@@ -219,7 +217,7 @@ void CNewKostenModell::setze_signale_gesperrt(bool gesperrt)
 {
     fsignale_gesperrt = gesperrt;
     blockSignals(gesperrt);
-    ffilter->blockSignals(gesperrt);
+    if (ffilter) ffilter->blockSignals(gesperrt);
     form->nameBezeichnung->blockSignals(gesperrt);
 }
 
@@ -228,6 +226,7 @@ void CNewKostenModell::setze_spalten()
     ftabelle->setColumnHidden(5, ist_menge_kundenversion38());
     ftabelle->horizontalHeader()->setToolTip(
         tr("Reparaturkosten [T€]: pro Schaden - Erneuerungskosten [T€]: pro Stück bzw. Kilometer"));
+    ftabelle->resizeColumnsToContents();
     ftabelle->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Fixed);
     ftabelle->setColumnWidth(0, 50);
 }
@@ -420,8 +419,7 @@ void CNewKostenModell::reset_slot()
 
 void CNewKostenModell::Slot_export_XML()
 {
-    CQStringSteuer* variable = verzeichnis("/Privat/AssetSimulation/Kostenmodelle/Ausgabeverzeichnis", true);
-    if (!variable) return;
+    CQStringSteuer* variable = &gib_sv_privat_kostenmodelle_ausgabeverzeichnis();
     const QString datei = CFileDialog::waehle_datei(this, variable, tr("XML-Datei"), QStringLiteral("Kostenmodell"),
                                                     QStringLiteral(".xml"),
                                                     tr("Datei zum Speichern der XML->Datei vorgeben"), false, true);
@@ -447,8 +445,7 @@ void CNewKostenModell::Slot_import_XML()
             fmodell->db_lese();
         }
     }
-    CQStringSteuer* variable = verzeichnis("/Privat/AssetSimulation/Kostenmodelle/Importverzeichnis", false);
-    if (!variable) return;
+    CQStringSteuer* variable = &gib_sv_privat_kostenmodelle_importverzeichnis();
     const QString datei = CFileDialog::waehle_datei_lesen(this, variable, tr("Modellfunktion (*.xml)"),
                                                           tr("Datei mit XML Kostenmodell auswählen"), false);
     if (datei.isEmpty()) return;
@@ -469,8 +466,7 @@ void CNewKostenModell::Slot_import_XML()
 
 void CNewKostenModell::Slot_CSV()
 {
-    CQStringSteuer* variable = verzeichnis("/Privat/AssetSimulation/Ausgabeverzeichnis", true);
-    if (!variable) return;
+    CQStringSteuer* variable = &gib_sv_privat_assetsimulation_ausgabeverzeichnis();
     const QString datei = CFileDialog::waehle_datei(this, variable, tr("CSV-Datei"), QStringLiteral("Kostenmodell"),
                                                     QStringLiteral(".csv"),
                                                     tr("Datei zum Speichern der CSV->Datei vorgeben"), false, true);

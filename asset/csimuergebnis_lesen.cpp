@@ -59,6 +59,7 @@ bool CSimuErgebnis::db_loesche(int szenario, const int& simulation)
     if (!loesche(eMengen, simulation >= 0 ? e_sim_g_siid : e_sim_g_scid, simulation >= 0 ? simulation : szenario,
                  "Fehler beim Löschen eines Ergebnisses (Mengen)"))
         return false;
+    merke_loeschung(szenario, simulation);
     if (szenario >= 0 &&
         !loesche(eBerechnungen, e_sber_g_siid, szenario, "Fehler beim Löschen eines Ergebnisses (Protokolle)"))
         return false;
@@ -280,32 +281,9 @@ std::map<int, int> CSimuErgebnis::gib_baujahre()
     return baujahre;
 }
 
-QList<double> CSimuErgebnis::gib_mengen_baujahre(int jahr, int erstes, int letztes)
+std::map<int, double> CSimuErgebnis::lies_je_baujahr(int jahr, unsigned int spalte_nr)
 {
-    QList<double> mengen;
-    if (!fverbindung || letztes < erstes) return mengen;
     std::map<int, double> je_baujahr;
-    for (int b = erstes; b <= letztes; ++b) je_baujahr[b] = 0.0;
-    CSqlFelder werte;
-    werte.binde(fsimulation_id);
-    werte.binde(jahr);
-    const QString sql = QStringLiteral("SELECT %1,%2 FROM %3 WHERE ((%4=?) AND (%5=?)) ORDER BY %1 ASC;")
-                            .arg(spalte(eMengen, e_sim_i_baujahr), spalte(eMengen, e_sim_d_menge),
-                                 QString(ftabellenname[eMengen]), spalte(eMengen, e_sim_g_siid),
-                                 spalte(eMengen, e_sim_i_jahr));
-    CSqlAbfrage abfrage(CQString(sql), werte, fverbindung, true);
-    if (abfrage.isActive())
-        while (abfrage.next()) je_baujahr[abfrage.value(0).toInt()] = abfrage.value(1).toDouble();
-    for (int b = erstes; b <= letztes; ++b) mengen << je_baujahr[b];
-    return mengen;
-}
-
-QList<double> CSimuErgebnis::gib_werte_baujahre(int jahr, const std::map<int, int>& baujahre, unsigned int spalte_nr)
-{
-    QList<double> ergebnis;
-    if (!fverbindung) return ergebnis;
-    std::map<int, double> je_baujahr;
-    for (const auto& eintrag : baujahre) je_baujahr[eintrag.first] = 0.0;
     CSqlFelder werte;
     werte.binde(fsimulation_id);
     werte.binde(jahr);
@@ -315,11 +293,31 @@ QList<double> CSimuErgebnis::gib_werte_baujahre(int jahr, const std::map<int, in
                                  spalte(eMengen, e_sim_i_jahr));
     CSqlAbfrage abfrage(CQString(sql), werte, fverbindung, true);
     if (abfrage.isActive())
-        while (abfrage.next()) {
-            const auto it = je_baujahr.find(abfrage.value(0).toInt());
-            if (it != je_baujahr.end()) it->second = abfrage.value(1).toDouble();
-        }
-    for (const auto& eintrag : je_baujahr) ergebnis << eintrag.second;
+        while (abfrage.next()) je_baujahr[abfrage.value(0).toInt()] = abfrage.value(1).toDouble();
+    return je_baujahr;
+}
+
+QList<double> CSimuErgebnis::gib_mengen_baujahre(int jahr, int erstes, int letztes)
+{
+    QList<double> mengen;
+    if (!fverbindung || letztes < erstes) return mengen;
+    const std::map<int, double> je_baujahr = lies_je_baujahr(jahr, e_sim_d_menge);
+    for (int b = erstes; b <= letztes; ++b) {
+        const auto it = je_baujahr.find(b);
+        mengen << (it != je_baujahr.end() ? it->second : 0.0);
+    }
+    return mengen;
+}
+
+QList<double> CSimuErgebnis::gib_werte_baujahre(int jahr, const std::map<int, int>& baujahre, unsigned int spalte_nr)
+{
+    QList<double> ergebnis;
+    if (!fverbindung) return ergebnis;
+    const std::map<int, double> je_baujahr = lies_je_baujahr(jahr, spalte_nr);
+    for (const auto& eintrag : baujahre) {
+        const auto it = je_baujahr.find(eintrag.first);
+        ergebnis << (it != je_baujahr.end() ? it->second : 0.0);
+    }
     return ergebnis;
 }
 

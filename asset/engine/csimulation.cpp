@@ -62,23 +62,14 @@ void CSimulation::ausgabe(std::ostream&) const {}
 bool CSimulation::db_pruefe()
 {
     ffehler.clear();
+    CAssetBindung bindung;
     fdatenbank = gib_asset_datenbank();
-    fverbindung = fdatenbank ? fdatenbank->gib_verbindung() : nullptr;
-    if (!fverbindung) {
-        ffehler = CQString(tr("Datenbank nicht initialisiert !"));
-        return false;
-    }
-    if (!fverbindung->ist_offen()) {
-        ffehler = CQString(tr("Datenbank nicht verbunden !"));
-        return false;
-    }
-    fdatenstruktur = fdatenbank->gib_datenstruktur();
-    if (!fdatenstruktur) {
-        ffehler = CQString(tr("Datenbank nicht initialisiert !"));
-        return false;
-    }
-    ftabellenname = fdatenstruktur->gib_tabellenname(e_t_simulationen);
-    ftabelle = fdatenstruktur->finde_tabelle(e_t_simulationen);
+    const bool ok = bindung.binde(ffehler);
+    fverbindung = bindung.verbindung;
+    fdatenstruktur = bindung.datenstruktur;
+    if (!ok) return false;
+    ftabellenname = bindung.tabellenname(e_t_simulationen);
+    ftabelle = bindung.tabelle(e_t_simulationen);
     return true;
 }
 

@@ -57,23 +57,14 @@ void Cszenario::ausgabe(std::ostream&) const {}
 bool Cszenario::db_pruefe()
 {
     fmeldung.clear();
+    CAssetBindung bindung;
     fdatenbank = gib_asset_datenbank();
-    fverbindung = fdatenbank ? fdatenbank->gib_verbindung() : nullptr;
-    if (!fverbindung) {
-        fmeldung = CQString(tr("Datenbank nicht initialisiert !"));
-        return false;
-    }
-    if (!fverbindung->ist_offen()) {
-        fmeldung = CQString(tr("Datenbank nicht verbunden !"));
-        return false;
-    }
-    fdatenstruktur = fdatenbank->gib_datenstruktur();
-    if (!fdatenstruktur) {
-        fmeldung = CQString(tr("Datenbank nicht initialisiert !"));
-        return false;
-    }
-    ftabellenname = fdatenstruktur->gib_tabellenname(e_t_scenarios);
-    ftabelle = fdatenstruktur->finde_tabelle(e_t_scenarios);
+    const bool ok = bindung.binde(fmeldung);
+    fverbindung = bindung.verbindung;
+    fdatenstruktur = bindung.datenstruktur;
+    if (!ok) return false;
+    ftabellenname = bindung.tabellenname(e_t_scenarios);
+    ftabelle = bindung.tabelle(e_t_scenarios);
     return true;
 }
 

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class CAlterungsModell;
@@ -180,6 +181,18 @@ private:
         double kosten_erneuerung = 0.0;
         double restbudget = 0.0;
     };
+    // A curve's value per age for the scenario's curve kind, read once
+    // from the aging model through its own look-up (no curve: all 0).
+    struct SKurventabelle {
+        std::vector<double> werte;
+        double sonst = 0.0;
+        double rate(int alter) const
+        {
+            return alter >= 0 && static_cast<size_t>(alter) < werte.size() ? werte[static_cast<size_t>(alter)] : sonst;
+        }
+        int anzahl(int alter, double menge) const;
+    };
+    const SKurventabelle& gib_kurventabelle(const CAlterungsModell* modell);
     // One object in one year; a failure or a cancel sets fabbruch.
     void berechne_objekt(CSimulation& o, int32_t jahr, SJahreswerte& j, double& budget_rest, int& fortschritt,
                          CLaufSchreiber& schreiber);
@@ -188,4 +201,6 @@ private:
     std::vector<std::unique_ptr<CSimulation>> fobjekte;
     std::vector<std::unique_ptr<CAlterungsModell>> fmodelle;
     std::vector<std::unique_ptr<CSimuErgebnis>> fergebnisspeicher;
+    std::unordered_map<const CAlterungsModell*, SKurventabelle> fkurventabellen;
+    int32_t fkurventabellen_art = 0;
 };

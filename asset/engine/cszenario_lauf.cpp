@@ -29,19 +29,9 @@ QString tr(const char* text)
 }
 
 // An object kept without curves expects nothing.
-int anzahl(const CAlterungsModell* modell, int alter, double menge, int kurve)
-{
-    return modell ? modell->berechne_ereignisse(alter, menge, kurve) : 0;
-}
-
 int summe_anzahl(const CAlterungsModell* modell, int jahr, const std::map<int32_t, double>& mengen, int kurve)
 {
     return modell ? modell->berechne_ereignisse_summe(jahr, mengen, kurve) : 0;
-}
-
-double rate(const CAlterungsModell* modell, int alter, int kurve)
-{
-    return modell ? modell->gib_rate(alter, kurve) : 0.0;
 }
 
 bool mit_mindestwert(const CAlterungsModell* modell) { return modell && modell->ist_konstant(); }
@@ -74,6 +64,27 @@ bool CLaufSchreiber::ergebnis_ergaenzen(CSimuErgebnis* speicher, int jahr, int s
 {
     return speicher && speicher->db_ergebnis_ergaenzen(jahr, schaeden, stoerungen, erneuert, kosten_schaden,
                                                        kosten_stoerung, kosten_erneuerung, rueckstau);
+}
+
+// ---------------------------------------------------------------------------
+// Curve tables
+
+int Cszenario::SKurventabelle::anzahl(int alter, double menge) const { return runde_int(rate(alter) * menge); }
+
+const Cszenario::SKurventabelle& Cszenario::gib_kurventabelle(const CAlterungsModell* modell)
+{
+    if (fkurventabellen_art != falterungskurve) {
+        fkurventabellen.clear();
+        fkurventabellen_art = falterungskurve;
+    }
+    auto [it, neu] = fkurventabellen.try_emplace(modell);
+    if (neu && modell) {
+        int hoechstes = -1;
+        for (const CKurvenPunkt* p : modell->gib_kurve()) hoechstes = std::max(hoechstes, static_cast<int>(p->alter));
+        for (int a = 0; a <= hoechstes; ++a) it->second.werte.push_back(modell->gib_rate(a, falterungskurve));
+        it->second.sonst = modell->gib_rate(-1, falterungskurve);
+    }
+    return it->second;
 }
 
 // ---------------------------------------------------------------------------
@@ -220,8 +231,10 @@ void Cszenario::berechne_objekt(CSimulation& o, int32_t y, SJahreswerte& j, doub
     if (flog && fsimulationsliste.size() > 1) log(o.gib_text(false, false, true));
 
     const bool s40 = fstrategie == 40;
-    const double rueckstauwert = o.gib_menge_ueber_nutzungsdauer(s40 && foption1 && fzeitfenster >= 1 ? fdatenjahr
-                                                                                                      : y - 1);
+    // The backlog of the distribution at the start of the year (the
+    // quantity past the useful life), summed in the pass over the groups.
+    const int32_t rueckstaujahr = s40 && foption1 && fzeitfenster >= 1 ? fdatenjahr : y - 1;
+    double rueckstau = 0.0;
     double quote = o.frueckstau;
     int erwartet = 0;
     if (fstrategie == 10) erwartet = summe_anzahl(o.falterungsmodell_stoerung, y + 1, o.fmengen, falterungskurve);
@@ -234,24 +247,39 @@ void Cszenario::berechne_objekt(CSimulation& o, int32_t y, SJahreswerte& j, doub
     double erneuert = 0.0;
     double kosten_erneuerung = 0.0;
     double neue_menge = 0.0;
-    std::map<int32_t, double> neu;
+    // fmengen becomes the new distribution in place: the groups behind the
+    // current one hold their new quantities already. The entry of this year
+    // belongs to the new distribution once y_neu is set; when this pass made
+    // it, it is no group of the old distribution and is passed over.
+    bool y_neu = false;
+    bool y_angelegt = false;
     const int32_t beginn = s40 && !foption1 ? o.gib_intervallbeginn() : o.fnutzungsdauer;
     const double ke = o.fkosten_erneuerung;
+    const SKurventabelle& kurve_schaden = gib_kurventabelle(o.falterungsmodell_schaden);
+    const SKurventabelle& kurve_stoerung = gib_kurventabelle(o.falterungsmodell_stoerung);
+    const bool min_schaden_moeglich = mit_mindestwert(o.falterungsmodell_schaden);
+    const bool min_stoerung_moeglich = mit_mindestwert(o.falterungsmodell_stoerung);
+    double bestand_anfang = 0.0;
+    if (min_schaden_moeglich || min_stoerung_moeglich)
+        for (const auto& [bj, menge] : o.fmengen) bestand_anfang += menge;
 
-    for (const auto& [bj, menge] : o.fmengen) {
+    for (auto gruppe = o.fmengen.begin(); gruppe != o.fmengen.end(); ++gruppe) {
+        const int32_t bj = gruppe->first;
+        const double menge = gruppe->second;
+        if (bj == y && y_angelegt) continue;
         if (ist_abgebrochen()) {
             fabbruch = true;
             break;
         }
+        if (rueckstaujahr - bj > o.fnutzungsdauer) rueckstau += menge;
         double q = menge;
-        if (const auto it = neu.find(bj); it != neu.end()) q = it->second;
         const int a = y - bj;
         double r = 0.0;
         const int32_t lebensdauer = beginn;
         const int gezeigtes_alter = s40 && fzeitfenster < 1 ? -1 : a;
 
-        const int d = anzahl(o.falterungsmodell_schaden, a, q, falterungskurve);
-        const int s = anzahl(o.falterungsmodell_stoerung, a, q, falterungskurve);
+        const int d = kurve_schaden.anzahl(a, q);
+        const int s = kurve_stoerung.anzahl(a, q);
         if (!schreiber.menge_update(o, y, bj, d, s, lebensdauer, -1.0)) {
             fabbruch = true;
             break;
@@ -276,7 +304,7 @@ void Cszenario::berechne_objekt(CSimulation& o, int32_t y, SJahreswerte& j, doub
             break;
         case 10:
             if (q > 0 && erwartet > o.fmax_stoerungen && ke > 0) {
-                const int f = anzahl(o.falterungsmodell_stoerung, a + 1, q, falterungskurve);
+                const int f = kurve_stoerung.anzahl(a + 1, q);
                 if (flog)
                     CQCat::gib_instanz()->debug(
                         CQString(QStringLiteral("Strategie 10: Jahr %1 Alter %2 Menge %3 erwartet %4 naechstes Jahr %5")
@@ -294,13 +322,13 @@ void Cszenario::berechne_objekt(CSimulation& o, int32_t y, SJahreswerte& j, doub
                         entfernt = f;
                     } else {
                         entfernt = ueber;
-                        const double rho = rate(o.falterungsmodell_stoerung, a + 1, falterungskurve);
+                        const double rho = kurve_stoerung.rate(a + 1);
                         if (rho > 0) {
                             double n = ueber / rho;
                             if (n > q)
                                 n = q;
                             else
-                                entfernt = anzahl(o.falterungsmodell_stoerung, a + 1, n, falterungskurve);
+                                entfernt = kurve_stoerung.anzahl(a + 1, n);
                             q -= n;
                             r = n;
                             if (q < 0) q = 0.0;
@@ -353,7 +381,7 @@ void Cszenario::berechne_objekt(CSimulation& o, int32_t y, SJahreswerte& j, doub
                         // The quantity reaching its life is renewed from the
                         // oldest groups; this one stays as backlog.
                         double rest = q;
-                        for (auto& [bj_alt, eintrag] : neu) {
+                        for (auto& [bj_alt, eintrag] : o.fmengen) {
                             if (bj_alt >= bj) break;
                             if (ist_abgebrochen()) {
                                 fabbruch = true;
@@ -406,7 +434,8 @@ void Cszenario::berechne_objekt(CSimulation& o, int32_t y, SJahreswerte& j, doub
             fabbruch = true;
             break;
         }
-        neu[bj] = q;
+        gruppe->second = q;
+        if (bj == y) y_neu = true;
         if (r > 0) {
             erneuert += r;
             const double c = r * ke;
@@ -420,14 +449,14 @@ void Cszenario::berechne_objekt(CSimulation& o, int32_t y, SJahreswerte& j, doub
                 if (o.fersatz) o.fersatz->fzugang += r * o.fumwegfaktor;
             } else {
                 neue_menge += r;
-                auto it = neu.find(y);
-                if (it == neu.end()) {
-                    const auto alt = o.fmengen.find(y);
-                    const double vorhanden = alt == o.fmengen.end() ? 0.0 : alt->second;
-                    it = neu.emplace(y, vorhanden).first;
-                    neue_menge += vorhanden;
+                // The entry starts from the current quantity of year y.
+                const auto [eintrag, angelegt] = o.fmengen.try_emplace(y, 0.0);
+                if (!y_neu) {
+                    neue_menge += eintrag->second;
+                    y_neu = true;
+                    y_angelegt = angelegt;
                 }
-                it->second += r;
+                eintrag->second += r;
             }
             kosten_erneuerung += c;
             j.kosten_erneuerung += c;
@@ -435,43 +464,28 @@ void Cszenario::berechne_objekt(CSimulation& o, int32_t y, SJahreswerte& j, doub
     }
     if (fabbruch) return;
 
-    // Curves with the minimum flag give at least their age-0 rate.
-    const bool min_schaden = schaeden < 1 && mit_mindestwert(o.falterungsmodell_schaden);
-    const bool min_stoerung = stoerungen < 1 && mit_mindestwert(o.falterungsmodell_stoerung);
-    if (min_schaden || min_stoerung) {
-        double bestand = 0.0;
-        for (const auto& [bj, menge] : o.fmengen) bestand += menge;
-        if (bestand > 0) {
-            auto mindest = [bestand](const CAlterungsModell* m) {
-                const CKurvenPunkt* p = m->finde_punkt(0, true);
-                return p ? runde_int(p->rate * bestand) : 0;
-            };
-            if (min_schaden) {
-                const int d = mindest(o.falterungsmodell_schaden);
-                if (d > 0) {
-                    schaeden = d;
-                    kosten_schaden = d * o.fkosten_schaden;
-                    j.schaeden += d;
-                    j.kosten_schaden += kosten_schaden;
-                }
-            }
-            if (min_stoerung) {
-                const int s = mindest(o.falterungsmodell_stoerung);
-                if (s > 0) {
-                    stoerungen = s;
-                    kosten_stoerung = s * o.fkosten_stoerung;
-                    j.stoerungen += s;
-                    j.kosten_stoerung += kosten_stoerung;
-                }
-            }
-        }
-    }
+    // Curves with the minimum flag give at least their age-0 rate (the
+    // rate whatever the curve kind) on the population at the start.
+    auto mindestens = [&](bool moeglich, const CAlterungsModell* m, double kosten_je, int& anzahl_o, double& kosten_o,
+                          int& anzahl_j, double& kosten_j) {
+        if (!moeglich || anzahl_o >= 1 || !(bestand_anfang > 0)) return;
+        const CKurvenPunkt* p = m->finde_punkt(0, true);
+        const int n = p ? runde_int(p->rate * bestand_anfang) : 0;
+        if (n <= 0) return;
+        anzahl_o = n;
+        kosten_o = n * kosten_je;
+        anzahl_j += n;
+        kosten_j += kosten_o;
+    };
+    mindestens(min_schaden_moeglich, o.falterungsmodell_schaden, o.fkosten_schaden, schaeden, kosten_schaden,
+               j.schaeden, j.kosten_schaden);
+    mindestens(min_stoerung_moeglich, o.falterungsmodell_stoerung, o.fkosten_stoerung, stoerungen, kosten_stoerung,
+               j.stoerungen, j.kosten_stoerung);
     if (o.fzugang > 0) {
         neue_menge += o.fzugang;
-        neu[y] += o.fzugang;
+        o.fmengen[y] += o.fzugang;
         o.fzugang = 0.0;
     }
-    o.fmengen = std::move(neu);
     if (neue_menge > 0 && !schreiber.menge_ergaenzen(o, y + 1, y, neue_menge)) fabbruch = true;
     if (erwartet > o.fmax_stoerungen + 1 && flog) {
         fmeldung = CQString(tr("%1 %2: Maximale Störungsrate wird nicht eingehalten! Ist:%3 Max:%4")
@@ -482,7 +496,7 @@ void Cszenario::berechne_objekt(CSimulation& o, int32_t y, SJahreswerte& j, doub
         log(farbig(2, fmeldung));
     }
     if (!schreiber.ergebnis_ergaenzen(o.fergebnisse, y, schaeden, stoerungen, erneuert, kosten_schaden,
-                                      kosten_stoerung, kosten_erneuerung, rueckstauwert)) {
+                                      kosten_stoerung, kosten_erneuerung, ohne_rest(rueckstau))) {
         fabbruch = true;
         return;
     }

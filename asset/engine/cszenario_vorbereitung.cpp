@@ -90,8 +90,10 @@ void Cszenario::speichere_protokoll()
 
 void Cszenario::setze_aktuelles_objekt(CSimulation& o)
 {
+    static const CQString km(tr("km"));
+    static const CQString stueck(tr("Stück"));
     fmenge = &o.fmengenobjekt;
-    feinheit = zaehlt_laenge(o.fmengenobjekt) ? CQString(tr("km")) : CQString(tr("Stück"));
+    feinheit = zaehlt_laenge(o.fmengenobjekt) ? km : stueck;
     fschluessel = o.fmengenobjekt.fschluessel;
 }
 
@@ -103,6 +105,7 @@ void Cszenario::leere_arbeitsmenge()
     fobjekte.clear();
     fmodelle.clear();
     fergebnisspeicher.clear();
+    fkurventabellen.clear();
 }
 
 int64_t Cszenario::gib_laufschluessel(const CBasisMengeKey& key, int64_t evu_position)

@@ -2,6 +2,8 @@
 // lines and the bound on the points of one file.
 #include "asset/alterungskurven_csv.h"
 
+#include "tests/support/testhilfen.h"
+
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -53,7 +55,7 @@ TEST(AlterungskurveCsv, KommentareVorDemKopfUndLeereDatei)
 
 TEST(AlterungskurveCsv, GespeicherteDatei)
 {
-    QFile datei(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/../tests/asset/daten/alterungskurve.csv"));
+    QFile datei(QString::fromStdString(orvesta::test::quellpfad("tests/asset/daten/alterungskurve.csv")));
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly | QIODevice::Text));
     const CKurvenImport r = lese_alterungskurve(datei);
     EXPECT_FALSE(r.fehler);

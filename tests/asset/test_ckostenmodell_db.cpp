@@ -258,6 +258,27 @@ TEST_P(KostenModellDb, MisslungenesSpeichernHinterlaesstNichts)
     EXPECT_EQ(anzahl(modelle()), 0u);
 }
 
+TEST_P(KostenModellDb, JedeZeileZuIhrerZeile)
+{
+    CKostenModell k;
+    k.fschluessel.fnetzschluessel.netz_nr = CQString("ALLE");
+    CKostenTableModel* t = k.gib_kostentabelle();
+    for (int i = 0; i < t->gib_anzahl_zeilen(); ++i) {
+        t->gib_zeile(i)->freparatur_schaden = 1.0 + i;
+        t->gib_zeile(i)->fnutzungsdauer = i;
+    }
+    ASSERT_TRUE(k.db_create(true)) << k.gib_fehlertext().toStdString();
+    EXPECT_EQ(anzahl(daten()), static_cast<size_t>(t->gib_anzahl_zeilen()));
+    CKostenModell r;
+    ASSERT_TRUE(r.db_lese(k.gib_id(), true).isEmpty());
+    for (int i = 0; i < t->gib_anzahl_zeilen(); ++i) {
+        const CKostenZeile* z = r.gib_kostentabelle()->gib_zeile(i);
+        EXPECT_DOUBLE_EQ(z->freparatur_schaden, 1.0 + i) << i;
+        EXPECT_EQ(z->fnutzungsdauer, i) << i;
+        EXPECT_EQ(z->fid, t->gib_zeile(i)->fid) << i;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Datenbanken, KostenModellDb,
                          ::testing::Values(CAssetTestDatenbank::SQLite, CAssetTestDatenbank::MariaDB),
                          orvesta::test::asset_art_name);
@@ -273,4 +294,26 @@ TEST(KostenModellOhneDatenbank, MeldetFehlendeDatenbank)
     EXPECT_FALSE(k.db_create(true));
     EXPECT_FALSE(k.db_loesche_kosten());
     EXPECT_EQ(k.gib_fehlertext().toStdString(), "Datenbank nicht initialisiert !");
+}
+
+TEST(KostenModellKundenversion38, ZurueckGelesenUeberSpannungsebenen)
+{
+    CKostenTestKatalog katalog;
+    const orvesta::test::CMengeKunde kunde(38);
+    CAssetTestDatenbank db(CAssetTestDatenbank::SQLite);
+    ASSERT_TRUE(db.ist_bereit()) << db.gib_fehler().toStdString();
+    CKostenModell k;
+    k.fschluessel.fnetzschluessel.netz_nr = CQString("V38");
+    // Every row gets a value of its own; each must come back to its row.
+    CKostenTableModel* t = k.gib_kostentabelle();
+    ASSERT_GT(t->gib_anzahl_zeilen(), 0);
+    for (int i = 0; i < t->gib_anzahl_zeilen(); ++i) t->gib_zeile(i)->ferneuerung = 10.0 + i;
+    ASSERT_TRUE(k.db_create(true)) << k.gib_fehlertext().toStdString();
+    CKostenModell r;
+    ASSERT_TRUE(r.db_lese(k.gib_id(), true).isEmpty());
+    ASSERT_EQ(r.gib_kostentabelle()->gib_anzahl_zeilen(), t->gib_anzahl_zeilen());
+    for (int i = 0; i < t->gib_anzahl_zeilen(); ++i) {
+        EXPECT_DOUBLE_EQ(r.gib_kostentabelle()->gib_zeile(i)->ferneuerung, 10.0 + i) << i;
+        EXPECT_EQ(r.gib_kostentabelle()->gib_zeile(i)->fid, t->gib_zeile(i)->fid) << i;
+    }
 }

@@ -17,6 +17,7 @@
 #include "tests/support/logmitschnitt.h"
 
 #include <QDialog>
+#include <QGridLayout>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -193,6 +194,10 @@ TEST_P(ModellListe, AuswahlmodusUndKontextmenue)
     ASSERT_EQ(liste->gib_tabelle()->rowCount(), 3);
     EXPECT_TRUE(liste->findChild<QPushButton*>("removeButton")->isHidden());
     EXPECT_EQ(liste->findChild<QPushButton*>("addButton")->text(), QStringLiteral("Modell übernehmen"));
+    auto* raster = new QGridLayout(&dialog);
+    raster->addWidget(liste, 0, 0);
+    dialog.show();
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&dialog));
 
     // Nothing marked: accepted with -1.
     liste->addobject_slot();
@@ -290,6 +295,8 @@ TEST_P(ModellListe, Kostenliste)
                                                  QStringLiteral("Kurzname"), QStringLiteral("Bezeichnung")}));
     EXPECT_EQ(liste.gib_tabelle()->rowCount(), 2);
     EXPECT_TRUE(liste.findChild<QPushButton*>("pushSpeichernCSV")->isHidden());
+    liste.show();
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&liste));
 
     CSqlFelder leer;
     liste.gib_vorlage()->fschluessel.fnetzschluessel.evunummer.clear();

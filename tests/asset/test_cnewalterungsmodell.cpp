@@ -3,10 +3,12 @@
 // export, the display mode and the form's texts.
 #include "asset/cnewalterungsmodell.h"
 
+#include "asset/alterung_einstellungen.h"
 #include "asset/calterungskurventabelle.h"
 #include "asset/calterungsmodell.h"
 #include "foundation/einstellungen/anmeldung.h"
 #include "foundation/shell/cqtableview.h"
+#include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/widgets/ccombobox.h"
 #include "tests/asset/asset_testdatenbank.h"
 #include "tests/support/boxantworten.h"
@@ -21,8 +23,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QtCharts/QAbstractAxis>
+#include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 
 #include <gtest/gtest.h>
@@ -33,15 +38,15 @@ using orvesta::test::CBoxAntworten;
 namespace {
 
 // As an ageing model keys it: the operator number not required.
-CBasisMengeKey schluessel(const char* nummer)
+CBasisMengeKey schluessel(const char* nummer, uint32_t klasse = 3, uint32_t unter = 1)
 {
     CBasisMengeKey k;
     k.fnetzschluessel.spgruppe = static_cast<ESpannungsgruppe>(2);
     k.fnetzschluessel.sternpunkt = static_cast<ESternpunkt>(1);
     k.fnetzschluessel.netz_nr = CQString(nummer);
     k.fpflicht_netznr = true;
-    k.fclass = 3;
-    k.fsubclass = 1;
+    k.fclass = klasse;
+    k.fsubclass = unter;
     k.ftyp1 = 4;
     k.ftyp2 = 0;
     return CAlterungsModell(k).fschluessel;
@@ -73,9 +78,10 @@ protected:
     }
     void TearDown() override { setze_mit_benutzerverwaltung(false); }
 
-    int speichere(const char* nummer, const char* name, const std::vector<uint32_t>& alter)
+    int speichere(const char* nummer, const char* name, const std::vector<uint32_t>& alter,
+                  const CBasisMengeKey& k = CBasisMengeKey())
     {
-        CAlterungsModell m(schluessel(nummer));
+        CAlterungsModell m(k.fclass == 99999999u ? schluessel(nummer) : k);
         m.fname = CQString(name);
         for (uint32_t a : alter) m.haenge_punkt_an(new CKurvenPunkt(a, 0.01 * (a + 1), 0.001, 0.5));
         m.verkette_punkte();
@@ -247,7 +253,7 @@ TEST_F(AlterungsEditor, ImportUndExport)
     CBoxAntworten boxen;
     CNewAlterungsModell e(nullptr, CQString(), true);
     setze_bearbeiter(e, "tester");
-    const QString quelle = QStringLiteral(ORVESTA_SUPPORT_QUELLE "/../tests/asset/daten/alterungskurve.csv");
+    const QString quelle = QString::fromStdString(orvesta::test::quellpfad("tests/asset/daten/alterungskurve.csv"));
     const QString kopie = QDir::current().absoluteFilePath(QStringLiteral("Kurve A.alt.csv"));
     QFile::remove(kopie);
     ASSERT_TRUE(QFile::copy(quelle, kopie));
@@ -311,4 +317,50 @@ TEST_F(AlterungsEditor, AnzeigemodusFormUndBild)
     EXPECT_TRUE(e->grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/alterungsmodell_editor.png")));
     EXPECT_FALSE(e->lade_modell(id + 100, false));
     delete e;
+}
+
+TEST_F(AlterungsEditor, AchsenUndFarben)
+{
+    gib_sv_privat_alterungsmodelle_farbe_rate().setze_qwert(CQString("#123456"));
+    gib_sv_privat_alterungsmodelle_farbe_unten().setze_qwert(CQString("kein Farbwert"));
+    struct SFall {
+        CBasisMengeKey schluessel;
+        const char* titel;
+    };
+    const SFall faelle[] = {
+        {schluessel("km", 3, 1), "Anzahl Ausfälle pro Jahr und Kilometer"},
+        {schluessel("st", 1, 2), "Anzahl Ausfälle pro Jahr und Stück"},
+    };
+    for (const SFall& f : faelle) {
+        const int id = speichere("", "achse", {1, 2, 3}, f.schluessel);
+        CNewAlterungsModell e(nullptr, CQString(), false);
+        ASSERT_TRUE(e.lade_modell(id, false));
+        QtCharts::QChart* chart = e.gib_chartview()->chart();
+        ASSERT_EQ(chart->series().size(), 3);
+        EXPECT_EQ(chart->series().at(1)->name().toStdString(), "untere Grenze Konfidenzintervall");
+        ASSERT_FALSE(chart->axes(Qt::Vertical).isEmpty());
+        EXPECT_EQ(chart->axes(Qt::Vertical).first()->titleText().toStdString(), f.titel);
+        EXPECT_EQ(chart->axes(Qt::Horizontal).first()->titleText().toStdString(), "Bau-/Betriebsjahr");
+        EXPECT_EQ(e.gib_tabellenmodell()->ffarbe_rate.toStdString(), "#123456");
+        EXPECT_EQ(e.gib_tabellenmodell()->ffarbe_unten.toStdString(), "#99CA53");
+        EXPECT_EQ(e.gib_tabellenmodell()->ffarbe_oben.toStdString(), "#F6A625");
+    }
+    gib_sv_privat_alterungsmodelle_farbe_rate().setze_qwert(CQString());
+    gib_sv_privat_alterungsmodelle_farbe_unten().setze_qwert(CQString());
+}
+
+// Abbruch closes the free window, and with it its sub-window.
+TEST_F(AlterungsEditor, FreiesFensterSchliesstSeinenRahmen)
+{
+    const int id = speichere("f", "frei", {1, 2, 3});
+    QPointer<CNewAlterungsModell> e = new CNewAlterungsModell(nullptr, CQString(), false);
+    ASSERT_TRUE(e->lade_modell(id, false));
+    e->setze_anzeigemodus();
+    e->zeige_im_mdi_fenster();
+    QPointer<QWidget> rahmen = e->parentWidget();
+    ASSERT_FALSE(rahmen.isNull());
+    e->reject_slot();
+    for (int i = 0; i < 3; ++i) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(e.isNull());
+    EXPECT_TRUE(rahmen.isNull());
 }

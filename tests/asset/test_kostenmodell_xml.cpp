@@ -210,3 +210,20 @@ TEST_F(KostenXml, NichtLesbarOderNichtSchreibbar)
     ASSERT_EQ(boxen.texte().size(), 1);
     EXPECT_EQ(boxen.texte().at(0).toStdString(), "Kann Datei 'kein/ordner/k.xml' nicht zum Schreiben oeffnen");
 }
+
+TEST_F(KostenXml, OhneZeilenUndWiederholterExport)
+{
+    CKostenModell k;
+    k.ftabelle = std::make_shared<CKostenTableModel>();
+    k.setze_name(CQString("leer"));
+    // The export leaves the program's empty-value switch as it was: a second
+    // export writes the customer version again.
+    for (const char* datei : {"erste.xml", "zweite.xml"}) {
+        ASSERT_TRUE(k.schreibe_xml(CQString(datei)));
+        const std::string text = orvesta::test::lese_datei(datei);
+        EXPECT_NE(text.find("<kundenversion>0</kundenversion>"), std::string::npos) << datei;
+        EXPECT_NE(text.find("<name>leer</name>"), std::string::npos);
+        EXPECT_EQ(text.find("<Kostendaten>"), std::string::npos);
+        EXPECT_NE(text.find("</Kostenmodell>"), std::string::npos);
+    }
+}

@@ -14,6 +14,7 @@
 
 #include <initializer_list>
 #include <tuple>
+#include <vector>
 
 namespace orvesta::test {
 
@@ -40,7 +41,7 @@ protected:
 
     // An aging model row of the class with its curve points (age, rate).
     void alterungsmodell(int id, const CMengeObject& art, const char* nummer, int typ,
-                         std::initializer_list<std::pair<int, double>> punkte)
+                         const std::vector<std::pair<int, double>>& punkte)
     {
         const CBasisMengeKey& k = art.fschluessel;
         const unsigned int t = e_t_alterungsmodelle;

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QThread>
+
 #include <cmath>
+#include <memory>
 
 using namespace orvesta::test;
 
@@ -129,6 +132,30 @@ TEST_P(SimulationDb, KopierenUndLoeschenMitErgebnissen)
     ASSERT_TRUE(s.db_loesche(7));
     EXPECT_EQ(s.db_gib_anzahl_objekte(7), 0);
     EXPECT_EQ(ergebnisse(s2), 0u);
+}
+
+TEST_P(SimulationDb, AufEinemArbeitsthreadUeberEigeneVerbindung)
+{
+    anlegen(kabel(), 7);
+    anlegen(schalter(), 7);
+    int anzahl = -1;
+    bool eigene = false;
+    QString fehler;
+    std::unique_ptr<QThread> arbeiter(QThread::create([&] {
+        CAssetThreadDatenbank thread_db;
+        fehler = thread_db.gib_fehler();
+        eigene = gib_asset_datenbank() == &thread_db &&
+                 thread_db.gib_verbindung() != gib_simulationsdatenbank_zustand().verbindung.get();
+        CSimulation s;
+        anzahl = s.db_gib_anzahl_objekte(7);
+    }));
+    arbeiter->start();
+    ASSERT_TRUE(arbeiter->wait(30000));
+    EXPECT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+    EXPECT_TRUE(eigene);
+    EXPECT_EQ(anzahl, 2);
+    // Back on the connection's own thread: the shared layer again.
+    EXPECT_EQ(gib_asset_datenbank(), gib_asset_simulation_datenbank());
 }
 
 INSTANTIATE_TEST_SUITE_P(Art, SimulationDb,

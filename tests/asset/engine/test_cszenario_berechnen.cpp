@@ -1,4 +1,4 @@
-// A whole run on SQLite: a scenario with two classes whose inventory and
+// A whole run on SQLite and MariaDB: a scenario with two classes whose inventory and
 // curves come from a seeded generator, its cost model and aging models
 // stored, the run through the result stores. The yearly results are kept
 // as a file: the same seed gives the same series. A cancelled or refused
@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 
 using namespace orvesta::test;
 
@@ -136,24 +138,12 @@ protected:
         alterungsmodell_punkte(id, art, 1, ohne);
         alterungsmodell_punkte(id + 1, art, 2, mit);
     }
+    // Every age of the curve gets the value of its five-year step.
     void alterungsmodell_punkte(int id, const CMengeObject& art, int typ, const std::vector<std::pair<int, double>>& p)
     {
-        alterungsmodell(id, art, "A1", typ, {});
-        // Every age of the curve gets the value of its five-year step.
-        int nr = id * 1000;
-        const unsigned int kt = e_t_alterkurven;
-        for (int a = 0; a <= 70; ++a) {
-            const double rate = p[static_cast<size_t>(a / 5)].second;
-            ASSERT_TRUE(sql(QStringLiteral("INSERT INTO %1 (%2,%3,%4,%5,%6,%7) VALUES (%8,%9,%10,%11,%12,%13)")
-                                .arg(tab(kt), sp(kt, e_ak_r_id), sp(kt, e_ak_g_id), sp(kt, e_ak_i_alter),
-                                     sp(kt, e_ak_d_rate), sp(kt, e_ak_d_lim_unten), sp(kt, e_ak_d_lim_oben))
-                                .arg(++nr)
-                                .arg(id)
-                                .arg(a)
-                                .arg(rate)
-                                .arg(rate / 2)
-                                .arg(rate * 2)));
-        }
+        std::vector<std::pair<int, double>> jedes_alter;
+        for (int a = 0; a <= 70; ++a) jedes_alter.emplace_back(a, p[static_cast<size_t>(a / 5)].second);
+        alterungsmodell(id, art, "A1", typ, jedes_alter);
     }
 
     void kostenmodell()
@@ -246,7 +236,8 @@ TEST_P(SzenarioBerechnen, GoldeneReiheAusGesaetemGenerator)
     EXPECT_EQ(jahre.front(), (QStringList{QStringLiteral("2025"), QStringLiteral("2037")}));
 }
 
-TEST_P(SzenarioBerechnen, AbbruchLaesstDieErgebnisseDesLetztenLaufs)
+// Each of these runs ends early; the results of the run before stay.
+TEST_P(SzenarioBerechnen, FruehesEndeLaesstDieErgebnisseDesLetztenLaufs)
 {
     QWidget eigner;
     CLaufLog voll(&eigner);
@@ -254,25 +245,41 @@ TEST_P(SzenarioBerechnen, AbbruchLaesstDieErgebnisseDesLetztenLaufs)
     const QStringList vorher = reihe();
     ASSERT_EQ(vorher.size(), 36);
 
-    fszenario.fbudget = 500;
-    CLaufLog abbruch(&eigner, 3);
-    fszenario.berechnen(&abbruch);
-    EXPECT_TRUE(fszenario.fabbruch);
-    EXPECT_TRUE(abbruch.zeilen.last().startsWith(QLatin1String("-- Simulation beendet")));
-    EXPECT_EQ(reihe(), vorher);
-}
-
-TEST_P(SzenarioBerechnen, OhneJahreOderObjekteWirdNichtsGeloescht)
-{
-    QWidget eigner;
-    CLaufLog voll(&eigner);
-    fszenario.berechnen(&voll);
-    const QStringList vorher = reihe();
-    fszenario.fdauer = 0;
-    CLaufLog leer(&eigner);
-    fszenario.berechnen(&leer);
-    EXPECT_EQ(fszenario.fmeldung, CQString("Die Zahl der Simulationsjahre muss größer 0 sein !"));
-    EXPECT_EQ(reihe(), vorher);
+    struct SFall {
+        const char* name;
+        std::function<void(Cszenario&)> aendern;
+        int abbruch_nach_jahren;
+        std::function<void(const Cszenario&, const QStringList&)> pruefen;
+    };
+    auto enthaelt = [](const QStringList& zeilen, const QString& teil) {
+        return std::any_of(zeilen.begin(), zeilen.end(), [&](const QString& z) { return z.contains(teil); });
+    };
+    const SFall faelle[] = {
+        {"Abbruch im vierten Jahr", [](Cszenario& s) { s.fbudget = 500; }, 3,
+         [](const Cszenario& s, const QStringList& zeilen) {
+             EXPECT_TRUE(s.fabbruch);
+             EXPECT_TRUE(zeilen.last().startsWith(QLatin1String("-- Simulation beendet")));
+         }},
+        {"ohne Jahre", [](Cszenario& s) { s.fdauer = 0; }, -1,
+         [](const Cszenario& s, const QStringList&) {
+             EXPECT_EQ(s.fmeldung, CQString("Die Zahl der Simulationsjahre muss größer 0 sein !"));
+         }},
+        {"Kostenmodell nicht lesbar", [](Cszenario& s) { s.fkostenmodell_id = 999; }, -1,
+         [&](const Cszenario&, const QStringList& zeilen) {
+             EXPECT_TRUE(enthaelt(zeilen, QStringLiteral("Kostenmodell ID=999")));
+             EXPECT_FALSE(zeilen.contains(QStringLiteral("- Beginn Berechnungszyklus")));
+         }},
+    };
+    for (const SFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Cszenario s;
+        ASSERT_TRUE(s.db_lese_objekt(fszenario.fid));
+        fall.aendern(s);
+        CLaufLog log(&eigner, fall.abbruch_nach_jahren);
+        s.berechnen(&log);
+        fall.pruefen(s, log.zeilen);
+        EXPECT_EQ(reihe(), vorher);
+    }
 }
 
 TEST_P(SzenarioBerechnen, ZweiObjekteEinesSchluesselsDasZweiteAbgewiesen)
@@ -302,4 +309,5 @@ TEST_P(SzenarioBerechnen, ZweiObjekteEinesSchluesselsDasZweiteAbgewiesen)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Art, SzenarioBerechnen, ::testing::Values(CSimulationsTestDb::SQLite), sim_art_name);
+INSTANTIATE_TEST_SUITE_P(Art, SzenarioBerechnen,
+                         ::testing::Values(CSimulationsTestDb::SQLite, CSimulationsTestDb::MariaDB), sim_art_name);
