@@ -78,11 +78,25 @@ void SZeile::setze(const QString& spalte, const QVariant& wert)
 void SZeile::setze_zeit(const CCDataBase* verbindung, const QString& spalte, const CZeitVDN& zeit)
 {
     if (!verbindung) return;
-    CSqlFelder feld;
-    verbindung->schreibe_feld_zeit(true, feld, CQString(spalte), zeit, false);
+    // A run writes thousands of rows within the same second: the date
+    // writer's form of that second is kept per thread.
+    struct SLetzte {
+        const CCDataBase* verbindung = nullptr;
+        CZeitVDN zeit;
+        QString ausdruck;
+        CSqlFelder feld;
+    };
+    thread_local SLetzte letzte;
+    if (letzte.verbindung != verbindung || !(letzte.zeit == zeit)) {
+        letzte.feld.leere();
+        verbindung->schreibe_feld_zeit(true, letzte.feld, CQString(spalte), zeit, false);
+        letzte.verbindung = verbindung;
+        letzte.zeit.kopiere(zeit);
+        letzte.ausdruck = QString(letzte.feld.werte()).mid(1);
+    }
     spalten << spalte;
-    ausdruecke << QString(feld.werte()).mid(1);
-    werte.binde_alle(feld);
+    ausdruecke << letzte.ausdruck;
+    werte.binde_alle(letzte.feld);
 }
 
 QString SZeile::als_update() const
@@ -167,7 +181,7 @@ bool CSimuErgebnis::fuehre_aus(const QString& sql, const CSqlFelder& werte, ETab
     return false;
 }
 
-bool CSimuErgebnis::neuer_datensatz(ETabelle tabelle, unsigned int id_spalte, const SZeile& zeile,
+bool CSimuErgebnis::neuer_datensatz(ETabelle tabelle, unsigned int id_spalte, SZeile& zeile,
                                     const char* methode, const QString& anlegen, const QString& schreiben,
                                     int* neue_id)
 {
@@ -210,15 +224,13 @@ bool CSimuErgebnis::neuer_datensatz(ETabelle tabelle, unsigned int id_spalte, co
         }
     }
     if (im_lauf) {
-        CSqlFelder werte;
-        werte.binde(id);
-        werte.binde_alle(zeile.werte);
         // One text per table: its rows always name the same columns.
         QString& sql = feinfuegen[tabelle];
         if (sql.isEmpty())
-            sql = QStringLiteral("INSERT INTO %1 (%2,%3) VALUES (?,%4);")
-                      .arg(name, id_name, zeile.spalten.join(QLatin1Char(',')), zeile.ausdruecke.join(QLatin1Char(',')));
-        if (!fuehre_aus(sql, werte, tabelle, methode, schreiben)) return false;
+            sql = QStringLiteral("INSERT INTO %1 (%2,%3) VALUES (%4,?);")
+                      .arg(name, zeile.spalten.join(QLatin1Char(',')), id_name, zeile.ausdruecke.join(QLatin1Char(',')));
+        zeile.werte.binde(id);
+        if (!fuehre_aus(sql, zeile.werte, tabelle, methode, schreiben)) return false;
         if (neue_id) *neue_id = id;
         return true;
     }
@@ -232,11 +244,9 @@ bool CSimuErgebnis::neuer_datensatz(ETabelle tabelle, unsigned int id_spalte, co
         const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (?);").arg(name, id_name);
         if (!fuehre_aus(sql, werte, tabelle, methode, anlegen)) return false;
     }
-    CSqlFelder werte;
-    werte.binde_alle(zeile.werte);
-    werte.binde(id);
+    zeile.werte.binde(id);
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3=?;").arg(name, zeile.als_update(), id_name);
-    if (!fuehre_aus(sql, werte, tabelle, methode, schreiben)) return false;
+    if (!fuehre_aus(sql, zeile.werte, tabelle, methode, schreiben)) return false;
     if (neue_id) *neue_id = id;
     return true;
 }

@@ -142,7 +142,7 @@ private:
     // New row (the connection's new-record call, an INSERT where it asks
     // for one) filled by one UPDATE of the row's items; within a run one
     // INSERT with the run's next id. neue_id takes the row's id.
-    bool neuer_datensatz(ETabelle tabelle, unsigned int id_spalte, const simuergebnis::SZeile& zeile,
+    bool neuer_datensatz(ETabelle tabelle, unsigned int id_spalte, simuergebnis::SZeile& zeile,
                          const char* methode, const QString& anlegen, const QString& schreiben,
                          int* neue_id = nullptr);
     bool fuehre_aus(const QString& sql, const CSqlFelder& werte, ETabelle tabelle, const char* methode,

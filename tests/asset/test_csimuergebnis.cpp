@@ -378,6 +378,7 @@ TEST_P(SimuErgebnis, SchnappschussFehlerOhneBerechnung)
 
     CBoxAntworten boxen;
     EXPECT_TRUE(e.gib_scenarien().isEmpty());
+    EXPECT_EQ(boxen.texte(), QStringList{QStringLiteral("Fehler beim Zugriff auf Ergebnisse (Scenarien) !")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, SimuErgebnis,
