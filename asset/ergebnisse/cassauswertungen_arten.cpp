@@ -1,7 +1,7 @@
 // The kind builders over construction years and over the simulation period:
 // expected events and costs by construction year, the circle chart of the
 // yearly costs per simulation, the costs per simulation and construction
-// year, stock, costs per equipment set, yearly costs and mean age as bars.
+// year, costs per equipment set, yearly costs and mean age as bars.
 #include "asset/ergebnisse/cassauswertungen.h"
 
 #include "ui_ergebnisauswertung.h"
@@ -34,8 +34,6 @@ const char* const NICHT_FUER_GESAMT = QT_TRANSLATE_NOOP("CAssAuswertungen",
                                                         "Diese Auswertung steht für das Gesamtergebnis nicht zur Verfügung");
 const char* const NUR_FUER_GESAMT = QT_TRANSLATE_NOOP("CAssAuswertungen",
                                                       "Diese Auswertung steht nur für das Gesamtergebnis zur Verfügung");
-const char* const KEINE_WERTE = QT_TRANSLATE_NOOP("CAssAuswertungen",
-                                                  "Es stehen keine Werte zur Verfügung (Es sind Fehler aufgetreten)");
 
 const QString T_EURO = QStringLiteral("T€");
 
@@ -306,44 +304,6 @@ void CAssAuswertungen::auswertung17()
 }
 
 // ---------------------------------------------------------------------------
-// Kind 21
-
-void CAssAuswertungen::auswertung21()
-{
-    setze_wartecursor(true);
-    init_darstellung(false);
-    fdrilldown = neuer_drilldown(DrilldownChart::e_kurven);
-    fchart = fdrilldown;
-    setze_darstellung(true);
-    const int start = fergebnis.fstartjahr;
-    const int ende = gib_kurvenende(start, fergebnis.fdauer);
-    for (int jahr = start; jahr < ende; ++jahr)
-        fkategorien.append(QString::number(jahr));
-    ftabellenspalten.clear();
-    QList<int> ids;
-    if (fgesamtergebnis) {
-        ids = gib_simidliste();
-        if (ids.isEmpty()) {
-            fchart->setTitle(tr(KEINE_WERTE));
-            setze_wartecursor(false);
-            return;
-        }
-    } else {
-        ids.append(fergebnis.fsimulation_id);
-    }
-    for (int id : ids)
-        bilde_kurve_bestand(id);
-    fachsentitel = fgesamtergebnis ? tr("Bestand [Stück bzw. km]") : QStringLiteral("???");
-    fdrilldown->setze_achsen(tr("Simulationsjahr"), QStringLiteral("%i"), start, ende, fachsentitel);
-    fchart->legend()->setVisible(true);
-    fchart->legend()->setAlignment(Qt::AlignRight);
-    fdrilldown->setze_infolabel(form->posInfo);
-    fdrilldown->setze_hover(fgesamtergebnis);
-    fdrilldown->zeige_serie(nullptr, nullptr);
-    setze_wartecursor(false);
-}
-
-// ---------------------------------------------------------------------------
 // Kind 22
 
 void CAssAuswertungen::auswertung22()
@@ -382,33 +342,49 @@ void CAssAuswertungen::auswertung22()
 // ---------------------------------------------------------------------------
 // Kinds 23 to 27
 
+namespace {
+
+// The common part of kinds 23 to 27: a drill-down chart of the mode over
+// the simulation years, one bar record or curve per simulation (bilde),
+// the legend on the right and the bold title. The caller sets the axis
+// titles and shows the chart.
+void baue_jahresbalken(CAssAuswertungen& f, int modus, bool animiert, void (CAssAuswertungen::*bilde)(int),
+                       const QString& titel)
+{
+    f.init_darstellung(false);
+    f.fdrilldown = neuer_drilldown(modus);
+    if (animiert)
+        f.fdrilldown->setAnimationOptions(QChart::AllAnimations);
+    f.fchart = f.fdrilldown;
+    f.setze_darstellung(true);
+    const int start = f.fergebnis.fstartjahr;
+    for (int jahr = start; jahr < start + f.fergebnis.fdauer; ++jahr)
+        f.fkategorien.append(QString::number(jahr));
+    f.fdrilldown->setze_kategorien(f.fkategorien);
+    f.fdrilldown->setze_gestapelt(true);
+    if (f.fgesamtergebnis) {
+        for (int id : f.gib_simuIDliste())
+            (f.*bilde)(id);
+    } else {
+        (f.*bilde)(f.fergebnis.fsimulation_id);
+    }
+    f.fchart->legend()->setVisible(true);
+    f.fchart->legend()->setAlignment(Qt::AlignRight);
+    f.fdrilldown->setze_infolabel(f.gib_form()->posInfo);
+    f.fdrilldown->setze_hover(f.fgesamtergebnis);
+    f.fchart->setTitle(titel);
+    setze_titel_fett(f.fchart);
+}
+
+}  // namespace
+
 void CAssAuswertungen::auswertung23()
 {
     setze_wartecursor(true);
-    init_darstellung(false);
-    fdrilldown = neuer_drilldown(DrilldownChart::e_balken);
-    fdrilldown->setAnimationOptions(QChart::AllAnimations);
-    fchart = fdrilldown;
-    setze_darstellung(true);
-    const int start = fergebnis.fstartjahr;
-    for (int jahr = start; jahr < start + fergebnis.fdauer; ++jahr)
-        fkategorien.append(QString::number(jahr));
-    fdrilldown->setze_kategorien(fkategorien);
-    fdrilldown->setze_gestapelt(true);
-    if (fgesamtergebnis) {
-        for (int id : gib_simuIDliste())
-            bilde_balken_kosten(id);
-    } else {
-        bilde_balken_kosten(fergebnis.fsimulation_id);
-    }
-    fchart->legend()->setVisible(true);
-    fchart->legend()->setAlignment(Qt::AlignRight);
-    fdrilldown->setze_infolabel(form->posInfo);
-    fdrilldown->setze_hover(fgesamtergebnis);
-    fchart->setTitle(fart == 23   ? tr("Reparaturkosten Schäden über Simulationszeitraum")
-                     : fart == 24 ? tr("Reparaturkosten Störungen über Simulationszeitraum")
-                                  : tr("Erneuerungskosten über Simulationszeitraum"));
-    setze_titel_fett(fchart);
+    baue_jahresbalken(*this, DrilldownChart::e_balken, true, &CAssAuswertungen::bilde_balken_kosten,
+                      fart == 23   ? tr("Reparaturkosten Schäden über Simulationszeitraum")
+                      : fart == 24 ? tr("Reparaturkosten Störungen über Simulationszeitraum")
+                                   : tr("Erneuerungskosten über Simulationszeitraum"));
     fdrilldown->setze_x_titel(tr("Simulationsjahr"));
     fdrilldown->setze_titel_fett(false);
     fdrilldown->setze_y_titel(tr("Kosten [%1]").arg(T_EURO));
@@ -419,29 +395,11 @@ void CAssAuswertungen::auswertung23()
 void CAssAuswertungen::auswertung26()
 {
     setze_wartecursor(true);
-    init_darstellung(false);
     const bool kurven = fart == 27;
-    fdrilldown = neuer_drilldown(kurven ? DrilldownChart::e_kurven : DrilldownChart::e_balken);
-    fchart = fdrilldown;
-    setze_darstellung(true);
-    const int start = fergebnis.fstartjahr;
-    for (int jahr = start; jahr < start + fergebnis.fdauer; ++jahr)
-        fkategorien.append(QString::number(jahr));
-    fdrilldown->setze_kategorien(fkategorien);
-    fdrilldown->setze_gestapelt(true);
-    if (fgesamtergebnis) {
-        for (int id : gib_simuIDliste())
-            bilde_balken_alter(id);
-    } else {
-        bilde_balken_alter(fergebnis.fsimulation_id);
-    }
-    fchart->legend()->setVisible(true);
-    fchart->legend()->setAlignment(Qt::AlignRight);
-    fdrilldown->setze_infolabel(form->posInfo);
-    fdrilldown->setze_hover(fgesamtergebnis);
-    fchart->setTitle(tr("Mittleres Betriebsmittelalter über Simulationszeitraum"));
-    setze_titel_fett(fchart);
+    baue_jahresbalken(*this, kurven ? DrilldownChart::e_kurven : DrilldownChart::e_balken, false,
+                      &CAssAuswertungen::bilde_balken_alter, tr("Mittleres Betriebsmittelalter über Simulationszeitraum"));
     fachsentitel = tr("Alter [Jahre]");
+    const int start = fergebnis.fstartjahr;
     if (kurven) {
         fdrilldown->setze_achsen(tr("Simulationsjahr"), QStringLiteral("%i"), start, start + fergebnis.fdauer,
                                  fachsentitel);

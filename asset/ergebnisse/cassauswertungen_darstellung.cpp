@@ -118,5 +118,7 @@ void CAssAuswertungen::auswertung99()
     flayout->addWidget(fprotokoll);
     fprotokoll->show();
     CSimuErgebnis ergebnis = fergebnis;
-    fprotokoll->setText(ergebnis.db_gib_protokoll());
+    const QString protokoll = ergebnis.db_gib_protokoll();
+    // A calculation stored without protocol text has none either.
+    fprotokoll->setText(protokoll.isEmpty() ? tr("- kein Protokoll vorhanden -") : protokoll);
 }

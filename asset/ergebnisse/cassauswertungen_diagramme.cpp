@@ -1,5 +1,5 @@
 // The charts of the stored yearly figures (events, yearly costs, rates,
-// backlog, quantities by construction year) and what one simulation adds to
+// backlog, stock, quantities by construction year) and what one simulation adds to
 // a chart over the simulation years: rate, backlog and stock curves, cost
 // and age bars.
 #include "asset/ergebnisse/cassauswertungen.h"
@@ -157,6 +157,8 @@ void CAssAuswertungen::auswertung2()
 }
 
 
+// Kinds 5, 6 (rates), 7 (backlog) and 21 (stock): one curve per simulation
+// over the simulation years.
 void CAssAuswertungen::auswertung5()
 {
     setze_wartecursor(true);
@@ -186,10 +188,14 @@ void CAssAuswertungen::auswertung5()
     for (int id : ids) {
         if (rate)
             bilde_kurve_rate(id);
+        else if (fart == 21)
+            bilde_kurve_bestand(id);
         else
             bilde_kurve_rueckstau(id);
     }
-    if (!rate)
+    if (fart == 21)
+        fachsentitel = fgesamtergebnis ? tr("Bestand [Stück bzw. km]") : QStringLiteral("???");
+    else if (!rate)
         fachsentitel = fgesamtergebnis ? tr("Rückstau [Stück bzw. km]") : QStringLiteral("???");
     // No curve could be built: a title instead of empty axes.
     if (fchart->series().isEmpty())
@@ -204,6 +210,11 @@ void CAssAuswertungen::auswertung5()
 }
 
 void CAssAuswertungen::auswertung7()
+{
+    auswertung5();
+}
+
+void CAssAuswertungen::auswertung21()
 {
     auswertung5();
 }

@@ -16,7 +16,8 @@ class DrilldownChart;
 class CSimuErgebnis;
 class QTableWidgetItem;
 
-// Class record of the evaluation window in its messages.
+// Class record of the evaluation window in its messages (defined with
+// the window).
 KlassenId assauswertungen_klasse();
 
 namespace asset_auswertung {

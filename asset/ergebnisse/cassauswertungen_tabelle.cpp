@@ -211,8 +211,21 @@ void CAssAuswertungen::auswertung19()
     szenario.db_lese_objekt(fergebnis.fszenario_id);
     szenario.fstrategie = strategie;
     szenario.setze_log(nullptr);
-    szenario.ermittle_simulationsliste();
-    szenario.ermittle_optimale_erneuerung(szenario.fstartjahr);
+    // The stocks are those of the year before the start, as in a run.
+    szenario.fdatenjahr = szenario.fstartjahr - 1;
+    // The preparation writes the start year's quantities (and, when it
+    // fails, a protocol) into the stored results: here it only computes,
+    // inside a transaction that is discarded afterwards.
+    CSimuErgebnis sperre;
+    sperre.fszenario_id = fergebnis.fszenario_id;
+    if (sperre.db_initialisiere() && sperre.db_beginne_lauf()) {
+        szenario.ermittle_simulationsliste();
+        szenario.ermittle_optimale_erneuerung(szenario.fstartjahr);
+        sperre.db_verwirf_lauf();
+    } else {
+        melde_fehler("auswertung19", sperre.gib_fehlertext());
+        szenario.frangliste.clear();
+    }
 
     ftabelle->clearContents();
     fspaltentypen.clear();

@@ -107,7 +107,6 @@ void CFilterErgebnisseWidget::verberge_unbenutzte_filter()
 {
     form->checkLeer->hide();
     if (fjahrSpinBox) fjahrSpinBox->hide();
-    form->berichtsjahrspinBox->hide();
     form->fberichtsjahrLabel->hide();
     if (QLayoutItem* platz = form->gridLayout->itemAtPosition(0, 3); platz && platz->spacerItem()) {
         form->gridLayout->removeItem(platz);
@@ -115,7 +114,6 @@ void CFilterErgebnisseWidget::verberge_unbenutzte_filter()
     }
     form->fbaujahrLabel->hide();
     if (fbaujahrSpinBox) fbaujahrSpinBox->hide();
-    form->baujahrspinBox->hide();
     if (QLayoutItem* platz = form->gridLayout->itemAtPosition(7, 3); platz && platz->spacerItem()) {
         form->gridLayout->removeItem(platz);
         delete platz;
@@ -226,7 +224,12 @@ void CListeErgebnisse::initialisiere_liste()
     filter_slot(0);
 }
 
-void CListeErgebnisse::zeige_im_mdi_fenster() { ffenster = zeige_mengen_mdi_fenster(this, true); }
+void CListeErgebnisse::zeige_im_mdi_fenster()
+{
+    ffenster = zeige_mengen_mdi_fenster(this, true);
+    // A frame closed by the user goes first.
+    connect(ffenster, &CQMdiSubWindow::rahmen_geht_signal, this, [this] { ffenster = nullptr; });
+}
 
 void CListeErgebnisse::display1()
 {

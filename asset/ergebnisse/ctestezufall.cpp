@@ -117,7 +117,12 @@ void CTesteZufall::initialisiere()
     form->cAuswertungAuswahl->setze_text(CQString("0"));
 }
 
-void CTesteZufall::zeige_im_fenster() { ffenster = zeige_mengen_mdi_fenster(this, true); }
+void CTesteZufall::zeige_im_fenster()
+{
+    ffenster = zeige_mengen_mdi_fenster(this, true);
+    // A frame closed by the user goes first.
+    connect(ffenster, &CQMdiSubWindow::rahmen_geht_signal, this, [this] { ffenster = nullptr; });
+}
 
 void CTesteZufall::display1()
 {

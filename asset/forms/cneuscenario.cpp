@@ -5,10 +5,13 @@
 #include "evaluations/causwahl_mitfilter.h"
 #include "foundation/core/fangen.h"
 #include "foundation/gui/covmisc.h"
+#include "foundation/steuer/cqcat.h"
 #include "foundation/widgets/clineedit.h"
 #include "zevav/model/cvdnmisc.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QMessageBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -95,8 +98,13 @@ void CNeuScenario::name_slot()
 {
     fname = nameEdit->gib_text();
     if (!fname.isEmpty() && fszenario->db_finde(fname)) {
-        melde_warnung(this, CQString(tr("Neues Szenario")),
-                      CQString(QStringLiteral("Ein Szenario mit dem Namen '%1' ist bereits vorhanden!").arg(fname)));
+        const QString text = QStringLiteral("Ein Szenario mit dem Namen '%1' ist bereits vorhanden!").arg(fname);
+        if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            QMessageBox box(QMessageBox::Warning, tr("Neues Szenario"), text, QMessageBox::Ok, this);
+            box.exec();
+        } else {
+            CQCat::gib_instanz()->error(CQString(text));
+        }
         fname.clear();
     }
     pruefe_eingaben();

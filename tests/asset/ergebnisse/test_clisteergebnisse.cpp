@@ -3,6 +3,7 @@
 #include "asset/ergebnisse/ctestezufall.h"
 
 #include "asset/csimuergebnis.h"
+#include "asset/ergebnisse/cassauswertungen.h"
 #include "asset/engine/asset_verbindungen.h"
 #include "asset/engine/csimulation.h"
 #include "asset/engine/cszenario.h"
@@ -16,6 +17,10 @@
 #include "tests/support/boxantworten.h"
 #include "tests/support/formpruefung.h"
 
+#include <QCoreApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QSpinBox>
 #include <QtCharts/QChart>
 #include <QtCharts/QLineSeries>
@@ -121,6 +126,18 @@ TEST(AssetErgebnisliste, GesamtUndSimulationszeilen)
     CListeErgebnisse liste(nullptr, nullptr, nullptr, CQString("assialter"));
     CTableWidget* t = liste.gib_tabelle();
     EXPECT_EQ(t->columnCount(), 17);
+    // The filter starts with the equipment of the newest single result, so
+    // the simulation row of the other operator is left out.
+    const QString betreiber = liste.gib_filter()->gib_objekt().fschluessel.fnetzschluessel.evunummer;
+    ASSERT_TRUE(betreiber == QStringLiteral("111") || betreiber == QStringLiteral("222")) << betreiber.toStdString();
+    ASSERT_EQ(t->rowCount(), 3);
+    for (int z = 0; z < t->rowCount(); ++z)
+        if (!t->item(z, 2)->text().isEmpty()) EXPECT_EQ(t->item(z, 2)->text(), betreiber);
+    // Without restriction every row shows.
+    CBasisMengeKey alle = CMengenFensterRahmen::schluessel("", 0, 999, 999, 999, 0, 999);
+    alle.fnetzschluessel.spgruppe = E_SPG_ALLE;
+    CListeErgebnisse ungefiltert(nullptr, CQString("assialter"), alle);
+    t = ungefiltert.gib_tabelle();
     ASSERT_EQ(t->rowCount(), 4);
     const int objekttyp = spalte_von(liste, "Objekttyp");
     const int option = spalte_von(liste, "Option");
@@ -145,6 +162,7 @@ TEST(AssetErgebnisliste, GesamtUndSimulationszeilen)
         }
     }
     EXPECT_EQ(typen.count(QStringLiteral("Gesamtergebnis")), 2);
+    EXPECT_EQ(typen.size(), 4);
     // Ids sort as numbers.
     for (int z = 1; z < t->rowCount(); ++z) EXPECT_LE(t->item(z - 1, 0)->text().toInt(), t->item(z, 0)->text().toInt());
     liste.resize(1300, 600);
@@ -287,4 +305,33 @@ TEST(AssetZufall, NormalNachGleichIstWiederholbar)
     wahl->setze_text(CQString("7"));
     ansicht.auswertung_geandert_slot(wahl);
     EXPECT_EQ(ansicht.gib_chart(), vorher);
+}
+
+TEST(AssetErgebnisliste, KlickOeffnetDieAuswertungUndDerRahmenSchliesst)
+{
+    CErgebnisRahmen rahmen;
+    ASSERT_TRUE(rahmen.bereit());
+    const CSzenarioWerte w = CErgebnisRahmen::werte("Klick", 1);
+    CErgebnisRahmen::schreibe_ergebnis(w, {});
+    auto* liste = new CListeErgebnisse(nullptr, nullptr, nullptr, CQString("assialter"));
+    liste->zeige_im_mdi_fenster();
+    QPointer<CListeErgebnisse> lebt(liste);
+    QMdiArea* bereich = gib_mdi_bereich();
+    ASSERT_NE(bereich, nullptr);
+    const int vorher = bereich->subWindowList().size();
+    CTableWidget* t = liste->gib_tabelle();
+    ASSERT_EQ(t->rowCount(), 1);
+    t->selectRow(0);
+    liste->SlotitemDoubleClicked(t->item(0, 1));
+    EXPECT_EQ(bereich->subWindowList().size(), vorher + 1);
+    EXPECT_FALSE(bereich->findChildren<CAssAuswertungen*>().isEmpty());
+
+    // Closing the list's frame takes the list with it.
+    QMdiSubWindow* fenster = nullptr;
+    for (QMdiSubWindow* f : bereich->subWindowList())
+        if (f->widget() == liste) fenster = f;
+    ASSERT_NE(fenster, nullptr);
+    fenster->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(lebt.isNull());
 }

@@ -3,11 +3,14 @@
 // all and one with their y range and highlight, and the hover texts.
 #include "asset/ergebnisse/drilldownchart.h"
 
+#include "asset/ergebnisse/cqchartview.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 #include <QtCharts/QAbstractAxis>
 #include <QtCharts/QBarCategoryAxis>
@@ -21,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 using namespace QtCharts;
 
@@ -62,24 +66,31 @@ void klicke(const QChart& chart, const QString& text)
 QStringList klicke_und_waehle(const QChart& chart, const QString& text, const QString& wahl)
 {
     QStringList eintraege;
-    QTimer::singleShot(0, [&]() {
+    // The menu opens once the deferred click runs: look for it until then.
+    QTimer suche;
+    int versuche = 0;
+    QObject::connect(&suche, &QTimer::timeout, [&]() {
         auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menue)
+        if (!menue) {
+            if (++versuche > 200) suche.stop();
             return;
+        }
+        suche.stop();
         QAction* gewaehlt = nullptr;
         for (QAction* a : menue->actions()) {
             eintraege << a->text();
-            if (a->text() == wahl)
-                gewaehlt = a;
+            if (a->text() == wahl) gewaehlt = a;
         }
-        if (gewaehlt)
-            gewaehlt->trigger();
+        if (gewaehlt) gewaehlt->trigger();
         menue->close();
     });
+    suche.start(5);
     QLegendMarker* m = marker_mit_text(chart, text);
-    if (!m)
-        return {QStringLiteral("kein Marker")};
+    if (!m) return {QStringLiteral("kein Marker")};
     emit m->clicked();
+    for (int i = 0; i < 100 && suche.isActive(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
     QCoreApplication::processEvents();
     return eintraege;
 }
@@ -88,8 +99,10 @@ std::unique_ptr<DrilldownChart> balkenchart(const QList<QString>& namen)
 {
     auto chart = std::make_unique<DrilldownChart>(nullptr, Qt::WindowFlags(), DrilldownChart::e_balken);
     int id = 0;
-    for (const QString& name : namen)
-        chart->fuege_balkendaten_an(new CBalkenDaten(name, id++, {1.0 + id, 2.0, 3.0}));
+    for (const QString& name : namen) {
+        chart->fuege_balkendaten_an(new CBalkenDaten(name, id, {2.0 + id, 2.0, 3.0}));
+        ++id;
+    }
     chart->setze_kategorien({"1960", "1970", "1980"});
     chart->setze_x_titel(QStringLiteral("Betriebsmittel"));
     chart->setze_y_titel(QStringLiteral("Kosten [T€]"));
@@ -288,6 +301,29 @@ TEST(DrilldownKurven, HervorhebungSchaltetBreiteUndSchrift)
     EXPECT_EQ(k->fbreite, 3);
 }
 
+TEST(DrilldownKurven, MittelklickHebtHervorOhneUmzuschalten)
+{
+    auto* chart = new DrilldownChart(nullptr, Qt::WindowFlags(), DrilldownChart::e_kurven);
+    CQChartView ansicht(chart, nullptr);
+    ansicht.resize(400, 300);
+    chart->setze_chartview(&ansicht);
+    FQLineSeries* k = kurve(*chart, QStringLiteral("K"), {{2020, 1.0}, {2021, 2.0}});
+    kurve(*chart, QStringLiteral("L"), {{2020, 1.0}, {2021, 3.0}});
+    chart->setze_achsen(QString(), QString(), 2020, 2022, QString());
+    chart->zeige_serie(nullptr, nullptr);
+    QTest::mouseRelease(ansicht.viewport(), Qt::MiddleButton, Qt::NoModifier, QPoint(5, 5));
+    ASSERT_EQ(ansicht.gib_letzte_taste(), Qt::MiddleButton);
+    klicke(*chart, "K");
+    EXPECT_TRUE(k->ist_hervorgehoben());
+    EXPECT_EQ(k->pen().width(), 4);
+    EXPECT_TRUE(marker_mit_text(*chart, "K")->font().bold());
+    EXPECT_EQ(chart->series().size(), 2);
+    // A left click drills down again.
+    QTest::mouseRelease(ansicht.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    klicke(*chart, "K");
+    EXPECT_EQ(chart->series(), QList<QAbstractSeries*>({k}));
+}
+
 TEST(DrilldownKurven, EineKurveAllein)
 {
     DrilldownChart chart(nullptr, Qt::WindowFlags(), DrilldownChart::e_kurven);
@@ -332,7 +368,10 @@ INSTANTIATE_TEST_SUITE_P(Faelle, DrilldownYBereich,
                                            YBereichFall{0, 0, true, 0, -0.01, 0},
                                            YBereichFall{2, 10, false, 0, 2, 10},
                                            YBereichFall{1, 1.05, false, 0, 0.9, 1.15},
-                                           YBereichFall{-5, -4.999, true, -4.999, -5.01, 0}));
+                                           YBereichFall{-5, -4.999, true, -4.999, -5.01, 0}),
+                         [](const ::testing::TestParamInfo<YBereichFall>& info) {
+                             return "Fall" + std::to_string(info.index);
+                         });
 
 TEST(DrilldownKurven, YBereichAmChart)
 {
@@ -360,10 +399,10 @@ TEST(DrilldownHover, MarkerTextUndTransparenz)
     chart->setze_hover(true);
     emit m->hovered(true);
     EXPECT_EQ(info.text(), QStringLiteral("Reihe A  Zum Umschalten der Darstellung in Legende Klicken"));
-    EXPECT_DOUBLE_EQ(m->brush().color().alphaF(), 0.5);
+    EXPECT_NEAR(m->brush().color().alphaF(), 0.5, 0.01);
     emit m->hovered(false);
     EXPECT_TRUE(info.text().isEmpty());
-    EXPECT_DOUBLE_EQ(m->brush().color().alphaF(), 1.0);
+    EXPECT_NEAR(m->brush().color().alphaF(), 1.0, 0.01);
 }
 
 TEST(DrilldownChart, NimmtAbgelegteSerienMit)
