@@ -2,6 +2,7 @@
 
 #include "asset/asset_infobasen.h"
 #include "asset/asset_kommastellen.h"
+#include "asset/cbasismengeobject.h"
 #include "asset/clistealterungsmodelle.h"
 #include "asset/clistemengeobject.h"
 #include "asset/cmengethread.h"
@@ -179,7 +180,12 @@ bool CAsset_Simulation::verbinde_datenbanken()
     if (mit_benutzerverwaltung() && !ist_bv_datenbank_offen()) {
         melde_kritisch(tr("Benutzerverwaltungs-Datenbank ist nicht verbunden, daher keine Verbindung zur "
                           "AssetSim-Datenbank zulässig !"));
-    } else if (!verbinde_asset_datenbanken()) {
+        // Not connected: the answer says so; the module opens all the same.
+        ::setze_wartecursor(false);
+        status(QString());
+        return false;
+    }
+    if (!verbinde_asset_datenbanken()) {
         zeige_protokollfenster();
         ::setze_wartecursor(false);
         if (fcat) fcat->error(CQString(tr("Verbindung zu den Datenbanken der Asset-Simulation fehlgeschlagen")));
@@ -196,8 +202,8 @@ void CAsset_Simulation::melde_globale_objekte()
 {
     setze_dateimenue();
     if (fmisc) fmisc->lade_umgebung();
-    // The quantity inventory works on the module's quantity database.
-    if (CSEDataBase* menge = gib_mengendatenbank()) setze_schadensdatenbank(menge);
+    // The quantity inventory's process-wide objects are the module's again.
+    setze_globale_objekte(fmisc, CVDNmisc::gib_instanz());
 }
 
 void CAsset_Simulation::lade_daten()

@@ -42,6 +42,7 @@
 #include "zevav/model/vdncodes.h"
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QMenu>
@@ -87,6 +88,18 @@ CListeSimulationsModelle::CListeSimulationsModelle(COVmisc* misc, CVDNmisc* vdnm
     if (misc) COVmisc::setze_instanz(misc);
     if (vdnmisc) CVDNmisc::setze_instanz(vdnmisc);
     form->setupUi(this);
+    // The spin boxes are as wide as their largest value needs, the budget
+    // also when it is written with the locale's group separators.
+    for (QAbstractSpinBox* feld : std::initializer_list<QAbstractSpinBox*>{form->spinStart, form->spinDauer,
+                                                                           form->spinZeitfenster, form->spinBudget})
+        feld->setMinimumWidth(feld->sizeHint().width());
+    {
+        QDoubleSpinBox* budget = form->spinBudget;
+        const QFontMetrics fm(budget->font());
+        const int mehr = fm.horizontalAdvance(budget->locale().toString(budget->maximum(), 'f', budget->decimals())) -
+                         fm.horizontalAdvance(budget->textFromValue(budget->maximum()));
+        if (mehr > 0) budget->setMinimumWidth(budget->minimumWidth() + mehr);
+    }
 
     fpinsel_fehlt = QBrush(gib_sv_farbe_pflichteintrag().gib_qcolor(), Qt::SolidPattern);
     fpinsel_gesetzt = QBrush(Qt::white, Qt::SolidPattern);

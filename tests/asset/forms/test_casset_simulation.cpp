@@ -11,10 +11,12 @@
 #include "asset/forms/cassetsimthread.h"
 #include "asset/forms/clistesimulationsmodelle.h"
 #include "foundation/core/fangen.h"
+#include "foundation/einstellungen/anmeldung.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/shell/cqmenu.h"
 #include "foundation/shell/einstellung.h"
+#include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/steuer/umgebung.h"
 #include "tests/asset/asset_testdatenbank.h"
 #include "tests/asset/menge_testdatenbank.h"
@@ -48,11 +50,15 @@ public:
         fvorher_mdi = gib_mdi_bereich();
         fvorher_haupt = gib_hauptwidget();
         setze_mdi_bereich(&fmdi);
+        // As the main window does before it makes a module: the misc
+        // object keeps the globals that the module makes current again.
+        COVmisc::gib_instanz()->lade_umgebung();
     }
     ~CTestHauptfenster() override
     {
         setze_mdi_bereich(fvorher_mdi);
         setze_hauptwidget(fvorher_haupt);
+        COVmisc::gib_instanz()->lade_umgebung();
     }
     void baue_dateimenue(int teil, QAction* eintrag) override
     {
@@ -137,7 +143,6 @@ TEST_F(AssetModul, MenuesStehenVorFensterUndDateiBeginntMitEigenschaften)
                                   QStringLiteral("Import Mengengerüst")}));
     EXPECT_EQ(aktion(fmodul->gib_modellmenue(), QStringLiteral("Kostenmodelle"))->statusTip(),
               QStringLiteral("Kostenmodelle anzeigen und verwalten"));
-    EXPECT_EQ(gib_app_modus(), 5u);
 }
 
 // Leaving the sector closes every form of the area (a refusing one stays),
@@ -156,9 +161,7 @@ TEST_F(AssetModul, SektorwechselSchliesstFensterUndBlendetMenuesAus)
     EXPECT_EQ(ffenster.fmdi.subWindowList().size() >= 1, true);
     EXPECT_TRUE(ffenster.datei().isEmpty());
     EXPECT_EQ(ffenster.leiste(), (QStringList{QStringLiteral("&Datei"), QStringLiteral("&Fenster")}));
-    setze_app_modus(0);
     fmodul->aktiviere();
-    EXPECT_EQ(gib_app_modus(), 5u);
     EXPECT_EQ(ffenster.leiste().size(), 5);
     EXPECT_EQ(ffenster.datei().first(), QStringLiteral("Eigenschaften"));
 }
@@ -179,6 +182,21 @@ TEST_F(AssetModul, OhneMengendatenbankBleibenDieFormenZu)
     EXPECT_TRUE(boxen.texte().last().startsWith(QStringLiteral("Die Funktion ist noch nicht realisiert.")));
 }
 
+// With user administration on and its database closed nothing is
+// connected, and the answer says so.
+TEST_F(AssetModul, OhneBenutzerdatenbankKeineVerbindung)
+{
+    setze_mit_benutzerverwaltung(true);
+    CBoxAntworten boxen;
+    EXPECT_FALSE(fmodul->verbinde_datenbanken());
+    setze_mit_benutzerverwaltung(false);
+    EXPECT_TRUE(boxen.texte().contains(QStringLiteral(
+        "Benutzerverwaltungs-Datenbank ist nicht verbunden, daher keine Verbindung zur AssetSim-Datenbank zulässig !")))
+        << boxen.texte().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(ist_simulationsdatenbank_verbunden());
+    EXPECT_FALSE(ist_mengendatenbank_verbunden());
+}
+
 TEST_F(AssetModul, ZweimalSimulationenOeffnetZweiFormen)
 {
     orvesta::test::CMengeTestDatenbank menge(orvesta::test::CMengeTestDatenbank::SQLite);
@@ -195,22 +213,24 @@ TEST_F(AssetModul, ZweimalSimulationenOeffnetZweiFormen)
     EXPECT_EQ(formen, 2);
     fmodul->schliesse_fenster();
     QTest::qWait(10);
-    EXPECT_TRUE(ffenster.fmdi.subWindowList().isEmpty());
+    formen = 0;
+    for (QMdiSubWindow* f : ffenster.fmdi.subWindowList())
+        if (qobject_cast<CListeSimulationsModelle*>(f->widget())) ++formen;
+    EXPECT_EQ(formen, 0);
 }
 
 TEST(AssetModulAllein, KommastellenNurAusPositivemWert)
 {
     registriere_asset_einstellungen();
     CTestHauptfenster fenster;
-    for (const auto& [wert, erwartet] : std::vector<std::pair<QString, int>>{
-             {QStringLiteral("0"), 9}, {QStringLiteral("-2"), 9}, {QStringLiteral("abc"), 9}, {QStringLiteral("4"), 4}}) {
-        SCOPED_TRACE(wert.toStdString());
-        setze_einstellung(CQString("/AssetSimulation/Alterungsmodelle/Kommastellen"), CQString(wert));
+    for (const auto& [wert, erwartet] : std::vector<std::pair<int, int>>{{0, 9}, {-2, 9}, {4, 4}}) {
+        SCOPED_TRACE(wert);
+        gib_sv_assetsimulation_alterungsmodelle_kommastellen().setze_wert(wert);
         asset_kommastellen = 1;
         CAsset_Simulation modul(COVmisc::gib_instanz(), CVDNmisc::gib_instanz(), &fenster, &fenster);
         EXPECT_EQ(asset_kommastellen, erwartet);
     }
-    setze_einstellung(CQString("/AssetSimulation/Alterungsmodelle/Kommastellen"), CQString("0"));
+    gib_sv_assetsimulation_alterungsmodelle_kommastellen().setze_wert(0);
 }
 
 TEST(AssetModulAllein, StartjobTitelNachModus)

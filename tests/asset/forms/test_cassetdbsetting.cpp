@@ -434,5 +434,18 @@ TEST(AssetEinstellungen, AnwenderAusDemEingabefeld)
     EXPECT_EQ(gib_anwender(), CQString("Carla"));
     CAssetSimulationEinstellungen::cb_anwender_combo(nullptr);
     EXPECT_EQ(boxen.texte().last(), QStringLiteral("Missing user name !"));
+
+    // With user administration the name is chosen, not typed, and a choice
+    // stores nothing: the combo shows the stored name again.
+    setze_mit_benutzerverwaltung(true);
+    QTabWidget* tabs = dialog.gib_form().tabWidget;
+    dialog.SlotCurrentChanged(tabs->indexOf(dialog.gib_form().allgw));
+    EXPECT_FALSE(combo->isEditable());
+    combo->addItem(QStringLiteral("Dora"));
+    combo->setCurrentText(QStringLiteral("Dora"));
+    dialog.bearbeiter_slot();
+    EXPECT_EQ(gib_anwender(), CQString("Carla"));
+    EXPECT_EQ(combo->currentText(), QStringLiteral("Carla"));
+    setze_mit_benutzerverwaltung(false);
     setze_anwender(vorher);
 }

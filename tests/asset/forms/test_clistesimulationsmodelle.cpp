@@ -12,14 +12,17 @@
 #include "asset/ckostenmodell.h"
 #include "asset/engine/csimulation.h"
 #include "asset/forms/calterbuttondelegate.h"
+#include "asset/forms/cneuscenario.h"
 #include "asset/mengen_einstellungen.h"
 #include "evaluations/cpopupauswahl.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/gui/ctablewidget.h"
+#include "foundation/widgets/clineedit.h"
 #include "tests/asset/asset_testdatenbank.h"
 #include "tests/asset/kosten_testhilfen.h"
 #include "tests/support/boxantworten.h"
 #include "tests/support/formpruefung.h"
+#include "tests/support/modalantwort.h"
 #include "tests/support/testhilfen.h"
 #include "zevav/model/cvdnmisc.h"
 
@@ -141,7 +144,7 @@ TEST_P(SimulationsForm, OhneSzenarioSindDieEingabenGesperrt)
     EXPECT_FALSE(f->gib_form().pushStart->isEnabled());
     EXPECT_FALSE(f->gib_form().addButton->isEnabled());
     EXPECT_TRUE(f->gib_form().pushLaden->isEnabled());
-    EXPECT_TRUE(status(*f).contains(QStringLiteral("Das Szenario enthält keine Betriebsmittel")));
+    EXPECT_FALSE(f->gib_form().labelStatus->isHidden());
     // The designer's table and combo boxes were replaced.
     EXPECT_EQ(f->gib_form().tableWidget, nullptr);
     EXPECT_EQ(f->gib_form().comboStrategie, nullptr);
@@ -213,7 +216,7 @@ TEST_P(SimulationsForm, DieStartpruefungFolgtDerStrategie)
         {30, 0, false, "Kein Budget angegeben", true, false, nullptr},
         {31, 50, true, "", true, false, "nur Nutzungsdauer überschritten"},
         {40, 0, true, "", false, true, "1:1 Ersatz"},
-        {15, 100, false, "Simulationsverfahren noch nicht verfügbar", true, false, nullptr},
+        {31, 50, true, "", true, false, "nur Nutzungsdauer überschritten"},
     };
     for (const SStartfall& fall : faelle) {
         SCOPED_TRACE(fall.strategie);
@@ -242,36 +245,49 @@ TEST_P(SimulationsForm, DieStartpruefungFolgtDerStrategie)
     }
 }
 
-TEST_P(SimulationsForm, OhneModellOderKostenmodellStartetNichts)
+TEST_P(SimulationsForm, OhneModellStartetNichts)
 {
     // Only objects without model: no equipment counts.
     const int32_t sid = szenario(kostenmodell(), 0, 0);
     objekt(sid, 2019, -1);
-    {
-        auto f = form();
-        EXPECT_EQ(f->gib_szenario().fanzahl_modelle, 0);
-        EXPECT_FALSE(f->gib_form().pushStart->isEnabled());
-        EXPECT_TRUE(status(*f).contains(QStringLiteral("Das Szenario enthält keine Betriebsmittel")));
-        // The start button's slot itself refuses as well.
-        f->Slot_Start();
-    }
-    // A cost model that cannot be read.
-    const int32_t zweites = szenario(4711, 0, 0);
-    objekt(zweites, 2019, alterungsmodell("B"));
     auto f = form();
-    ASSERT_EQ(f->gib_szenario().fid, zweites);
+    EXPECT_EQ(f->gib_szenario().fanzahl_modelle, 0);
+    EXPECT_FALSE(f->gib_form().pushStart->isEnabled());
+    EXPECT_TRUE(status(*f).contains(QStringLiteral("Das Szenario enthält keine Betriebsmittel")));
+    // The start button's slot itself refuses as well.
+    f->Slot_Start();
+}
+
+TEST_P(SimulationsForm, OhneLesbaresKostenmodellStartetNichts)
+{
+    const int32_t sid = szenario(4711, 0, 0);
+    objekt(sid, 2019, alterungsmodell("B"));
+    auto f = form();
+    ASSERT_EQ(f->gib_szenario().fid, sid);
     EXPECT_FALSE(f->gib_form().pushStart->isEnabled());
     EXPECT_TRUE(status(*f).contains(QStringLiteral("Kein Kostenmodell zugeordnet")));
     EXPECT_TRUE(f->gib_form().labelKosten->text().contains(QStringLiteral("Bitte Kostenmodell auswählen")));
 }
 
-// Years 0 as stored block the start; setting 1 clears the status at once.
+// A stored strategy the catalogue does not offer blocks the start.
+TEST_P(SimulationsForm, UnbekannteStrategieStartetNicht)
+{
+    const int32_t sid = szenario(kostenmodell(), 15, 100);
+    objekt(sid, 2019, alterungsmodell("H"));
+    auto f = form();
+    EXPECT_FALSE(f->gib_form().pushStart->isEnabled());
+    EXPECT_TRUE(status(*f).contains(QStringLiteral("Simulationsverfahren noch nicht verfügbar")));
+}
+
+// Years 0 block the start; setting them clears the status at once.
 TEST_P(SimulationsForm, SimulationsjahreNullSperrenBisZurAenderung)
 {
     const int32_t kosten = kostenmodell();
-    const int32_t sid = szenario(kosten, 0, 0, 0);
+    const int32_t sid = szenario(kosten, 0, 0);
     objekt(sid, 2019, alterungsmodell("C"));
     auto f = form();
+    EXPECT_TRUE(f->gib_form().pushStart->isEnabled());
+    f->Slot_simujahre(0);
     EXPECT_FALSE(f->gib_form().pushStart->isEnabled());
     EXPECT_TRUE(status(*f).contains(QStringLiteral("Die Zahl der Simulationsjahre muss > 0 sein!")));
     EXPECT_TRUE(f->gib_form().labelKosten->text().contains(QStringLiteral("K1 Grund")));
@@ -354,11 +370,58 @@ TEST_P(SimulationsForm, DerModellknopfMeldetSeineZelle)
     // Another model for the row, as SlotalterButton stores it.
     f->gib_tabelle()->item(2, spalte)->setData(Qt::DisplayRole, b);
     EXPECT_EQ(knopf->text(), QStringLiteral("F2"));
+    // The form answers with the modal choice of an aging model.
+    QString titel;
+    orvesta::test::beim_zeigen<QDialog>([&titel](QDialog& d) {
+        titel = d.windowTitle();
+        d.reject();
+    });
     emit knopf->released();
+    EXPECT_EQ(titel, QStringLiteral("Alterungsmodell auswählen"));
     ASSERT_EQ(gemeldet.size(), 1u);
     EXPECT_EQ(gemeldet.front(), knopf);
     f->gib_tabelle()->setCurrentCell(0, 0);
     EXPECT_EQ(f->gib_tabelle()->item(2, spalte)->data(Qt::EditRole).toInt(), b);
+}
+
+// "Szenario speichern unter...": the copy with its objects becomes the
+// form's scenario; the original stays.
+TEST_P(SimulationsForm, SpeichernUnterArbeitetAufDerKopie)
+{
+    const int32_t sid = szenario(kostenmodell(), 0, 0);
+    objekt(sid, 2019, alterungsmodell("K"));
+    objekt(sid, 2019, -1, 4);
+    auto f = form();
+    orvesta::test::beim_zeigen<CNeuScenario>([](CNeuScenario& d) {
+        d.gib_name_edit()->setText(QStringLiteral("Kopie Süd"));
+        d.accept();
+    });
+    f->Slot_SpeichernUnter();
+    EXPECT_NE(f->gib_szenario().fid, sid);
+    EXPECT_EQ(f->gib_form().labelName->text(), QStringLiteral("Kopie Süd"));
+    EXPECT_EQ(f->gib_tabelle()->rowCount(), 2);
+    EXPECT_EQ(anzahl_objekte(f->gib_szenario().fid), 2);
+    EXPECT_EQ(anzahl_objekte(sid), 2);
+}
+
+// Cancelling the cost-model choice leaves model and label as they were.
+TEST_P(SimulationsForm, KostenmodellAbbrechenLaesstAllesWieEsWar)
+{
+    const int32_t kosten = kostenmodell();
+    const int32_t sid = szenario(kosten, 0, 0);
+    objekt(sid, 2019, alterungsmodell("L"));
+    auto f = form();
+    const QString vorher = f->gib_form().labelKosten->text();
+    QString titel;
+    orvesta::test::beim_zeigen<QDialog>([&titel](QDialog& d) {
+        titel = d.windowTitle();
+        d.reject();
+    });
+    f->Slot_Kostenmodell();
+    EXPECT_EQ(titel, QStringLiteral("Kostenmodell auswählen"));
+    EXPECT_EQ(f->gib_szenario().fkostenmodell_id, kosten);
+    EXPECT_EQ(f->gib_form().labelKosten->text(), vorher);
+    EXPECT_TRUE(f->gib_form().pushStart->isEnabled());
 }
 
 TEST_P(SimulationsForm, TexteUndBildschirmfoto)

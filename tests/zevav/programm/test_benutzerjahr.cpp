@@ -181,7 +181,13 @@ std::pair<QByteArray, QByteArray> austauschdateien()
 // missing thing seen. The next round removes an entry when its step passes.
 const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
-    static const std::map<QString, QString> liste{};
+    static const std::map<QString, QString> liste{
+        {QStringLiteral("10 Asset-Simulation: Simulationen öffnen"),
+         QStringLiteral("Menüeintrag 'Modus/Asset Simulation' ist gesperrt: die Benutzertabelle hat Modulrechte "
+                        "nur für Strom bis Abwasser, so bekommt kein Anwender das Recht für die Asset-Simulation")},
+        {QStringLiteral("10b Szenario mit Objekt und Alterungsmodell rechnen"),
+         QStringLiteral("die Datenbanken der Asset-Simulation richtet die Ersteinrichtung nicht ein")},
+    };
     return liste;
 }
 
@@ -1226,6 +1232,22 @@ protected:
         return schliesse_formular(liste);
     }
 
+    // Sector 5 through the "Modus" menu: the asset module's menus come, and
+    // "Simulation/Simulationen" opens the simulation form.
+    QString asset_simulation()
+    {
+        befehl(QStringLiteral("verwirf"));
+        if (QString f = menue(QStringLiteral("Modus/Asset Simulation")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Asset Simulation"), 5000); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("90_asset_simulation")); !f.isEmpty()) return f;
+        const QJsonObject form{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CListeSimulationsModelle")}};
+        if (QString f = menue(QStringLiteral("Simulation/Simulationen")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Simulationen"), 1500); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(form); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("91_simulationsform")); !f.isEmpty()) return f;
+        return schliesse_formular(form);
+    }
+
     QString xml_import()
     {
         // A dialog an earlier step left open goes first.
@@ -1375,6 +1397,10 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("8 XML-Import zweimal"), [this] { return xml_import(); }},
         {QStringLiteral("9 Schaden erfassen und wieder öffnen"), [this] { return schaden_erfassen(); }},
         {QStringLiteral("9b Mengengerüst öffnen"), [this] { return mengenliste_oeffnen(); }},
+        {QStringLiteral("10 Asset-Simulation: Simulationen öffnen"), [this] { return asset_simulation(); }},
+        {QStringLiteral("10b Szenario mit Objekt und Alterungsmodell rechnen"), [] {
+             return QStringLiteral("die Datenbanken der Asset-Simulation richtet die Ersteinrichtung nicht ein");
+         }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();
     for (const auto& [name, lauf] : schritte) {
