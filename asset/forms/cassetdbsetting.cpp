@@ -88,20 +88,40 @@ bool menge_loeschen()
     return db && db->LoescheDaten();
 }
 
+// The worker's own copy of a database's connection: a connection serves
+// only the thread that made it. Null with the reason in the log.
+std::unique_ptr<CCDataBase> kopiere_verbindung(CCDataBase* quelle, CCBaseLog* log)
+{
+    if (!quelle) return nullptr;
+    QString fehler;
+    auto kopie = std::make_unique<CCDataBase>(*quelle, fehler);
+    if (fehler.isEmpty()) return kopie;
+    log->neue_textzeile(CQString(QStringLiteral("-- REM ") + fehler), 2);
+    kopie.reset();
+    return nullptr;
+}
+
 void sim_sql(CCDataBase* verbindung, CCBaseLog* log, const CQString& titel)
 {
+    std::unique_ptr<CCDataBase> kopie;
     if (!verbindung) {
-        if (CAssetSimulationDataBase* db = gib_asset_simulation_datenbank()) db->schreibe_sql_befehle(log, titel);
-        return;
+        CAssetSimulationDataBase* db = gib_asset_simulation_datenbank();
+        kopie = kopiere_verbindung(db ? db->gib_verbindung() : nullptr, log);
+        if (!kopie) return;
+        verbindung = kopie.get();
     }
     CAssetSimulationDataBase schicht(verbindung);
+    if (kopie && !schicht.lese_datenbankbeschreibung()) return;
     schicht.schreibe_sql_befehle(log, titel);
 }
 
 void menge_sql(CCDataBase* verbindung, CCBaseLog* log, const CQString& titel)
 {
     if (!verbindung) {
-        if (CSEDataBase* db = gib_mengendatenbank()) db->schreibe_sql_befehle(log, titel);
+        CSEDataBase* db = gib_mengendatenbank();
+        std::unique_ptr<CCDataBase> kopie = kopiere_verbindung(db ? db->gib_verbindung() : nullptr, log);
+        if (!kopie) return;
+        db->erzeuge_kopie(kopie.get())->schreibe_sql_befehle(log, titel);
         return;
     }
     CSEDataBase schicht(verbindung, nullptr);
@@ -362,9 +382,10 @@ void CAssetDbSetting::slotShow_SQL()
 
 CQString CAssetDbSetting::fuehre_sql_skript_aus(const CQString& datei)
 {
-    if (!assetsim::pruefe_db_verbunden(false)) return CQString(tr("Datenbank ist nicht verbunden !"));
+    // The script runs on the page's own database.
+    if (!fart.ist_verbunden()) return CQString(tr("Datenbank ist nicht verbunden !"));
     if (!assetsim::darf_datenbank_verwalten()) return CQString(tr("Funktion nur für Administratoren verfügbar."));
-    CCDataBase* verbindung = gib_simulationsdatenbank_zustand().verbindung.get();
+    CCDataBase* verbindung = fart.zustand().verbindung.get();
     if (!verbindung) return CQString(tr("Datenbank ist nicht verbunden !"));
     try {
         return CImport::fuehre_sql_skript_aus(datei, *verbindung);
@@ -376,7 +397,10 @@ CQString CAssetDbSetting::fuehre_sql_skript_aus(const CQString& datei)
 
 void CAssetDbSetting::AusfuehrenSQL_slot()
 {
-    if (!assetsim::pruefe_db_verbunden(true)) return;
+    if (!fart.ist_verbunden()) {
+        box(gib_hauptwidget(), QMessageBox::Information, tr("Funktion nur verfügbar, wenn Datenbank verbunden ist."));
+        return;
+    }
     if (!darf_verwalten(this)) return;
     const QString start = QFileInfo(gib_support_dir(false).absolutePath()).absoluteFilePath() +
                           QStringLiteral("/") + QStringLiteral("sql") + QStringLiteral("/");

@@ -63,7 +63,7 @@ public:
     void setze_aktionen_aktiv(bool an);
     void setze_eingaben_aktiv(bool an);
 
-    // Runs the chosen script on the simulation database (an administrator
+    // Runs the chosen script on the page's database (an administrator
     // only) and gives the report; "" when nothing is to be shown.
     CQString fuehre_sql_skript_aus(const CQString& datei);
 

@@ -37,11 +37,14 @@ namespace {
 
 class CErgebnisRahmen {
 public:
-    CErgebnisRahmen() : fsim(CSimulationsTestDb::SQLite)
+    explicit CErgebnisRahmen(CSimulationsTestDb::EArt art = CSimulationsTestDb::SQLite)
+        : fsim(art),
+          fmengen(art == CSimulationsTestDb::MariaDB ? CMengeTestDatenbank::MariaDB : CMengeTestDatenbank::SQLite)
     {
         fbereit = fsim.bereit() && fmengen.ist_bereit() && verbinde_simulationsdatenbank();
     }
     bool bereit() const { return fbereit; }
+    QString grund() const { return fsim.grund(); }
 
     // A scenario with one simulation object of the key.
     static int lege_simulation_an(int szenario, const CBasisMengeKey& key)
@@ -105,11 +108,18 @@ QStringList zeile(CTableWidget* t, int z)
 
 int spalte_von(const CListeErgebnisse& liste, const char* kopf) { return liste.gib_header().indexOf(QString::fromUtf8(kopf)); }
 
+class AssetErgebnislisteDb : public ::testing::TestWithParam<CSimulationsTestDb::EArt> {};
+
+INSTANTIATE_TEST_SUITE_P(Datenbanken, AssetErgebnislisteDb,
+                         ::testing::Values(CSimulationsTestDb::SQLite, CSimulationsTestDb::MariaDB));
+
 }  // namespace
 
-TEST(AssetErgebnisliste, GesamtUndSimulationszeilen)
+TEST_P(AssetErgebnislisteDb, GesamtUndSimulationszeilen)
 {
-    CErgebnisRahmen rahmen;
+    CErgebnisRahmen rahmen(GetParam());
+    if (GetParam() == CSimulationsTestDb::MariaDB && !rahmen.grund().isEmpty())
+        GTEST_SKIP() << rahmen.grund().toStdString();
     ASSERT_TRUE(rahmen.bereit());
     const CSzenarioWerte mit_gesamt = CErgebnisRahmen::werte("Vierzig", 40);
     const int s1 = CErgebnisRahmen::lege_simulation_an(mit_gesamt.fid,
@@ -183,9 +193,11 @@ TEST(AssetErgebnisliste, KundenversionAchtunddreissig)
     EXPECT_LT(spalte_von(liste, "Typ2"), 0);
 }
 
-TEST(AssetErgebnisliste, LoeschenDesGesamtergebnissesNimmtDasSzenario)
+TEST_P(AssetErgebnislisteDb, LoeschenDesGesamtergebnissesNimmtDasSzenario)
 {
-    CErgebnisRahmen rahmen;
+    CErgebnisRahmen rahmen(GetParam());
+    if (GetParam() == CSimulationsTestDb::MariaDB && !rahmen.grund().isEmpty())
+        GTEST_SKIP() << rahmen.grund().toStdString();
     ASSERT_TRUE(rahmen.bereit());
     const CSzenarioWerte w = CErgebnisRahmen::werte("Weg", 1);
     const int s1 = CErgebnisRahmen::lege_simulation_an(w.fid, CMengenFensterRahmen::schluessel("111", 2021, 3, 1, 1, 0));

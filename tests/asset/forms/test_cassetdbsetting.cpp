@@ -20,6 +20,7 @@
 #include "tests/support/boxantworten.h"
 #include "tests/support/formpruefung.h"
 #include "tests/support/logmitschnitt.h"
+#include "tests/support/modalantwort.h"
 #include "tests/support/testhilfen.h"
 #include "zevav/db/sqlskript.h"
 
@@ -32,6 +33,9 @@
 #include <QSpinBox>
 #include <QSqlQuery>
 #include <QTabWidget>
+#include <QTest>
+#include <QTextBrowser>
+#include "foundation/gui/logformen.h"
 
 #include <gtest/gtest.h>
 
@@ -338,6 +342,9 @@ TEST_P(AssetDbSeiteDb, SqlSkriptWirdAusgefuehrt)
     ASSERT_TRUE(q.exec(QStringLiteral("SELECT a FROM probe_skript")));
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toInt(), 5);
+    // The quantity page runs scripts on its own database only.
+    CAssetMengeDbSetting menge(nullptr, nullptr, CQString("dbsetting"));
+    EXPECT_EQ(menge.fuehre_sql_skript_aus(CQString(datei)), CQString("Datenbank ist nicht verbunden !"));
 }
 
 TEST(AssetDbSeite, SqlListeOhneVerbindung)
@@ -356,6 +363,15 @@ TEST(AssetDbSeite, SqlListeOhneVerbindung)
     loesche_verbindung(verbindung);
     EXPECT_FALSE(ist_simulationsdatenbank_verbunden());
     EXPECT_FALSE(ist_mengendatenbank_verbunden());
+
+    // Connected: the worker lists over a connection of its own.
+    ASSERT_TRUE(verbinde_simulationsdatenbank());
+    CListenLog log;
+    CAssetShowSQLThreadBasis arbeit(gib_simulationsdatenbank_art(), nullptr, &log, 0, CQString("Titel"));
+    arbeit.start();
+    ASSERT_TRUE(arbeit.wait(20000));
+    EXPECT_EQ(log.zeilen.filter(QStringLiteral("CREATE TABLE")).size(), 10) << log.zeilen.join('\n').toStdString();
+    EXPECT_TRUE(ist_simulationsdatenbank_verbunden());
 }
 
 // ---- the settings dialog ----
@@ -402,12 +418,12 @@ TEST(AssetEinstellungen, OkBleibtOffenBeiFehlenderAngabe)
     CAssetSimulationDbSetting* seite = dialog.gib_simulationsseite();
     kind<QLineEdit>(seite, "eDB")->clear();
     CBoxAntworten boxen;
-    dialog.SlotExit();
+    dialog.gib_form().buttonOk->click();
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(boxen.texte(), QStringList(QStringLiteral("Angabe für Datenbank fehlt !")));
 
     kind<QLineEdit>(seite, "eDB")->setText(QDir::current().absoluteFilePath(QStringLiteral("neu.sqlite")));
-    dialog.SlotExit();
+    dialog.gib_form().buttonOk->click();
     EXPECT_FALSE(dialog.isVisible()) << boxen.texte().join(QLatin1Char('|')).toStdString();
 }
 
@@ -448,4 +464,29 @@ TEST(AssetEinstellungen, AnwenderAusDemEingabefeld)
     EXPECT_EQ(combo->currentText(), QStringLiteral("Carla"));
     setze_mit_benutzerverwaltung(false);
     setze_anwender(vorher);
+}
+
+TEST(AssetDbSeite, SqlListeImDialogBleibtOffen)
+{
+    CSimulationsTestDb db(CSimulationsTestDb::SQLite);
+    CAssetSimulationDbSetting seite(nullptr, nullptr, CQString("dbsetting"));
+    QString text;
+    QString titel;
+    beim_zeigen<CAssetSimuSQLThread>([&](CAssetSimuSQLThread& dialog) {
+        for (int i = 0; i < 2000 && dialog.gib_thread() && !dialog.gib_thread()->isFinished(); ++i)
+            QTest::qWait(5);
+        for (int i = 0; i < 200 && !dialog.gib_form().ftextbroser->toPlainText().contains(QStringLiteral("Vorgang beendet")); ++i)
+            QTest::qWait(10);
+        titel = dialog.windowTitle();
+        text = dialog.gib_form().ftextbroser->toPlainText();
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    });
+    seite.slotShow_SQL();
+    EXPECT_EQ(titel, QStringLiteral("SQL Befehle"));
+    EXPECT_TRUE(text.contains(QStringLiteral("SQL Befehle zum Erzeugen der Asset-Simulations-Tabellen")));
+    EXPECT_TRUE(text.contains(QStringLiteral("CREATE TABLE")));
+    EXPECT_TRUE(text.contains(QStringLiteral("- Vorgang beendet -"))) << text.right(300).toStdString();
+    // The database's own state is untouched.
+    EXPECT_FALSE(ist_simulationsdatenbank_verbunden());
 }

@@ -35,11 +35,15 @@ namespace {
 // Both databases and a main window.
 class CSzenarioRahmen {
 public:
-    CSzenarioRahmen() : fsim(CSimulationsTestDb::SQLite)
+    explicit CSzenarioRahmen(CSimulationsTestDb::EArt art = CSimulationsTestDb::SQLite)
+        : fsim(art),
+          fmengen(art == CSimulationsTestDb::MariaDB ? CMengeTestDatenbank::MariaDB : CMengeTestDatenbank::SQLite)
     {
         fbereit = fsim.bereit() && fmengen.ist_bereit() && verbinde_simulationsdatenbank();
     }
     bool bereit() const { return fbereit; }
+    // Why the MariaDB server cannot be used ("" when it can).
+    QString grund() const { return fsim.grund(); }
 
     static int lege_an(const char* name)
     {
@@ -93,6 +97,11 @@ QStringList spalte(CTableWidget* t, int s)
     for (int z = 0; z < t->rowCount(); ++z) werte << t->item(z, s)->text();
     return werte;
 }
+
+class AssetSzenarioliste : public ::testing::TestWithParam<CSimulationsTestDb::EArt> {};
+
+INSTANTIATE_TEST_SUITE_P(Datenbanken, AssetSzenarioliste,
+                         ::testing::Values(CSimulationsTestDb::SQLite, CSimulationsTestDb::MariaDB));
 
 }  // namespace
 
@@ -185,9 +194,11 @@ TEST(AssetNeuesSzenario, NurNameBeimSpeichernUnter)
     EXPECT_FALSE(ok_knopf(d)->isEnabled());
 }
 
-TEST(AssetSzenarioliste, LeerUndNumerischSortiert)
+TEST_P(AssetSzenarioliste, LeerUndNumerischSortiert)
 {
-    CSzenarioRahmen rahmen;
+    CSzenarioRahmen rahmen(GetParam());
+    if (GetParam() == CSimulationsTestDb::MariaDB && !rahmen.grund().isEmpty())
+        GTEST_SKIP() << rahmen.grund().toStdString();
     ASSERT_TRUE(rahmen.bereit());
     {
         CBoxAntworten boxen;
@@ -209,9 +220,11 @@ TEST(AssetSzenarioliste, LeerUndNumerischSortiert)
     EXPECT_TRUE(liste.grab().save(CMengenFensterRahmen::artefakt("asset_szenarioliste.png")));
 }
 
-TEST(AssetSzenarioliste, UebernehmenNurMitMarkierung)
+TEST_P(AssetSzenarioliste, UebernehmenNurMitMarkierung)
 {
-    CSzenarioRahmen rahmen;
+    CSzenarioRahmen rahmen(GetParam());
+    if (GetParam() == CSimulationsTestDb::MariaDB && !rahmen.grund().isEmpty())
+        GTEST_SKIP() << rahmen.grund().toStdString();
     ASSERT_TRUE(rahmen.bereit());
     CSzenarioRahmen::lege_an("Eins");
     const int zwei = CSzenarioRahmen::lege_an("Zwei");
@@ -227,9 +240,11 @@ TEST(AssetSzenarioliste, UebernehmenNurMitMarkierung)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
 }
 
-TEST(AssetSzenarioliste, LoeschenFragtUndLoeschtDieMarkierten)
+TEST_P(AssetSzenarioliste, LoeschenFragtUndLoeschtDieMarkierten)
 {
-    CSzenarioRahmen rahmen;
+    CSzenarioRahmen rahmen(GetParam());
+    if (GetParam() == CSimulationsTestDb::MariaDB && !rahmen.grund().isEmpty())
+        GTEST_SKIP() << rahmen.grund().toStdString();
     ASSERT_TRUE(rahmen.bereit());
     for (const char* n : {"A", "B", "C", "D"}) CSzenarioRahmen::lege_an(n);
     CListeScenarios liste(nullptr, CQString("awszene"));
@@ -255,9 +270,11 @@ TEST(AssetSzenarioliste, LoeschenFragtUndLoeschtDieMarkierten)
     EXPECT_EQ(CSzenarioRahmen::szenarien(), 1);
 }
 
-TEST(AssetSzenarioliste, NeuesSzenarioMitVorbelegung)
+TEST_P(AssetSzenarioliste, NeuesSzenarioMitVorbelegung)
 {
-    CSzenarioRahmen rahmen;
+    CSzenarioRahmen rahmen(GetParam());
+    if (GetParam() == CSimulationsTestDb::MariaDB && !rahmen.grund().isEmpty())
+        GTEST_SKIP() << rahmen.grund().toStdString();
     ASSERT_TRUE(rahmen.bereit());
     CMengenFensterRahmen::speichere(CMengenFensterRahmen::schluessel("111", 2021, 3, 1, 1, 1980), 2.5);
     CMengenFensterRahmen::speichere(CMengenFensterRahmen::schluessel("111", 2021, 3, 1, 1, 1990), 1.5);
@@ -288,9 +305,11 @@ TEST(AssetSzenarioliste, NeuesSzenarioMitVorbelegung)
     EXPECT_EQ(CSzenarioRahmen::simulationen(liste.gib_tabelle()->item(1, 0)->text().toInt()), 0);
 }
 
-TEST(AssetSzenarioliste, MisslungenesAnlegenWirdGemeldet)
+TEST_P(AssetSzenarioliste, MisslungenesAnlegenWirdGemeldet)
 {
-    CSzenarioRahmen rahmen;
+    CSzenarioRahmen rahmen(GetParam());
+    if (GetParam() == CSimulationsTestDb::MariaDB && !rahmen.grund().isEmpty())
+        GTEST_SKIP() << rahmen.grund().toStdString();
     ASSERT_TRUE(rahmen.bereit());
     CMengenFensterRahmen::speichere(CMengenFensterRahmen::schluessel("111", 2021, 3, 1, 1, 1980), 2.5);
     CListeScenarios liste(nullptr, CQString("awszene"));
