@@ -10,6 +10,8 @@
 #include "asset/asset_infobasen.h"
 #include "asset/calterungsmodell.h"
 #include "asset/ckostenmodell.h"
+#include "asset/clistemengeobject.h"
+#include "asset/engine/asset_zustand.h"
 #include "asset/engine/csimulation.h"
 #include "asset/forms/calterbuttondelegate.h"
 #include "asset/forms/cneuscenario.h"
@@ -20,6 +22,7 @@
 #include "foundation/widgets/clineedit.h"
 #include "tests/asset/asset_testdatenbank.h"
 #include "tests/asset/kosten_testhilfen.h"
+#include "tests/asset/mengen_fenster_testhilfen.h"
 #include "tests/support/boxantworten.h"
 #include "tests/support/formpruefung.h"
 #include "tests/support/modalantwort.h"
@@ -382,6 +385,44 @@ TEST_P(SimulationsForm, DerModellknopfMeldetSeineZelle)
     EXPECT_EQ(gemeldet.front(), knopf);
     f->gib_tabelle()->setCurrentCell(0, 0);
     EXPECT_EQ(f->gib_tabelle()->item(2, spalte)->data(Qt::EditRole).toInt(), b);
+}
+
+// An object taken from the quantity list raises the start year to its
+// capture year + 1 when that is later, and gets a row of its own.
+TEST_P(SimulationsForm, MengenobjektHebtDasStartjahr)
+{
+    orvesta::test::CMengenFensterRahmen rahmen(orvesta::test::CMengeTestDatenbank::SQLite);
+    ASSERT_TRUE(rahmen.ist_bereit()) << rahmen.gib_fehler().toStdString();
+    setze_mengendatenbank(rahmen.db().db());
+    const CBasisMengeKey k = orvesta::test::CMengenFensterRahmen::schluessel("9870001", 2020, 3, 1, 1, 1990);
+    orvesta::test::CMengenFensterRahmen::speichere(k, 4.5);
+    const int32_t sid = szenario(kostenmodell(), 0, 0);
+    objekt(sid, 2018, alterungsmodell("M"));
+    auto f = form();
+    ASSERT_EQ(f->gib_szenario().fstartjahr, 2019);
+    QString titel;
+    orvesta::test::beim_zeigen<QDialog>([&titel](QDialog& d) {
+        titel = d.windowTitle();
+        auto* liste = d.findChild<CListeMengeObject*>();
+        ASSERT_NE(liste, nullptr);
+        CBasisMengeKey alle = orvesta::test::CMengenFensterRahmen::schluessel("", 0, 999, 999, 999, 0, 999);
+        alle.fnetzschluessel.spgruppe = static_cast<ESpannungsgruppe>(20);
+        liste->setze_mit_mengen(false);
+        liste->Slot_liste_objekte(alle);
+        ASSERT_GT(liste->gib_tabelle()->rowCount(), 0);
+        liste->gib_tabelle()->selectRow(0);
+        liste->addobject_slot();
+    });
+    f->addobject_slot();
+    setze_mengendatenbank(nullptr);
+    EXPECT_EQ(titel, QStringLiteral("Mengenobjekt übernehmen"));
+    EXPECT_EQ(f->gib_tabelle()->rowCount(), 2);
+    EXPECT_EQ(anzahl_objekte(sid), 2);
+    EXPECT_EQ(f->gib_szenario().fstartjahr, 2021);
+    EXPECT_EQ(f->gib_form().spinStart->value(), 2021);
+    Cszenario gelesen;
+    ASSERT_TRUE(gelesen.db_lese_objekt(sid));
+    EXPECT_EQ(gelesen.fstartjahr, 2021);
 }
 
 // "Szenario speichern unter...": the copy with its objects becomes the
