@@ -490,3 +490,20 @@ TEST(AssetDbSeite, SqlListeImDialogBleibtOffen)
     // The database's own state is untouched.
     EXPECT_FALSE(ist_simulationsdatenbank_verbunden());
 }
+
+TEST(AssetDbSeite, OhneVerbindungNurHinweise)
+{
+    CSimulationsTestDb db(CSimulationsTestDb::SQLite);
+    CModus service(true, false);
+    CAssetSimulationDbSetting simulation(nullptr, nullptr, CQString("dbsetting"));
+    CAssetMengeDbSetting menge(nullptr, nullptr, CQString("dbsetting"));
+    CBoxAntworten boxen;
+    simulation.slotCreateTables();
+    simulation.clearaktion_slot();
+    menge.clearaktion_slot();
+    menge.AusfuehrenSQL_slot();
+    EXPECT_EQ(boxen.texte(), QStringList({QStringLiteral("Datenbank ist nicht verbunden !"),
+                                          QStringLiteral("Asset-Simulation-Datenbank ist nicht verbunden !"),
+                                          QStringLiteral("Asset-Mengengerüst-Datenbank ist nicht verbunden !"),
+                                          QStringLiteral("Funktion nur verfügbar, wenn Datenbank verbunden ist.")}));
+}
