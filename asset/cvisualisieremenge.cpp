@@ -121,13 +121,8 @@ void CVisualisiereMenge::einrichten()
     const int rand = gib_layout_rand();
     form->gridLayout->setContentsMargins(rand, rand, rand, rand);
 
-    ftabelle = new CTableWidget(this);
+    ftabelle = ersetze_platzhaltertabelle(this, form->tableWidget, form->gridLayout);
     ftabelle->setObjectName(QStringLiteral("satz"));
-    ftabelle->setSizePolicy(form->tableWidget->sizePolicy());
-    ftabelle->setMaximumSize(form->tableWidget->maximumSize());
-    form->gridLayout->addWidget(ftabelle, 0, 0, 1, 2);
-    delete form->tableWidget;
-    form->tableWidget = nullptr;
 
     fspalten.clear();
     fspalten << tr("Netzbetreiber") << (fspannungsebene ? tr("Spannungsebene") : tr("Spannungsgruppe"))
@@ -144,11 +139,7 @@ void CVisualisiereMenge::einrichten()
     fchart = nullptr;
     form->scrollArea->setWidgetResizable(true);
 
-    form->zoomPButton->setIcon(QIcon(QStringLiteral(":/Orvesta_common/images/plus.png")));
-    form->zoomPButton->setText(QString());
-    form->zoomMButton->setIcon(QIcon(QStringLiteral(":/Orvesta_common/images/minus.png")));
-    form->zoomMButton->setText(QString());
-    form->posInfo->setText(QString());
+    richte_zoomleiste_ein(form->zoomPButton, form->zoomMButton, form->posInfo);
 
     connect(ftabelle, SIGNAL(mouseRelease_signal()), this, SLOT(SlotmouseReleaseEvent()));
     connect(form->zoomPButton, SIGNAL(clicked()), this, SLOT(zoomin_slot()));
@@ -284,27 +275,21 @@ void CVisualisiereMenge::info_slot(bool status, int index, QBarSet* barset)
 
 void CVisualisiereMenge::line_slot(QPointF, bool) { form->posInfo->setText(QString()); }
 
-void CVisualisiereMenge::setze_mindestbreite(int breite)
-{
-    fansicht->setMinimumSize(QSize(std::max(breite, 0), fansicht->height()));
-    fansicht->repaint();
-}
-
 void CVisualisiereMenge::zoomin_slot()
 {
-    if (fansicht) setze_mindestbreite(fansicht->width() + 100);
+    if (fansicht) setze_mindestbreite(fansicht, fansicht->width() + 100);
 }
 
 void CVisualisiereMenge::zoomout_slot()
 {
-    if (fansicht) setze_mindestbreite(fansicht->width() - 100);
+    if (fansicht) setze_mindestbreite(fansicht, fansicht->width() - 100);
 }
 
 void CVisualisiereMenge::reset_slot()
 {
     if (!fansicht) return;
     if (fchart) fchart->zoomReset();
-    setze_mindestbreite(0);
+    setze_mindestbreite(fansicht, 0);
 }
 
 void CVisualisiereMenge::SlotmouseReleaseEvent()

@@ -86,7 +86,6 @@ private:
     void baue_diagramm();
     void baue_ansicht();
     void neues_diagramm();
-    void setze_mindestbreite(int breite);
     // The values above 0 per construction year, read anew.
     std::map<uint32_t, double> positive_werte();
 

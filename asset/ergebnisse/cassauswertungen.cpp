@@ -118,23 +118,14 @@ void CAssAuswertungen::richte_ein()
     form->gridLayout->setSpacing(abstand);
     form->gridLayout->setContentsMargins(gib_layout_rand(), abstand, abstand, abstand);
 
-    fkopftabelle = new CTableWidget(this);
+    fkopftabelle = ersetze_platzhaltertabelle(this, form->tableWidget, form->gridLayout);
     fkopftabelle->setObjectName(QStringLiteral("kopftabelle"));
-    fkopftabelle->setSizePolicy(form->tableWidget->sizePolicy());
-    fkopftabelle->setMaximumSize(form->tableWidget->maximumSize());
-    form->gridLayout->addWidget(fkopftabelle, 0, 0, 1, 2);
-    delete form->tableWidget;
-    form->tableWidget = nullptr;
     flayout = nullptr;
     fchartview = nullptr;
     fchart = nullptr;
 
     form->scrollArea->setWidgetResizable(true);
-    form->zoomPButton->setIcon(QIcon(QStringLiteral(":/Orvesta_common/images/plus.png")));
-    form->zoomPButton->setText(QString());
-    form->zoomMButton->setIcon(QIcon(QStringLiteral(":/Orvesta_common/images/minus.png")));
-    form->zoomMButton->setText(QString());
-    form->posInfo->setText(QString());
+    richte_zoomleiste_ein(form->zoomPButton, form->zoomMButton, form->posInfo);
 
     connect(fkopftabelle, SIGNAL(mouseRelease_signal()), this, SLOT(SlotmouseReleaseEvent()));
     connect(form->cAuswertungAuswahl, SIGNAL(auswahl_geandert_signal(CPopupAuswahl*)), this,
@@ -246,24 +237,19 @@ void CAssAuswertungen::display1()
 
 void CAssAuswertungen::zoomin_slot()
 {
-    if (!fchartview) return;
-    fchartview->setMinimumSize(QSize(fchartview->width() + 100, fchartview->height()));
-    fchartview->update();
+    if (fchartview) setze_mindestbreite(fchartview, fchartview->width() + 100);
 }
 
 void CAssAuswertungen::zoomout_slot()
 {
-    if (!fchartview) return;
-    fchartview->setMinimumSize(QSize(std::max(fchartview->width() - 100, 0), fchartview->height()));
-    fchartview->update();
+    if (fchartview) setze_mindestbreite(fchartview, fchartview->width() - 100);
 }
 
 void CAssAuswertungen::reset_slot()
 {
     if (!fchartview) return;
     if (fchart) fchart->zoomReset();
-    fchartview->setMinimumSize(QSize(0, fchartview->height()));
-    fchartview->update();
+    setze_mindestbreite(fchartview, 0);
 }
 
 void CAssAuswertungen::info_slot(bool status, int index, QBarSet* barset)
