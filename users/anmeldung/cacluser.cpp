@@ -227,7 +227,10 @@ bool hat_modulrecht(unsigned app_modus)
 {
     const std::vector<int>& liste = modulliste();
     const bool drin = std::find(liste.begin(), liste.end(), static_cast<int>(app_modus)) != liste.end();
-    if (ist_client()) return drin;
+    // Sectors 5 to 7 (the asset simulation among them) have no right column
+    // and are never in the list: the administrator may use them, as inside
+    // the server; otherwise no desktop user could ever reach them.
+    if (ist_client()) return drin || (app_modus >= 5 && app_modus <= 7 && ist_administrator());
     // The server: the module flags of the bound session's user by his row.
     if (ist_server()) return darf_modul(gib_sitzungsrechte(), static_cast<int32_t>(app_modus));
     return false;

@@ -58,7 +58,8 @@ CQString gib_rechte(const CQString& anwender, int& recht_index);
 CQString gib_rechte(const CQString& anwender, unsigned app_modus, bool& recht);
 CQString gib_bemerkung(const CQString& anwender, CQString& bemerkung);
 
-// Client: the mode is in the module list; server: the module flag of the
+// Client: the mode is in the module list, or a sector without a right
+// column (5 to 7) for the administrator; server: the module flag of the
 // bound session's user by the user table.
 bool hat_modulrecht(unsigned app_modus);
 

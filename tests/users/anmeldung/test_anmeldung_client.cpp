@@ -112,6 +112,7 @@ TEST_P(Client, AnmeldungMitKennwortHoltRechteVomServer)
     EXPECT_TRUE(hat_modulrecht(0));
     EXPECT_TRUE(hat_modulrecht(4));
     EXPECT_FALSE(hat_modulrecht(1));
+    EXPECT_FALSE(hat_modulrecht(5));  // no administrator
     EXPECT_EQ(gib_geprueften_anwender(), CQString("meier"));
     EXPECT_FALSE(fclient->gib_session_id().empty());
     EXPECT_EQ(fclient->gib_session_id().size(), 32u);

@@ -460,8 +460,17 @@ TEST_P(Server, ModulrechtImServerFuerVerwalter)
     CSessionVars::gib_instanz().hebe_session_auf();
     binde(chef);
     EXPECT_TRUE(hat_modulrecht(5));
+    // In the desktop a sector without a right column follows the
+    // administrator flag the login brought; the listed sectors do not.
     setze_modus(2);
+    CUserMan::setze_b_admin(false);
     EXPECT_FALSE(hat_modulrecht(5));
+    CUserMan::setze_b_admin(true);
+    EXPECT_TRUE(hat_modulrecht(5));
+    EXPECT_TRUE(hat_modulrecht(7));
+    EXPECT_FALSE(hat_modulrecht(8));
+    EXPECT_FALSE(hat_modulrecht(1));
+    CUserMan::setze_b_admin(false);
 }
 
 TEST_P(Server, LokaleAnmeldedienste)

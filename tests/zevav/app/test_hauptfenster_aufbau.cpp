@@ -10,6 +10,7 @@
 #include "foundation/shell/camisc.h"
 #include "foundation/shell/cqworkspace.h"
 #include "foundation/steuer/umgebung.h"
+#include "foundation/einstellungen/anmeldung.h"
 #include "foundation/einstellungen/steuerdateien.h"
 #include "foundation/core/cfehler.h"
 #include "foundation/widgets/ccolor.h"
@@ -157,7 +158,12 @@ TEST_F(HauptfensterTest, EinstellungsseitenAllerModule)
 
 TEST_F(HauptfensterTest, SetzeModusPasstModusmenueAn)
 {
+    // A user of the user administration without the administrator right.
+    const bool verwaltung = mit_benutzerverwaltung();
+    const bool admin = CUserMan::gib_b_admin();
+    setze_mit_benutzerverwaltung(true);
     setze_modulrechte({0, 1, 2, 3, 4});
+    CUserMan::setze_b_admin(false);
     {
         CLogFang log;
         fenster->setze_modus(2);
@@ -174,9 +180,16 @@ TEST_F(HauptfensterTest, SetzeModusPasstModusmenueAn)
         EXPECT_TRUE(log.zeilen.filter(QStringLiteral("Setze Modus")).isEmpty());
     }
     setze_modulrechte({0, 1, 2, 3, 4, 5});
+    CUserMan::setze_b_admin(false);
     fenster->setze_modus(5);
     EXPECT_EQ(modusstaende(fenster), QStringLiteral("+++++-"));
+    // The asset simulation has no right column: the administrator may use it.
+    setze_modulrechte({0});
+    CUserMan::setze_b_admin(true);
     fenster->setze_modus(0);
+    EXPECT_EQ(modusstaende(fenster), QStringLiteral("-----+"));
+    CUserMan::setze_b_admin(admin);
+    setze_mit_benutzerverwaltung(verwaltung);
 }
 
 TEST_F(HauptfensterTest, FenstergeometrieDesAnwenders)
