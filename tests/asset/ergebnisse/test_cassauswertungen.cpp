@@ -29,6 +29,8 @@
 #include <QMenu>
 #include <QTextBrowser>
 #include <QtCharts/QChart>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
@@ -329,6 +331,28 @@ TEST_P(ErgebnisFenster, HovertexteVonBalkenUndKurven)
     text->setText(QStringLiteral("alt"));
     f->line_slot(QPointF(2021, 1), true);
     EXPECT_TRUE(text->text().isEmpty());
+}
+
+TEST_P(ErgebnisFenster, LegendenklickHebtDieKurveHervor)
+{
+    auto f = fenster(1, -1);
+    QChart* chart = zeige_diagramm(*f);
+    auto* linie = new FQLineSeries();
+    linie->append(2021, 1);
+    linie->append(2022, 2);
+    chart->addSeries(linie);
+    linie->setze_breite(-1);
+    const QList<QLegendMarker*> marker = chart->legend()->markers(linie);
+    ASSERT_EQ(marker.size(), 1);
+    QObject::connect(marker.first(), SIGNAL(clicked()), f.get(), SLOT(handleMarkerClicked_slot()));
+    emit marker.first()->clicked();
+    EXPECT_TRUE(linie->ist_hervorgehoben());
+    EXPECT_EQ(linie->pen().width(), 4);
+    emit marker.first()->clicked();
+    EXPECT_FALSE(linie->ist_hervorgehoben());
+    // Called directly (no marker as sender): nothing happens.
+    f->handleMarkerClicked_slot();
+    EXPECT_FALSE(linie->ist_hervorgehoben());
 }
 
 TEST_P(ErgebnisFenster, SimulationenDesSzenarios)
