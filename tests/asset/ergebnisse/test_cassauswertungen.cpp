@@ -29,6 +29,8 @@
 #include <QMenu>
 #include <QTextBrowser>
 #include <QtCharts/QChart>
+#include <QtCharts/QLegend>
+#include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
@@ -331,6 +333,28 @@ TEST_P(ErgebnisFenster, HovertexteVonBalkenUndKurven)
     EXPECT_TRUE(text->text().isEmpty());
 }
 
+TEST_P(ErgebnisFenster, LegendenklickHebtDieKurveHervor)
+{
+    auto f = fenster(1, -1);
+    QChart* chart = zeige_diagramm(*f);
+    auto* linie = new FQLineSeries();
+    linie->append(2021, 1);
+    linie->append(2022, 2);
+    chart->addSeries(linie);
+    linie->setze_breite(-1);
+    const QList<QLegendMarker*> marker = chart->legend()->markers(linie);
+    ASSERT_EQ(marker.size(), 1);
+    QObject::connect(marker.first(), SIGNAL(clicked()), f.get(), SLOT(handleMarkerClicked_slot()));
+    emit marker.first()->clicked();
+    EXPECT_TRUE(linie->ist_hervorgehoben());
+    EXPECT_EQ(linie->pen().width(), 4);
+    emit marker.first()->clicked();
+    EXPECT_FALSE(linie->ist_hervorgehoben());
+    // Called directly (no marker as sender): nothing happens.
+    f->handleMarkerClicked_slot();
+    EXPECT_FALSE(linie->ist_hervorgehoben());
+}
+
 TEST_P(ErgebnisFenster, SimulationenDesSzenarios)
 {
     auto f = fenster(1, -1);
@@ -447,6 +471,40 @@ TEST_P(ErgebnisFenster, CsvDerMengenUndDerTorte)
     f->fart = 12;
     ASSERT_TRUE(QString(f->schreibe_csv(datei)).isEmpty());
     EXPECT_EQ(lese_csv(datei), ";;;\n");
+}
+
+TEST_P(ErgebnisFenster, CsvDerBalkensaetze)
+{
+    auto f = fenster(1, -1);
+    auto* chart = new DrilldownChart(nullptr, Qt::WindowFlags(), 1);
+    chart->fuege_balkendaten_an(new CBalkenDaten(QStringLiteral("Kabel"), 0, {1.0, 2.5}));
+    chart->fuege_balkendaten_an(new CBalkenDaten(QStringLiteral("Trafo"), 1, {3.0, 4.0}));
+    chart->setze_kategorien({QStringLiteral("2021"), QStringLiteral("2022")});
+    chart->setze_y_titel(QStringLiteral("Kosten [T€]"));
+    chart->setTitle(QStringLiteral("Kosten"));
+    f->fchart = chart;
+    f->fdrilldown = chart;
+    f->fkategorien = chart->gib_kategorien();
+    const QString datei = QDir::current().absoluteFilePath(QStringLiteral("balken.csv"));
+    auto text = [&](int art) {
+        f->fart = art;
+        EXPECT_TRUE(QString(f->schreibe_csv(datei)).isEmpty()) << art;
+        std::string t = lese_csv(datei);
+        if (QLocale::system().decimalPoint() != QLatin1Char('.'))
+            for (char& c : t)
+                if (c == ',') c = '.';
+        return t;
+    };
+    // Stacked bars: one row per record and a last empty line.
+    EXPECT_EQ(text(23), "Kosten -- Betriebsmittel  Kosten [T€];2021;2022\nKabel;1.000;2.500\nTrafo;3.000;4.000\n;;\n");
+    // Construction-year bars: one row per value.
+    EXPECT_EQ(text(17), "Betriebsmittel;Baujahr;Reparaturkosten [T€]\nKabel;2021;1.000\nKabel;2022;2.500\n"
+                        "Trafo;2021;3.000\nTrafo;2022;4.000\n");
+    // Without a chart only the empty model.
+    f->fchart = nullptr;
+    f->fdrilldown = nullptr;
+    delete chart;
+    EXPECT_EQ(text(25), "\n");
 }
 
 TEST_P(ErgebnisFenster, ProtokollAlsPdfOhneCsvDialog)
