@@ -17,9 +17,14 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 
+#include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -29,6 +34,11 @@ struct SLauf {
     std::unique_ptr<CTransaktion> transaktion;
     std::unique_ptr<CDirekteAnweisungen> direkt;
     std::map<QString, int> naechste_id;
+    // Scenarios whose quantity rows were all deleted in the run: every row
+    // of theirs since is one the run wrote, with its id below.
+    std::set<int> eigene_szenarien;
+    // (simulation, scenario, year, construction year) -> ids of the rows.
+    std::map<std::tuple<int, int, int, int>, std::vector<int>> mengen_ids;
 };
 
 std::mutex& lauf_sperre()
@@ -51,7 +61,12 @@ namespace simuergebnis {
 
 QString tr(const char* text) { return QCoreApplication::translate("CSimuErgebnis", text); }
 
-QVariant zahl(double wert) { return QVariant(QString::number(wert, 'g', 6).toDouble()); }
+QVariant zahl(double wert)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", wert);
+    return QVariant(std::strtod(text, nullptr));
+}
 
 void SZeile::setze(const QString& spalte, const QVariant& wert)
 {
@@ -63,11 +78,25 @@ void SZeile::setze(const QString& spalte, const QVariant& wert)
 void SZeile::setze_zeit(const CCDataBase* verbindung, const QString& spalte, const CZeitVDN& zeit)
 {
     if (!verbindung) return;
-    CSqlFelder feld;
-    verbindung->schreibe_feld_zeit(true, feld, CQString(spalte), zeit, false);
+    // A run writes thousands of rows within the same second: the date
+    // writer's form of that second is kept per thread.
+    struct SLetzte {
+        const CCDataBase* verbindung = nullptr;
+        CZeitVDN zeit;
+        QString ausdruck;
+        CSqlFelder feld;
+    };
+    thread_local SLetzte letzte;
+    if (letzte.verbindung != verbindung || !(letzte.zeit == zeit)) {
+        letzte.feld.leere();
+        verbindung->schreibe_feld_zeit(true, letzte.feld, CQString(spalte), zeit, false);
+        letzte.verbindung = verbindung;
+        letzte.zeit.kopiere(zeit);
+        letzte.ausdruck = QString(letzte.feld.werte()).mid(1);
+    }
     spalten << spalte;
-    ausdruecke << QString(feld.werte()).mid(1);
-    werte.binde_alle(feld);
+    ausdruecke << letzte.ausdruck;
+    werte.binde_alle(letzte.feld);
 }
 
 QString SZeile::als_update() const
@@ -112,12 +141,18 @@ bool CSimuErgebnis::db_initialisiere()
     for (int i = 0; i < 4; ++i) {
         ftabellenname[i] = bindung.tabellenname(kTabellen[i]);
         ftabelle[i] = bindung.tabelle(kTabellen[i]);
+        fspaltennamen[i].clear();
+        if (ftabelle[i])
+            for (unsigned int nr : ftabelle[i]->gib_enumeratoren()) fspaltennamen[i][nr] = ftabelle[i]->gib_spaltenname(nr);
+        feinfuegen[i].clear();
     }
     return true;
 }
 
 CQString CSimuErgebnis::spalte(ETabelle tabelle, unsigned int nr) const
 {
+    const auto it = fspaltennamen[tabelle].find(nr);
+    if (it != fspaltennamen[tabelle].end()) return it->second;
     const CDBTabelle* t = ftabelle[tabelle];
     return t ? t->gib_spaltenname(nr) : CQString("?col index?");
 }
@@ -146,7 +181,7 @@ bool CSimuErgebnis::fuehre_aus(const QString& sql, const CSqlFelder& werte, ETab
     return false;
 }
 
-bool CSimuErgebnis::neuer_datensatz(ETabelle tabelle, unsigned int id_spalte, const SZeile& zeile,
+bool CSimuErgebnis::neuer_datensatz(ETabelle tabelle, unsigned int id_spalte, SZeile& zeile,
                                     const char* methode, const QString& anlegen, const QString& schreiben,
                                     int* neue_id)
 {
@@ -167,27 +202,35 @@ bool CSimuErgebnis::neuer_datensatz(ETabelle tabelle, unsigned int id_spalte, co
         auto lauf = laeufe().find(fverbindung);
         if (lauf != laeufe().end() && fverbindung->gib_typ() != eOracle) {
             im_lauf = true;
-            auto naechste = lauf->second.naechste_id.find(name);
-            if (naechste == lauf->second.naechste_id.end()) {
+            if (!lauf->second.naechste_id.count(name)) {
+                // The highest id is read without holding the lock: the
+                // query may wait for the database.
+                lock.unlock();
                 int hoechste = 0;
                 const CQString fehler = fverbindung->MaxRecordId(CQString(name), CQString(id_name), hoechste);
                 if (!fehler.isEmpty()) {
                     ffehlertext = fehler;
                     return false;
                 }
-                naechste = lauf->second.naechste_id.emplace(name, hoechste + 1).first;
+                lock.lock();
+                lauf = laeufe().find(fverbindung);
+                if (lauf == laeufe().end()) {
+                    ffehlertext = CQString(tr("Fehler beim Zugriff auf Datenbanktabelle"));
+                    return false;
+                }
+                lauf->second.naechste_id.emplace(name, hoechste + 1);
             }
-            id = naechste->second++;
+            id = lauf->second.naechste_id[name]++;
         }
     }
     if (im_lauf) {
-        CSqlFelder werte;
-        werte.binde(id);
-        werte.binde_alle(zeile.werte);
-        const QString sql = QStringLiteral("INSERT INTO %1 (%2,%3) VALUES (?,%4);")
-                                .arg(name, id_name, zeile.spalten.join(QLatin1Char(',')),
-                                     zeile.ausdruecke.join(QLatin1Char(',')));
-        if (!fuehre_aus(sql, werte, tabelle, methode, schreiben)) return false;
+        // One text per table: its rows always name the same columns.
+        QString& sql = feinfuegen[tabelle];
+        if (sql.isEmpty())
+            sql = QStringLiteral("INSERT INTO %1 (%2,%3) VALUES (%4,?);")
+                      .arg(name, zeile.spalten.join(QLatin1Char(',')), id_name, zeile.ausdruecke.join(QLatin1Char(',')));
+        zeile.werte.binde(id);
+        if (!fuehre_aus(sql, zeile.werte, tabelle, methode, schreiben)) return false;
         if (neue_id) *neue_id = id;
         return true;
     }
@@ -201,11 +244,9 @@ bool CSimuErgebnis::neuer_datensatz(ETabelle tabelle, unsigned int id_spalte, co
         const QString sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (?);").arg(name, id_name);
         if (!fuehre_aus(sql, werte, tabelle, methode, anlegen)) return false;
     }
-    CSqlFelder werte;
-    werte.binde_alle(zeile.werte);
-    werte.binde(id);
+    zeile.werte.binde(id);
     const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3=?;").arg(name, zeile.als_update(), id_name);
-    if (!fuehre_aus(sql, werte, tabelle, methode, schreiben)) return false;
+    if (!fuehre_aus(sql, zeile.werte, tabelle, methode, schreiben)) return false;
     if (neue_id) *neue_id = id;
     return true;
 }
@@ -226,8 +267,15 @@ bool CSimuErgebnis::db_menge_ergaenzen(int jahr, const CSimulation*, int baujahr
     z.setze(spalte(eMengen, e_sim_d_menge), zahl(menge));
     z.setze(spalte(eMengen, e_sim_s_ersteller), QString(gib_anwender()));
     z.setze_zeit(fverbindung, spalte(eMengen, e_sim_v_erstelldatum), jetzt);
-    return neuer_datensatz(eMengen, e_sim_r_id, z, "db_menge_ergaenzen", tr("Fehler beim Anlegen eines Mengenobjektes"),
-                           tr("Fehler beim Schreiben eines Mengenobjektes"));
+    int id = -1;
+    if (!neuer_datensatz(eMengen, e_sim_r_id, z, "db_menge_ergaenzen", tr("Fehler beim Anlegen eines Mengenobjektes"),
+                         tr("Fehler beim Schreiben eines Mengenobjektes"), &id))
+        return false;
+    std::lock_guard<std::mutex> lock(lauf_sperre());
+    const auto lauf = laeufe().find(fverbindung);
+    if (lauf != laeufe().end())
+        lauf->second.mengen_ids[std::make_tuple(fsimulation_id, fszenario_id, jahr, baujahr)].push_back(id);
+    return true;
 }
 
 bool CSimuErgebnis::db_menge_update(int jahr, const CSimulation*, int baujahr, int anzschad, int anzstoe,
@@ -241,6 +289,21 @@ bool CSimuErgebnis::db_menge_update(int jahr, const CSimulation*, int baujahr, i
         z.setze(spalte(eMengen, e_sim_i_nutzungsdauer), nutzungsdauer);
     } else {
         z.setze(spalte(eMengen, e_sim_d_menge), zahl(menge));
+    }
+    // Within a run that wrote all rows of the scenario itself, the rows are
+    // found by their ids: the table has no index on the four columns.
+    std::vector<int> ids;
+    if (gib_mengen_ids(jahr, baujahr, ids)) {
+        const QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE %3=?;")
+                                .arg(QString(ftabellenname[eMengen]), z.als_update(), spalte(eMengen, e_sim_r_id));
+        for (int id : ids) {
+            CSqlFelder werte;
+            werte.binde_alle(z.werte);
+            werte.binde(id);
+            if (!fuehre_aus(sql, werte, eMengen, "db_menge_update", tr("Fehler beim Update eines Mengenobjektes")))
+                return false;
+        }
+        return true;
     }
     CSqlFelder werte;
     werte.binde_alle(z.werte);
@@ -342,6 +405,29 @@ bool CSimuErgebnis::db_schreibe_protokoll(const CQString& protokoll)
 
 // ---------------------------------------------------------------------------
 // One run, one transaction
+
+bool CSimuErgebnis::gib_mengen_ids(int jahr, int baujahr, std::vector<int>& ids) const
+{
+    std::lock_guard<std::mutex> lock(lauf_sperre());
+    const auto lauf = laeufe().find(fverbindung);
+    if (lauf == laeufe().end() || !lauf->second.eigene_szenarien.count(fszenario_id)) return false;
+    const auto it = lauf->second.mengen_ids.find(std::make_tuple(fsimulation_id, fszenario_id, jahr, baujahr));
+    if (it != lauf->second.mengen_ids.end()) ids = it->second;
+    return true;
+}
+
+void CSimuErgebnis::merke_loeschung(int szenario, int simulation)
+{
+    std::lock_guard<std::mutex> lock(lauf_sperre());
+    const auto lauf = laeufe().find(fverbindung);
+    if (lauf == laeufe().end()) return;
+    auto& ids = lauf->second.mengen_ids;
+    for (auto it = ids.begin(); it != ids.end();) {
+        const bool weg = simulation >= 0 ? std::get<0>(it->first) == simulation : std::get<1>(it->first) == szenario;
+        it = weg ? ids.erase(it) : std::next(it);
+    }
+    if (simulation < 0) lauf->second.eigene_szenarien.insert(szenario);
+}
 
 bool CSimuErgebnis::db_beginne_lauf()
 {

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <map>
+#include <vector>
 
 class CCDataBase;
 class CDBDatenstruktur;
@@ -141,13 +142,20 @@ private:
     // New row (the connection's new-record call, an INSERT where it asks
     // for one) filled by one UPDATE of the row's items; within a run one
     // INSERT with the run's next id. neue_id takes the row's id.
-    bool neuer_datensatz(ETabelle tabelle, unsigned int id_spalte, const simuergebnis::SZeile& zeile,
+    bool neuer_datensatz(ETabelle tabelle, unsigned int id_spalte, simuergebnis::SZeile& zeile,
                          const char* methode, const QString& anlegen, const QString& schreiben,
                          int* neue_id = nullptr);
     bool fuehre_aus(const QString& sql, const CSqlFelder& werte, ETabelle tabelle, const char* methode,
                     const QString& meldung);
     void melde_sql_fehler(const CSqlAbfrage* abfrage, const QString& sql, const CSqlFelder& werte,
                           ETabelle tabelle, const char* methode, const QString& meldung);
+    // Within a run: the ids of the quantity rows of the store's simulation
+    // and scenario in that year and construction year; false when the run
+    // did not write all of the scenario's rows itself.
+    bool gib_mengen_ids(int jahr, int baujahr, std::vector<int>& ids) const;
+    // The run forgets the rows deleted (and owns a scenario's rows once it
+    // deleted them all).
+    void merke_loeschung(int szenario, int simulation);
     // The values of a quantity column in that year by construction year.
     std::map<int, double> lies_je_baujahr(int jahr, unsigned int spalte);
     // Smallest or largest construction year of the simulation's quantities.
@@ -159,4 +167,8 @@ private:
     const CDBDatenstruktur* fdatenstruktur = nullptr;
     CQString ftabellenname[4];
     const CDBTabelle* ftabelle[4] = {nullptr, nullptr, nullptr, nullptr};
+    // The column names of the four tables, taken at binding.
+    std::map<unsigned int, CQString> fspaltennamen[4];
+    // The INSERT of a run's new row per table, made at its first row.
+    QString feinfuegen[4];
 };

@@ -59,6 +59,7 @@ bool CSimuErgebnis::db_loesche(int szenario, const int& simulation)
     if (!loesche(eMengen, simulation >= 0 ? e_sim_g_siid : e_sim_g_scid, simulation >= 0 ? simulation : szenario,
                  "Fehler beim Löschen eines Ergebnisses (Mengen)"))
         return false;
+    merke_loeschung(szenario, simulation);
     if (szenario >= 0 &&
         !loesche(eBerechnungen, e_sber_g_siid, szenario, "Fehler beim Löschen eines Ergebnisses (Protokolle)"))
         return false;

@@ -48,6 +48,9 @@ TEST_F(ModellFilter, StoerungUndKeineAngabeZeigen)
     for (int code : {1, 2}) {
         CFilterAlterungsModellWidget filter(nullptr, CQString("filter"), modell(code, "E1", "M1"), true);
         EXPECT_EQ(QString(feld(filter, "cstoerungauswahl")->gib_text()), QString::number(code));
+        // Model type 1 is the curve without a fault, 2 the one with.
+        EXPECT_EQ(feld(filter, "cstoerungauswahl")->gib_knopf()->text(),
+                  code == 1 ? QStringLiteral("Schaden ohne Störung") : QStringLiteral("Schaden mit Störung"));
         EXPECT_FALSE(filter.findChild<QCheckBox*>("checkLeer")->isChecked());
         EXPECT_EQ(filter.findChild<CLineEdit*>("nameEdit")->text(), QStringLiteral("M1"));
     }

@@ -7,6 +7,7 @@
 #include "asset/calterungsmodell.h"
 #include "asset/cfiltermodellwidget.h"
 #include "asset/ckostenmodell.h"
+#include "asset/cnewalterungsmodell.h"
 #include "foundation/db/sqltexte.h"
 #include "foundation/steuer/gui/ctablewidget.h"
 #include "foundation/widgets/clineedit.h"
@@ -17,6 +18,10 @@
 #include "tests/support/logmitschnitt.h"
 
 #include <QDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QGridLayout>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -180,6 +185,10 @@ TEST_P(ModellListe, AlterungslisteFiltertUndSortiertNachId)
         << log.zeilen.join(QLatin1Char('|')).toStdString();
     liste.show();
     EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&liste));
+    if (GetParam() == CAssetTestDatenbank::SQLite) {
+        QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
+        EXPECT_TRUE(liste.grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/liste_alterungsmodelle.png")));
+    }
 }
 
 TEST_P(ModellListe, AuswahlmodusUndKontextmenue)
@@ -193,6 +202,10 @@ TEST_P(ModellListe, AuswahlmodusUndKontextmenue)
     ASSERT_EQ(liste->gib_tabelle()->rowCount(), 3);
     EXPECT_TRUE(liste->findChild<QPushButton*>("removeButton")->isHidden());
     EXPECT_EQ(liste->findChild<QPushButton*>("addButton")->text(), QStringLiteral("Modell übernehmen"));
+    auto* raster = new QGridLayout(&dialog);
+    raster->addWidget(liste, 0, 0);
+    dialog.show();
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&dialog));
 
     // Nothing marked: accepted with -1.
     liste->addobject_slot();
@@ -219,6 +232,31 @@ TEST_P(ModellListe, AuswahlmodusUndKontextmenue)
                            QStringLiteral("Löschen Alterungsmodell"), QStringLiteral("Quit")}));
     frei.gib_tabelle()->setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 0), true);
     EXPECT_EQ(frei.gib_menue_eintraege(), (QStringList{QStringLiteral("Löschen Alterungsmodelle"), QStringLiteral("Quit")}));
+}
+
+// Show opens the model read-only in a window of the main area; the list
+// itself goes into one as well.
+TEST_P(ModellListe, AnzeigenUndMdiFenster)
+{
+    alterungsmodell(schluessel(1, "E1", "A"), "gezeigt");
+    auto* liste = new CListeAlterungsModelle(nullptr, nullptr, nullptr, CQString("assialter"));
+    liste->zeige_im_mdi_fenster();
+    ASSERT_NE(liste->gib_mdi_fenster(), nullptr);
+    EXPECT_EQ(frahmen.mdi()->subWindowList().size(), 1);
+    liste->gib_tabelle()->setRangeSelected(QTableWidgetSelectionRange(0, 0, 0, 0), true);
+    liste->Slot_Anzeigen();
+    const auto fenster = frahmen.mdi()->subWindowList();
+    ASSERT_EQ(fenster.size(), 2);
+    auto* editor = qobject_cast<CNewAlterungsModell*>(fenster.last()->widget());
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(editor->gib_modell()->fname, CQString("gezeigt"));
+    // Closing the list's frame deletes the list.
+    QPointer<CListeAlterungsModelle> beobachter(liste);
+    fenster.first()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(beobachter.isNull());
+    fenster.last()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_P(ModellListe, LoeschenFragtUndBehaeltDenFilter)
@@ -316,6 +354,26 @@ TEST_P(ModellListe, Kostenliste)
               1);
     // The model number was cleared: the other model shows.
     EXPECT_EQ(spalte(liste, 2), QStringList{QStringLiteral("K2")});
+}
+
+// A table that cannot be read and a database that is not there: a box,
+// and the list stays empty.
+TEST_P(ModellListe, FehlerBeimLesen)
+{
+    alterungsmodell(schluessel(1, "E1", "A"), "a");
+    CListeAlterungsModelle liste(nullptr, nullptr, nullptr, CQString("assialter"));
+    ASSERT_EQ(liste.gib_tabelle()->rowCount(), 1);
+    ASSERT_TRUE(fdb->sql(QStringLiteral("DROP TABLE %1").arg(fdb->tabelle(e_t_alterungsmodelle))));
+    CBoxAntworten boxen;
+    liste.filter_slot(0);
+    EXPECT_EQ(liste.gib_tabelle()->rowCount(), 0);
+    EXPECT_EQ(boxen.texte(), QStringList{QStringLiteral("Fehler beim Zugriff auf Alterungsmodell !")});
+
+    boxen.leere();
+    fdb.reset();
+    CListeKostenModelle kosten(nullptr, nullptr, nullptr, CQString("assialter"));
+    EXPECT_EQ(kosten.gib_tabelle()->rowCount(), 0);
+    EXPECT_EQ(boxen.texte(), QStringList{QStringLiteral("Datenbank nicht initialisiert !")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, ModellListe,

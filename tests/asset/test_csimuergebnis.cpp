@@ -230,6 +230,46 @@ TEST_P(SimuErgebnis, VerworfenerLaufLaesstVorigeErgebnisse)
     EXPECT_EQ(anzahl(e_t_simuergebnisse), 6);
 }
 
+// Within a run the quantity updates find rows the run did not write, and
+// every row of a cohort written twice.
+TEST_P(SimuErgebnis, MengenUpdateImLauf)
+{
+    CSimuErgebnis e;
+    ASSERT_TRUE(e.db_initialisiere());
+    e.fszenario_id = 8;
+    e.fsimulation_id = 1;
+    ASSERT_TRUE(e.db_menge_ergaenzen(2030, nullptr, 2000, 5.0));
+    ASSERT_TRUE(e.db_beginne_lauf());
+    ASSERT_TRUE(e.db_menge_update(2030, nullptr, 2000, 3, 2, 45, -1.0));
+    auto anzschad = [this](int jahr) {
+        QStringList werte;
+        for (const QStringList& z :
+             fdb->zeilen(QStringLiteral("SELECT %1 FROM %2 WHERE %3=%4 ORDER BY %5")
+                             .arg(fdb->spalte(e_t_simumengen, e_sim_i_anzschad), fdb->tabelle(e_t_simumengen),
+                                  fdb->spalte(e_t_simumengen, e_sim_i_jahr))
+                             .arg(jahr)
+                             .arg(fdb->spalte(e_t_simumengen, e_sim_r_id))))
+            werte << z.value(0);
+        return werte;
+    };
+    EXPECT_EQ(anzschad(2030), QStringList{QStringLiteral("3")});
+
+    ASSERT_TRUE(e.db_loesche(8, -2));
+    ASSERT_TRUE(e.db_menge_ergaenzen(2031, nullptr, 2000, 1.0));
+    ASSERT_TRUE(e.db_menge_ergaenzen(2031, nullptr, 2000, 2.0));
+    ASSERT_TRUE(e.db_menge_ergaenzen(2031, nullptr, 2001, 2.0));
+    ASSERT_TRUE(e.db_menge_update(2031, nullptr, 2000, 7, 0, 45, -1.0));
+    // A cohort without a row: nothing to change, no failure.
+    ASSERT_TRUE(e.db_menge_update(2031, nullptr, 1999, 7, 0, 45, -1.0));
+    ASSERT_TRUE(e.db_bestaetige_lauf());
+    EXPECT_TRUE(anzschad(2030).isEmpty());
+    const QStringList nach = anzschad(2031);
+    ASSERT_EQ(nach.size(), 3);
+    EXPECT_EQ(nach[0], QStringLiteral("7"));
+    EXPECT_EQ(nach[1], QStringLiteral("7"));
+    EXPECT_NE(nach[2], QStringLiteral("7"));
+}
+
 TEST_P(SimuErgebnis, LoeschenJeTabelle)
 {
     struct SFall {
@@ -338,6 +378,7 @@ TEST_P(SimuErgebnis, SchnappschussFehlerOhneBerechnung)
 
     CBoxAntworten boxen;
     EXPECT_TRUE(e.gib_scenarien().isEmpty());
+    EXPECT_EQ(boxen.texte(), QStringList{QStringLiteral("Fehler beim Zugriff auf Ergebnisse (Scenarien) !")});
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, SimuErgebnis,
