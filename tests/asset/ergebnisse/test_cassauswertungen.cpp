@@ -7,6 +7,8 @@
 #include "asset/engine/csimulation.h"
 #include "asset/ergebnisse/cqchartview.h"
 #include "asset/ergebnisse/drilldownchart.h"
+#include "asset/asset_infobasen.h"
+#include "evaluations/cdyninfobasis.h"
 #include "evaluations/cpopupauswahl.h"
 #include "foundation/gui/ccmessagebox.h"
 #include "foundation/gui/cqmdisubwindow.h"
@@ -35,6 +37,8 @@
 #include <QtCharts/QValueAxis>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace orvesta::test;
 using namespace QtCharts;
@@ -684,6 +688,36 @@ TEST_P(ErgebnisFenster, MenueEintragOhneTyp2BeiVadro)
     s.fmengenobjekt.fschluessel.fsubclass = 2;
     EXPECT_FALSE(f->ist_angezeigtes_ergebnis(false, s));
     EXPECT_FALSE(f->ist_angezeigtes_ergebnis(true, s));
+}
+
+// The shipped catalogue offers every built kind, each only for the results
+// its builder serves: no entry ends in a refusal.
+TEST_P(ErgebnisFenster, KatalogBietetJedeArtFuerIhreErgebnisse)
+{
+    std::set<int> angeboten;
+    for (const int simulation : {-1, 11}) {
+        auto f = fenster(1, simulation);
+        CPopupAuswahl* wahl = teil<CPopupAuswahl>(*f, "cAuswertungAuswahl");
+        const CDynInfoBasis* katalog = simulation < 0 ? info_simu_auswertungen_2 : info_simu_auswertungen_1;
+        ASSERT_NE(katalog, nullptr);
+        for (const CInfoEintrag& e : katalog->gib_eintraege()) {
+            wahl->setze_text(e.fcode);
+            f->auswertung_geandert_slot(wahl);
+            ASSERT_EQ(f->gib_art(), e.fcode.toInt()) << e.fcode.toStdString();
+            angeboten.insert(f->gib_art());
+            if (!f->fchart) continue;
+            const QString titel = f->fchart->title();
+            EXPECT_NE(titel, QStringLiteral("Diese Auswertung steht für das Gesamtergebnis nicht zur Verfügung"))
+                << e.fcode.toStdString();
+            EXPECT_NE(titel, QStringLiteral("Diese Auswertung steht nur für das Gesamtergebnis zur Verfügung"))
+                << e.fcode.toStdString();
+            EXPECT_NE(titel, QStringLiteral("Bitte Auswertungsart auswählen.")) << e.fcode.toStdString();
+        }
+    }
+    std::set<int> gebaut{99};
+    for (int art = 0; art <= 27; ++art)
+        if (art != 8) gebaut.insert(art);
+    EXPECT_EQ(angeboten, gebaut);
 }
 
 TEST_P(ErgebnisFenster, ArtwahlOhneArtUndArtAcht)
