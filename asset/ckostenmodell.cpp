@@ -74,6 +74,9 @@ void CKostenModell::erzeuge_kostenzeilen()
             if (!fmit_subclass && !fmit_typ1) {
                 erzeuge_zeile();
             } else if (fmit_subclass) {
+                // A component row stands for every type 1 of its component:
+                // no type 1 left over from an earlier class of the walk.
+                if (!kv38) fschluessel.ftyp1 = NICHT_GESETZT;
                 for (const CQString& unter : codes_von(gib_unterklassenliste())) {
                     fschluessel.fsubclass = als_code(unter);
                     setze_beschriftungen();
@@ -100,9 +103,14 @@ CKostenZeile* CKostenModell::gib_kostenzeile(const CBasisMengeObject& key) const
         if (!z) continue;
         const CBasisMengeKey& r = z->fart.fschluessel;
         if (r.fnetzschluessel.spgruppe != k.fnetzschluessel.spgruppe || r.fclass != k.fclass) continue;
-        if (z->fart.fmit_subclass && r.fsubclass != k.fsubclass) continue;
-        if (z->fart.fmit_typ1 && r.ftyp1 != k.ftyp1) continue;
-        if (z->fart.fmit_typ2 && r.ftyp2 != k.ftyp2) continue;
+        // A part the row applies but the walk never set (type 1 of a
+        // component row, type 2) holds for every value of the key.
+        auto passt = [](bool gilt, uint32_t zeile, uint32_t schluessel) {
+            return !gilt || zeile == NICHT_GESETZT || zeile == schluessel;
+        };
+        if (!passt(z->fart.fmit_subclass, r.fsubclass, k.fsubclass)) continue;
+        if (!passt(z->fart.fmit_typ1, r.ftyp1, k.ftyp1)) continue;
+        if (!passt(z->fart.fmit_typ2, r.ftyp2, k.ftyp2)) continue;
         return z;
     }
     return nullptr;

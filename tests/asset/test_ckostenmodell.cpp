@@ -71,6 +71,7 @@ TEST_F(KostenModell, NeuesModellHatZeilenDesKatalogs)
     EXPECT_EQ(t->gib_zeile(t->gib_anzahl_zeilen()), nullptr);
     EXPECT_EQ(t->gib_zeile(-1), nullptr);
     bool mit_km = false, mit_stueck = false;
+    int komponenten_mit_typ1 = 0;
     std::set<int> gruppen;
     for (int i = 0; i < t->gib_anzahl_zeilen(); ++i) {
         const CKostenZeile* z = t->gib_zeile(i);
@@ -94,7 +95,18 @@ TEST_F(KostenModell, NeuesModellHatZeilenDesKatalogs)
         CMengeObject eigen;
         eigen.fschluessel = k;
         EXPECT_EQ(m.gib_kostenzeile(eigen)->fnummer, i);
+        if (z->fart.fmit_subclass && z->fart.fmit_typ1) {
+            // A component row holds for every type 1 of its component.
+            EXPECT_EQ(k.ftyp1, NICHT_GESETZT);
+            CMengeObject mit_typ1;
+            mit_typ1.fschluessel = k;
+            mit_typ1.fschluessel.ftyp1 = 1;
+            ASSERT_NE(m.gib_kostenzeile(mit_typ1), nullptr);
+            EXPECT_EQ(m.gib_kostenzeile(mit_typ1)->fnummer, i);
+            ++komponenten_mit_typ1;
+        }
     }
+    EXPECT_GT(komponenten_mit_typ1, 0);
     EXPECT_TRUE(mit_km);
     EXPECT_TRUE(mit_stueck);
     EXPECT_EQ(gruppen, (std::set<int>{2, 3}));
@@ -108,6 +120,8 @@ TEST_F(KostenModell, ZeileNachGeltendenTeilenDesKeys)
     CKostenZeile* mit_unter = zeile(m, 11, key(2, 1, 4, 0, 0), true, false, false);
     CKostenZeile* mit_typen = zeile(m, 12, key(3, 1, 1, 7, 8), true, true, true);
     CKostenZeile* doppelt = zeile(m, 13, key(2, 3, 5, 0, 0), false, false, false);
+    // Type 1 and type 2 apply but the row holds none: any value of the key.
+    CKostenZeile* komponente = zeile(m, 14, key(2, 1, 7, NICHT_GESETZT, NICHT_GESETZT), true, true, true);
     nur_klasse->freparatur_schaden = 1.5;
     doppelt->freparatur_schaden = 9.0;
 
@@ -119,6 +133,7 @@ TEST_F(KostenModell, ZeileNachGeltendenTeilenDesKeys)
         {key(3, 1, 1, 7, 8), mit_typen},
         {key(3, 1, 1, 7, 9), nullptr},
         {key(3, 1, 1, 6, 8), nullptr},
+        {key(2, 1, 7, 5, 6), komponente},
         {key(4, 3, 0, 0, 0), nullptr},
         {key(2, 4, 0, 0, 0), nullptr},
     };
