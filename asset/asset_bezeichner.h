@@ -3,6 +3,12 @@
 // unique within their table only: one enum per table.
 #pragma once
 
+class QString;
+
+// The number of an identifier of the description, exact and
+// case-sensitive; 99999999 for any other name.
+unsigned int gib_asset_bezeichner_nummer(const QString& name);
+
 // Table numbers of the description.
 enum EAssetTabelle : unsigned int {
     e_t_alterungsmodelle = 0,
