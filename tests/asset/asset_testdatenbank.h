@@ -12,6 +12,7 @@
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
 #include "tests/asset/menge_testdatenbank.h"
+#include "tests/asset/asset_testverbindung.h"
 #include "tests/support/testhilfen.h"
 #include "tests/users/db/bv_testdatenbank.h"
 
@@ -43,36 +44,11 @@ public:
             ffehler = QStringLiteral("asset_simulation_data.inf nicht kopiert");
             return;
         }
-        const QString kennung = QUuid::createUuid().toString(QUuid::Id128).left(12);
-        CQString treiber("QSQLITE");
-        CQString name(QDir::current().absoluteFilePath(QStringLiteral("asset_") + kennung + QStringLiteral(".sqlite")));
-        if (art == MariaDB) {
-            std::string grund;
-            const auto zugang = mariadb_zugang(&grund);
-            if (!zugang) {
-                ffehler = QString::fromStdString(grund);
-                return;
-            }
-            fzugang = *zugang;
-            fmariadb_name = QStringLiteral("orv_asset_") + kennung;
-            if (!fuehre_mariadb_verwaltung_aus(fzugang, QStringLiteral("CREATE DATABASE %1").arg(fmariadb_name),
-                                               &ffehler))
-                return;
-            treiber = CQString("QMYSQL");
-            name = CQString(fmariadb_name);
-        }
-        const CQString verbindungsname(QStringLiteral("Asset_") + kennung);
-        fverbindung = std::make_unique<CCDataBase>(treiber, verbindungsname, verbindungsname, true);
-        fverbindung->setze_datenbankname(name);
-        if (art == MariaDB) {
-            fverbindung->setze_host(CQString(fzugang.host));
-            fverbindung->setze_port(fzugang.port);
-            fverbindung->setze_benutzer(CQString(fzugang.benutzer));
-            fverbindung->setze_passwort(CQString(fzugang.passwort));
-        }
-        QString fehler;
-        if (!fverbindung->oeffne_datenbank(fehler, 400, false)) {
-            ffehler = fehler;
+        fverbindung = std::make_unique<CAssetTestVerbindung>(art == MariaDB ? CAssetTestVerbindung::MariaDB
+                                                                            : CAssetTestVerbindung::SQLite,
+                                                             QStringLiteral("Asset"));
+        if (!fverbindung->ist_offen()) {
+            ffehler = fverbindung->gib_fehler();
             return;
         }
         fbeschreibung = std::make_unique<CDBDatenstruktur>(CQString("asset_simulation_data.inf"), CQString("001"),
@@ -84,8 +60,8 @@ public:
         for (unsigned int nr : fbeschreibung->gib_tabellen()) {
             const CDBTabelle* t = fbeschreibung->finde_tabelle(nr);
             const CQString tab = fbeschreibung->gib_tabellenname(nr);
-            if (!t || !fverbindung->TabelleAnlegen(tab, t, nullptr, t->gib_spaltenname(t->gib_id_spalte()), true) ||
-                !fverbindung->pruefe_tabelle(tab, t, nullptr, nullptr)) {
+            if (!t || !fverbindung->gib()->TabelleAnlegen(tab, t, nullptr, t->gib_spaltenname(t->gib_id_spalte()), true) ||
+                !fverbindung->gib()->pruefe_tabelle(tab, t, nullptr, nullptr)) {
                 ffehler = QStringLiteral("Tabelle %1 nicht angelegt").arg(tab);
                 return;
             }
@@ -98,16 +74,12 @@ public:
     ~CAssetTestDatenbank() override
     {
         if (gib_asset_datenbank() == this) setze_asset_datenbank(fvorher);
-        if (fverbindung) fverbindung->schliesse_datenbank();
         fverbindung.reset();
-        if (!fmariadb_name.isEmpty())
-            fuehre_mariadb_verwaltung_aus(fzugang, QStringLiteral("DROP DATABASE IF EXISTS %1").arg(fmariadb_name),
-                                          nullptr);
     }
     CAssetTestDatenbank(const CAssetTestDatenbank&) = delete;
     CAssetTestDatenbank& operator=(const CAssetTestDatenbank&) = delete;
 
-    CCDataBase* gib_verbindung() const override { return fverbindung.get(); }
+    CCDataBase* gib_verbindung() const override { return fverbindung ? fverbindung->gib() : nullptr; }
     const CDBDatenstruktur* gib_datenstruktur() const override { return fbeschreibung.get(); }
 
     bool ist_bereit() const { return fbereit; }
@@ -121,20 +93,18 @@ public:
     // Rows of a statement, each as its column texts.
     std::vector<QStringList> zeilen(const QString& select) const
     {
-        return lese_test_zeilen(fverbindung->gib_qsqldatabase(), select);
+        return lese_test_zeilen(fverbindung->gib()->gib_qsqldatabase(), select);
     }
-    bool sql(const QString& text) const { return fuehre_test_sql_aus(fverbindung->gib_qsqldatabase(), text); }
+    bool sql(const QString& text) const { return fuehre_test_sql_aus(fverbindung->gib()->gib_qsqldatabase(), text); }
 
 private:
     CMengeTestMisc fmisc;
     CAssetTestKennungen fkennungen;
-    std::unique_ptr<CCDataBase> fverbindung;
+    std::unique_ptr<CAssetTestVerbindung> fverbindung;
     std::unique_ptr<CDBDatenstruktur> fbeschreibung;
     CAssetDatenbank* fvorher = nullptr;
     bool fbereit = false;
     QString ffehler;
-    QString fmariadb_name;
-    MariaDbZugang fzugang;
 };
 
 inline std::string asset_art_name(const ::testing::TestParamInfo<CAssetTestDatenbank::EArt>& info)

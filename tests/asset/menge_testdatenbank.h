@@ -9,6 +9,7 @@
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
+#include "tests/asset/asset_testverbindung.h"
 #include "tests/support/testhilfen.h"
 #include "tests/users/db/bv_testdatenbank.h"
 #include "zevav/model/schaden_attribute.h"
@@ -67,39 +68,14 @@ public:
             ffehler = QStringLiteral("schaden_data.inf nicht kopiert");
             return;
         }
-        const QString kennung = QUuid::createUuid().toString(QUuid::Id128).left(12);
-        CQString treiber("QSQLITE");
-        CQString name(QDir::current().absoluteFilePath(QStringLiteral("menge_") + kennung + QStringLiteral(".sqlite")));
-        if (art == MariaDB) {
-            std::string grund;
-            const auto zugang = mariadb_zugang(&grund);
-            if (!zugang) {
-                ffehler = QString::fromStdString(grund);
-                return;
-            }
-            fzugang = *zugang;
-            fmariadb_name = QStringLiteral("orv_menge_") + kennung;
-            if (!fuehre_mariadb_verwaltung_aus(fzugang, QStringLiteral("CREATE DATABASE %1").arg(fmariadb_name),
-                                               &ffehler))
-                return;
-            treiber = CQString("QMYSQL");
-            name = CQString(fmariadb_name);
-        }
-        const CQString verbindungsname(QStringLiteral("Menge_") + kennung);
-        fverbindung = std::make_unique<CCDataBase>(treiber, verbindungsname, verbindungsname, true);
-        fverbindung->setze_datenbankname(name);
-        if (art == MariaDB) {
-            fverbindung->setze_host(CQString(fzugang.host));
-            fverbindung->setze_port(fzugang.port);
-            fverbindung->setze_benutzer(CQString(fzugang.benutzer));
-            fverbindung->setze_passwort(CQString(fzugang.passwort));
-        }
-        QString fehler;
-        if (!fverbindung->oeffne_datenbank(fehler, 400, false)) {
-            ffehler = fehler;
+        fverbindung = std::make_unique<CAssetTestVerbindung>(art == MariaDB ? CAssetTestVerbindung::MariaDB
+                                                                            : CAssetTestVerbindung::SQLite,
+                                                             QStringLiteral("Menge"));
+        if (!fverbindung->ist_offen()) {
+            ffehler = fverbindung->gib_fehler();
             return;
         }
-        fdb = std::make_unique<CSEDataBase>(fverbindung.get(), nullptr);
+        fdb = std::make_unique<CSEDataBase>(fverbindung->gib(), nullptr);
         if (!lese_datenbankbeschreibung(fdb.get())) {
             ffehler = QStringLiteral("Beschreibung nicht gelesen");
             return;
@@ -108,8 +84,8 @@ public:
         if (mit_tabelle) {
             const CDBTabelle* t = fdb->gib_datenstruktur()->gib_tabelle(e_t_mengengeruest);
             // The key column first; the check adds the missing columns.
-            if (!fverbindung->TabelleAnlegen(tabelle(), t, nullptr, t->gib_spaltenname(1), true) ||
-                !fverbindung->pruefe_tabelle(tabelle(), t, nullptr, nullptr)) {
+            if (!fverbindung->gib()->TabelleAnlegen(tabelle(), t, nullptr, t->gib_spaltenname(1), true) ||
+                !fverbindung->gib()->pruefe_tabelle(tabelle(), t, nullptr, nullptr)) {
                 ffehler = QStringLiteral("Tabelle nicht angelegt");
                 return;
             }
@@ -121,11 +97,7 @@ public:
     {
         if (gib_schadensdatenbank() == fdb.get()) setze_schadensdatenbank(nullptr);
         fdb.reset();
-        if (fverbindung) fverbindung->schliesse_datenbank();
         fverbindung.reset();
-        if (!fmariadb_name.isEmpty())
-            fuehre_mariadb_verwaltung_aus(fzugang, QStringLiteral("DROP DATABASE IF EXISTS %1").arg(fmariadb_name),
-                                          nullptr);
     }
     CMengeTestDatenbank(const CMengeTestDatenbank&) = delete;
     CMengeTestDatenbank& operator=(const CMengeTestDatenbank&) = delete;
@@ -133,25 +105,23 @@ public:
     bool ist_bereit() const { return fbereit; }
     const QString& gib_fehler() const { return ffehler; }
     CSEDataBase* db() const { return fdb.get(); }
-    CCDataBase* verbindung() const { return fverbindung.get(); }
+    CCDataBase* verbindung() const { return fverbindung ? fverbindung->gib() : nullptr; }
     QString tabelle() const { return fdb->gib_datenstruktur()->gib_tabellenname(e_t_mengengeruest); }
 
     // Rows of a statement, each as its column texts.
     std::vector<QStringList> zeilen(const QString& select) const
     {
-        return lese_test_zeilen(fverbindung->gib_qsqldatabase(), select);
+        return lese_test_zeilen(fverbindung->gib()->gib_qsqldatabase(), select);
     }
-    bool sql(const QString& text) const { return fuehre_test_sql_aus(fverbindung->gib_qsqldatabase(), text); }
+    bool sql(const QString& text) const { return fuehre_test_sql_aus(fverbindung->gib()->gib_qsqldatabase(), text); }
 
 private:
     EArt fart;
     CMengeTestMisc fmisc;
-    std::unique_ptr<CCDataBase> fverbindung;
+    std::unique_ptr<CAssetTestVerbindung> fverbindung;
     std::unique_ptr<CSEDataBase> fdb;
     bool fbereit = false;
     QString ffehler;
-    QString fmariadb_name;
-    MariaDbZugang fzugang;
 };
 
 inline std::string menge_art_name(const ::testing::TestParamInfo<CMengeTestDatenbank::EArt>& info)
