@@ -136,8 +136,8 @@ void CAsset_Simulation::erzeuge_menues()
                                   tr("Simulationen anzeigen und verwalten"), &CAsset_Simulation::SlotSimulationsmodelle);
     faktion_ergebnisse = aktion(fmenue_simulation, tr("Ergebnisse"), QString(),
                                 tr("Simulations-Ergebnisse anzeigen und verwalten"), &CAsset_Simulation::SlotErgebnisse);
-    // In no menu: the random-number view is a developer's tool.
-    faktion_zufall = new QAction(tr("Zufallszahlen"), fhauptfenster);
+    faktion_zufall = aktion(fmenue_simulation, tr("Zufallszahlen"), QString(),
+                            tr("Zufallszahlen der Simulation prüfen"), &CAsset_Simulation::SlotZufall);
 }
 
 void CAsset_Simulation::setze_dateimenue()

@@ -136,7 +136,13 @@ TEST_F(AssetModul, MenuesStehenVorFensterUndDateiBeginntMitEigenschaften)
                                              QStringLiteral("Beenden")}));
     QStringList simulation;
     for (QAction* a : fmodul->gib_simulationsmenue()->actions()) simulation << a->text();
-    EXPECT_EQ(simulation, (QStringList{QStringLiteral("Simulationen"), QStringLiteral("Ergebnisse")}));
+    EXPECT_EQ(simulation, (QStringList{QStringLiteral("Simulationen"), QStringLiteral("Ergebnisse"),
+                                       QStringLiteral("Zufallszahlen")}));
+    // The random-number view opens from its entry.
+    aktion(fmodul->gib_simulationsmenue(), QStringLiteral("Zufallszahlen"))->trigger();
+    ASSERT_EQ(ffenster.fmdi.subWindowList().size(), 1);
+    ASSERT_NE(ffenster.fmdi.subWindowList().first()->widget(), nullptr);
+    EXPECT_EQ(ffenster.fmdi.subWindowList().first()->widget()->objectName(), QStringLiteral("zufall"));
     QStringList menge;
     for (QAction* a : fmodul->gib_mengenmenue()->actions()) menge << a->text();
     EXPECT_EQ(menge, (QStringList{QStringLiteral("Mengengerüst"), QStringLiteral("Export Mengengerüst"),
