@@ -168,7 +168,8 @@ private:
     void speichere_protokoll();
     // Wait cursor on the GUI thread.
     static void wartecursor(bool an);
-    // fmenge, feinheit and fschluessel for the object in process.
+    // fmenge, feinheit and fschluessel for the object in process (in the
+    // yearly cycle feinheit and fschluessel only while a log is attached).
     void setze_aktuelles_objekt(CSimulation& o);
     void leere_arbeitsmenge();
 
