@@ -6,8 +6,8 @@
 #pragma once
 
 #include "asset/asset_datenbank.h"
-#include "asset/baujahr_mengen.h"
 #include "asset/cbasismengeobject.h"
+#include "asset/sortierte_zuordnung.h"
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/czeitvdn.h"
 

@@ -5,8 +5,8 @@
 // aging curves, its result store and the class that replaces it.
 #pragma once
 
-#include "asset/baujahr_mengen.h"
 #include "asset/cmengeobject.h"
+#include "asset/sortierte_zuordnung.h"
 #include "foundation/core/math/zufall.h"
 #include "foundation/steuer/cobjekt.h"
 #include "foundation/steuer/cqstring.h"

@@ -70,15 +70,23 @@ bool CLaufSchreiber::ergebnis_ergaenzen(CSimuErgebnis* speicher, int jahr, int s
 // ---------------------------------------------------------------------------
 // Curve tables
 
-int Cszenario::SKurventabelle::anzahl(int alter, double menge) const { return runde_int(rate(alter) * menge); }
+void Cszenario::leere_kurventabellen()
+{
+    fkurventabellen.clear();
+    fkurven_zuletzt[0] = fkurven_zuletzt[1] = {};
+}
 
 const Cszenario::SKurventabelle& Cszenario::gib_kurventabelle(const CAlterungsModell* modell)
 {
     if (fkurventabellen_art != falterungskurve) {
-        fkurventabellen.clear();
+        leere_kurventabellen();
         fkurventabellen_art = falterungskurve;
     }
+    for (const auto& [m, tabelle] : fkurven_zuletzt)
+        if (tabelle && m == modell) return *tabelle;
     auto [it, neu] = fkurventabellen.try_emplace(modell);
+    fkurven_zuletzt[1] = fkurven_zuletzt[0];
+    fkurven_zuletzt[0] = {modell, &it->second};
     if (neu && modell) {
         int hoechstes = -1;
         for (const CKurvenPunkt* p : modell->gib_kurve()) hoechstes = std::max(hoechstes, static_cast<int>(p->alter));

@@ -1,9 +1,10 @@
-// The cohorts by construction year against the map they replace: the same
-// operations in the same order leave the same years and quantities.
-#include "asset/baujahr_mengen.h"
+// The sorted vector against the map it replaces: the same operations in
+// the same order leave the same keys and values.
+#include "asset/sortierte_zuordnung.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -58,4 +59,16 @@ TEST(BaujahrMengen, SuchenOhneAnzulegen)
     EXPECT_EQ(m.size(), 2u);
     m.clear();
     EXPECT_TRUE(m.empty());
+}
+
+TEST(BaujahrMengen, AusSortiertenHaeltDerErsteGleicherSchluessel)
+{
+    // As emplace one by one into a map: the first of equal keys holds.
+    std::vector<std::pair<int64_t, int>> reihe{{7, 1}, {3, 2}, {7, 3}, {5, 4}, {3, 5}, {9, 6}};
+    std::map<int64_t, int> soll;
+    for (const auto& [k, v] : reihe) soll.emplace(k, v);
+    std::stable_sort(reihe.begin(), reihe.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto z = CSortierteZuordnung<int64_t, int>::aus_sortierten(reihe);
+    EXPECT_EQ((std::vector<std::pair<int64_t, int>>(z.begin(), z.end())),
+              (std::vector<std::pair<int64_t, int>>(soll.begin(), soll.end())));
 }
