@@ -70,7 +70,7 @@ int CAlterungsModell::berechne_ereignisse(int alter, double menge, const int& au
     return runde_int(gib_rate(alter, auswahl) * menge);
 }
 
-int CAlterungsModell::berechne_ereignisse_summe(int jahr, const std::map<int, double>& mengen,
+int CAlterungsModell::berechne_ereignisse_summe(int jahr, const CBaujahrMengen& mengen,
                                                 const int& auswahl) const
 {
     int summe = 0;

@@ -7,6 +7,7 @@
 
 #include "asset/asset_datenbank.h"
 #include "asset/cbasismengeobject.h"
+#include "asset/sortierte_zuordnung.h"
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/czeitvdn.h"
 
@@ -60,7 +61,7 @@ public:
     int berechne_ereignisse(int alter, double menge, const int& auswahl) const;
     // Quantities by construction year; each year rounded on its own, a
     // constant curve on the total when the years round to nothing.
-    int berechne_ereignisse_summe(int jahr, const std::map<int, double>& mengen,
+    int berechne_ereignisse_summe(int jahr, const CBaujahrMengen& mengen,
                                   const int& auswahl) const;
     CQString gib_bezeichnung() const;
     bool ist_konstant() const { return fkonstant; }

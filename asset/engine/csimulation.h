@@ -6,6 +6,7 @@
 #pragma once
 
 #include "asset/cmengeobject.h"
+#include "asset/sortierte_zuordnung.h"
 #include "foundation/core/math/zufall.h"
 #include "foundation/steuer/cobjekt.h"
 #include "foundation/steuer/cqstring.h"
@@ -115,7 +116,7 @@ public:
     double frueckstau = 0.0;                 // strategy 40: yearly backlog reduction
     int32_t fnutzungsdauer = 0;              // years
     int32_t fmax_stoerungen = 0;
-    std::map<int32_t, double> fmengen;       // construction year -> quantity
+    CBaujahrMengen fmengen;                  // construction year -> quantity
     std::map<int32_t, double> ferneuerungsplan;
     double fzugang = 0.0;                    // received from replaced classes
     CAlterungsModell* falterungsmodell_schaden = nullptr;   // not owned

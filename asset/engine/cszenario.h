@@ -10,6 +10,7 @@
 #include "asset/ckostenmodell.h"
 #include "asset/engine/csimulation.h"
 #include "asset/szenario_werte.h"
+#include "foundation/core/zahlformat.h"
 #include "foundation/steuer/cobjekt.h"
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/czeitvdn.h"
@@ -145,7 +146,7 @@ public:
     CBasisMengeKey fschluessel;
     std::unique_ptr<CSimuErgebnis> fergebnis;  // results of the whole scenario
     CQString feinheit;
-    std::map<int64_t, CSimulation*> fsimulationsliste;  // run order
+    CSortierteZuordnung<int64_t, CSimulation*> fsimulationsliste;  // run order
     CRangliste frangliste;
 
     // Run-order key of a prepared object from its quantity key and the
@@ -168,7 +169,8 @@ private:
     void speichere_protokoll();
     // Wait cursor on the GUI thread.
     static void wartecursor(bool an);
-    // fmenge, feinheit and fschluessel for the object in process.
+    // fmenge, feinheit and fschluessel for the object in process (in the
+    // yearly cycle feinheit and fschluessel only while a log is attached).
     void setze_aktuelles_objekt(CSimulation& o);
     void leere_arbeitsmenge();
 
@@ -190,9 +192,10 @@ private:
         {
             return alter >= 0 && static_cast<size_t>(alter) < werte.size() ? werte[static_cast<size_t>(alter)] : sonst;
         }
-        int anzahl(int alter, double menge) const;
+        int anzahl(int alter, double menge) const { return runde_int(rate(alter) * menge); }
     };
     const SKurventabelle& gib_kurventabelle(const CAlterungsModell* modell);
+    void leere_kurventabellen();
     // One object in one year; a failure or a cancel sets fabbruch.
     void berechne_objekt(CSimulation& o, int32_t jahr, SJahreswerte& j, double& budget_rest, int& fortschritt,
                          CLaufSchreiber& schreiber);
@@ -203,4 +206,7 @@ private:
     std::vector<std::unique_ptr<CSimuErgebnis>> fergebnisspeicher;
     std::unordered_map<const CAlterungsModell*, SKurventabelle> fkurventabellen;
     int32_t fkurventabellen_art = 0;
+    // The last two tables asked for: an object's damage and failure curve,
+    // mostly shared by the objects that follow it.
+    std::pair<const CAlterungsModell*, const SKurventabelle*> fkurven_zuletzt[2] = {};
 };

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <cstddef>
 
 using namespace assetlauf;
 
@@ -29,7 +30,7 @@ QString tr(const char* text)
 }
 
 // An object kept without curves expects nothing.
-int summe_anzahl(const CAlterungsModell* modell, int jahr, const std::map<int32_t, double>& mengen, int kurve)
+int summe_anzahl(const CAlterungsModell* modell, int jahr, const CBaujahrMengen& mengen, int kurve)
 {
     return modell ? modell->berechne_ereignisse_summe(jahr, mengen, kurve) : 0;
 }
@@ -69,15 +70,23 @@ bool CLaufSchreiber::ergebnis_ergaenzen(CSimuErgebnis* speicher, int jahr, int s
 // ---------------------------------------------------------------------------
 // Curve tables
 
-int Cszenario::SKurventabelle::anzahl(int alter, double menge) const { return runde_int(rate(alter) * menge); }
+void Cszenario::leere_kurventabellen()
+{
+    fkurventabellen.clear();
+    fkurven_zuletzt[0] = fkurven_zuletzt[1] = {};
+}
 
 const Cszenario::SKurventabelle& Cszenario::gib_kurventabelle(const CAlterungsModell* modell)
 {
     if (fkurventabellen_art != falterungskurve) {
-        fkurventabellen.clear();
+        leere_kurventabellen();
         fkurventabellen_art = falterungskurve;
     }
+    for (const auto& [m, tabelle] : fkurven_zuletzt)
+        if (tabelle && m == modell) return *tabelle;
     auto [it, neu] = fkurventabellen.try_emplace(modell);
+    fkurven_zuletzt[1] = fkurven_zuletzt[0];
+    fkurven_zuletzt[0] = {modell, &it->second};
     if (neu && modell) {
         int hoechstes = -1;
         for (const CKurvenPunkt* p : modell->gib_kurve()) hoechstes = std::max(hoechstes, static_cast<int>(p->alter));
@@ -227,7 +236,9 @@ void Cszenario::berechne_objekt(CSimulation& o, int32_t y, SJahreswerte& j, doub
         fabbruch = true;
         return;
     }
-    setze_aktuelles_objekt(o);
+    // The unit and key of the object serve the log's lines only.
+    fmenge = &o.fmengenobjekt;
+    if (flog) setze_aktuelles_objekt(o);
     if (flog && fsimulationsliste.size() > 1) log(o.gib_text(false, false, true));
 
     const bool s40 = fstrategie == 40;
@@ -263,7 +274,10 @@ void Cszenario::berechne_objekt(CSimulation& o, int32_t y, SJahreswerte& j, doub
     if (min_schaden_moeglich || min_stoerung_moeglich)
         for (const auto& [bj, menge] : o.fmengen) bestand_anfang += menge;
 
-    for (auto gruppe = o.fmengen.begin(); gruppe != o.fmengen.end(); ++gruppe) {
+    // By position: the new cohort is inserted while the groups are walked,
+    // after the last use of the group's iterator.
+    for (size_t i = 0; i < o.fmengen.size(); ++i) {
+        const auto gruppe = o.fmengen.begin() + static_cast<std::ptrdiff_t>(i);
         const int32_t bj = gruppe->first;
         const double menge = gruppe->second;
         if (bj == y && y_angelegt) continue;
@@ -451,6 +465,9 @@ void Cszenario::berechne_objekt(CSimulation& o, int32_t y, SJahreswerte& j, doub
                 neue_menge += r;
                 // The entry starts from the current quantity of year y.
                 const auto [eintrag, angelegt] = o.fmengen.try_emplace(y, 0.0);
+                // An entry made before the current group is no group of
+                // this pass (as with the map's order).
+                if (angelegt && static_cast<size_t>(eintrag - o.fmengen.begin()) <= i) ++i;
                 if (!y_neu) {
                     neue_menge += eintrag->second;
                     y_neu = true;

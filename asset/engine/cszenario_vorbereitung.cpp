@@ -24,6 +24,10 @@
 #include <QTextEdit>
 #include <QThread>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 using namespace assetlauf;
 
 namespace {
@@ -105,7 +109,7 @@ void Cszenario::leere_arbeitsmenge()
     fobjekte.clear();
     fmodelle.clear();
     fergebnisspeicher.clear();
-    fkurventabellen.clear();
+    leere_kurventabellen();
 }
 
 int64_t Cszenario::gib_laufschluessel(const CBasisMengeKey& key, int64_t evu_position)
@@ -358,17 +362,26 @@ bool Cszenario::ermittle_simulationsliste()
 
     // 6. The run order. An object with the key of an earlier one is refused
     // and said so: it would otherwise silently take the earlier one's place.
-    fsimulationsliste.clear();
+    // Sorted at once (stable: of equal keys the first loaded holds), then
+    // the refused ones said in load order.
+    std::vector<std::pair<int64_t, CSimulation*>> reihe;
+    reihe.reserve(geladen.size());
     for (CSimulation* o : geladen) {
         const int64_t position = evu_position[o->fmengenobjekt.fschluessel.fnetzschluessel.evunummer];
-        const int64_t schluessel = gib_laufschluessel(o->fmengenobjekt.fschluessel, position);
-        const auto [it, neu] = fsimulationsliste.emplace(schluessel, o);
-        if (!neu) {
+        reihe.emplace_back(gib_laufschluessel(o->fmengenobjekt.fschluessel, position), o);
+    }
+    auto sortiert = reihe;
+    std::stable_sort(sortiert.begin(), sortiert.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    fsimulationsliste = CSortierteZuordnung<int64_t, CSimulation*>::aus_sortierten(std::move(sortiert));
+    for (const auto& [schluessel, o] : reihe) {
+        const CSimulation* erster = fsimulationsliste.find(schluessel)->second;
+        if (erster != o) {
             const CQString text(tr("Fehler: Simulationsobjekt %1 (%2) hat denselben Schlüssel wie Objekt %3 und "
                                    "wird nicht simuliert!")
                                     .arg(o->fid)
                                     .arg(o->gib_text(false, false, true))
-                                    .arg(it->second->fid));
+                                    .arg(erster->fid));
             log(farbig(2, text));
             protokolliere_meldung(E_WARNUNG, funktion_klasse(), CQString("ermittle_simulationsliste"), text);
         }

@@ -65,7 +65,7 @@ struct SUmgebung {
     std::vector<double> stoerung = raten(0.005, 0.001);
     std::vector<std::unique_ptr<CAlterungsModell>> kurven;
     std::vector<std::unique_ptr<CSimulation>> simulationen;
-    std::vector<std::map<int32_t, double>> anfang;
+    std::vector<CBaujahrMengen> anfang;
     Cszenario szenario;
     std::vector<SObjekt> roh;
     std::vector<SObjekt> roh_anfang;

@@ -180,6 +180,20 @@ TEST_F(Lauf, Strategie1ErneuertUeberNutzungsdauerImBudget)
     EXPECT_EQ(o.fmengen, (std::map<int32_t, double>{{2000, 5}, {2010, 50}, {2025, 25}}));
 }
 
+TEST_F(Lauf, NeuerJahrgangVorEinemJuengerenWirdNichtMitgezaehlt)
+{
+    // A cohort built after the year renewed under strategy 10: the year's
+    // new cohort sorts before it and the walk meets each old group once.
+    sz.fstrategie = 10;
+    CSimulation& o = objekt(1, true, {{2030, 100}}, 40, 1, 0.0, 0.1);
+    o.fmax_stoerungen = 5;
+    jahre(1);
+    EXPECT_EQ(schreiber.mengen, (std::vector<SMenge>{{1, 2026, 2030, 50}, {1, 2026, 2025, 50}}));
+    EXPECT_EQ(schreiber.zaehlungen, (std::vector<SMenge>{{1, 2025, 2030, 10}}));
+    EXPECT_DOUBLE_EQ(schreiber.ergebnis(1, 2025)->erneuert, 50);
+    EXPECT_EQ(o.fmengen, (std::map<int32_t, double>{{2025, 50}, {2030, 50}}));
+}
+
 TEST_F(Lauf, Strategie1BudgetUnterEinerEinheitErneuertEinenBruchteil)
 {
     sz.fstrategie = 1;
