@@ -78,7 +78,9 @@ bool CAssetSimulationDataBase::lese_datenbankbeschreibung()
             zeige_information(hinweise);
             return false;
         }
-        // The old description stays alive: others may still point into it.
+        // The old description stays alive until the layer goes: others may
+        // still point into it.
+        if (fbeschreibung) falte_beschreibungen.emplace_back(fbeschreibung);
         fbeschreibung = neu;
         return true;
     } catch (CFehlerBasis& fehler) {

@@ -13,6 +13,8 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 class CCBaseLog;
 class CCDataBase;
@@ -24,8 +26,7 @@ public:
 
     // The connection is not owned.
     explicit CAssetSimulationDataBase(CCDataBase* verbindung = nullptr);
-    // Connection and description are left alone: others keep pointers into
-    // the description for the rest of the run.
+    // The connection is left alone; the descriptions read go with the layer.
     ~CAssetSimulationDataBase() override;
     void ausgabe(std::ostream& os) const override;
 
@@ -60,6 +61,7 @@ public:
 private:
     CCDataBase* fverbindung = nullptr;
     CDBDatenstruktur* fbeschreibung = nullptr;
+    std::vector<std::unique_ptr<CDBDatenstruktur>> falte_beschreibungen;
     QList<int32_t> fersatz_nummern;
     QList<CQString> fersatz_namen;
 };

@@ -137,7 +137,7 @@ TEST_F(KostenTabelle, ZeilenErsetzenUndLeeren)
     EXPECT_EQ(ftabelle->gib_anzahl_zeilen(), n);
     ftabelle->ersetze_zeile(neu);
     EXPECT_EQ(ftabelle->gib_zeile(neu->fnummer), neu);
-    auto* ohne = new CKostenZeile(fkabel->fart);
+    auto* ohne = new CKostenZeile(neu->fart);
     ohne->fnummer = n + 5;
     ftabelle->ersetze_zeile(ohne);
     EXPECT_EQ(ftabelle->gib_zeile(n + 5), nullptr);
