@@ -182,9 +182,6 @@ std::pair<QByteArray, QByteArray> austauschdateien()
 const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
     static const std::map<QString, QString> liste{
-        {QStringLiteral("10 Asset-Simulation: Simulationen öffnen"),
-         QStringLiteral("Menüeintrag 'Modus/Asset Simulation' ist gesperrt: die Benutzertabelle hat Modulrechte "
-                        "nur für Strom bis Abwasser, so bekommt kein Anwender das Recht für die Asset-Simulation")},
         {QStringLiteral("10b Szenario mit Objekt und Alterungsmodell rechnen"),
          QStringLiteral("die Datenbanken der Asset-Simulation richtet die Ersteinrichtung nicht ein")},
     };
@@ -1232,20 +1229,90 @@ protected:
         return schliesse_formular(liste);
     }
 
-    // Sector 5 through the "Modus" menu: the asset module's menus come, and
+    // Sector 5 through the "Modus" menu: the asset module's menus come; its
+    // databases are not set up yet, which the switch reports. "Eigenschaften"
+    // sets up both database pages with SQLite files in the private data
+    // folder and connects them (missing tables are created); then
     // "Simulation/Simulationen" opens the simulation form.
     QString asset_simulation()
     {
         befehl(QStringLiteral("verwirf"));
         if (QString f = menue(QStringLiteral("Modus/Asset Simulation")); !f.isEmpty()) return f;
-        if (QString f = ohne_meldung(QStringLiteral("Asset Simulation"), 5000); !f.isEmpty()) return f;
+        // The first switch connects the module's databases, which none has set up yet.
+        const QJsonObject meldung = fklient.warte(
+            {{QStringLiteral("befehl"), QStringLiteral("box")}}, [](const QJsonObject& a) { return a.value(QStringLiteral("da")).toBool(); },
+            20000);
+        if (!meldung.value(QStringLiteral("da")).toBool() ||
+            meldung.value(QStringLiteral("text")).toString() != QLatin1String("Verbindung zur AssetSim-Datenbank fehlgeschlagen"))
+            return QStringLiteral("Asset Simulation ohne die Meldung der fehlenden Datenbanken: '%1'")
+                .arg(meldung.value(QStringLiteral("text")).toString());
+        if (QString f = bild(QStringLiteral("90_asset_ohne_datenbanken")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("box"), {{QStringLiteral("knopf"), meldung.value(QStringLiteral("knoepfe")).toArray().first().toString()}});
+            !f.isEmpty())
+            return f;
+        if (QString f = ohne_meldung(QStringLiteral("Asset Simulation"), 3000); !f.isEmpty()) return f;
         if (QString f = bild(QStringLiteral("90_asset_simulation")); !f.isEmpty()) return f;
+
+        if (QString f = asset_datenbanken(); !f.isEmpty()) return f;
+
         const QJsonObject form{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CListeSimulationsModelle")}};
         if (QString f = menue(QStringLiteral("Simulation/Simulationen")); !f.isEmpty()) return f;
         if (QString f = ohne_meldung(QStringLiteral("Simulationen"), 1500); !f.isEmpty()) return f;
         if (QString f = warte_auf_element(form); !f.isEmpty()) return f;
         if (QString f = bild(QStringLiteral("91_simulationsform")); !f.isEmpty()) return f;
         return schliesse_formular(form);
+    }
+
+    // "Datei/Eigenschaften" of the asset module: each database page with the
+    // SQLite driver and a file in the private data folder, the table check
+    // on, connected; "Ok" closes the dialog.
+    QString asset_datenbanken()
+    {
+        const QString dialog = QStringLiteral("CAssetSimulationEinstellungen");
+        if (QString f = menue(QStringLiteral("Datei/Eigenschaften")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
+        const std::pair<QString, QString> seiten[] = {
+            {QStringLiteral("Simulations-Datenbank"), QStringLiteral("asset_simulation.sqlite")},
+            {QStringLiteral("Datenbank Mengengerüst"), QStringLiteral("asset_menge.sqlite")},
+        };
+        int nummer = 0;
+        for (const auto& [seite, datei] : seiten) {
+            ++nummer;
+            const QJsonObject im_dialog{{QStringLiteral("fenster"), dialog}};
+            const auto auf_seite = [&im_dialog](const QString& name, QJsonObject b = {}) {
+                for (auto i = im_dialog.begin(); i != im_dialog.end(); ++i) b.insert(i.key(), i.value());
+                b.insert(QStringLiteral("name"), name);
+                return b;
+            };
+            if (QString f = muss(QStringLiteral("reiter"), auf_seite(QStringLiteral("tabWidget"), {{QStringLiteral("text"), seite}})); !f.isEmpty())
+                return f;
+            if (QString f = muss(QStringLiteral("waehle"), auf_seite(QStringLiteral("cDriver"), {{QStringLiteral("text"), QStringLiteral("SQLite")}}));
+                !f.isEmpty())
+                return f;
+            if (QString f = muss(QStringLiteral("setze_text"),
+                                 auf_seite(QStringLiteral("eDB"), {{QStringLiteral("text"), daten() + QLatin1Char('/') + datei}}));
+                !f.isEmpty())
+                return f;
+            if (QString f = muss(QStringLiteral("haken"), auf_seite(QStringLiteral("xAutoTest"), {{QStringLiteral("an"), true}})); !f.isEmpty())
+                return f;
+            if (QString f = muss(QStringLiteral("klicke"), auf_seite(QStringLiteral("bConnect"))); !f.isEmpty()) return f;
+            QJsonObject frage = auf_seite(QStringLiteral("bConnect"));
+            frage.insert(QStringLiteral("befehl"), QStringLiteral("lies"));
+            const QJsonObject knopf = fklient.warte(
+                frage, [](const QJsonObject& a) { return a.value(QStringLiteral("text")).toString() == QLatin1String("Datenbankverbindung trennen"); },
+                30000);
+            if (QString f = bild(QStringLiteral("92_asset_datenbank_%1").arg(nummer)); !f.isEmpty()) return f;
+            if (knopf.value(QStringLiteral("text")).toString() != QLatin1String("Datenbankverbindung trennen"))
+                return QStringLiteral("%1 nicht verbunden: '%2'; %3; Meldungen: %4")
+                    .arg(seite, knopf.value(QStringLiteral("text")).toString(), ohne_meldung(seite, 0),
+                         befehl(QStringLiteral("protokoll")).value(QStringLiteral("meldungen")).toVariant().toStringList().join(QLatin1String(" | ")));
+            if (QString f = ohne_meldung(seite, 500); !f.isEmpty()) return f;
+            if (!QFileInfo::exists(daten() + QLatin1Char('/') + datei)) return QStringLiteral("%1: keine Datei %2").arg(seite, datei);
+        }
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("buttonOk")}}); !f.isEmpty())
+            return f;
+        if (QString f = ohne_meldung(QStringLiteral("Eigenschaften der Asset-Simulation"), 1500); !f.isEmpty()) return f;
+        return ohne_fenster(dialog);
     }
 
     QString xml_import()
