@@ -34,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
@@ -341,6 +342,13 @@ private:
         } else if (auto* e = qobject_cast<QSpinBox*>(w)) {
             bool zahl = false;
             const int wert = text.toInt(&zahl);
+            if (!zahl) return fehler(QStringLiteral("'%1' ist keine Zahl").arg(text));
+            e->setValue(wert);
+        } else if (auto* e = qobject_cast<QDoubleSpinBox*>(w)) {
+            // In the box's own notation (decimal comma) or with a point.
+            bool zahl = false;
+            double wert = e->locale().toDouble(text, &zahl);
+            if (!zahl) wert = text.toDouble(&zahl);
             if (!zahl) return fehler(QStringLiteral("'%1' ist keine Zahl").arg(text));
             e->setValue(wert);
         } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
