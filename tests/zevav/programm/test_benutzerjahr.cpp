@@ -196,7 +196,9 @@ const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
     static const std::map<QString, QString> liste{
         {QStringLiteral("10b Szenario mit Objekt und Alterungsmodell rechnen"),
-         QStringLiteral("die Datenbanken der Asset-Simulation richtet die Ersteinrichtung nicht ein")},
+         QStringLiteral("'Simulation starten' bleibt gesperrt, bis dem Szenario ein Kostenmodell zugeordnet ist "
+                        "(\"Kein Kostenmodell zugeordnet\"); Kostenmodell anlegen und über 'pushKosten' wählen, "
+                        "den Lauf und die Ergebnisse geht der Schritt noch nicht")},
     };
     return liste;
 }
@@ -1348,14 +1350,12 @@ protected:
         if (QString f = im_hauptfenster(QStringLiteral("klicke"), QStringLiteral("addButton")); !f.isEmpty()) return f;
         const QString dialog = QStringLiteral("CNewMengeObject");
         if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
-        if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("fnbButton")); !f.isEmpty()) return f;
-        if (QString f = warte_auf_fenster(QStringLiteral("CAuswahl_mitFilter")); !f.isEmpty()) return f;
-        if (QString f = im_dialog(QStringLiteral("CAuswahl_mitFilter"), QStringLiteral("zeile"), QStringLiteral("tabelle"),
-                                  {{QStringLiteral("text"), SJahresdaten::evunummer}});
+        if (QString f = netzbetreiber_waehlen(dialog); !f.isEmpty()) return f;
+        if (QString f = schluessel_waehlen(dialog); !f.isEmpty()) return f;
+        if (QString f = im_dialog(dialog, QStringLiteral("setze_text"), QStringLiteral("berichtsjahrspinBox"),
+                                  {{QStringLiteral("text"), QString::number(SJahresdaten::jahr)}});
             !f.isEmpty())
             return f;
-        if (QString f = ohne_fenster(QStringLiteral("CAuswahl_mitFilter")); !f.isEmpty()) return f;
-        if (QString f = schluessel_waehlen(dialog); !f.isEmpty()) return f;
         if (QString f = im_dialog(dialog, QStringLiteral("setze_text"), QStringLiteral("baujahrspinBox"), {{QStringLiteral("text"), SAsset::baujahr}});
             !f.isEmpty())
             return f;
@@ -1377,6 +1377,18 @@ protected:
         if (!mit_objekt(zeilen))
             return QStringLiteral("Mengengerüst ohne das neue Objekt: %1").arg(QString::fromUtf8(QJsonDocument(zeilen).toJson(QJsonDocument::Compact)));
         return schliesse_formular(liste);
+    }
+
+    // "Auswahl NB" of a dialog's filter: the operator of the year from the list.
+    QString netzbetreiber_waehlen(const QString& dialog)
+    {
+        if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("fnbButton")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(QStringLiteral("CAuswahl_mitFilter")); !f.isEmpty()) return f;
+        if (QString f = im_dialog(QStringLiteral("CAuswahl_mitFilter"), QStringLiteral("zeile"), QStringLiteral("tabelle"),
+                                  {{QStringLiteral("text"), SJahresdaten::evunummer}});
+            !f.isEmpty())
+            return f;
+        return ohne_fenster(QStringLiteral("CAuswahl_mitFilter"));
     }
 
     // The key of the object of the year in a dialog's filter: voltage group,
@@ -1411,6 +1423,8 @@ protected:
         if (QString f = im_hauptfenster(QStringLiteral("klicke"), QStringLiteral("addButton")); !f.isEmpty()) return f;
         const QString dialog = QStringLiteral("CNewAlterungsModellDlg");
         if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
+        // The model of the operator of the year, whose objects choose it.
+        if (QString f = netzbetreiber_waehlen(dialog); !f.isEmpty()) return f;
         if (QString f = schluessel_waehlen(dialog); !f.isEmpty()) return f;
         if (QString f = im_dialog(dialog, QStringLiteral("kurzmenue"), QStringLiteral("cstoerungauswahl"), {{QStringLiteral("pfad"), SAsset::stoerung}});
             !f.isEmpty())
@@ -1451,12 +1465,130 @@ protected:
         return schliesse_formular(liste);
     }
 
-    QString asset_rechnen()
+    // "Simulation/Simulationen": "Szenario laden" shows the scenario list,
+    // whose "+" opens the new-scenario dialog: the name, the operator, the
+    // year and all its objects; the new scenario is taken over into the form.
+    QString szenario_anlegen()
+    {
+        const QJsonObject form{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CListeSimulationsModelle")}};
+        if (QString f = menue(QStringLiteral("Simulation/Simulationen")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Simulationen"), 1500); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(form); !f.isEmpty()) return f;
+        if (QString f = im_hauptfenster(QStringLiteral("klicke"), QStringLiteral("pushLaden")); !f.isEmpty()) return f;
+        const QString auswahl = QStringLiteral("Szenario auswählen");
+        if (QString f = warte_auf_fenster(auswahl); !f.isEmpty()) return f;
+        const QJsonObject liste{{QStringLiteral("fenster"), auswahl}};
+        if (QString f = im_dialog(auswahl, QStringLiteral("klicke"), QStringLiteral("addButton")); !f.isEmpty()) return f;
+        const QString dialog = QStringLiteral("CNeuScenario");
+        if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("setze_text"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("klasse"), QStringLiteral("QLineEdit")},
+                                                            {QStringLiteral("text"), SAsset::szenario}});
+            !f.isEmpty())
+            return f;
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("knopf"), QStringLiteral("Auswahl NB")}}); !f.isEmpty())
+            return f;
+        if (QString f = warte_auf_fenster(QStringLiteral("CAuswahl_mitFilter")); !f.isEmpty()) return f;
+        if (QString f = im_dialog(QStringLiteral("CAuswahl_mitFilter"), QStringLiteral("zeile"), QStringLiteral("tabelle"),
+                                  {{QStringLiteral("text"), SJahresdaten::evunummer}});
+            !f.isEmpty())
+            return f;
+        if (QString f = ohne_fenster(QStringLiteral("CAuswahl_mitFilter")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("haken"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("knopf"), QStringLiteral("Alle Objekte vorbelegen")},
+                                                       {QStringLiteral("an"), true}});
+            !f.isEmpty())
+            return f;
+        // The years of the operator's objects.
+        if (QString f = muss(QStringLiteral("waehle"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("klasse"), QStringLiteral("QComboBox")},
+                                                        {QStringLiteral("text"), QString::number(SJahresdaten::jahr)}});
+            !f.isEmpty())
+            return f;
+        if (QString f = bild(QStringLiteral("98_neues_szenario")); !f.isEmpty()) return f;
+        const QString jahr;
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("knopf"), QStringLiteral("OK")}}); !f.isEmpty())
+            return f;
+        if (QString f = ohne_meldung(QStringLiteral("Neues Szenario"), 1500); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(dialog); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("99_szenarioliste")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("zeile"), {{QStringLiteral("fenster"), auswahl}, {QStringLiteral("klasse"), QStringLiteral("QTableWidget")},
+                                                       {QStringLiteral("text"), SAsset::szenario}});
+            !f.isEmpty())
+            return f;
+        if (QString f = im_dialog(auswahl, QStringLiteral("klicke"), QStringLiteral("uebernehmenButton")); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(auswahl); !f.isEmpty()) return f;
+        const QJsonObject tabelle{{QStringLiteral("befehl"), QStringLiteral("tabelle")}, {QStringLiteral("fenster"), HAUPT},
+                                  {QStringLiteral("klasse"), QStringLiteral("QTableWidget")}, {QStringLiteral("in_klasse"), QStringLiteral("CListeSimulationsModelle")}};
+        const auto mit_objekt = [](const QJsonObject& t) {
+            for (const QJsonValue& z : t.value(QStringLiteral("zeilen")).toArray())
+                if (z.toVariant().toStringList().contains(SAsset::komponente)) return true;
+            return false;
+        };
+        const QJsonObject zeilen = fklient.warte(tabelle, mit_objekt, 15000);
+        if (QString f = bild(QStringLiteral("9a_szenario_geladen")); !f.isEmpty()) return f;
+        if (!mit_objekt(zeilen))
+            return QStringLiteral("Szenario ohne das Objekt: %1").arg(QString::fromUtf8(QJsonDocument(zeilen).toJson(QJsonDocument::Compact)));
+        return {};
+    }
+
+    // The aging model of the scenario's object: the cell's button opens the
+    // model list for the object's key; the model of the year is taken over.
+    QString alterungsmodell_zuordnen()
+    {
+        QJsonObject zelle{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("QTableWidget")},
+                          {QStringLiteral("in_klasse"), QStringLiteral("CListeSimulationsModelle")}, {QStringLiteral("text"), QStringLiteral("-1")},
+                          {QStringLiteral("signal"), QStringLiteral("bearbeite")}};
+        if (QString f = muss(QStringLiteral("zeile"), zelle); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element({{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CAlterButton")}}); !f.isEmpty())
+            return f;
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CAlterButton")}}); !f.isEmpty())
+            return f;
+        const QString auswahl = QStringLiteral("Alterungsmodell auswählen");
+        if (QString f = warte_auf_fenster(auswahl); !f.isEmpty()) return f;
+        QThread::msleep(500);
+        if (QString f = bild(QStringLiteral("9b_alterungsmodell_auswaehlen")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("zeile"), {{QStringLiteral("fenster"), auswahl}, {QStringLiteral("klasse"), QStringLiteral("QTableWidget")},
+                                                       {QStringLiteral("text"), SAsset::modellname}});
+            !f.isEmpty())
+            return f + QStringLiteral("; ") + QString::fromUtf8(QJsonDocument(befehl(QStringLiteral("tabelle"), {{QStringLiteral("fenster"), auswahl}, {QStringLiteral("klasse"), QStringLiteral("QTableWidget")}})).toJson(QJsonDocument::Compact));
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), auswahl}, {QStringLiteral("knopf"), QStringLiteral("Modell übernehmen")}});
+            !f.isEmpty())
+            return f;
+        if (QString f = ohne_fenster(auswahl); !f.isEmpty()) return f;
+        const QJsonObject tabelle{{QStringLiteral("befehl"), QStringLiteral("tabelle")}, {QStringLiteral("fenster"), HAUPT},
+                                  {QStringLiteral("klasse"), QStringLiteral("QTableWidget")}, {QStringLiteral("in_klasse"), QStringLiteral("CListeSimulationsModelle")}};
+        const auto mit_modell = [](const QJsonObject& t) {
+            for (const QJsonValue& z : t.value(QStringLiteral("zeilen")).toArray())
+                if (z.toVariant().toStringList().contains(SAsset::modellname)) return true;
+            return false;
+        };
+        const QJsonObject zeilen = fklient.warte(tabelle, mit_modell, 15000);
+        if (QString f = bild(QStringLiteral("9c_objekt_mit_alterungsmodell")); !f.isEmpty()) return f;
+        if (!mit_modell(zeilen))
+            return QStringLiteral("Objekt ohne das Alterungsmodell: %1").arg(QString::fromUtf8(QJsonDocument(zeilen).toJson(QJsonDocument::Compact)));
+        return {};
+    }
+
+    // A cable in the quantity inventory, an aging model for its kind, a
+    // scenario with the cable and that model.
+    QString asset_szenario()
     {
         befehl(QStringLiteral("verwirf"));
         if (QString f = mengenobjekt_anlegen(); !f.isEmpty()) return f;
         if (QString f = alterungsmodell_anlegen(); !f.isEmpty()) return f;
-        return {};
+        if (QString f = szenario_anlegen(); !f.isEmpty()) return f;
+        return alterungsmodell_zuordnen();
+    }
+
+    // "Simulation starten" of the scenario's form; the first thing that
+    // keeps it from the run.
+    QString asset_rechnen()
+    {
+        const QJsonObject start =
+            befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("pushStart")}});
+        if (!start.value(QStringLiteral("aktiv")).toBool())
+            return QStringLiteral("'Simulation starten' gesperrt; Status '%1', Kostenmodell '%2'")
+                .arg(lies_text({{QStringLiteral("fenster"), HAUPT}}, QStringLiteral("labelStatus")),
+                     lies_text({{QStringLiteral("fenster"), HAUPT}}, QStringLiteral("labelKosten")));
+        return QStringLiteral("Lauf und Ergebnisse sind im Schritt noch nicht geschrieben");
     }
 
     QString xml_import()
@@ -1609,6 +1741,7 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("9 Schaden erfassen und wieder öffnen"), [this] { return schaden_erfassen(); }},
         {QStringLiteral("9b Mengengerüst öffnen"), [this] { return mengenliste_oeffnen(); }},
         {QStringLiteral("10 Asset-Simulation: Simulationen öffnen"), [this] { return asset_simulation(); }},
+        {QStringLiteral("10a Szenario mit Objekt und Alterungsmodell anlegen"), [this] { return asset_szenario(); }},
         {QStringLiteral("10b Szenario mit Objekt und Alterungsmodell rechnen"), [this] { return asset_rechnen(); }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();

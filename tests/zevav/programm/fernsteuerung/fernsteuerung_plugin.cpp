@@ -450,6 +450,9 @@ private:
                     emit ziel->activated(index);
             } else if (signal == QLatin1String("aktiviert"))
                 emit ziel->activated(index);
+            else if (signal == QLatin1String("bearbeite"))
+                // The cell's editor, as the view's double-click edit trigger opens it.
+                ziel->edit(index);
             else
                 emit ziel->clicked(index);
         });
