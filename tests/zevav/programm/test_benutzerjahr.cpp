@@ -197,8 +197,8 @@ const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
     static const std::map<QString, QString> liste{
         {QStringLiteral("10b Szenario mit Objekt und Alterungsmodell rechnen"),
          QStringLiteral("'Simulation starten' bleibt gesperrt, bis dem Szenario ein Kostenmodell zugeordnet ist "
-                        "(\"Kein Kostenmodell zugeordnet\"); Kostenmodell anlegen und über 'pushKosten' wählen, "
-                        "den Lauf und die Ergebnisse geht der Schritt noch nicht")},
+                        "(die Form zeigt \"Bitte Kostenmodell auswählen\"); ein Kostenmodell anlegen und über "
+                        "'pushKosten' wählen, den Lauf und die Ergebnisse geht der Schritt noch nicht")},
     };
     return liste;
 }
@@ -1366,17 +1366,25 @@ protected:
         if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("bNNOk")); !f.isEmpty())
             return f + QStringLiteral(" (") + lies_text({{QStringLiteral("fenster"), dialog}}, QStringLiteral("statuslabel")) + QLatin1Char(')');
         if (QString f = ohne_fenster(dialog); !f.isEmpty()) return f;
-        const QJsonObject frage{{QStringLiteral("befehl"), QStringLiteral("tabelle")}, {QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("liste")}};
-        const auto mit_objekt = [](const QJsonObject& t) {
+        if (QString f = warte_auf_zeile({{QStringLiteral("befehl"), QStringLiteral("tabelle")}, {QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("liste")}}, SAsset::komponente, QStringLiteral("94_mengengeruest_mit_objekt"), QStringLiteral("Mengengerüst ohne das neue Objekt"));
+            !f.isEmpty())
+            return f;
+        return schliesse_formular(liste);
+    }
+
+    // Waits until a row of the table holds the text; a picture of it then.
+    QString warte_auf_zeile(QJsonObject tabelle, const QString& text, const QString& bildname, const QString& was)
+    {
+        tabelle.insert(QStringLiteral("befehl"), QStringLiteral("tabelle"));
+        const auto mit_text = [&text](const QJsonObject& t) {
             for (const QJsonValue& z : t.value(QStringLiteral("zeilen")).toArray())
-                if (z.toVariant().toStringList().contains(SAsset::komponente)) return true;
+                if (z.toVariant().toStringList().contains(text)) return true;
             return false;
         };
-        const QJsonObject zeilen = fklient.warte(frage, mit_objekt, 15000);
-        if (QString f = bild(QStringLiteral("94_mengengeruest_mit_objekt")); !f.isEmpty()) return f;
-        if (!mit_objekt(zeilen))
-            return QStringLiteral("Mengengerüst ohne das neue Objekt: %1").arg(QString::fromUtf8(QJsonDocument(zeilen).toJson(QJsonDocument::Compact)));
-        return schliesse_formular(liste);
+        const QJsonObject zeilen = fklient.warte(tabelle, mit_text, 15000);
+        if (QString f = bild(bildname); !f.isEmpty()) return f;
+        if (!mit_text(zeilen)) return QStringLiteral("%1: %2").arg(was, QString::fromUtf8(QJsonDocument(zeilen).toJson(QJsonDocument::Compact)));
+        return {};
     }
 
     // "Auswahl NB" of a dialog's filter: the operator of the year from the list.
@@ -1451,17 +1459,10 @@ protected:
             return f + QStringLiteral(" (") + lies_text({{QStringLiteral("fenster"), dialog}}, QStringLiteral("statuslabel")) + QLatin1Char(')');
         if (QString f = ohne_meldung(QStringLiteral("Neues Alterungsmodell"), 1000); !f.isEmpty()) return f;
         if (QString f = ohne_fenster(dialog); !f.isEmpty()) return f;
-        const QJsonObject frage{{QStringLiteral("befehl"), QStringLiteral("tabelle")}, {QStringLiteral("fenster"), HAUPT},
-                                {QStringLiteral("klasse"), QStringLiteral("QTableWidget")}, {QStringLiteral("in_klasse"), QStringLiteral("CListeAlterungsModelle")}};
-        const auto mit_modell = [](const QJsonObject& t) {
-            for (const QJsonValue& z : t.value(QStringLiteral("zeilen")).toArray())
-                if (z.toVariant().toStringList().contains(SAsset::modellname)) return true;
-            return false;
-        };
-        const QJsonObject zeilen = fklient.warte(frage, mit_modell, 15000);
-        if (QString f = bild(QStringLiteral("97_alterungsmodelle_mit_modell")); !f.isEmpty()) return f;
-        if (!mit_modell(zeilen))
-            return QStringLiteral("Alterungsmodelle ohne das neue: %1").arg(QString::fromUtf8(QJsonDocument(zeilen).toJson(QJsonDocument::Compact)));
+        if (QString f = warte_auf_zeile({{QStringLiteral("befehl"), QStringLiteral("tabelle")}, {QStringLiteral("fenster"), HAUPT},
+                                {QStringLiteral("klasse"), QStringLiteral("QTableWidget")}, {QStringLiteral("in_klasse"), QStringLiteral("CListeAlterungsModelle")}}, SAsset::modellname, QStringLiteral("97_alterungsmodelle_mit_modell"), QStringLiteral("Alterungsmodelle ohne das neue"));
+            !f.isEmpty())
+            return f;
         return schliesse_formular(liste);
     }
 
@@ -1515,17 +1516,10 @@ protected:
             return f;
         if (QString f = im_dialog(auswahl, QStringLiteral("klicke"), QStringLiteral("uebernehmenButton")); !f.isEmpty()) return f;
         if (QString f = ohne_fenster(auswahl); !f.isEmpty()) return f;
-        const QJsonObject tabelle{{QStringLiteral("befehl"), QStringLiteral("tabelle")}, {QStringLiteral("fenster"), HAUPT},
-                                  {QStringLiteral("klasse"), QStringLiteral("QTableWidget")}, {QStringLiteral("in_klasse"), QStringLiteral("CListeSimulationsModelle")}};
-        const auto mit_objekt = [](const QJsonObject& t) {
-            for (const QJsonValue& z : t.value(QStringLiteral("zeilen")).toArray())
-                if (z.toVariant().toStringList().contains(SAsset::komponente)) return true;
-            return false;
-        };
-        const QJsonObject zeilen = fklient.warte(tabelle, mit_objekt, 15000);
-        if (QString f = bild(QStringLiteral("9a_szenario_geladen")); !f.isEmpty()) return f;
-        if (!mit_objekt(zeilen))
-            return QStringLiteral("Szenario ohne das Objekt: %1").arg(QString::fromUtf8(QJsonDocument(zeilen).toJson(QJsonDocument::Compact)));
+        if (QString f = warte_auf_zeile({{QStringLiteral("befehl"), QStringLiteral("tabelle")}, {QStringLiteral("fenster"), HAUPT},
+                                  {QStringLiteral("klasse"), QStringLiteral("QTableWidget")}, {QStringLiteral("in_klasse"), QStringLiteral("CListeSimulationsModelle")}}, SAsset::komponente, QStringLiteral("9a_szenario_geladen"), QStringLiteral("Szenario ohne das Objekt"));
+            !f.isEmpty())
+            return f;
         return {};
     }
 
@@ -1553,17 +1547,10 @@ protected:
             !f.isEmpty())
             return f;
         if (QString f = ohne_fenster(auswahl); !f.isEmpty()) return f;
-        const QJsonObject tabelle{{QStringLiteral("befehl"), QStringLiteral("tabelle")}, {QStringLiteral("fenster"), HAUPT},
-                                  {QStringLiteral("klasse"), QStringLiteral("QTableWidget")}, {QStringLiteral("in_klasse"), QStringLiteral("CListeSimulationsModelle")}};
-        const auto mit_modell = [](const QJsonObject& t) {
-            for (const QJsonValue& z : t.value(QStringLiteral("zeilen")).toArray())
-                if (z.toVariant().toStringList().contains(SAsset::modellname)) return true;
-            return false;
-        };
-        const QJsonObject zeilen = fklient.warte(tabelle, mit_modell, 15000);
-        if (QString f = bild(QStringLiteral("9c_objekt_mit_alterungsmodell")); !f.isEmpty()) return f;
-        if (!mit_modell(zeilen))
-            return QStringLiteral("Objekt ohne das Alterungsmodell: %1").arg(QString::fromUtf8(QJsonDocument(zeilen).toJson(QJsonDocument::Compact)));
+        if (QString f = warte_auf_zeile({{QStringLiteral("befehl"), QStringLiteral("tabelle")}, {QStringLiteral("fenster"), HAUPT},
+                                  {QStringLiteral("klasse"), QStringLiteral("QTableWidget")}, {QStringLiteral("in_klasse"), QStringLiteral("CListeSimulationsModelle")}}, SAsset::modellname, QStringLiteral("9c_objekt_mit_alterungsmodell"), QStringLiteral("Objekt ohne das Alterungsmodell"));
+            !f.isEmpty())
+            return f;
         return {};
     }
 
