@@ -143,7 +143,8 @@ void CAsset_Simulation::erzeuge_menues()
 void CAsset_Simulation::setze_dateimenue()
 {
     if (!ffenster) return;
-    if (QMenu* datei = ffenster->gib_dateimenue()) datei->clear();
+    // Emptied, not cleared: the main window owns the entries it adds again.
+    if (QMenu* datei = ffenster->gib_dateimenue()) leere_menue(datei);
     ffenster->baue_dateimenue(0, faktion_eigenschaften);
     ffenster->baue_dateimenue(1, nullptr);
 }
@@ -228,7 +229,7 @@ void CAsset_Simulation::deaktiviere()
 {
     schliesse_fenster();
     if (ffenster)
-        if (QMenu* datei = ffenster->gib_dateimenue()) datei->clear();
+        if (QMenu* datei = ffenster->gib_dateimenue()) leere_menue(datei);
     for (QAction* a : {fmenue_menge_aktion, fmenue_modelle_aktion, fmenue_simulation_aktion})
         if (a) a->setVisible(false);
 }

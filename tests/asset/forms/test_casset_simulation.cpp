@@ -39,12 +39,15 @@ namespace {
 using orvesta::test::CBoxAntworten;
 
 // A main window with "&Datei" and "&Fenster" and an MDI area; its File
-// menu fill adds one head and one tail entry.
+// menu fill adds one head and one tail entry, which it keeps as children
+// of the menu and adds again at each fill, as the program's main window does.
 class CTestHauptfenster : public CMainWindowInterface {
 public:
     CTestHauptfenster()
     {
         fdatei = menuBar()->addMenu(QStringLiteral("&Datei"));
+        fkopf = new QAction(QStringLiteral("Kopf"), fdatei);
+        fbeenden = new QAction(QStringLiteral("Beenden"), fdatei);
         ffenster = menuBar()->addMenu(QStringLiteral("&Fenster"))->menuAction();
         setCentralWidget(&fmdi);
         fvorher_mdi = gib_mdi_bereich();
@@ -64,10 +67,10 @@ public:
     {
         if (teil == 0) {
             if (eintrag) fdatei->addAction(eintrag);
-            fdatei->addAction(QStringLiteral("Kopf"));
+            fdatei->addAction(fkopf);
         } else {
             fdatei->addSeparator();
-            fdatei->addAction(QStringLiteral("Beenden"));
+            fdatei->addAction(fbeenden);
         }
     }
     QMenu* gib_dateimenue() override { return fdatei; }
@@ -90,6 +93,7 @@ public:
 
     QMdiArea fmdi;
     QMenu* fdatei = nullptr;
+    QPointer<QAction> fkopf, fbeenden;
     QAction* ffenster = nullptr;
     QMdiArea* fvorher_mdi = nullptr;
     QWidget* fvorher_haupt = nullptr;
@@ -153,6 +157,23 @@ TEST_F(AssetModul, MenuesStehenVorFensterUndDateiBeginntMitEigenschaften)
 
 // Leaving the sector closes every form of the area (a refusing one stays),
 // empties the File menu and hides the menus; coming back shows them again.
+// Each rebuild of the File menu empties it without deleting the main
+// window's own entries, which the next fill adds again.
+TEST_F(AssetModul, DateimenueBehaeltDieEintraegeDesHauptfensters)
+{
+    fmodul->aktiviere();
+    fmodul->melde_globale_objekte();
+    fmodul->deaktiviere();
+    EXPECT_TRUE(ffenster.datei().isEmpty());
+    fmodul->aktiviere();
+    ASSERT_TRUE(ffenster.fkopf && ffenster.fbeenden);
+    EXPECT_EQ(ffenster.datei(), (QStringList{QStringLiteral("Eigenschaften"), QStringLiteral("Kopf"),
+                                             QStringLiteral("Beenden")}));
+    int trenner = 0;
+    for (QAction* a : ffenster.fdatei->actions()) trenner += a->isSeparator();
+    EXPECT_EQ(trenner, 1);
+}
+
 TEST_F(AssetModul, SektorwechselSchliesstFensterUndBlendetMenuesAus)
 {
     fmodul->aktiviere();

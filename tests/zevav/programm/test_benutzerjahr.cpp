@@ -118,6 +118,19 @@ struct SAustausch {
     static QDateTime beginn() { return QDateTime(QDate(jahr(), SJahresdaten::monat, 14), QTime(8, 0)); }
     static QDateTime beginn2() { return beginn(); }
 };
+// The equipment of the asset simulation: one cable line of the network
+// operator of the year, with the aging model of its kind.
+struct SAsset {
+    static inline const QString objekttyp = QStringLiteral("Kabel");
+    static inline const QString komponente = QStringLiteral("Kabelstrecke");
+    static inline const QString typ = QStringLiteral("VPE-Kabel (neu)");
+    static inline const QString baujahr = QStringLiteral("1990");
+    static inline const QString laenge = QStringLiteral("12,5");  // km
+    static inline const QString modellname = QStringLiteral("VPE-Kabel Jahresmodell");
+    static inline const QString kurzname = QStringLiteral("VPE1");
+    static inline const QString stoerung = QStringLiteral("Schaden ohne Störung");
+    static inline const QString szenario = QStringLiteral("Jahresszenario");
+};
 static_assert(SAustausch::kunden == SErwartung::kunden_gesamt && SAustausch::kunden1 == SErwartung::kunden1 &&
               SAustausch::minuten1 == SErwartung::minuten1 && SAustausch::kunden2 == SErwartung::kunden2 &&
               SAustausch::minuten2 == SErwartung::minuten2 && SAustausch::kunden == SJahresdaten::netzkunden);
@@ -182,11 +195,10 @@ std::pair<QByteArray, QByteArray> austauschdateien()
 const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
     static const std::map<QString, QString> liste{
-        {QStringLiteral("10 Asset-Simulation: Simulationen öffnen"),
-         QStringLiteral("Menüeintrag 'Modus/Asset Simulation' ist gesperrt: die Benutzertabelle hat Modulrechte "
-                        "nur für Strom bis Abwasser, so bekommt kein Anwender das Recht für die Asset-Simulation")},
         {QStringLiteral("10b Szenario mit Objekt und Alterungsmodell rechnen"),
-         QStringLiteral("die Datenbanken der Asset-Simulation richtet die Ersteinrichtung nicht ein")},
+         QStringLiteral("'Simulation starten' bleibt gesperrt, bis dem Szenario ein Kostenmodell zugeordnet ist "
+                        "(die Form zeigt \"Bitte Kostenmodell auswählen\"); ein Kostenmodell anlegen und über "
+                        "'pushKosten' wählen, den Lauf und die Ergebnisse geht der Schritt noch nicht")},
     };
     return liste;
 }
@@ -1232,20 +1244,338 @@ protected:
         return schliesse_formular(liste);
     }
 
-    // Sector 5 through the "Modus" menu: the asset module's menus come, and
+    // Sector 5 through the "Modus" menu: the asset module's menus come; its
+    // databases are not set up yet, which the switch reports. "Eigenschaften"
+    // sets up both database pages with SQLite files in the private data
+    // folder and connects them (missing tables are created); then
     // "Simulation/Simulationen" opens the simulation form.
     QString asset_simulation()
     {
         befehl(QStringLiteral("verwirf"));
         if (QString f = menue(QStringLiteral("Modus/Asset Simulation")); !f.isEmpty()) return f;
-        if (QString f = ohne_meldung(QStringLiteral("Asset Simulation"), 5000); !f.isEmpty()) return f;
+        // The first switch connects the module's databases, which none has set up yet.
+        const QJsonObject meldung = fklient.warte(
+            {{QStringLiteral("befehl"), QStringLiteral("box")}}, [](const QJsonObject& a) { return a.value(QStringLiteral("da")).toBool(); },
+            20000);
+        if (!meldung.value(QStringLiteral("da")).toBool() ||
+            meldung.value(QStringLiteral("text")).toString() != QLatin1String("Verbindung zur AssetSim-Datenbank fehlgeschlagen"))
+            return QStringLiteral("Asset Simulation ohne die Meldung der fehlenden Datenbanken: '%1'")
+                .arg(meldung.value(QStringLiteral("text")).toString());
+        if (QString f = bild(QStringLiteral("90_asset_ohne_datenbanken")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("box"), {{QStringLiteral("knopf"), meldung.value(QStringLiteral("knoepfe")).toArray().first().toString()}});
+            !f.isEmpty())
+            return f;
+        if (QString f = ohne_meldung(QStringLiteral("Asset Simulation"), 3000); !f.isEmpty()) return f;
         if (QString f = bild(QStringLiteral("90_asset_simulation")); !f.isEmpty()) return f;
+
+        if (QString f = asset_datenbanken(); !f.isEmpty()) return f;
+
         const QJsonObject form{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CListeSimulationsModelle")}};
         if (QString f = menue(QStringLiteral("Simulation/Simulationen")); !f.isEmpty()) return f;
         if (QString f = ohne_meldung(QStringLiteral("Simulationen"), 1500); !f.isEmpty()) return f;
         if (QString f = warte_auf_element(form); !f.isEmpty()) return f;
         if (QString f = bild(QStringLiteral("91_simulationsform")); !f.isEmpty()) return f;
         return schliesse_formular(form);
+    }
+
+    // "Datei/Eigenschaften" of the asset module: each database page with the
+    // SQLite driver and a file in the private data folder, the table check
+    // on, connected; "Ok" closes the dialog.
+    QString asset_datenbanken()
+    {
+        const QString dialog = QStringLiteral("CAssetSimulationEinstellungen");
+        if (QString f = menue(QStringLiteral("Datei/Eigenschaften")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
+        const std::pair<QString, QString> seiten[] = {
+            {QStringLiteral("Simulations-Datenbank"), QStringLiteral("asset_simulation.sqlite")},
+            {QStringLiteral("Datenbank Mengengerüst"), QStringLiteral("asset_menge.sqlite")},
+        };
+        int nummer = 0;
+        for (const auto& [seite, datei] : seiten) {
+            ++nummer;
+            const QJsonObject im_dialog{{QStringLiteral("fenster"), dialog}};
+            const auto auf_seite = [&im_dialog](const QString& name, QJsonObject b = {}) {
+                for (auto i = im_dialog.begin(); i != im_dialog.end(); ++i) b.insert(i.key(), i.value());
+                b.insert(QStringLiteral("name"), name);
+                return b;
+            };
+            if (QString f = muss(QStringLiteral("reiter"), auf_seite(QStringLiteral("tabWidget"), {{QStringLiteral("text"), seite}})); !f.isEmpty())
+                return f;
+            if (QString f = muss(QStringLiteral("waehle"), auf_seite(QStringLiteral("cDriver"), {{QStringLiteral("text"), QStringLiteral("SQLite")}}));
+                !f.isEmpty())
+                return f;
+            if (QString f = muss(QStringLiteral("setze_text"),
+                                 auf_seite(QStringLiteral("eDB"), {{QStringLiteral("text"), daten() + QLatin1Char('/') + datei}}));
+                !f.isEmpty())
+                return f;
+            if (QString f = muss(QStringLiteral("haken"), auf_seite(QStringLiteral("xAutoTest"), {{QStringLiteral("an"), true}})); !f.isEmpty())
+                return f;
+            if (QString f = muss(QStringLiteral("klicke"), auf_seite(QStringLiteral("bConnect"))); !f.isEmpty()) return f;
+            QJsonObject frage = auf_seite(QStringLiteral("bConnect"));
+            frage.insert(QStringLiteral("befehl"), QStringLiteral("lies"));
+            const QJsonObject knopf = fklient.warte(
+                frage, [](const QJsonObject& a) { return a.value(QStringLiteral("text")).toString() == QLatin1String("Datenbankverbindung trennen"); },
+                30000);
+            if (QString f = bild(QStringLiteral("92_asset_datenbank_%1").arg(nummer)); !f.isEmpty()) return f;
+            if (knopf.value(QStringLiteral("text")).toString() != QLatin1String("Datenbankverbindung trennen"))
+                return QStringLiteral("%1 nicht verbunden: '%2'; %3; Meldungen: %4")
+                    .arg(seite, knopf.value(QStringLiteral("text")).toString(), ohne_meldung(seite, 0),
+                         befehl(QStringLiteral("protokoll")).value(QStringLiteral("meldungen")).toVariant().toStringList().join(QLatin1String(" | ")));
+            if (QString f = ohne_meldung(seite, 500); !f.isEmpty()) return f;
+            if (!QFileInfo::exists(daten() + QLatin1Char('/') + datei)) return QStringLiteral("%1: keine Datei %2").arg(seite, datei);
+        }
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("buttonOk")}}); !f.isEmpty())
+            return f;
+        if (QString f = ohne_meldung(QStringLiteral("Eigenschaften der Asset-Simulation"), 1500); !f.isEmpty()) return f;
+        return ohne_fenster(dialog);
+    }
+
+    // A command in a dialog on its element of that name.
+    QString im_dialog(const QString& dialog, const QString& befehlsname, const QString& name, QJsonObject b = {})
+    {
+        b.insert(QStringLiteral("fenster"), dialog);
+        b.insert(QStringLiteral("name"), name);
+        return muss(befehlsname, b);
+    }
+
+    // "Mengengerüst/Mengengerüst": in the quantity list "+" opens the
+    // new-object dialog; the object's key from its menus, the operator from
+    // its list, the construction year and the number; "Ok" stores it.
+    QString mengenobjekt_anlegen()
+    {
+        const QJsonObject liste{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CListeMengeObject")}};
+        if (QString f = menue(QStringLiteral("Mengengerüst/Mengengerüst")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Mengengerüst"), 1500); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(liste); !f.isEmpty()) return f;
+        if (QString f = im_hauptfenster(QStringLiteral("klicke"), QStringLiteral("addButton")); !f.isEmpty()) return f;
+        const QString dialog = QStringLiteral("CNewMengeObject");
+        if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
+        if (QString f = netzbetreiber_waehlen(dialog); !f.isEmpty()) return f;
+        if (QString f = schluessel_waehlen(dialog); !f.isEmpty()) return f;
+        if (QString f = im_dialog(dialog, QStringLiteral("setze_text"), QStringLiteral("berichtsjahrspinBox"),
+                                  {{QStringLiteral("text"), QString::number(SJahresdaten::jahr)}});
+            !f.isEmpty())
+            return f;
+        if (QString f = im_dialog(dialog, QStringLiteral("setze_text"), QStringLiteral("baujahrspinBox"), {{QStringLiteral("text"), SAsset::baujahr}});
+            !f.isEmpty())
+            return f;
+        if (QString f = im_dialog(dialog, QStringLiteral("setze_text"), QStringLiteral("laengeSpinBox"), {{QStringLiteral("text"), SAsset::laenge}});
+            !f.isEmpty())
+            return f;
+        if (QString f = bild(QStringLiteral("93_neues_mengenobjekt")); !f.isEmpty()) return f;
+        if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("bNNOk")); !f.isEmpty())
+            return f + QStringLiteral(" (") + lies_text({{QStringLiteral("fenster"), dialog}}, QStringLiteral("statuslabel")) + QLatin1Char(')');
+        if (QString f = ohne_fenster(dialog); !f.isEmpty()) return f;
+        if (QString f = warte_auf_zeile({{QStringLiteral("befehl"), QStringLiteral("tabelle")}, {QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("liste")}}, SAsset::komponente, QStringLiteral("94_mengengeruest_mit_objekt"), QStringLiteral("Mengengerüst ohne das neue Objekt"));
+            !f.isEmpty())
+            return f;
+        return schliesse_formular(liste);
+    }
+
+    // Waits until a row of the table holds the text; a picture of it then.
+    QString warte_auf_zeile(QJsonObject tabelle, const QString& text, const QString& bildname, const QString& was)
+    {
+        tabelle.insert(QStringLiteral("befehl"), QStringLiteral("tabelle"));
+        const auto mit_text = [&text](const QJsonObject& t) {
+            for (const QJsonValue& z : t.value(QStringLiteral("zeilen")).toArray())
+                if (z.toVariant().toStringList().contains(text)) return true;
+            return false;
+        };
+        const QJsonObject zeilen = fklient.warte(tabelle, mit_text, 15000);
+        if (QString f = bild(bildname); !f.isEmpty()) return f;
+        if (!mit_text(zeilen)) return QStringLiteral("%1: %2").arg(was, QString::fromUtf8(QJsonDocument(zeilen).toJson(QJsonDocument::Compact)));
+        return {};
+    }
+
+    // "Auswahl NB" of a dialog's filter: the operator of the year from the list.
+    QString netzbetreiber_waehlen(const QString& dialog)
+    {
+        if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("fnbButton")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(QStringLiteral("CAuswahl_mitFilter")); !f.isEmpty()) return f;
+        if (QString f = im_dialog(QStringLiteral("CAuswahl_mitFilter"), QStringLiteral("zeile"), QStringLiteral("tabelle"),
+                                  {{QStringLiteral("text"), SJahresdaten::evunummer}});
+            !f.isEmpty())
+            return f;
+        return ohne_fenster(QStringLiteral("CAuswahl_mitFilter"));
+    }
+
+    // The key of the object of the year in a dialog's filter: voltage group,
+    // kind, component and construction type from their menus.
+    QString schluessel_waehlen(const QString& dialog)
+    {
+        const std::pair<QString, QString> menues[] = {
+            {QStringLiteral("cSPGAuswahl"), SJahresdaten::spannungsgruppe},
+            {QStringLiteral("cObjectauswahl"), SAsset::objekttyp},
+            {QStringLiteral("cKomponenteAuswahl"), SAsset::komponente},
+            {QStringLiteral("ctyp1auswahl"), SAsset::typ},
+        };
+        for (const auto& [name, eintrag] : menues) {
+            // Each choice fills the next menu.
+            const QJsonObject a = fklient.warte(
+                {{QStringLiteral("befehl"), QStringLiteral("kurzmenue")}, {QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), name},
+                 {QStringLiteral("pfad"), eintrag}},
+                [](const QJsonObject& a) { return a.value(QStringLiteral("ok")).toBool(); }, 5000);
+            if (!a.value(QStringLiteral("ok")).toBool()) return QStringLiteral("kurzmenue: ") + fehler_von(a);
+        }
+        return {};
+    }
+
+    // "Modelle/Alterungsmodelle": "+" opens the new-model dialog.
+    QString alterungsmodell_anlegen()
+    {
+        const QJsonObject liste{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CListeAlterungsModelle")}};
+        if (QString f = menue(QStringLiteral("Modelle/Alterungsmodelle")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Alterungsmodelle"), 1500); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(liste); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("95_alterungsmodelle")); !f.isEmpty()) return f;
+        if (QString f = im_hauptfenster(QStringLiteral("klicke"), QStringLiteral("addButton")); !f.isEmpty()) return f;
+        const QString dialog = QStringLiteral("CNewAlterungsModellDlg");
+        if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
+        // The model of the operator of the year, whose objects choose it.
+        if (QString f = netzbetreiber_waehlen(dialog); !f.isEmpty()) return f;
+        if (QString f = schluessel_waehlen(dialog); !f.isEmpty()) return f;
+        if (QString f = im_dialog(dialog, QStringLiteral("kurzmenue"), QStringLiteral("cstoerungauswahl"), {{QStringLiteral("pfad"), SAsset::stoerung}});
+            !f.isEmpty())
+            return f;
+        if (QString f = im_dialog(dialog, QStringLiteral("setze_text"), QStringLiteral("nameEdit"), {{QStringLiteral("text"), SAsset::kurzname}});
+            !f.isEmpty())
+            return f;
+        // The curve from a file: age ; lower bound ; rate ; upper bound.
+        const QString kurve = fverz.qpfad(QStringLiteral("jahr_alterungskurve.csv"));
+        orvesta::test::schreibe_datei(kurve.toStdString(),
+                                      "Alter;untere Grenze;Rate;obere Grenze\n0;0,001;0,002;0,003\n20;0,004;0,006;0,008\n"
+                                      "40;0,01;0,015;0,02\n60;0,03;0,04;0,05\n");
+        if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("ButtonImport")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(QStringLiteral("QFileDialog"), 20000); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("dateiwahl"), {{QStringLiteral("datei"), kurve}}); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(QStringLiteral("QFileDialog")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Import der Alterungskurve"), 1000); !f.isEmpty()) return f;
+        // The import names the model after its file; the user's name goes after it.
+        if (QString f = im_dialog(dialog, QStringLiteral("setze_text"), QStringLiteral("nameBezeichnung"), {{QStringLiteral("text"), SAsset::modellname}});
+            !f.isEmpty())
+            return f;
+        if (QString f = bild(QStringLiteral("96_neues_alterungsmodell")); !f.isEmpty()) return f;
+        if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("bNNOk")); !f.isEmpty())
+            return f + QStringLiteral(" (") + lies_text({{QStringLiteral("fenster"), dialog}}, QStringLiteral("statuslabel")) + QLatin1Char(')');
+        if (QString f = ohne_meldung(QStringLiteral("Neues Alterungsmodell"), 1000); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(dialog); !f.isEmpty()) return f;
+        if (QString f = warte_auf_zeile({{QStringLiteral("befehl"), QStringLiteral("tabelle")}, {QStringLiteral("fenster"), HAUPT},
+                                {QStringLiteral("klasse"), QStringLiteral("QTableWidget")}, {QStringLiteral("in_klasse"), QStringLiteral("CListeAlterungsModelle")}}, SAsset::modellname, QStringLiteral("97_alterungsmodelle_mit_modell"), QStringLiteral("Alterungsmodelle ohne das neue"));
+            !f.isEmpty())
+            return f;
+        return schliesse_formular(liste);
+    }
+
+    // "Simulation/Simulationen": "Szenario laden" shows the scenario list,
+    // whose "+" opens the new-scenario dialog: the name, the operator, the
+    // year and all its objects; the new scenario is taken over into the form.
+    QString szenario_anlegen()
+    {
+        const QJsonObject form{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CListeSimulationsModelle")}};
+        if (QString f = menue(QStringLiteral("Simulation/Simulationen")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Simulationen"), 1500); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(form); !f.isEmpty()) return f;
+        if (QString f = im_hauptfenster(QStringLiteral("klicke"), QStringLiteral("pushLaden")); !f.isEmpty()) return f;
+        const QString auswahl = QStringLiteral("Szenario auswählen");
+        if (QString f = warte_auf_fenster(auswahl); !f.isEmpty()) return f;
+        const QJsonObject liste{{QStringLiteral("fenster"), auswahl}};
+        if (QString f = im_dialog(auswahl, QStringLiteral("klicke"), QStringLiteral("addButton")); !f.isEmpty()) return f;
+        const QString dialog = QStringLiteral("CNeuScenario");
+        if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("setze_text"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("klasse"), QStringLiteral("QLineEdit")},
+                                                            {QStringLiteral("text"), SAsset::szenario}});
+            !f.isEmpty())
+            return f;
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("knopf"), QStringLiteral("Auswahl NB")}}); !f.isEmpty())
+            return f;
+        if (QString f = warte_auf_fenster(QStringLiteral("CAuswahl_mitFilter")); !f.isEmpty()) return f;
+        if (QString f = im_dialog(QStringLiteral("CAuswahl_mitFilter"), QStringLiteral("zeile"), QStringLiteral("tabelle"),
+                                  {{QStringLiteral("text"), SJahresdaten::evunummer}});
+            !f.isEmpty())
+            return f;
+        if (QString f = ohne_fenster(QStringLiteral("CAuswahl_mitFilter")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("haken"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("knopf"), QStringLiteral("Alle Objekte vorbelegen")},
+                                                       {QStringLiteral("an"), true}});
+            !f.isEmpty())
+            return f;
+        // The years of the operator's objects.
+        if (QString f = muss(QStringLiteral("waehle"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("klasse"), QStringLiteral("QComboBox")},
+                                                        {QStringLiteral("text"), QString::number(SJahresdaten::jahr)}});
+            !f.isEmpty())
+            return f;
+        if (QString f = bild(QStringLiteral("98_neues_szenario")); !f.isEmpty()) return f;
+        const QString jahr;
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("knopf"), QStringLiteral("OK")}}); !f.isEmpty())
+            return f;
+        if (QString f = ohne_meldung(QStringLiteral("Neues Szenario"), 1500); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(dialog); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("99_szenarioliste")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("zeile"), {{QStringLiteral("fenster"), auswahl}, {QStringLiteral("klasse"), QStringLiteral("QTableWidget")},
+                                                       {QStringLiteral("text"), SAsset::szenario}});
+            !f.isEmpty())
+            return f;
+        if (QString f = im_dialog(auswahl, QStringLiteral("klicke"), QStringLiteral("uebernehmenButton")); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(auswahl); !f.isEmpty()) return f;
+        if (QString f = warte_auf_zeile({{QStringLiteral("befehl"), QStringLiteral("tabelle")}, {QStringLiteral("fenster"), HAUPT},
+                                  {QStringLiteral("klasse"), QStringLiteral("QTableWidget")}, {QStringLiteral("in_klasse"), QStringLiteral("CListeSimulationsModelle")}}, SAsset::komponente, QStringLiteral("9a_szenario_geladen"), QStringLiteral("Szenario ohne das Objekt"));
+            !f.isEmpty())
+            return f;
+        return {};
+    }
+
+    // The aging model of the scenario's object: the cell's button opens the
+    // model list for the object's key; the model of the year is taken over.
+    QString alterungsmodell_zuordnen()
+    {
+        QJsonObject zelle{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("QTableWidget")},
+                          {QStringLiteral("in_klasse"), QStringLiteral("CListeSimulationsModelle")}, {QStringLiteral("text"), QStringLiteral("-1")},
+                          {QStringLiteral("signal"), QStringLiteral("bearbeite")}};
+        if (QString f = muss(QStringLiteral("zeile"), zelle); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element({{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CAlterButton")}}); !f.isEmpty())
+            return f;
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CAlterButton")}}); !f.isEmpty())
+            return f;
+        const QString auswahl = QStringLiteral("Alterungsmodell auswählen");
+        if (QString f = warte_auf_fenster(auswahl); !f.isEmpty()) return f;
+        QThread::msleep(500);
+        if (QString f = bild(QStringLiteral("9b_alterungsmodell_auswaehlen")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("zeile"), {{QStringLiteral("fenster"), auswahl}, {QStringLiteral("klasse"), QStringLiteral("QTableWidget")},
+                                                       {QStringLiteral("text"), SAsset::modellname}});
+            !f.isEmpty())
+            return f + QStringLiteral("; ") + QString::fromUtf8(QJsonDocument(befehl(QStringLiteral("tabelle"), {{QStringLiteral("fenster"), auswahl}, {QStringLiteral("klasse"), QStringLiteral("QTableWidget")}})).toJson(QJsonDocument::Compact));
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), auswahl}, {QStringLiteral("knopf"), QStringLiteral("Modell übernehmen")}});
+            !f.isEmpty())
+            return f;
+        if (QString f = ohne_fenster(auswahl); !f.isEmpty()) return f;
+        if (QString f = warte_auf_zeile({{QStringLiteral("befehl"), QStringLiteral("tabelle")}, {QStringLiteral("fenster"), HAUPT},
+                                  {QStringLiteral("klasse"), QStringLiteral("QTableWidget")}, {QStringLiteral("in_klasse"), QStringLiteral("CListeSimulationsModelle")}}, SAsset::modellname, QStringLiteral("9c_objekt_mit_alterungsmodell"), QStringLiteral("Objekt ohne das Alterungsmodell"));
+            !f.isEmpty())
+            return f;
+        return {};
+    }
+
+    // A cable in the quantity inventory, an aging model for its kind, a
+    // scenario with the cable and that model.
+    QString asset_szenario()
+    {
+        befehl(QStringLiteral("verwirf"));
+        if (QString f = mengenobjekt_anlegen(); !f.isEmpty()) return f;
+        if (QString f = alterungsmodell_anlegen(); !f.isEmpty()) return f;
+        if (QString f = szenario_anlegen(); !f.isEmpty()) return f;
+        return alterungsmodell_zuordnen();
+    }
+
+    // "Simulation starten" of the scenario's form; the first thing that
+    // keeps it from the run.
+    QString asset_rechnen()
+    {
+        const QJsonObject start =
+            befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("pushStart")}});
+        if (!start.value(QStringLiteral("aktiv")).toBool())
+            return QStringLiteral("'Simulation starten' gesperrt; Status '%1', Kostenmodell '%2'")
+                .arg(lies_text({{QStringLiteral("fenster"), HAUPT}}, QStringLiteral("labelStatus")),
+                     lies_text({{QStringLiteral("fenster"), HAUPT}}, QStringLiteral("labelKosten")));
+        return QStringLiteral("Lauf und Ergebnisse sind im Schritt noch nicht geschrieben");
     }
 
     QString xml_import()
@@ -1398,9 +1728,8 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("9 Schaden erfassen und wieder öffnen"), [this] { return schaden_erfassen(); }},
         {QStringLiteral("9b Mengengerüst öffnen"), [this] { return mengenliste_oeffnen(); }},
         {QStringLiteral("10 Asset-Simulation: Simulationen öffnen"), [this] { return asset_simulation(); }},
-        {QStringLiteral("10b Szenario mit Objekt und Alterungsmodell rechnen"), [] {
-             return QStringLiteral("die Datenbanken der Asset-Simulation richtet die Ersteinrichtung nicht ein");
-         }},
+        {QStringLiteral("10a Szenario mit Objekt und Alterungsmodell anlegen"), [this] { return asset_szenario(); }},
+        {QStringLiteral("10b Szenario mit Objekt und Alterungsmodell rechnen"), [this] { return asset_rechnen(); }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();
     for (const auto& [name, lauf] : schritte) {

@@ -34,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QDoubleSpinBox>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTabWidget>
@@ -343,6 +344,13 @@ private:
             const int wert = text.toInt(&zahl);
             if (!zahl) return fehler(QStringLiteral("'%1' ist keine Zahl").arg(text));
             e->setValue(wert);
+        } else if (auto* e = qobject_cast<QDoubleSpinBox*>(w)) {
+            // In the box's own notation (decimal comma) or with a point.
+            bool zahl = false;
+            double wert = e->locale().toDouble(text, &zahl);
+            if (!zahl) wert = text.toDouble(&zahl);
+            if (!zahl) return fehler(QStringLiteral("'%1' ist keine Zahl").arg(text));
+            e->setValue(wert);
         } else if (auto* e = qobject_cast<QPlainTextEdit*>(w)) {
             e->setPlainText(text);
         } else if (auto* e = qobject_cast<QTextEdit*>(w)) {
@@ -442,6 +450,9 @@ private:
                     emit ziel->activated(index);
             } else if (signal == QLatin1String("aktiviert"))
                 emit ziel->activated(index);
+            else if (signal == QLatin1String("bearbeite"))
+                // The cell's editor, as the view's double-click edit trigger opens it.
+                ziel->edit(index);
             else
                 emit ziel->clicked(index);
         });
