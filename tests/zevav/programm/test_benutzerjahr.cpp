@@ -130,6 +130,9 @@ struct SAsset {
     static inline const QString kurzname = QStringLiteral("VPE1");
     static inline const QString stoerung = QStringLiteral("Schaden ohne Störung");
     static inline const QString szenario = QStringLiteral("Jahresszenario");
+    static inline const QString kostenmodell = QStringLiteral("Kabelkosten Jahresmodell");
+    static inline const QString kostenmodellnummer = QStringLiteral("K1");
+    static inline const QString simulationsjahre = QStringLiteral("3");
 };
 static_assert(SAustausch::kunden == SErwartung::kunden_gesamt && SAustausch::kunden1 == SErwartung::kunden1 &&
               SAustausch::minuten1 == SErwartung::minuten1 && SAustausch::kunden2 == SErwartung::kunden2 &&
@@ -194,12 +197,7 @@ std::pair<QByteArray, QByteArray> austauschdateien()
 // missing thing seen. The next round removes an entry when its step passes.
 const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
-    static const std::map<QString, QString> liste{
-        {QStringLiteral("10b Szenario mit Objekt und Alterungsmodell rechnen"),
-         QStringLiteral("'Simulation starten' bleibt gesperrt, bis dem Szenario ein Kostenmodell zugeordnet ist "
-                        "(die Form zeigt \"Bitte Kostenmodell auswählen\"); ein Kostenmodell anlegen und über "
-                        "'pushKosten' wählen, den Lauf und die Ergebnisse geht der Schritt noch nicht")},
-    };
+    static const std::map<QString, QString> liste{};
     return liste;
 }
 
@@ -341,6 +339,13 @@ protected:
     QString bild(const QString& name)
     {
         return muss(QStringLiteral("bild"), {{QStringLiteral("datei"), bildordner() + QLatin1Char('/') + name + QStringLiteral(".png")}});
+    }
+
+    // A picture of one element only (a form in the main window).
+    QString bild_von(QJsonObject element, const QString& name)
+    {
+        element.insert(QStringLiteral("datei"), bildordner() + QLatin1Char('/') + name + QStringLiteral(".png"));
+        return muss(QStringLiteral("bild"), element);
     }
 
     // A menu command as the user gives it: once no modal dialog (the
@@ -1565,17 +1570,216 @@ protected:
         return alterungsmodell_zuordnen();
     }
 
-    // "Simulation starten" of the scenario's form; the first thing that
-    // keeps it from the run.
-    QString asset_rechnen()
+    // One cell of the cable's row of the cost table: its editor opened as a
+    // double click does, the value typed, Return takes it over.
+    QString kostenzelle(const QString& dialog, const QString& spg, const QString& spalte, const QString& wert)
     {
-        const QJsonObject start =
-            befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("pushStart")}});
+        const QJsonObject tabelle{{QStringLiteral("fenster"), dialog}, {QStringLiteral("klasse"), QStringLiteral("CQTableView")}};
+        QJsonObject zelle = tabelle;
+        zelle.insert(QStringLiteral("text"), SAsset::komponente);
+        zelle.insert(QStringLiteral("auch"), spg);
+        zelle.insert(QStringLiteral("spalte"), spalte);
+        zelle.insert(QStringLiteral("signal"), QStringLiteral("bearbeite"));
+        if (QString f = muss(QStringLiteral("zeile"), zelle); !f.isEmpty()) return f;
+        const QJsonObject editor{{QStringLiteral("fenster"), dialog}, {QStringLiteral("klasse"), QStringLiteral("QAbstractSpinBox")},
+                                 {QStringLiteral("in_klasse"), QStringLiteral("CQTableView")}};
+        if (QString f = warte_auf_element(editor, 10000); !f.isEmpty()) return spalte + QStringLiteral(": ") + f;
+        QJsonObject text = editor;
+        text.insert(QStringLiteral("text"), wert);
+        if (QString f = muss(QStringLiteral("setze_text"), text); !f.isEmpty()) return f;
+        QJsonObject taste = editor;
+        taste.insert(QStringLiteral("taste"), QStringLiteral("Return"));
+        if (QString f = muss(QStringLiteral("taste"), taste); !f.isEmpty()) return f;
+        QJsonObject frage = editor;
+        frage.insert(QStringLiteral("befehl"), QStringLiteral("finde"));
+        const QJsonObject a = fklient.warte(frage, [](const QJsonObject& a) { return !a.value(QStringLiteral("da")).toBool(); }, 10000);
+        if (a.value(QStringLiteral("da")).toBool()) return spalte + QStringLiteral(": der Editor der Zelle bleibt offen");
+        return {};
+    }
+
+    // "Modelle/Kostenmodelle": "+" opens the cost model editor; the model's
+    // number and name, for the cable's row repair and renewal costs, the
+    // useful life and the whole budget; "Ok" stores it.
+    QString kostenmodell_anlegen()
+    {
+        const QJsonObject liste{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CListeKostenModelle")}};
+        if (QString f = menue(QStringLiteral("Modelle/Kostenmodelle")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Kostenmodelle"), 1500); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(liste); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("addButton")},
+                                                        {QStringLiteral("in_klasse"), QStringLiteral("CListeKostenModelle")}});
+            !f.isEmpty())
+            return f;
+        const QString dialog = QStringLiteral("CNewKostenModellDlg");
+        if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
+        if (QString f = im_dialog(dialog, QStringLiteral("setze_text"), QStringLiteral("nameEdit"), {{QStringLiteral("text"), SAsset::kostenmodellnummer}});
+            !f.isEmpty())
+            return f;
+        if (QString f = im_dialog(dialog, QStringLiteral("setze_text"), QStringLiteral("nameBezeichnung"), {{QStringLiteral("text"), SAsset::kostenmodell}});
+            !f.isEmpty())
+            return f;
+        // The cable's row: the one of its component in the voltage group of the year.
+        const QJsonObject tabelle = befehl(QStringLiteral("tabelle"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("klasse"), QStringLiteral("CQTableView")}});
+        QString spg;
+        for (const QJsonValue& z : tabelle.value(QStringLiteral("zeilen")).toArray()) {
+            const QStringList zeile = z.toVariant().toStringList();
+            if (!zeile.contains(SAsset::komponente)) continue;
+            for (const QString& zelle : zeile)
+                if (!zelle.isEmpty() && SJahresdaten::spannungsgruppe.startsWith(zelle.trimmed())) spg = zelle;
+            if (!spg.isEmpty()) break;
+        }
+        if (spg.isEmpty())
+            return QStringLiteral("keine Zeile der Kabelstrecke in der Kostentabelle: ") +
+                   QString::fromUtf8(QJsonDocument(tabelle).toJson(QJsonDocument::Compact)).left(2000);
+        const std::pair<QString, QString> werte[] = {
+            {QStringLiteral("Reparaturkosten Schaden"), QStringLiteral("4,5")},
+            {QStringLiteral("Reparaturkosten Störung"), QStringLiteral("6,0")},
+            {QStringLiteral("Erneuerungskosten"), QStringLiteral("150,0")},
+            {QStringLiteral("Nutzungsdauer"), QStringLiteral("40")},
+            {QStringLiteral("Anteil Budget"), QStringLiteral("100")},
+        };
+        for (const auto& [spalte, wert] : werte)
+            if (QString f = kostenzelle(dialog, spg, spalte, wert); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("9d_neues_kostenmodell")); !f.isEmpty()) return f;
+        if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("bNNOk")); !f.isEmpty())
+            return f + QStringLiteral(" (") + lies_text({{QStringLiteral("fenster"), dialog}}, QStringLiteral("statuslabel")) + QLatin1Char(')');
+        if (QString f = ohne_meldung(QStringLiteral("Neues Kostenmodell"), 1000); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(dialog); !f.isEmpty()) return f;
+        if (QString f = warte_auf_zeile({{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("QTableWidget")},
+                                         {QStringLiteral("in_klasse"), QStringLiteral("CListeKostenModelle")}},
+                                        SAsset::kostenmodell, QStringLiteral("9e_kostenmodelle_mit_modell"), QStringLiteral("Kostenmodelle ohne das neue"));
+            !f.isEmpty())
+            return f;
+        return schliesse_formular(liste);
+    }
+
+    // The scenario's form: the cost model through its button, a few years,
+    // "Simulation starten"; the run's log until its end.
+    QString simulation_starten()
+    {
+        if (QString f = im_hauptfenster(QStringLiteral("klicke"), QStringLiteral("pushKosten")); !f.isEmpty()) return f;
+        const QString auswahl = QStringLiteral("Kostenmodell auswählen");
+        if (QString f = warte_auf_fenster(auswahl); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("zeile"), {{QStringLiteral("fenster"), auswahl}, {QStringLiteral("klasse"), QStringLiteral("QTableWidget")},
+                                                       {QStringLiteral("text"), SAsset::kostenmodell}});
+            !f.isEmpty())
+            return f;
+        if (QString f = bild(QStringLiteral("9f_kostenmodell_auswaehlen")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), auswahl}, {QStringLiteral("knopf"), QStringLiteral("Modell übernehmen")}});
+            !f.isEmpty())
+            return f;
+        if (QString f = ohne_fenster(auswahl); !f.isEmpty()) return f;
+        if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("spinDauer"), SAsset::simulationsjahre); !f.isEmpty()) return f;
+        const QJsonObject start = fklient.warte(
+            {{QStringLiteral("befehl"), QStringLiteral("lies")}, {QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("pushStart")}},
+            [](const QJsonObject& a) { return a.value(QStringLiteral("aktiv")).toBool(); }, 10000);
         if (!start.value(QStringLiteral("aktiv")).toBool())
             return QStringLiteral("'Simulation starten' gesperrt; Status '%1', Kostenmodell '%2'")
                 .arg(lies_text({{QStringLiteral("fenster"), HAUPT}}, QStringLiteral("labelStatus")),
                      lies_text({{QStringLiteral("fenster"), HAUPT}}, QStringLiteral("labelKosten")));
-        return QStringLiteral("Lauf und Ergebnisse sind im Schritt noch nicht geschrieben");
+        if (QString f = bild(QStringLiteral("9g_szenario_mit_kostenmodell")); !f.isEmpty()) return f;
+        if (QString f = im_hauptfenster(QStringLiteral("klicke"), QStringLiteral("pushStart")); !f.isEmpty()) return f;
+        const QString lauf = QStringLiteral("CszenarioThread");
+        if (QString f = warte_auf_fenster(lauf, 20000); !f.isEmpty()) return f;
+        const QJsonObject fenster{{QStringLiteral("fenster"), lauf}};
+        QJsonObject frage = fenster;
+        frage.insert(QStringLiteral("name"), QStringLiteral("fbuttonok"));
+        frage.insert(QStringLiteral("befehl"), QStringLiteral("lies"));
+        const QJsonObject knopf =
+            fklient.warte(frage, [](const QJsonObject& a) { return a.value(QStringLiteral("aktiv")).toBool(); }, 120000);
+        const QString log = lies_text(fenster, QStringLiteral("ftextbroser"));
+        if (!knopf.value(QStringLiteral("aktiv")).toBool())
+            return QStringLiteral("Lauf nicht beendet: %1 %2").arg(fehler_von(knopf), log);
+        if (QString f = muss(QStringLiteral("bild"), {{QStringLiteral("fenster"), lauf},
+                                                     {QStringLiteral("datei"), bildordner() + QStringLiteral("/9h_simulationslauf.png")}});
+            !f.isEmpty())
+            return f;
+        // Each simulated year, the run's end, no error.
+        const int startjahr = lies_text({{QStringLiteral("fenster"), HAUPT}}, QStringLiteral("spinStart")).toInt();
+        bool vollstaendig = log.contains(QStringLiteral("Simulation beendet")) && log.contains(QStringLiteral("- Vorgang beendet -")) &&
+                            !log.contains(QStringLiteral("Fehler aufgetreten"));
+        for (int j = 0; j < SAsset::simulationsjahre.toInt(); ++j)
+            vollstaendig = vollstaendig && log.contains(QStringLiteral("Berechne %1").arg(startjahr + j));
+        if (!vollstaendig) return QStringLiteral("Protokoll des Laufs (Startjahr %1): %2").arg(startjahr).arg(log);
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), lauf}, {QStringLiteral("name"), QStringLiteral("fbuttonok")}});
+            !f.isEmpty())
+            return f;
+        return ohne_fenster(lauf);
+    }
+
+    // The entry of a kind chooser whose code is given ("Text  (code)").
+    QString art_waehlen(const QJsonObject& wahl, int code)
+    {
+        QJsonObject probe = wahl;
+        probe.insert(QStringLiteral("pfad"), QStringLiteral("?"));
+        const QString fehler = fehler_von(befehl(QStringLiteral("kurzmenue"), probe));
+        const int auf = fehler.indexOf(QLatin1Char('['));
+        const QStringList eintraege = fehler.mid(auf + 1, fehler.lastIndexOf(QLatin1Char(']')) - auf - 1).split(QLatin1Char('|'));
+        for (const QString& e : eintraege)
+            if (e.endsWith(QStringLiteral("(%1)").arg(code))) {
+                QJsonObject b = wahl;
+                b.insert(QStringLiteral("pfad"), e);
+                return muss(QStringLiteral("kurzmenue"), b);
+            }
+        return QStringLiteral("keine Art %1 in der Auswahl: %2").arg(code).arg(fehler);
+    }
+
+    // "Simulation/Ergebnisse": the scenario's total and the cable's row; the
+    // cable's result opened, its key figures as a table and a chart.
+    QString ergebnisse_zeigen()
+    {
+        const QJsonObject liste{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CListeErgebnisse")}};
+        if (QString f = menue(QStringLiteral("Simulation/Ergebnisse")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Ergebnisse"), 1500); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(liste); !f.isEmpty()) return f;
+        const QJsonObject tabelle{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("QTableWidget")},
+                                  {QStringLiteral("in_klasse"), QStringLiteral("CListeErgebnisse")}};
+        if (QString f = warte_auf_zeile(tabelle, QStringLiteral("Gesamtergebnis"), QStringLiteral("9i_ergebnisse"), QStringLiteral("Ergebnisse ohne das Gesamtergebnis"));
+            !f.isEmpty())
+            return f;
+        if (QString f = warte_auf_zeile(tabelle, SAsset::komponente, QStringLiteral("9i_ergebnisse"), QStringLiteral("Ergebnisse ohne das Kabel"));
+            !f.isEmpty())
+            return f;
+        QJsonObject zeile = tabelle;
+        zeile.insert(QStringLiteral("text"), SAsset::komponente);
+        if (QString f = muss(QStringLiteral("zeile"), zeile); !f.isEmpty()) return f;
+        const QJsonObject auswertung{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CAssAuswertungen")}};
+        if (QString f = warte_auf_element(auswertung); !f.isEmpty()) return f;
+        const QJsonObject wahl{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("cAuswertungAuswahl")}};
+        // Kind 0: the key figures as a table.
+        if (QString f = art_waehlen(wahl, 0); !f.isEmpty()) return f;
+        const QJsonObject kennzahlen = fklient.warte(
+            {{QStringLiteral("befehl"), QStringLiteral("tabelle")}, {QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("QTableWidget")},
+             {QStringLiteral("in_klasse"), QStringLiteral("QScrollArea")}},
+            [](const QJsonObject& t) { return !t.value(QStringLiteral("zeilen")).toArray().isEmpty(); }, 15000);
+        if (QString f = bild_von(auswertung, QStringLiteral("9j_ergebnis_kennzahlen")); !f.isEmpty()) return f;
+        // One row for each simulated year.
+        if (kennzahlen.value(QStringLiteral("zeilen")).toArray().size() != SAsset::simulationsjahre.toInt())
+            return QStringLiteral("Kennzahlen nicht je Simulationsjahr: ") + QString::fromUtf8(QJsonDocument(kennzahlen).toJson(QJsonDocument::Compact));
+        // Kind 1: a chart with its series.
+        if (QString f = art_waehlen(wahl, 1); !f.isEmpty()) return f;
+        const auto mit_punkten = [](const QJsonObject& d) {
+            for (const QJsonValue& r : d.value(QStringLiteral("reihen")).toArray())
+                if (r.toObject().value(QStringLiteral("punkte")).toInt() > 0) return true;
+            return false;
+        };
+        const QJsonObject diagramm = fklient.warte(
+            {{QStringLiteral("befehl"), QStringLiteral("diagramm")}, {QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("QtCharts::QChartView")}},
+            mit_punkten, 15000);
+        if (QString f = bild_von(auswertung, QStringLiteral("9k_ergebnis_diagramm")); !f.isEmpty()) return f;
+        if (!mit_punkten(diagramm))
+            return QStringLiteral("Diagramm ohne Reihen: ") + QString::fromUtf8(QJsonDocument(diagramm).toJson(QJsonDocument::Compact));
+        if (QString f = schliesse_formular(auswertung); !f.isEmpty()) return f;
+        return schliesse_formular(liste);
+    }
+
+    // A cost model for the cable; the scenario with it run; its results.
+    QString asset_rechnen()
+    {
+        befehl(QStringLiteral("verwirf"));
+        if (QString f = kostenmodell_anlegen(); !f.isEmpty()) return f;
+        if (QString f = simulation_starten(); !f.isEmpty()) return f;
+        return ergebnisse_zeigen();
     }
 
     QString xml_import()

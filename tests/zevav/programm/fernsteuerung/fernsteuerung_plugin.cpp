@@ -8,6 +8,11 @@
 #include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
+#include <QtCharts/QAbstractBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChartView>
+#include <QtCharts/QPieSeries>
+#include <QtCharts/QXYSeries>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +27,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocalServer>
@@ -172,6 +178,15 @@ private:
         return liste;
     }
 
+    // Whether the widget lies inside one of the class (any, without a class).
+    static bool in_der_klasse(const QWidget* k, const QByteArray& klasse)
+    {
+        if (klasse.isEmpty()) return true;
+        for (const QWidget* w = k->parentWidget(); w; w = w->parentWidget())
+            if (w->inherits(klasse.constData())) return true;
+        return false;
+    }
+
     // The widget by object name, a button by its text, or (for widgets
     // without a name) the first of a class, a visible one before others.
     static QWidget* finde(const QJsonObject& b, QString* fehlertext)
@@ -195,7 +210,8 @@ private:
             *fehlertext = QStringLiteral("kein Fenster '%1'").arg(b.value(QStringLiteral("fenster")).toString());
             return nullptr;
         }
-        // Or the first widget of a class inside a widget of another class ("klasse", "in_klasse").
+        // Or the first widget of a class inside a widget of another class ("klasse", "in_klasse");
+        // "in_klasse" keeps a name or a button text to such a widget as well.
         const QByteArray in = b.value(QStringLiteral("in_klasse")).toString().toLatin1();
         if (name.isEmpty() && knopf.isEmpty() && !klasse.isEmpty()) {
             for (QWidget* f : fenster)
@@ -216,7 +232,7 @@ private:
                                    : !knopf.isEmpty() ? qobject_cast<QAbstractButton*>(k) &&
                                                             ohne_kuerzel(static_cast<QAbstractButton*>(k)->text()) == knopf
                                                       : !klasse.isEmpty() && k->inherits(klasse.constData());
-                if (!passt) continue;
+                if (!passt || !in_der_klasse(k, in)) continue;
                 if (k->isVisible()) return k;
                 if (!unsichtbar) unsichtbar = k;
             }
@@ -293,6 +309,24 @@ private:
             return gut();
         }
         if (befehl == QLatin1String("kurzmenue")) return kurzmenue(w, b);
+        if (befehl == QLatin1String("diagramm")) return diagramm(w);
+        if (befehl == QLatin1String("taste")) {
+            // Return or Escape on the widget, as the user presses it (a cell's
+            // editor takes its value over or drops it through its delegate).
+            const QString taste = b.value(QStringLiteral("taste")).toString();
+            const int code = taste == QLatin1String("Return") ? Qt::Key_Return : taste == QLatin1String("Escape") ? Qt::Key_Escape : 0;
+            if (!code) return fehler(QStringLiteral("unbekannte Taste '%1'").arg(taste));
+            QPointer<QWidget> ziel(w);
+            QTimer::singleShot(0, w, [ziel, code] {
+                if (!ziel) return;
+                QKeyEvent druck(QEvent::KeyPress, code, Qt::NoModifier);
+                QCoreApplication::sendEvent(ziel, &druck);
+                if (!ziel) return;
+                QKeyEvent los(QEvent::KeyRelease, code, Qt::NoModifier);
+                QCoreApplication::sendEvent(ziel, &los);
+            });
+            return gut();
+        }
         if (befehl == QLatin1String("schliesse")) {
             // The window of the widget, an MDI sub-window before the top-level one, as its close button does.
             QWidget* fenster = w->window();
@@ -435,9 +469,18 @@ private:
         auto* sicht = qobject_cast<QAbstractItemView*>(w);
         if (!sicht || !sicht->model()) return fehler(QStringLiteral("'%1' ist keine Tabelle").arg(w->objectName()));
         const QString text = b.value(QStringLiteral("text")).toString();
-        const QPersistentModelIndex index(finde_zelle(sicht->model(), {}, text, b.value(QStringLiteral("anfang")).toBool(),
+        QPersistentModelIndex index(finde_zelle(sicht->model(), {}, text, b.value(QStringLiteral("anfang")).toBool(),
                                                             b.value(QStringLiteral("auch")).toString()));
         if (!index.isValid()) return fehler(QStringLiteral("keine Zeile mit '%1' in %2").arg(text, w->objectName()));
+        // "spalte": the cell of that row under the column whose header begins with it.
+        if (const QString spalte = b.value(QStringLiteral("spalte")).toString(); !spalte.isEmpty()) {
+            const QAbstractItemModel* m = sicht->model();
+            int treffer = -1;
+            for (int s = 0; treffer < 0 && s < m->columnCount(index.parent()); ++s)
+                if (m->headerData(s, Qt::Horizontal).toString().startsWith(spalte)) treffer = s;
+            if (treffer < 0) return fehler(QStringLiteral("keine Spalte '%1' in %2").arg(spalte, w->objectName()));
+            index = m->index(index.row(), treffer, index.parent());
+        }
         sicht->setCurrentIndex(index);
         const QString signal = b.value(QStringLiteral("signal")).toString();
         QPointer<QAbstractItemView> ziel(sicht);
@@ -457,6 +500,26 @@ private:
                 emit ziel->clicked(index);
         });
         return gut({{QStringLiteral("text"), index.data().toString()}});
+    }
+
+    // The series of a chart view: each one's name and its number of points
+    // (of sets for bars, of slices for a pie).
+    static QJsonObject diagramm(QWidget* w)
+    {
+        auto* sicht = qobject_cast<QtCharts::QChartView*>(w);
+        if (!sicht || !sicht->chart()) return fehler(QStringLiteral("'%1' ist kein Diagramm").arg(klassenname(w)));
+        QJsonArray reihen;
+        for (QtCharts::QAbstractSeries* r : sicht->chart()->series()) {
+            int punkte = 0;
+            if (auto* xy = qobject_cast<QtCharts::QXYSeries*>(r))
+                punkte = xy->count();
+            else if (auto* balken = qobject_cast<QtCharts::QAbstractBarSeries*>(r))
+                for (QtCharts::QBarSet* satz : balken->barSets()) punkte += satz->count();
+            else if (auto* torte = qobject_cast<QtCharts::QPieSeries*>(r))
+                punkte = torte->count();
+            reihen << QJsonObject{{QStringLiteral("name"), r->name()}, {QStringLiteral("punkte"), punkte}};
+        }
+        return gut({{QStringLiteral("reihen"), reihen}});
     }
 
     // An entry of a widget's own pop-up menu, as "Gruppe/Eintrag": the menu
@@ -609,9 +672,16 @@ private:
     {
         const QList<QWidget*> fenster = fenster_fuer(b);
         if (fenster.isEmpty()) return fehler(QStringLiteral("kein Fenster für das Bild"));
+        // With a name or a class, only that element of the window.
+        QWidget* ziel = fenster.front();
+        if (b.contains(QStringLiteral("name")) || b.contains(QStringLiteral("klasse"))) {
+            QString fehlertext;
+            ziel = finde(b, &fehlertext);
+            if (!ziel) return fehler(fehlertext);
+        }
         const QString datei = b.value(QStringLiteral("datei")).toString();
         QDir().mkpath(QFileInfo(datei).absolutePath());
-        if (!fenster.front()->grab().save(datei)) return fehler(QStringLiteral("Bild nicht gespeichert: %1").arg(datei));
+        if (!ziel->grab().save(datei)) return fehler(QStringLiteral("Bild nicht gespeichert: %1").arg(datei));
         return gut();
     }
 
