@@ -1276,9 +1276,7 @@ protected:
         if (QString f = asset_datenbanken(); !f.isEmpty()) return f;
 
         const QJsonObject form{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CListeSimulationsModelle")}};
-        if (QString f = menue(QStringLiteral("Simulation/Simulationen")); !f.isEmpty()) return f;
-        if (QString f = ohne_meldung(QStringLiteral("Simulationen"), 1500); !f.isEmpty()) return f;
-        if (QString f = warte_auf_element(form); !f.isEmpty()) return f;
+        if (QString f = formular_oeffnen(QStringLiteral("Simulation/Simulationen"), form); !f.isEmpty()) return f;
         if (QString f = bild(QStringLiteral("91_simulationsform")); !f.isEmpty()) return f;
         return schliesse_formular(form);
     }
@@ -1349,9 +1347,7 @@ protected:
     QString mengenobjekt_anlegen()
     {
         const QJsonObject liste{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CListeMengeObject")}};
-        if (QString f = menue(QStringLiteral("Mengengerüst/Mengengerüst")); !f.isEmpty()) return f;
-        if (QString f = ohne_meldung(QStringLiteral("Mengengerüst"), 1500); !f.isEmpty()) return f;
-        if (QString f = warte_auf_element(liste); !f.isEmpty()) return f;
+        if (QString f = formular_oeffnen(QStringLiteral("Mengengerüst/Mengengerüst"), liste); !f.isEmpty()) return f;
         if (QString f = im_hauptfenster(QStringLiteral("klicke"), QStringLiteral("addButton")); !f.isEmpty()) return f;
         const QString dialog = QStringLiteral("CNewMengeObject");
         if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
@@ -1375,6 +1371,14 @@ protected:
             !f.isEmpty())
             return f;
         return schliesse_formular(liste);
+    }
+
+    // A form of the main window through its menu command: no message, the form there.
+    QString formular_oeffnen(const QString& menuepfad, const QJsonObject& form)
+    {
+        if (QString f = menue(menuepfad); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(menuepfad.section(QLatin1Char('/'), -1), 1500); !f.isEmpty()) return f;
+        return warte_auf_element(form);
     }
 
     // Waits until a row of the table holds the text; a picture of it then.
@@ -1429,9 +1433,7 @@ protected:
     QString alterungsmodell_anlegen()
     {
         const QJsonObject liste{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CListeAlterungsModelle")}};
-        if (QString f = menue(QStringLiteral("Modelle/Alterungsmodelle")); !f.isEmpty()) return f;
-        if (QString f = ohne_meldung(QStringLiteral("Alterungsmodelle"), 1500); !f.isEmpty()) return f;
-        if (QString f = warte_auf_element(liste); !f.isEmpty()) return f;
+        if (QString f = formular_oeffnen(QStringLiteral("Modelle/Alterungsmodelle"), liste); !f.isEmpty()) return f;
         if (QString f = bild(QStringLiteral("95_alterungsmodelle")); !f.isEmpty()) return f;
         if (QString f = im_hauptfenster(QStringLiteral("klicke"), QStringLiteral("addButton")); !f.isEmpty()) return f;
         const QString dialog = QStringLiteral("CNewAlterungsModellDlg");
@@ -1477,9 +1479,7 @@ protected:
     QString szenario_anlegen()
     {
         const QJsonObject form{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CListeSimulationsModelle")}};
-        if (QString f = menue(QStringLiteral("Simulation/Simulationen")); !f.isEmpty()) return f;
-        if (QString f = ohne_meldung(QStringLiteral("Simulationen"), 1500); !f.isEmpty()) return f;
-        if (QString f = warte_auf_element(form); !f.isEmpty()) return f;
+        if (QString f = formular_oeffnen(QStringLiteral("Simulation/Simulationen"), form); !f.isEmpty()) return f;
         if (QString f = im_hauptfenster(QStringLiteral("klicke"), QStringLiteral("pushLaden")); !f.isEmpty()) return f;
         const QString auswahl = QStringLiteral("Szenario auswählen");
         if (QString f = warte_auf_fenster(auswahl); !f.isEmpty()) return f;
@@ -1603,9 +1603,7 @@ protected:
     QString kostenmodell_anlegen()
     {
         const QJsonObject liste{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CListeKostenModelle")}};
-        if (QString f = menue(QStringLiteral("Modelle/Kostenmodelle")); !f.isEmpty()) return f;
-        if (QString f = ohne_meldung(QStringLiteral("Kostenmodelle"), 1500); !f.isEmpty()) return f;
-        if (QString f = warte_auf_element(liste); !f.isEmpty()) return f;
+        if (QString f = formular_oeffnen(QStringLiteral("Modelle/Kostenmodelle"), liste); !f.isEmpty()) return f;
         if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("addButton")},
                                                         {QStringLiteral("in_klasse"), QStringLiteral("CListeKostenModelle")}});
             !f.isEmpty())
@@ -1729,9 +1727,7 @@ protected:
     QString ergebnisse_zeigen()
     {
         const QJsonObject liste{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CListeErgebnisse")}};
-        if (QString f = menue(QStringLiteral("Simulation/Ergebnisse")); !f.isEmpty()) return f;
-        if (QString f = ohne_meldung(QStringLiteral("Ergebnisse"), 1500); !f.isEmpty()) return f;
-        if (QString f = warte_auf_element(liste); !f.isEmpty()) return f;
+        if (QString f = formular_oeffnen(QStringLiteral("Simulation/Ergebnisse"), liste); !f.isEmpty()) return f;
         const QJsonObject tabelle{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("QTableWidget")},
                                   {QStringLiteral("in_klasse"), QStringLiteral("CListeErgebnisse")}};
         if (QString f = warte_auf_zeile(tabelle, QStringLiteral("Gesamtergebnis"), QStringLiteral("9i_ergebnisse"), QStringLiteral("Ergebnisse ohne das Gesamtergebnis"));
