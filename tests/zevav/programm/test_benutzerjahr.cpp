@@ -1694,8 +1694,11 @@ protected:
             return f;
         // Each simulated year, the run's end, no error.
         const int startjahr = lies_text({{QStringLiteral("fenster"), HAUPT}}, QStringLiteral("spinStart")).toInt();
+        // The run takes the cable's costs from the chosen model.
         bool vollstaendig = log.contains(QStringLiteral("Simulation beendet")) && log.contains(QStringLiteral("- Vorgang beendet -")) &&
-                            !log.contains(QStringLiteral("Fehler aufgetreten"));
+                            !log.contains(QStringLiteral("Fehler aufgetreten")) &&
+                            log.contains(QStringLiteral("Reparaturkosten [T€ pro Schaden]: 4.5")) &&
+                            log.contains(QStringLiteral("Erneuerungskosten [T€/km]: 150"));
         for (int j = 0; j < SAsset::simulationsjahre.toInt(); ++j)
             vollstaendig = vollstaendig && log.contains(QStringLiteral("Berechne %1").arg(startjahr + j));
         if (!vollstaendig) return QStringLiteral("Protokoll des Laufs (Startjahr %1): %2").arg(startjahr).arg(log);
