@@ -43,34 +43,7 @@ protected:
     void alterungsmodell(int id, const CMengeObject& art, const char* nummer, int typ,
                          const std::vector<std::pair<int, double>>& punkte)
     {
-        const CBasisMengeKey& k = art.fschluessel;
-        const unsigned int t = e_t_alterungsmodelle;
-        ASSERT_TRUE(sql(QStringLiteral("INSERT INTO %1 (%2,%3,%4,%5,%6,%7,%8,%9,%10,%11) "
-                                       "VALUES (%12,'',%13,%14,%15,%16,%17,'%18','Modell %12',%19)")
-                            .arg(tab(t), sp(t, e_am_r_id), sp(t, e_am_s_evunr), sp(t, e_am_e_spggrp),
-                                 sp(t, e_am_e_class), sp(t, e_am_e_subclass), sp(t, e_am_e_typ1), sp(t, e_am_e_typ2),
-                                 sp(t, e_am_s_nummer))
-                            .arg(sp(t, e_am_s_name), sp(t, e_am_e_motyp))
-                            .arg(id)
-                            .arg(static_cast<int>(k.fnetzschluessel.spgruppe))
-                            .arg(k.fclass)
-                            .arg(k.fsubclass)
-                            .arg(k.ftyp1)
-                            .arg(k.ftyp2)
-                            .arg(QString::fromLatin1(nummer))
-                            .arg(typ)));
-        const unsigned int kt = e_t_alterkurven;
-        int nr = id * 100;
-        for (const auto& [alter, rate] : punkte)
-            ASSERT_TRUE(sql(QStringLiteral("INSERT INTO %1 (%2,%3,%4,%5,%6,%7) VALUES (%8,%9,%10,%11,%12,%13)")
-                                .arg(tab(kt), sp(kt, e_ak_r_id), sp(kt, e_ak_g_id), sp(kt, e_ak_i_alter),
-                                     sp(kt, e_ak_d_rate), sp(kt, e_ak_d_lim_unten), sp(kt, e_ak_d_lim_oben))
-                                .arg(++nr)
-                                .arg(id)
-                                .arg(alter)
-                                .arg(rate)
-                                .arg(rate / 2)
-                                .arg(rate * 2)));
+        ASSERT_TRUE(schreibe_test_alterungsmodell(id, art, "", nummer, typ, punkte));
     }
 
     std::unique_ptr<CSimulationsTestDb> fdb;

@@ -6,6 +6,8 @@
 #include "asset/engine/asset_einstellungen.h"
 #include "asset/engine/asset_verbindungen.h"
 #include "asset/engine/asset_zustand.h"
+#include "asset/asset_bezeichner.h"
+#include "asset/cmengeobject.h"
 #include "asset/engine/cassetsimulationdatabase.h"
 #include "foundation/db/ccdatabase.h"
 #include "foundation/steuer/einstellungswerte.h"
@@ -15,6 +17,9 @@
 #include <QDir>
 #include <QSqlDatabase>
 #include <QUuid>
+
+#include <utility>
+#include <vector>
 
 namespace orvesta::test {
 
@@ -84,5 +89,47 @@ private:
     MariaDbZugang fzugang;
     CMengeTestMisc fmisc;
 };
+
+// An aging model row of the class with its curve points (age, rate; the
+// bounds half and twice the rate), written into the connected simulation
+// database. False when a statement fails.
+inline bool schreibe_test_alterungsmodell(int id, const CMengeObject& art, const char* evunr, const char* nummer,
+                                          int typ, const std::vector<std::pair<int, double>>& punkte)
+{
+    auto tab = [](unsigned int nr) { return CSimulationsTestDb::tabelle(nr); };
+    auto sp = [](unsigned int t, unsigned int nr) { return CSimulationsTestDb::spalte(t, nr); };
+    auto sql = [](const QString& text) { return fuehre_test_sql_aus(CSimulationsTestDb::qdb(), text); };
+    const CBasisMengeKey& k = art.fschluessel;
+    const unsigned int t = e_t_alterungsmodelle;
+    if (!sql(QStringLiteral("INSERT INTO %1 (%2,%3,%4,%5,%6,%7,%8,%9,%10,%11) "
+                            "VALUES (%12,'%13',%14,%15,%16,%17,%18,'%19','Modell %12',%20)")
+                 .arg(tab(t), sp(t, e_am_r_id), sp(t, e_am_s_evunr), sp(t, e_am_e_spggrp), sp(t, e_am_e_class),
+                      sp(t, e_am_e_subclass), sp(t, e_am_e_typ1), sp(t, e_am_e_typ2), sp(t, e_am_s_nummer))
+                 .arg(sp(t, e_am_s_name), sp(t, e_am_e_motyp))
+                 .arg(id)
+                 .arg(QString::fromLatin1(evunr))
+                 .arg(static_cast<int>(k.fnetzschluessel.spgruppe))
+                 .arg(k.fclass)
+                 .arg(k.fsubclass)
+                 .arg(k.ftyp1)
+                 .arg(k.ftyp2)
+                 .arg(QString::fromLatin1(nummer))
+                 .arg(typ)))
+        return false;
+    const unsigned int kt = e_t_alterkurven;
+    int nr = id * 1000;
+    for (const auto& [alter, rate] : punkte)
+        if (!sql(QStringLiteral("INSERT INTO %1 (%2,%3,%4,%5,%6,%7) VALUES (%8,%9,%10,%11,%12,%13)")
+                     .arg(tab(kt), sp(kt, e_ak_r_id), sp(kt, e_ak_g_id), sp(kt, e_ak_i_alter), sp(kt, e_ak_d_rate),
+                          sp(kt, e_ak_d_lim_unten), sp(kt, e_ak_d_lim_oben))
+                     .arg(++nr)
+                     .arg(id)
+                     .arg(alter)
+                     .arg(rate)
+                     .arg(rate / 2)
+                     .arg(rate * 2)))
+            return false;
+    return true;
+}
 
 }  // namespace orvesta::test

@@ -101,37 +101,9 @@ protected:
     // A model of the class with a curve rising by steigung per year of age.
     static void alterungsmodell(int id, const CMengeObject& art, int typ, double grund, double steigung)
     {
-        const CBasisMengeKey& k = art.fschluessel;
-        const unsigned int t = e_t_alterungsmodelle;
-        auto sp = [](unsigned int tab, unsigned int nr) { return CSimulationsTestDb::spalte(tab, nr); };
-        ASSERT_TRUE(CErgebnisRahmen::sql(
-            QStringLiteral("INSERT INTO %1 (%2,%3,%4,%5,%6,%7,%8,%9,%10,%11) "
-                           "VALUES (%12,'111',%13,%14,%15,%16,%17,'A1','Modell %12',%18)")
-                .arg(CSimulationsTestDb::tabelle(t), sp(t, e_am_r_id), sp(t, e_am_s_evunr), sp(t, e_am_e_spggrp),
-                     sp(t, e_am_e_class), sp(t, e_am_e_subclass), sp(t, e_am_e_typ1), sp(t, e_am_e_typ2),
-                     sp(t, e_am_s_nummer))
-                .arg(sp(t, e_am_s_name), sp(t, e_am_e_motyp))
-                .arg(id)
-                .arg(static_cast<int>(k.fnetzschluessel.spgruppe))
-                .arg(k.fclass)
-                .arg(k.fsubclass)
-                .arg(k.ftyp1)
-                .arg(k.ftyp2)
-                .arg(typ)));
-        const unsigned int kt = e_t_alterkurven;
-        for (int alter = 0; alter <= 80; ++alter) {
-            const double rate = grund + steigung * alter;
-            ASSERT_TRUE(CErgebnisRahmen::sql(
-                QStringLiteral("INSERT INTO %1 (%2,%3,%4,%5,%6,%7) VALUES (%8,%9,%10,%11,%12,%13)")
-                    .arg(CSimulationsTestDb::tabelle(kt), sp(kt, e_ak_r_id), sp(kt, e_ak_g_id), sp(kt, e_ak_i_alter),
-                         sp(kt, e_ak_d_rate), sp(kt, e_ak_d_lim_unten), sp(kt, e_ak_d_lim_oben))
-                    .arg(id * 1000 + alter)
-                    .arg(id)
-                    .arg(alter)
-                    .arg(rate)
-                    .arg(rate / 2)
-                    .arg(rate * 2)));
-        }
+        std::vector<std::pair<int, double>> punkte;
+        for (int alter = 0; alter <= 80; ++alter) punkte.emplace_back(alter, grund + steigung * alter);
+        ASSERT_TRUE(schreibe_test_alterungsmodell(id, art, "111", "A1", typ, punkte));
     }
 
     static QString zelle(const QTableWidget& t, int zeile, int spalte)
