@@ -269,6 +269,7 @@ TEST(AssetZufall, GleichverteilungWiederholbar)
     EXPECT_EQ(wieder->pointsVector(), erste);
     ansicht.resize(900, 600);
     ansicht.show();
+    EXPECT_TRUE(pruefe_texte_passen(&ansicht));
     EXPECT_TRUE(ansicht.grab().save(CMengenFensterRahmen::artefakt("asset_zufall_gleich.png")));
 }
 
