@@ -42,8 +42,6 @@ bool auf_gui_thread()
     return !QCoreApplication::instance() || QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
-CQString zahl(double wert) { return CQString(QString::number(wert)); }
-
 }  // namespace
 
 // ---------------------------------------------------------------------------

@@ -43,8 +43,6 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("CAsset_Simulation", text); }
-
 constexpr int OHNE_ZEITLIMIT = 99999999;
 constexpr int ASSET_MODUL = 5;
 

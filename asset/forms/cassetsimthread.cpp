@@ -12,8 +12,6 @@
 
 namespace {
 
-QString tr(const char* text) { return QCoreApplication::translate("CAssetSimThread", text); }
-
 constexpr int FORTSCHRITT_MAX = 110;
 
 }  // namespace
