@@ -1,6 +1,6 @@
-#include "gas/registrierung_gas.h"
+#include "gas/model/registrierung_gas.h"
 
-#include "gas/cgasinfobasis.h"
+#include "gas/model/cgasinfobasis.h"
 
 #include "foundation/steuer/cqstring.h"
 #include "foundation/steuer/cqstringsteuer.h"

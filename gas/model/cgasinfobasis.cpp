@@ -1,4 +1,4 @@
-#include "gas/cgasinfobasis.h"
+#include "gas/model/cgasinfobasis.h"
 
 #include <algorithm>
 #include <ostream>

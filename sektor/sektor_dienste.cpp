@@ -1,0 +1,21 @@
+#include "sektor/sektor_dienste.h"
+
+#include "foundation/steuer/einstellungswerte.h"
+#include "users/anmeldung/cuserman.h"
+
+#include <atomic>
+
+bool pruefe_recht_b_grant() { return CUserMan::gib_b_grant(); }
+bool pruefe_recht_b_wstoe() { return CUserMan::gib_b_wstoe(); }
+bool pruefe_recht_b_admin() { return CUserMan::gib_b_admin(); }
+
+unsigned gib_fensteranordnung() { return gib_uint_einstellung("/Privat/Fensteranordnung"); }
+unsigned gib_auto_sichern_intervall() { return gib_uint_einstellung("/Orvesta/Auto_Sichern_Intervall"); }
+bool ist_nbname_im_baum() { return gib_ebool_einstellung("/Orvesta/NBname_im_Baum") == E_JA; }
+
+namespace {
+std::atomic<bool> globaler_schreibschutz{true};
+}
+
+bool gib_globalen_schreibschutz() { return globaler_schreibschutz.load(); }
+void setze_globalen_schreibschutz(bool an) { globaler_schreibschutz.store(an); }
