@@ -4,6 +4,7 @@
 
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/core/cfehler.h"
 #include "foundation/steuer/meldung.h"
 #include "zevav/model/infobasis_einstellungen.h"
 
