@@ -207,3 +207,27 @@ TEST_F(GasKatalog, VerweiseFuegenDieEintraegeDesAnderenKatalogsEin)
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped catalogue file holds a section with entries for every
+// catalogue of the program, in both capture schemes.
+TEST(GasKatalogdatei, JederProgrammkatalogHatEintraege)
+{
+    orvesta::test::TempArbeitsverzeichnis verz;
+    gib_gaskatalog_druckstufe();
+    ASSERT_GE(CGasInfoBasis::gib_kataloge().size(), 44u);
+    for (unsigned modus : {0u, 1u}) {
+        CGasInfoBasis::setze_gas_erfassungsmodus(modus);
+        for (CGasInfoBasis* k : CGasInfoBasis::gib_kataloge()) {
+            if (k->ist_geladen()) continue;
+            CGasInfoBasis probe(k->gib_name());
+            probe.lese(CQString(QString::fromStdString(orvesta::test::quellpfad("support/gas_statistik.inf"))));
+            probe.loese_verweise_auf();
+            EXPECT_FALSE(probe.gib_eintraege(false).empty()) << k->gib_name().toStdString() << " " << modus;
+        }
+    }
+    CGasInfoBasis::setze_gas_erfassungsmodus(1);
+}
+
+}  // namespace
