@@ -1,4 +1,5 @@
 #include "gas/model/gas_regelwerk.h"
+#include "foundation/core/cfehler.h"
 
 #include "foundation/steuer/cqiodatei.h"
 #include "foundation/steuer/meldung.h"
