@@ -106,7 +106,8 @@ public:
     static CQString gib_netzregel(int art, const CQString& nummer);
     static CQString gib_netzregel(int art, unsigned nummer);
     // False as soon as one network of the year (and operator when given)
-    // violates the DVGW rules; true while the checks are not available.
+    // violates the DVGW rules; false (and logged) while those checks are
+    // not available, since nothing was checked.
     static bool sind_netze_dvgw_fehlerfrei(int jahr, const CQString& evu);
 
     // ---- sums over networks (raw values, 99999999 skipped) ----
