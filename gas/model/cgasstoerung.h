@@ -401,6 +401,14 @@ public:
 
 
     // ---- exchange XML (E)
+    // "GasStoerung" into the current writer below "Stoerungsdaten"; left
+    // open. True.
+    bool schreibe_xml(bool erweitert) const;
+    // The fault alone in a file (format 10, 1 without erweitert) with the
+    // operator's fax numbers; true. Throws CQFehler when the file cannot be
+    // opened.
+    bool exportiere_stoerung_xml(const CQString& datei, const CQString& stylesheet,
+                                 bool erweitert) const;
 
 protected:
     // The write-protection switch and the database layer set these.
