@@ -4,6 +4,7 @@
 
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/csqlabfrage.h"
+#include "foundation/db/sqltexte.h"
 #include "foundation/einstellungen/anmeldung.h"
 #include "foundation/core/fangen.h"
 #include "foundation/shell/camisc.h"
