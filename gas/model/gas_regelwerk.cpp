@@ -2,6 +2,7 @@
 #include "foundation/core/cfehler.h"
 
 #include "foundation/steuer/cqiodatei.h"
+#include "foundation/core/cfehler.h"
 #include "foundation/steuer/meldung.h"
 
 #include <QCoreApplication>
