@@ -124,6 +124,9 @@ public:
     static CQLogBase* gib_log();
 
     bool startDocument() override;
+    // Keeps the reason for lese_sektor_xml, then the base's log line.
+    bool fatalError(const QXmlParseException& exception) override;
+    const QString& gib_parsefehler() const { return fparsefehler; }
 
     // Message through the central log with the job log: 2 error, 4 warning,
     // 5 information.
@@ -168,6 +171,7 @@ protected:
 
 private:
     bool fdatensatz_fehler = false;
+    QString fparsefehler;
 };
 
 // Parses the file with the handler (QXmlSimpleReader over a QFile); false

@@ -100,7 +100,7 @@ public:
     CQString create_in_db(CGasStoerung& stoerung) override;
     CQString save_in_db(CGasStoerung& stoerung, bool freigeben) override;
     CQString create_in_db(CGasStoerung& stoerung, CGasSchaden& schaden);
-    CQString create_in_db(CGasStoerung& stoerung, CGasVersorgungsstufe& stufe);
+    CQString create_in_db(CGasStoerung& stoerung, CGasVersorgungsstufen& stufe);
     CQString save_in_db_netzid(CGasStoerung& stoerung, unsigned int netzid) override;
     CQString loesche_stoerung(CGasStoerung& stoerung) override;
     CQString lock_in_db(CGasStoerung& stoerung, bool& gelockt, bool& geaendert) override;

@@ -14,7 +14,7 @@
 #include <vector>
 
 class CBasisSchluessel;
-class CCBaseLog;
+class CQLogBase;
 class CGasNetz;
 class CGasSchluessel;
 class CGasStoerung;
@@ -44,7 +44,7 @@ public:
     static void loesche_alle();
     // Loads the networks of the filter (all without one) from the gas
     // database; fortschritt may be null.
-    static void lese_netze(CCBaseLog* fortschritt = nullptr, const CBasisSchluessel* filter = nullptr);
+    static void lese_netze(CQLogBase* fortschritt = nullptr, const CGasSchluessel* filter = nullptr);
 
     // ---- queries (list order = registration order) ----
     static const std::vector<CGasNetz*>& gib_netzliste();

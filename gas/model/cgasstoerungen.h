@@ -15,7 +15,8 @@
 #include <vector>
 
 class CBasisSchluessel;
-class CCBaseLog;
+class CGasSchluessel;
+class CQLogBase;
 class CGasNetz;
 class CGasStoerung;
 class CZeitVDN;
@@ -45,7 +46,7 @@ public:
     // ---- loading ----
     // Loads the faults of the key (all without one) into the registry of
     // loaded faults; fortschritt may be null.
-    static void lese_stoerungen(CCBaseLog* fortschritt = nullptr, const CBasisSchluessel* schluessel = nullptr);
+    static void lese_stoerungen(CQLogBase* fortschritt = nullptr, const CGasSchluessel* schluessel = nullptr);
 
     // ---- sums for evaluations: (sum, faults counted) ----
     // Faults whose interruption begins in [von, bis) with a value other
