@@ -20,11 +20,6 @@ using CGasNetzBetreiberZeiger = std::shared_ptr<CGasNetzBetreiberData>;
 using CGasNetzBetreiberTabelle = std::map<CQString, CGasNetzBetreiberZeiger>;
 using CGasTextTabelle = std::map<CQString, CQString>;
 
-// Bounds of the operator file reader: longer lines are passed over, lines
-// beyond the count are not read (both logged).
-constexpr int MAX_GASBETREIBER_ZEILENLAENGE = 4000;
-constexpr int MAX_GASBETREIBER_ZEILEN = 100000;
-
 class CGasNetzBetreiberData : public CObjekt {
 public:
     ORV_KLASSE
