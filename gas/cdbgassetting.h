@@ -3,7 +3,7 @@
 // counters and the maintenance actions.
 #pragma once
 
-#include "gas/gasdatabase_form.h"
+#include "ui_gasdatabase.h"
 
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/cwidget.h"
