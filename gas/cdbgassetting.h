@@ -11,8 +11,9 @@
 #include <functional>
 #include <vector>
 
-// What the page needs of the gas module; an empty entry: the service is
-// absent (nothing is emptied, nothing is read, no form is counted).
+// What the page needs of the gas module, filled when the module object is
+// made; an empty entry: the service is absent (nothing is emptied, nothing
+// is read, no form is counted).
 struct SDbGasDienste {
     // Closes all gas windows and forgets the loaded records.
     std::function<void()> leere_arbeitsspeicher;
