@@ -76,7 +76,7 @@ CGasThread::CGasThread(QWidget* eltern, const CQString& name, Qt::WindowFlags fl
 
 CGasThread::~CGasThread() { verlasse_loggruppen(); }
 
-bool CGasThread::ist_abgebrochen() { return abgebrochen_flag().load(); }
+bool CGasThread::ist_letzter_lauf_abgebrochen() { return abgebrochen_flag().load(); }
 
 void CGasThread::starte_einlesen(int modus)
 {

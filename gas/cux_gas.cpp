@@ -2,6 +2,7 @@
 // administration object; the file menu and the repeatable menu assembly.
 #include "gas/cux_gas.h"
 
+#include "gas/cgasthread.h"
 #include "gas/cgasverwaltung.h"
 #include "gas/gas_formular_dienste.h"
 #include "gas/model/cgasmisc.h"
@@ -19,6 +20,7 @@
 #include <QDockWidget>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
 

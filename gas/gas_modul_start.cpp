@@ -9,6 +9,7 @@
 #include "gas/cgaszusatzdb.h"
 #include "gas/gas_formular_dienste.h"
 #include "gas/db/cgasdatabase.h"
+#include "gas/db/gas_db_verbinden.h"
 #include "gas/model/cgasinfobasis.h"
 #include "gas/model/cgasnetzbetreiberdata.h"
 #include "gas/model/cgasnetze.h"

@@ -2,6 +2,7 @@
 
 #include "gas/model/registrierung_gas.h"
 
+#include "foundation/core/cfehler.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/meldung.h"

@@ -1,5 +1,6 @@
 #include "gas/model/gas_regelwerk.h"
 
+#include "foundation/core/cfehler.h"
 #include "foundation/steuer/cqiodatei.h"
 #include "foundation/steuer/meldung.h"
 
