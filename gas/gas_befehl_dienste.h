@@ -15,6 +15,7 @@
 #include <vector>
 
 class CGasNetz;
+class CQStringSteuer;
 class CGasSchluessel;
 class CGasStoerung;
 class COdorierung;
@@ -44,6 +45,14 @@ struct SGasGisKandidat {
 };
 
 struct SGasBefehlsDienste {
+    // File choices remembering the file in the variable; empty: the
+    // program's file dialogs. Empty result: cancelled.
+    std::function<QString(QWidget* eltern, CQStringSteuer* variable, const QString& filter, const QString& titel)>
+        waehle_datei_lesen;
+    // Appends the extension, asks before overwriting.
+    std::function<QString(QWidget* eltern, CQStringSteuer* variable, const QString& art, const QString& name,
+                          const QString& endung, const QString& titel)>
+        waehle_datei_schreiben;
     // The gas wizard of the kind (parent: the main window).
     std::function<SGasAssistentErgebnis(QWidget* eltern, int art)> gas_assistent;
     // The net dialog ("NetzNeu" without vorlage, "NetzKopiere" with it):
@@ -68,3 +77,8 @@ struct SGasBefehlsDienste {
 };
 
 SGasBefehlsDienste& gib_gas_befehlsdienste();
+
+// The file choices through the services or the program's dialogs.
+QString waehle_gas_lesedatei(QWidget* eltern, CQStringSteuer* variable, const QString& filter, const QString& titel);
+QString waehle_gas_schreibdatei(QWidget* eltern, CQStringSteuer* variable, const QString& art, const QString& name,
+                                const QString& endung, const QString& titel);
