@@ -126,9 +126,9 @@ CXmlSchreiber::CXmlSchreiber(CQIODatei& datei, QTextCodec* codec, const CQString
 CXmlSchreiber::CXmlSchreiber(CQIODatei& datei, QTextCodec* codec, unsigned formatart,
                              unsigned berichtsjahr, const CQString& stylesheet,
                              const CQString& objektelement, int sparte, int kundenversion,
-                             const CQString& variante)
+                             const CQString& variante, bool nur_lf)
 {
-    beginne(datei, formatart > 9);
+    beginne(datei, formatart > 9, nur_lf);
     feigenformat = formatart > 9;
     fsparte = sparte;
     fstylesheet = stylesheet;
@@ -145,7 +145,7 @@ CXmlSchreiber::~CXmlSchreiber()
         aktueller_schreiber() = nullptr;
 }
 
-void CXmlSchreiber::beginne(CQIODatei& datei, bool mit_attributen)
+void CXmlSchreiber::beginne(CQIODatei& datei, bool mit_attributen, bool nur_lf)
 {
     fdatei = &datei;
     fattribute = mit_attributen;
@@ -153,8 +153,8 @@ void CXmlSchreiber::beginne(CQIODatei& datei, bool mit_attributen)
     fstream = datei.gib_stream();
     // The stream's device is the open file itself.
     const QIODevice* geraet = fstream != nullptr ? fstream->device() : nullptr;
-    ftextmodus = geraet != nullptr && (geraet->openMode() & QIODevice::Text) != 0;
-    fcr = !ftextmodus;
+    ftextmodus = !nur_lf && geraet != nullptr && (geraet->openMode() & QIODevice::Text) != 0;
+    fcr = !nur_lf && !ftextmodus;
     fxml.reset(new QXmlStreamWriter(&fpuffer));
     aktueller_schreiber() = this;
 }

@@ -19,6 +19,7 @@
 class CCDataBase;
 class CDBTabelle;
 class CGasDokument;
+class CGasNetzBetreiberData;
 class CQLogBase;
 class CQTableView;
 class CSqlFelder;
@@ -100,7 +101,7 @@ public:
     CQString create_in_db(CGasStoerung& stoerung) override;
     CQString save_in_db(CGasStoerung& stoerung, bool freigeben) override;
     CQString create_in_db(CGasStoerung& stoerung, CGasSchaden& schaden);
-    CQString create_in_db(CGasStoerung& stoerung, CGasVersorgungsstufe& stufe);
+    CQString create_in_db(CGasStoerung& stoerung, CGasVersorgungsstufen& stufe);
     CQString save_in_db_netzid(CGasStoerung& stoerung, unsigned int netzid) override;
     CQString loesche_stoerung(CGasStoerung& stoerung) override;
     CQString lock_in_db(CGasStoerung& stoerung, bool& gelockt, bool& geaendert) override;
@@ -131,7 +132,100 @@ public:
     static CQString gib_anwender();
 
     // ---- look-ups, documents, loading, import, operators
-    // (group B's members are declared here)
+    // Documents of a fault (e_t_gasdocuments); with ersetzen the stored ones
+    // are deleted first.
+    CQString save_documents_db(CGasStoerung& stoerung, bool ersetzen) override;
+    CQString read_documents_db(CGasStoerung& stoerung) override;
+    // The rows of a record in one of its tables: for a fault
+    // e_t_gasdocuments, e_t_gasschadensort, e_t_gasversorgu or
+    // e_t_gasstoerungen, for a net e_t_gasnetze, for an odorisation record
+    // e_t_odorierung. Another table deletes nothing and gives an error text.
+    // A statement that matches no row succeeds.
+    CQString delete_table_db(CGasStoerung& stoerung, unsigned int tabellenart) override;
+    CQString delete_table_db(CGasNetz& netz, unsigned int tabellenart);
+    CQString delete_table_db(COdorierung& odorierung, unsigned int tabellenart);
+    // The net's row, with its change-protocol entry.
+    CQString loesche_netz(CGasNetz& netz);
+    CQString delete_in_db(CGasNetz& netz) override;
+    CQString delete_in_db(COdorierung& odorierung) override;
+    CQString delete_in_db(CGasStoerung& stoerung) override;
+
+    // Existence checks: a record with id -1 is looked up by its key (a fault
+    // by key and number), any other by its id.
+    bool istNetzVorhanden(const CGasNetz& netz);
+    bool istNetzVorhanden(const CGasSchluessel& schluessel) override;
+    bool istOdorierungVorhanden(const COdorierung& odorierung);
+    bool istOdorierungVorhanden(const CGasSchluessel& schluessel) override;
+    bool istStoerungVorhanden(const CGasStoerung& stoerung);
+    bool istStoerungVorhanden(const CGasSchluessel& schluessel, const CQString& nummer);
+    bool istStoerungVorhanden(const int& jahr, const CQString& nummer);
+    bool istStoerungVorhanden(const int& jahr, const CQString& evunummer, const CQString& nummer);
+    // Ids of the first matching row; 99999999 when none.
+    unsigned int gib_netzid(const CGasSchluessel& schluessel) override;
+    unsigned int gib_odorierungid(const CGasSchluessel& schluessel) override;
+    unsigned int gib_stoerungsid(const CGasSchluessel& schluessel, const CQString& nummer) override;
+    // Id and full net number of the first net whose number begins with the
+    // three characters of anfang; (99999999, "") when none.
+    std::pair<int, CQString> gib_vadronetzid(const int& jahr, const CQString& evunummer, const CQString& anfang,
+                                             const CQString& druckstufe);
+    // True also when the answer cannot be obtained.
+    bool ist_stoerung_abgeschlossen(const int& id);
+    // "00000" for a year without faults; empty on failure.
+    CQString gib_zuletzt_vergebene_stoerungsnummer(const int& jahr);
+    // The distinct trimmed customer-centre texts of all faults, sorted; the
+    // list is the object's own, refilled on every call.
+    QStringList& gib_liste_NC();
+    // The report-time condition of the fault filter with its values bound
+    // into werte (in placeholder order); empty when the filter has no time
+    // range.
+    CQString gib_zeitfilter_bedingung(bool where_offen, CSqlFelder& werte);
+    // First day of the month monate months before (jahr, monat), monate of
+    // any size.
+    static void gib_startmonat(int jahr, int monat, unsigned int monate, int& start_jahr, int& start_monat);
+
+    // Filtered loading: new records owned by the caller, only those the user
+    // may read; schluessel may be null (all).
+    std::vector<CGasNetz*> gib_dbnetze(CQLogBase* fortschritt, const CGasSchluessel* schluessel) override;
+    std::vector<COdorierung*> gib_odorierungen(CQLogBase* fortschritt, const CGasSchluessel* schluessel);
+    std::vector<CGasStoerung*> gib_dbstoerungen(CQLogBase* fortschritt, const CGasSchluessel* schluessel,
+                                                const CQString& nummer) override;
+    // The nets of the key filter not yet in the net collection are added.
+    CQString lade_netze(const CGasSchluessel& filter);
+
+    // Reading one fault completely: row, comment, damages, supply stages and
+    // documents; the record ends read-only and marked as loaded.
+    CQString gib_dbstoerungen(CGasStoerung& stoerung);
+    CQString read_from_db(CGasStoerung& stoerung) override;
+    CQString lese_stoerung_vollstaendig(CGasStoerung& stoerung) override;
+    CQString read_from_db_schadensorte(CGasStoerung& stoerung);
+    CQString read_from_db_vustufen(CGasStoerung& stoerung);
+
+    // Fault import through the gas import description: (imported, skipped)
+    // rows. log may be null.
+    std::pair<int, int> importiere_excel(const CQString& datei, CQLogBase* log, const CQString& titel) override;
+    // Asks before an action that needs every fault read completely.
+    static bool pruefe_stoerungen_komplett_eingelesen();
+
+    // Operator table (e_t_gasnetzbetreiber).
+    // Once per run: fills the operator catalogue from the table when it
+    // holds rows; true when a read was tried.
+    bool ImpDBNetzbetreiber(CQLogBase* log);
+    bool ist_netzbetreiber_tabelle_leer();
+    bool netzbetreibertabelle_leer() override { return ist_netzbetreiber_tabelle_leer(); }
+    bool istNetzbetreiberVorhanden(const CGasNetzBetreiberData& betreiber);
+    // Inserts the operator or updates the rows of its number.
+    CQString SchreibeNetzbetreiber(const CGasNetzBetreiberData& betreiber);
+    // Row count; -1 without connection or description, or when it cannot
+    // be counted (reported).
+    int gib_anzahl_datensaetze(unsigned int tabelle);
+    void lese_netzbetreiber() override { ImpDBNetzbetreiber(nullptr); }
+    void setze_netzbetreiber_gelesen(bool gelesen) override;
+    CQString lese_gasnetzbetreiber(CQLogBase* log) override;
+    static bool ist_netzbetreiber_eingelesen();
+
+    // The creation statements of the gas tables into the log, with comment
+    // lines around them.
+    void zeige_sql_skript(CQLogBase* log, const CQString& titel);
 
 private:
     CCDataBase* fverbindung = nullptr;

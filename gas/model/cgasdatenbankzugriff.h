@@ -17,7 +17,7 @@ class CGasNetz;
 class CGasSchaden;
 class CGasSchluessel;
 class CGasStoerung;
-class CGasVersorgungsstufe;
+class CGasVersorgungsstufen;
 class CQLogBase;
 class COdorierung;
 

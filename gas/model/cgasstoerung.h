@@ -20,11 +20,16 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CGasDokument;
+class CGasInfoBasis;
 class CGasSchaden;
 class CGasVersorgungsstufen;
+
+// Element slot of the label that shows the e-mail state of a fault.
+inline constexpr int GAS_ELEMENT_EMAIL_STATUS = 287;
 
 // Capture mode of a net and its faults.
 enum EGasModus { EGAS_MODUS_A = 0, EGAS_MODUS_B = 1 };
@@ -226,8 +231,184 @@ public:
                                                                     bool markiert);
 
     // ---- derived values, field rules, damages, classification, edits, odour rules (D)
+    // Interruption figures over the stages that pass the duration filter
+    // (0 none) and the customer-group selection (0 all, 1 e_gv_i_kg 1, 2
+    // the others); 99999999 / invalid when not computable.
+    CZeitVDN gib_vu_beginn(unsigned filter, int auswahl) const;
+    CZeitVDN gib_vu_ende(unsigned filter, int auswahl, bool ohne_korrektur) const;
+    unsigned gib_vu_dauer(unsigned filter, int auswahl) const;
+    unsigned gib_anzahl_lv(unsigned filter, int auswahl) const;
+    double gib_lvmin(unsigned filter, int auswahl) const;
+    double gib_leistung_lv(unsigned filter) const;
+    double gib_leistung_nb(unsigned filter) const;
+    // Both parts or the one set; 0 when neither is.
+    double gib_leistung(unsigned filter) const;
+    double gib_leistungmin_lv(unsigned filter) const;
+    double gib_leistungmin_nb(unsigned filter) const;
+    // Both parts or the one set; 99999999 when neither is.
+    double gib_leistungmin(unsigned filter) const;
+    // Annualised key figures against the nets of the fault's operator and
+    // year; kind 1 end consumers, else load; 0 when not computable.
+    double gib_kennzahl_dauer(int art, const CZeitVDN& von, const CZeitVDN& bis, unsigned filter) const;
+    double gib_kennzahl_haeufigkeit(int art, const CZeitVDN& von, const CZeitVDN& bis, unsigned filter) const;
+    double gib_kennzahl_dauer_je_unterbrechung(int art, const CZeitVDN& von, const CZeitVDN& bis,
+                                               unsigned filter) const;
+
+    // Code catalogues of e_gs_s_a, e_gs_s_ua, e_gs_s_uus, e_gs_s_uar and
+    // e_gs_s_urm (null while the catalogue is not loaded).
+    CQString gib_anlasskatalog_name() const;
+    CQString gib_unfallartkatalog_name() const;
+    CQString gib_unfallursachenkatalog_name() const;
+    CQString gib_anlagenartkatalog_name() const;
+    CQString gib_rohrmaterialkatalog_name() const;
+    CGasInfoBasis* gib_anlasskatalog() const;
+    CGasInfoBasis* gib_unfallartkatalog() const;
+    CGasInfoBasis* gib_unfallursachenkatalog() const;
+    CGasInfoBasis* gib_anlagenartkatalog() const;
+    CGasInfoBasis* gib_rohrmaterialkatalog() const;
+    static CQString gib_dn_klasse(int durchmesser, bool hausanschluss);
+    static CQString gib_baujahr_klasse(int jahr);
+    CQString gib_anlass_klasse() const;
+    // 0 to 3; an empty argument stands for the fault's own column.
+    int gib_ereigniskategorie(const CQString& unfallart, const CQString& stoerungsort) const;
+    CQString gib_ansprechpartner_name() const;
+    CQString gib_ansprechpartner_telefon() const;
+    // True when it set the begin e_gs_v_ta.
+    bool ergaenze_beginn();
+    // Kind 11 e_gs_s_email_beginn, 12 e_gs_s_email_ende, others nothing;
+    // a label in the element slot GAS_ELEMENT_EMAIL_STATUS shows the text.
+    void setze_email_text(int art, const CQString& text);
+    // Check groups 1 DVGW, 2 message, 3 operator, 4 statistics by
+    // e_gs_s_keine_plausi; any other group is always active.
+    bool ist_pruefung_aktiv(int gruppe) const;
+    void setze_pruefung_dvgw(bool aktiv);
+    void setze_pruefung_meldung(bool aktiv);
+    void setze_pruefung_evu(bool aktiv);
+    void setze_pruefung_statistik(bool aktiv);
+
+    // Damages and supply stages (owned). The removals compare by identity;
+    // an element that is not (or no longer) in the list is left alone and
+    // false is returned.
+    CGasSchaden* neuer_schaden(bool ohne_pruefung);
+    bool entferne_schaden(CGasSchaden* schaden, bool ohne_pruefung);
+    // From 1; null out of range.
+    CGasSchaden* gib_schaden(int n) const;
+    CGasSchaden* gib_ersten_schaden() const;
+    bool ist_erster_schaden(const CGasSchaden* schaden) const;
+    void loesche_alle_schaeden();
+    void loesche_schadenstexte();
+    CGasVersorgungsstufen* neue_versorgungsstufe(bool ohne_pruefung);
+    // Sets e_gs_s_re to "0" when the list is left empty.
+    bool entferne_versorgungsstufe(CGasVersorgungsstufen* stufe, bool ohne_pruefung);
+    void loesche_alle_versorgungsstufen();
+    void kopiere_versorgungsstufen(const CGasStoerung& quelle);
+    CGasVersorgungsstufen* gib_versorgungsstufe(int n) const;
+    // By begin, then end (invalid first); stable.
+    std::vector<CGasVersorgungsstufen*> gib_versorgungsstufen_sortiert() const;
+    CGasVersorgungsstufen* gib_sortierte_versorgungsstufe(int n) const;
+    // The stages of the n-th interruption (from 1).
+    std::vector<CGasVersorgungsstufen*> gib_unterbrechung(unsigned n) const;
+    bool hat_stufe_mit_kg_1() const;
+    bool hat_stufe_ohne_kg_1() const;
+    // (stages with e_gv_i_kg 1, the others) of the duration class.
+    std::pair<unsigned, unsigned> zaehle_versorgungsstufen(unsigned dauerklasse) const;
+    unsigned gib_kleinste_dauer() const;
+    unsigned gib_groesste_dauer() const;
+    // For every end of an interruption period the begin of the next one.
+    std::map<CZeitVDN, CZeitVDN> gib_versorgungsluecken(unsigned dauerklasse, int auswahl) const;
+
+    // Classification by the cause code e_gs_s_a and further code columns.
+    bool ist_anlass_9x() const;
+    bool ist_anlass_9x_ohne_99() const;
+    bool ist_anlass_99() const;
+    bool ist_anlass_30() const;
+    bool ist_anlass_20() const;
+    bool ist_anlass_0x() const;
+    bool ist_anlass_01() const;
+    bool ist_anlass_24() const;
+    bool ist_anlass_20_30_80_9x() const;
+    bool ist_anlass_30_g6_9x() const;
+    bool ist_geplant() const;
+    bool ist_geplant_ohne_g9() const;
+    bool ist_hoehere_gewalt() const;
+    bool ist_bna_oder_dvgw_relevant() const;
+    bool ist_falschmeldung() const;
+    bool ist_bna_relevant() const;
+    bool ist_dvgw_relevant() const;
+    bool ist_ab_g410a() const;
+    bool ist_dvgw_relevant_g410a() const;
+    bool hat_dvgw_schadensangaben() const;
+    bool hat_kein_netz() const { return gib_netz() == nullptr; }
+    int gib_monat_ta() const;
+    CQString gib_erhebungsbogen_anlass() const;
+    CQString gib_bna_anlass() const;
+    CQString gib_geplant_text() const;
+    // Fault-location tests; an empty code stands for e_gs_s_stoerort.
+    bool ist_stoerort_leer(const CQString& ort = CQString()) const;
+    bool ist_stoerort_12389(const CQString& ort = CQString()) const;
+    bool ist_stoerort_238(const CQString& ort = CQString()) const;
+    bool ist_stoerort_1_8(const CQString& ort = CQString()) const;
+    bool ist_stoerort_8(const CQString& ort = CQString()) const;
+    bool ist_stoerort_2_9(const CQString& ort = CQString()) const;
+    bool ist_stoerort_3(const CQString& ort = CQString()) const;
+    bool ist_stoerort_4_5(const CQString& ort = CQString()) const;
+    bool ist_stoerort_4(const CQString& ort = CQString()) const;
+    bool ist_stoerort_5(const CQString& ort = CQString()) const;
+    bool ist_stoerort_zweistellig(const CQString& ort = CQString()) const;
+    bool ist_stoerort_98(const CQString& ort = CQString()) const;
+    bool ist_stoerort_99(const CQString& ort = CQString()) const;
+    bool ist_ort_leitung() const;
+    bool ist_ort_anlage() const;
+    bool ist_ort_sonstig() const;
+    bool ist_ereignisursache_99(const CQString& code = CQString()) const;
+    bool ist_material_1_6_14(const CQString& code = CQString()) const;
+    // Accident-kind tests; an empty kind (after the column) gives vorgabe.
+    bool ist_unfallart_99(const CQString& art, bool vorgabe) const;
+    bool ist_unfallart_91(const CQString& art, bool vorgabe) const;
+    bool ist_unfallart_92(const CQString& art, bool vorgabe) const;
+    bool ist_unfallart_93(const CQString& art, bool vorgabe) const;
+    bool ist_ausgeschlossene_unfallart(const CQString& art, bool vorgabe) const;
+    int bewerte_unfallart_ort(const CQString& art, const CQString& ort) const;
+    bool ist_unfallart_10_relevant() const;
+    bool ist_uo_e() const;
+    bool ist_uo_k() const;
+    bool ist_uar_e() const;
+
+    // Edit operations.
+    void setze_schreibschutz(bool schreibgeschuetzt);
+    void rueckabwickeln();
+    void loesche_unfalldaten();
+    void loesche_komponentendaten();
+    void setze_anlass_aus_erhebungsbogen(int kategorie, const CQString& text);
+    // The message kind from the customer mapping table (empty while the
+    // customer functions have registered none).
+    void setze_meldungsart_aus_code(const CQString& code);
+    // Same data as the other fault, the skipped columns left out.
+    bool ist_gleich(const CGasStoerung& andere, const std::set<unsigned>& auslassen) const;
+
+    // Gas-odour and critical-message rules.
+    bool ist_gasgeruch() const;
+    bool ist_kritischer_meldungsinhalt(const CQString& inhalt) const;
+    bool ist_kritische_meldung() const;
+    std::pair<bool, CQString> gib_meldungsinhalt_kritisch() const;
+    bool ist_wl_um10_gesetzt() const;
+    int gib_minuten_bis_wl_um2(bool nur_kritisch) const;
+    bool pruefe_gasgeruch_hinweise(CQString& text) const;
+    bool ist_gasgeruch_mit_undichtigkeit() const;
+    bool ist_gasgeruch_ohne_undichtigkeit() const;
+    unsigned gib_geruchsmeldung_kategorie() const;
+    int gib_odoriermittel() const;
+
 
     // ---- exchange XML (E)
+    // "GasStoerung" into the current writer below "Stoerungsdaten"; left
+    // open. True.
+    bool schreibe_xml(bool erweitert) const;
+    // The fault alone in a file (format 10, 1 without erweitert) with the
+    // operator's fax numbers; true. Throws CQFehler when the file cannot be
+    // opened.
+    bool exportiere_stoerung_xml(const CQString& datei, const CQString& stylesheet,
+                                 bool erweitert) const;
 
 protected:
     // The write-protection switch and the database layer set these.

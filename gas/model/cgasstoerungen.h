@@ -15,7 +15,8 @@
 #include <vector>
 
 class CBasisSchluessel;
-class CCBaseLog;
+class CGasSchluessel;
+class CQLogBase;
 class CGasNetz;
 class CGasStoerung;
 class CZeitVDN;
@@ -45,7 +46,7 @@ public:
     // ---- loading ----
     // Loads the faults of the key (all without one) into the registry of
     // loaded faults; fortschritt may be null.
-    static void lese_stoerungen(CCBaseLog* fortschritt = nullptr, const CBasisSchluessel* schluessel = nullptr);
+    static void lese_stoerungen(CQLogBase* fortschritt = nullptr, const CGasSchluessel* schluessel = nullptr);
 
     // ---- sums for evaluations: (sum, faults counted) ----
     // Faults whose interruption begins in [von, bis) with a value other
@@ -62,4 +63,12 @@ public:
     static std::set<CGasStoerung*> gib_stoerungen_der_netze(const std::vector<CGasNetz*>& netze);
 
     // ---- exchange XML (E) ----
+    // All loaded faults into one file (format 10 when extended, else 1);
+    // details read first where missing, read errors shown at the end. The
+    // number written. Throws CQFehler when the file cannot be opened.
+    static int exportiere_xml(const QString& datei, int jahr, bool erweitert);
+    // Reads faults of an exchange file: (read, skipped). An incomplete last
+    // fault is taken out of the list of loaded faults.
+    static std::pair<int, int> importiere_xml(const CQString& datei, CQLogBase* log,
+                                              bool db_pruefung);
 };

@@ -26,16 +26,9 @@ CCDataBase* gib_gas_verbindung();
 // attaches it to the gas database object.
 void setze_gas_verbindung(CCDataBase* verbindung);
 
-// Opens the gas database from the settings and makes its tables usable.
-bool verbinde_gas_db();
-// Closes and removes the current connection.
-void trenne_gas_db();
-// Attaches the connection to the database object and makes it current; the
-// object must exist.
-void setze_gas_db_verbindung(CCDataBase* verbindung);
-// alt (when given) is closed, deleted and its Qt connection removed; neu
-// (when given) becomes current.
-void tausche_gas_db_verbindung(CCDataBase* alt, CCDataBase* neu);
+// The connect and disconnect routines (verbinde_gas_db, trenne_gas_db,
+// setze_gas_db_verbindung, tausche_gas_db_verbindung) belong to the database
+// layer: gas/db/gas_db_verbinden.h.
 
 // Automatic table check (never stored).
 bool gib_gas_db_autotest();
