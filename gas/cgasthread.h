@@ -26,7 +26,7 @@ public:
     // runs the dialog modally afterwards.
     void starte_einlesen(int modus);
     // The cancelled flag of the last finished run.
-    static bool ist_abgebrochen();
+    static bool ist_letzter_lauf_abgebrochen();
 
     int gib_modus() const { return fmodus; }
 

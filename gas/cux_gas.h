@@ -47,6 +47,8 @@ struct SGasFormularZahlen {
 };
 // Counts the gas entry forms among all widgets of the application.
 SGasFormularZahlen zaehle_gasformulare();
+// "/Privat/GasFilter/Filter aktiv" on and "/Privat/GasFilter/Auswahlart" not 0.
+bool ist_gas_stoerungsfilter_aktiv();
 
 class CUX_Gas : public CSektorModulRahmen {
     Q_OBJECT

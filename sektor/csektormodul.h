@@ -5,19 +5,19 @@
 // the red status label and the repeating refresh timer.
 #pragma once
 
+#include "foundation/shell/cqmenu.h"
 #include "foundation/shell/hauptfenster_dienste.h"
 #include "foundation/steuer/cqstring.h"
 
+#include <QDockWidget>
 #include <QObject>
 #include <QPointer>
+#include <QToolBar>
 
 #include <functional>
 #include <vector>
 
-class CQMenu;
-class CQToolBar;
 class QAction;
-class QDockWidget;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
