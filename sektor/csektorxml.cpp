@@ -1,6 +1,7 @@
 #include "sektor/csektorxml.h"
 
 #include "foundation/core/cfehler.h"
+#include "foundation/core/fangen.h"
 #include "foundation/db/cdbdaten.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/steuer/cqfehler.h"
@@ -85,6 +86,38 @@ bool CSektorXmlDatei::beende()
     return gut;
 }
 
+int exportiere_sektor_sammlung(const CQString& dateiname, const SSektorXmlRahmen& rahmen,
+                               const CQString& methode, int anzahl, CQLogBase* fortschritt,
+                               const std::function<CQString(int)>& schreibe)
+{
+    CSektorXmlDatei datei(dateiname, rahmen, methode);
+    setze_wartecursor(true);
+    int geschrieben = 0;
+    CQString fehler;
+    const bool abgebrochen_vorher = fortschritt != nullptr && fortschritt->ist_abgebrochen();
+    if (!abgebrochen_vorher) {
+        if (fortschritt != nullptr) {
+            fortschritt->setze_fortschritt(0u);
+            fortschritt->setze_gesamtschritte(static_cast<unsigned>(std::max(0, anzahl)));
+        }
+        for (int i = 0; i < anzahl; ++i) {
+            fehler += schreibe(i);
+            ++geschrieben;
+            if (fortschritt != nullptr) {
+                if (fortschritt->ist_abgebrochen()) break;
+                fortschritt->setze_fortschritt(static_cast<unsigned>(geschrieben));
+            }
+        }
+    }
+    datei.beende();
+    setze_wartecursor(false);
+    if (!fehler.isEmpty()) {
+        protokolliere_meldung(E_FATALER_FEHLER, funktion_klasse(), methode, fehler);
+        melde_kritisch(gib_hauptwidget(), gib_programmname(), fehler);
+    }
+    return abgebrochen_vorher ? 0 : geschrieben;
+}
+
 CQString gib_sektor_ja_nein(bool wert) { return wert ? tr("Ja") : tr("Nein"); }
 
 void schreibe_sektor_spalten(CXmlSchreiber& x, const CDBDaten& daten,
@@ -153,6 +186,24 @@ void schreibe_sektor_zeilen(CXmlSchreiber& x, const CQString& parent, const CQSt
 // ---------------------------------------------------------------------------
 // Reader
 
+CSektorSpaltenIndex::CSektorSpaltenIndex(const CDBTabelle* tabelle)
+{
+    if (tabelle == nullptr) return;
+    for (unsigned spalte : tabelle->gib_enumeratoren()) {
+        CQString name;
+        unsigned typ = 0;
+        int groesse = 0;
+        if (tabelle->gib_spaltenangaben(spalte, name, typ, groesse) && !name.isEmpty() &&
+            !fspalten.contains(name))
+            fspalten.insert(name, spalte);
+    }
+}
+
+unsigned int CSektorSpaltenIndex::suche(const QString& name) const
+{
+    return fspalten.value(name, 99999999u);
+}
+
 CSektorXmlParser::CSektorXmlParser() = default;
 CSektorXmlParser::~CSektorXmlParser() = default;
 
@@ -175,8 +226,39 @@ bool CSektorXmlParser::startDocument()
     fzeile = 0;
     fspalte = 0;
     fdatensatz_fehler = false;
+    flaenge_gemeldet = false;
     fparsefehler.clear();
+    fzeichen.clear();
     return true;
+}
+
+bool CSektorXmlParser::characters(const QString& text)
+{
+    if (fzeichen.size() + text.size() <= MAX_TEXTLAENGE)
+        fzeichen += text;
+    else
+        fzeichen += text.left(std::max(0, MAX_TEXTLAENGE - fzeichen.size()));
+    return true;
+}
+
+QString CSektorXmlParser::nimm_zeichen()
+{
+    QString text;
+    text.swap(fzeichen);
+    return text;
+}
+
+CQString CSektorXmlParser::haenge_an(const CQString& text, const QString& zusatz)
+{
+    if (text.size() + zusatz.size() <= MAX_TEXTLAENGE) return CQString(text + zusatz);
+    if (!flaenge_gemeldet) {
+        flaenge_gemeldet = true;
+        melde(E_WARNUNG, CQString("characters"),
+              CQString(tr("Text länger als %1 Zeichen (Zeile %2): der Rest wird überlesen")
+                           .arg(MAX_TEXTLAENGE)
+                           .arg(gib_zeilennummer())));
+    }
+    return text;
 }
 
 bool CSektorXmlParser::fatalError(const QXmlParseException& exception)
@@ -215,6 +297,7 @@ bool CSektorXmlParser::fuehre_aus(const std::function<void()>& schritt)
 void CSektorXmlParser::beginne_datensatz()
 {
     fdatensatz_fehler = false;
+    flaenge_gemeldet = false;
     fzeile = static_cast<unsigned>(std::max(0, gib_zeilennummer()));
     fspalte = static_cast<unsigned>(std::max(0, gib_spaltennummer()));
 }
@@ -271,6 +354,32 @@ CQString CSektorXmlParser::gib_dokumentname(const CQString& pfad, const CQString
     name = QFileInfo(name).fileName();
     if (name.size() > praefix.size()) name = name.mid(praefix.size());
     return CQString(name);
+}
+
+std::pair<int, int> importiere_sektor_datei(const CQString& dateiname, CSektorXmlParser& handler,
+                                            CQLogBase* log, const SSektorXmlImport& auftrag)
+{
+    const CQString methode("importiere_xml");
+    if (log != nullptr)
+        log->neue_textzeile(auftrag.start_text, 0);
+    else
+        protokolliere_meldung(E_INFO, funktion_klasse(), methode, auftrag.start_text);
+    CSektorXmlParser::setze_log(log);
+    CQString fehler;
+    if (!lese_sektor_xml(dateiname, handler, &fehler))
+        protokolliere_meldung(E_EINGABEFEHLER, kurzausgabe_klasse(), methode, fehler, log);
+    const CQString offen = auftrag.offener_name ? auftrag.offener_name() : CQString();
+    if (!offen.isEmpty()) {
+        protokolliere_meldung(E_EINGABEFEHLER, kurzausgabe_klasse(), methode,
+                              CQString(QString(auftrag.unvollstaendig_text).arg(offen)), log);
+        protokolliere_meldung(E_EINGABEFEHLER, kurzausgabe_klasse(), methode,
+                              tr("Fehlerhafte Datei mit dem Standardbrowser überprüfen."), log);
+        if (auftrag.entferne_offenen) auftrag.entferne_offenen();
+    }
+    const std::pair<int, int> zaehler(CSektorXmlParser::gib_anzahl_importiert(),
+                                      CSektorXmlParser::gib_anzahl_nicht_importiert());
+    CSektorXmlParser::setze_log(nullptr);
+    return zaehler;
 }
 
 bool lese_sektor_xml(const CQString& dateiname, CSektorXmlParser& handler, CQString* fehler)

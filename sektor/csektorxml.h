@@ -13,6 +13,7 @@
 #include "foundation/steuer/cxmlbasishandler.h"
 #include "foundation/widgets/cxmlschreiber.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QXmlAttributes>
 
@@ -75,6 +76,16 @@ private:
     bool fbeendet = false;
 };
 
+// Writes a collection into one exchange file: the frame once, then
+// schreibe(i) for i = 0 .. anzahl - 1 (each returns the error text of
+// reading the record's details, empty when none); with a progress log a
+// cancel ends the loop. The collected error texts are logged and shown in
+// a critical message box once the file is closed. Returns the number of
+// records written; throws as CSektorXmlDatei.
+int exportiere_sektor_sammlung(const CQString& dateiname, const SSektorXmlRahmen& rahmen,
+                               const CQString& methode, int anzahl, CQLogBase* fortschritt,
+                               const std::function<CQString(int)>& schreibe);
+
 // A record's columns kind by kind, each kind in the order of the table
 // description: date/time, flags, doubles, integers (kinds g, i and r),
 // texts. Enumerators, lists and long texts are not written.
@@ -109,6 +120,19 @@ CQString gib_sektor_ja_nein(bool wert);
 // ---------------------------------------------------------------------------
 // Reader
 
+// Column names of a table by name: the first column in description order
+// whose database name equals the name exactly.
+class CSektorSpaltenIndex {
+public:
+    explicit CSektorSpaltenIndex(const CDBTabelle* tabelle = nullptr);
+    // 99999999 for no such column.
+    unsigned int suche(const QString& name) const;
+    bool hat(const QString& name) const { return suche(name) != 99999999u; }
+
+private:
+    QHash<QString, unsigned int> fspalten;
+};
+
 // Base of the sector readers. The counters and the job log are shared by
 // all sector readers of the process (one import at a time); startDocument
 // resets the counters.
@@ -123,7 +147,16 @@ public:
     static void setze_log(CQLogBase* log);
     static CQLogBase* gib_log();
 
+    // Bounds of what one file can make a reader do.
+    static constexpr int MAX_TEXTLAENGE = 1 << 20;
+    static constexpr int MAX_UNTERDATENSAETZE = 10000;
+    static constexpr int MAX_DOKUMENTE = 10000;
+
     bool startDocument() override;
+    // Collects the character data of the current element; the reader takes
+    // it (nimm_zeichen) when the next element starts or ends, so a text
+    // reported in pieces arrives whole.
+    bool characters(const QString& text) override;
     // Keeps the reason for lese_sektor_xml, then the base's log line.
     bool fatalError(const QXmlParseException& exception) override;
     const QString& gib_parsefehler() const { return fparsefehler; }
@@ -147,6 +180,12 @@ protected:
     // record start.
     bool ist_datensatz_fehlerhaft() const { return fdatensatz_fehler; }
     void beginne_datensatz();
+    // The collected character data (emptied); empty when none came.
+    QString nimm_zeichen();
+    bool hat_zeichen() const { return !fzeichen.isEmpty(); }
+    // text + zusatz, within MAX_TEXTLAENGE; beyond it the text stays and
+    // one warning per record is logged.
+    CQString haenge_an(const CQString& text, const QString& zusatz);
 
     // First column of the table, in description order, whose database name
     // equals name exactly; 99999999 when none or without table.
@@ -171,8 +210,25 @@ protected:
 
 private:
     bool fdatensatz_fehler = false;
+    bool flaenge_gemeldet = false;
+    QString fzeichen;
     QString fparsefehler;
 };
+
+// Reads a collection's file: "text" line (job log, else information),
+// parse, then a record still open (oeffen_name gives its display text, or
+// empty when none) is logged as "unvollstaendig" with the hint to check the
+// file and removed (entferne). A file that cannot be read or is not
+// well-formed is logged as input error naming the position. Returns
+// (imported, not imported).
+struct SSektorXmlImport {
+    CQString start_text;
+    CQString unvollstaendig_text;
+    std::function<CQString()> offener_name;
+    std::function<void()> entferne_offenen;
+};
+std::pair<int, int> importiere_sektor_datei(const CQString& dateiname, CSektorXmlParser& handler,
+                                            CQLogBase* log, const SSektorXmlImport& auftrag);
 
 // Parses the file with the handler (QXmlSimpleReader over a QFile); false
 // with the reason when the file cannot be opened or is not well-formed (the
