@@ -4,6 +4,7 @@
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasstoerungen.h"
 #include "gas/model/gas_bezeichner.h"
+#include "gas/model/gas_kennzahlen.h"
 #include "gas/model/gas_plausi_dienste.h"
 #include "gas/model/gas_regelwerk.h"
 #include "gas/model/gas_verbindung.h"
@@ -107,17 +108,6 @@ int summe_lv_int(const std::vector<CGasNetz*>& netze)
         if (wert != static_cast<int>(GAS_NICHT_GESETZT)) s += wert;
     }
     return s;
-}
-
-// Seconds from 1 January 00:00:00 to 31 December 23:59:59 of the year.
-double jahressekunden(int jahr) { return CZeitVDN::gib_tage_im_jahr(jahr) * 86400.0 - 1; }
-
-// N * S / T / D, 0 when T or D is 0.
-double hochgerechnet(double zaehler, double nenner, const CZeitVDN& von, const CZeitVDN& bis)
-{
-    const int32_t t = CZeitVDN::gib_differenz_sekunden(bis, von);
-    if (t == 0 || t == static_cast<int32_t>(GAS_NICHT_GESETZT) || nenner == 0) return 0;
-    return zaehler * jahressekunden(von.gib_jahr()) / t / nenner;
 }
 
 double netznenner(int art, const std::vector<CGasNetz*>& netze)
@@ -512,7 +502,7 @@ std::pair<double, int> CGasNetze::kennzahl_dauer(int art, const std::vector<CGas
 {
     const auto n = art == 1 ? CGasStoerungen::summe_lvmin(stoerungen, von, bis, filter)
                             : CGasStoerungen::summe_leistungmin(stoerungen, von, bis, filter);
-    return {hochgerechnet(n.first, netznenner(art, netze), von, bis), n.second};
+    return {gib_gas_hochrechnung(n.first, netznenner(art, netze), von, bis), n.second};
 }
 
 std::pair<double, int> CGasNetze::kennzahl_haeufigkeit(int art, const std::vector<CGasNetz*>& netze,
@@ -526,7 +516,7 @@ std::pair<double, int> CGasNetze::kennzahl_haeufigkeit(int art, const std::vecto
     } else {
         n = CGasStoerungen::summe_leistung(stoerungen, von, bis, filter);
     }
-    return {hochgerechnet(n.first, netznenner(art, netze), von, bis), n.second};
+    return {gib_gas_hochrechnung(n.first, netznenner(art, netze), von, bis), n.second};
 }
 
 std::pair<double, int> CGasNetze::kennzahl_dauer_je_unterbrechung(int art, const std::vector<CGasNetz*>&,
@@ -543,5 +533,5 @@ std::pair<double, int> CGasNetze::kennzahl_dauer_je_unterbrechung(int art, const
         n = CGasStoerungen::summe_leistungmin(stoerungen, von, bis, filter);
         d = CGasStoerungen::summe_leistung(stoerungen, von, bis, filter).first;
     }
-    return {hochgerechnet(n.first, d, von, bis), n.second};
+    return {gib_gas_hochrechnung(n.first, d, von, bis), n.second};
 }
