@@ -298,17 +298,7 @@ CQString CGasDataBase::loesche_odorierung(COdorierung& odorierung)
 {
     if (!ist_gas_datenbank_verbunden(false))
         return gib_text_nicht_verbunden();
-    SGasSatz satz(*this, e_t_odorierung);
-    CQString ergebnis;
-    if (!satz.ok()) {
-        ergebnis = CQString(tr("Fehler beim Löschen der Daten aus der Datenbanktabelle '%1'").arg(satz.name));
-    } else {
-        CSqlFelder felder;
-        felder.binde(QVariant(odorierung.gib_id()));
-        const CQString sql(QStringLiteral("DELETE FROM %1 WHERE %2=?;").arg(satz.name, satz.idname));
-        if (!fuehre_aus(fverbindung, sql, felder, CQString("loesche_odorierung"), satz.name))
-            ergebnis = CQString(tr("Fehler beim Löschen der Daten aus der Datenbanktabelle '%1'").arg(satz.name));
-    }
+    const CQString ergebnis = delete_table_db(odorierung, e_t_odorierung);
     if (ergebnis.isEmpty())
         CProtokollItem(22, CQString(), odorierung.gib_schluessel_text(), CQString());
     else

@@ -5,6 +5,7 @@
 
 #include "foundation/db/sqltexte.h"
 #include "foundation/steuer/cqstring.h"
+#include "foundation/widgets/czeitvdn.h"
 
 #include <QVariant>
 

@@ -108,8 +108,14 @@ bool lies_zeile(SGasSatz& satz, CDBDaten& daten, int id, unsigned int lockspalte
         if (!ausser.count(spalte) && ist_lesbar(satz.tabelle, spalte, mit_id))
             spalten.push_back(spalte);
     QStringList namen;
-    for (unsigned int spalte : spalten)
-        namen << satz.tabelle->gib_spaltenname(spalte);
+    for (unsigned int spalte : spalten) {
+        if (satz.tabelle->gib_index(spalte, false) < 0)
+            return false;
+        const CQString name = satz.tabelle->gib_spaltenname(spalte);
+        if (!ist_sql_name(name))
+            return false;
+        namen << name;
+    }
     CSqlFelder felder;
     felder.binde(QVariant(id));
     const CQString sql(
