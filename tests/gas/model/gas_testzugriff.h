@@ -16,6 +16,7 @@ namespace orvesta::test {
 class CGasTestEnums : public CEnumInterface {
 public:
     unsigned int gib_enumerator(const CQString& name) override { return gib_gas_bezeichner_nummer(name); }
+    void ausgabe(std::ostream&) const override {}
 };
 
 class CGasTestMisc : public CDBMiscDaten {
@@ -43,7 +44,7 @@ public:
 
     CDBDatenstruktur* gib_datenstruktur() const override { return fstruktur.get(); }
     CCDataBase* gib_verbindung() const override { return nullptr; }
-    unsigned int gib_spaltennummer(const CQString&) const override { return gib_gas_bezeichner_nummer(bezeichner); }
+    unsigned int gib_spaltennummer(const CQString& bezeichner) const override { return gib_gas_bezeichner_nummer(bezeichner); }
     CQString gib_text_nicht_verbunden() const override { return CQString("Datenbank ist nicht verbunden !"); }
     bool ist_gas_datenbank_verbunden(bool) const override { return false; }
     bool ist_gas_administrator() const override { return false; }
