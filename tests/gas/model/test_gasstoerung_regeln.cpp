@@ -496,3 +496,20 @@ TEST_F(GasStoerungRegeln, GeruchsmeldungKategorie)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GasStoerungRegeln, KennzahlJeUnterbrechung)
+{
+    // 2 consumers for 60 minutes: 60 minutes per interrupted consumer,
+    // over the whole year as period.
+    stufe(uhr(8, 0), uhr(9, 0), 2);
+    const CZeitVDN von(1, 1, 2022, 0, 0, 0, 0);
+    CZeitVDN bis(31, 12, 2022, 23, 59, 59, 0);
+    EXPECT_NEAR(fs->gib_kennzahl_dauer_je_unterbrechung(1, von, bis, 0), 60.0, 1e-9);
+    EXPECT_EQ(fs->gib_kennzahl_dauer_je_unterbrechung(1, von, von, 0), 0.0);
+    // No nets of the operator: no denominator.
+    EXPECT_EQ(fs->gib_kennzahl_dauer(1, von, bis, 0), 0.0);
+}
+
+}  // namespace
