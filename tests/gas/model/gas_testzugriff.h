@@ -9,6 +9,9 @@
 
 #include "foundation/db/cdbdatenstruktur.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <memory>
 
 namespace orvesta::test {
@@ -29,7 +32,10 @@ public:
     CGasTestZugriff()
     {
         setze_db_misc_daten(&fmisc);
-        fstruktur = std::make_unique<CDBDatenstruktur>(CQString(ORVESTA_SUPPORT_QUELLE "/gas_data.inf"), CQString(),
+        // The reader looks the file up by name in the working folder.
+        const QString ziel = QDir::current().absoluteFilePath(QStringLiteral("gas_data.inf"));
+        if (!QFile::exists(ziel)) QFile::copy(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/gas_data.inf"), ziel);
+        fstruktur = std::make_unique<CDBDatenstruktur>(CQString("gas_data.inf"), CQString(),
                                                        &fenums);
         setze_gas_datenbank_zugriff(this);
     }
