@@ -9,6 +9,9 @@
 
 #include "foundation/db/cdbdatenstruktur.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <memory>
 
 namespace orvesta::test {
@@ -16,6 +19,7 @@ namespace orvesta::test {
 class CGasTestEnums : public CEnumInterface {
 public:
     unsigned int gib_enumerator(const CQString& name) override { return gib_gas_bezeichner_nummer(name); }
+    void ausgabe(std::ostream&) const override {}
 };
 
 class CGasTestMisc : public CDBMiscDaten {
@@ -28,7 +32,10 @@ public:
     CGasTestZugriff()
     {
         setze_db_misc_daten(&fmisc);
-        fstruktur = std::make_unique<CDBDatenstruktur>(CQString(ORVESTA_SUPPORT_QUELLE "/gas_data.inf"), CQString(),
+        // The reader looks the file up by name in the working folder.
+        const QString ziel = QDir::current().absoluteFilePath(QStringLiteral("gas_data.inf"));
+        if (!QFile::exists(ziel)) QFile::copy(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/gas_data.inf"), ziel);
+        fstruktur = std::make_unique<CDBDatenstruktur>(CQString("gas_data.inf"), CQString(),
                                                        &fenums);
         setze_gas_datenbank_zugriff(this);
     }
@@ -43,7 +50,7 @@ public:
 
     CDBDatenstruktur* gib_datenstruktur() const override { return fstruktur.get(); }
     CCDataBase* gib_verbindung() const override { return nullptr; }
-    unsigned int gib_spaltennummer(const CQString&) const override { return gib_gas_bezeichner_nummer(bezeichner); }
+    unsigned int gib_spaltennummer(const CQString& bezeichner) const override { return gib_gas_bezeichner_nummer(bezeichner); }
     CQString gib_text_nicht_verbunden() const override { return CQString("Datenbank ist nicht verbunden !"); }
     bool ist_gas_datenbank_verbunden(bool) const override { return false; }
     bool ist_gas_administrator() const override { return false; }
