@@ -319,12 +319,17 @@ bool CGasXmlParser::endElement(const QString& namespaceURI, const QString& local
     CXmlBasisHandler::endElement(namespaceURI, localName, qName);
     felement = CQString();
     const QString& name = localName.isEmpty() ? qName : localName;
+    if (fmodus == 0 && name == QLatin1String("Netz") && fnetz != nullptr) {
+        CGasNetz* netz = fnetz;
+        fentschieden = false;
+        if (!fuehre_aus([this] { endElementNetz(); }) && !fentschieden) verwirf_netz(netz);
+    } else if (fmodus == 2 && name == QLatin1String("Odorierung") && fodorierung != nullptr) {
+        COdorierung* o = fodorierung;
+        fentschieden = false;
+        if (!fuehre_aus([this] { endElementOdorierung(); }) && !fentschieden) verwirf_odorierung(o);
+    }
     fuehre_aus([&] {
-        if (fmodus == 0) {
-            if (name == QLatin1String("Netz") && fnetz != nullptr) endElementNetz();
-            ende_zeilenelement(name);
-        } else if (fmodus == 2) {
-            if (name == QLatin1String("Odorierung") && fodorierung != nullptr) endElementOdorierung();
+        if (fmodus == 0 || fmodus == 2) {
             ende_zeilenelement(name);
         } else if (name == QLatin1String("Allgemeine_Angaben") && fstoerung != nullptr) {
             if (!fstoerung_abgelehnt) pruefe_allgemeine_angaben();
@@ -355,6 +360,27 @@ void CGasXmlParser::melde_fehler_des_datensatzes()
                            .arg(fspalte)
                            .arg(fstoerung->gib_name())));
     }
+}
+
+// A record whose decision raised an error is not taken over.
+void CGasXmlParser::verwirf_netz(CGasNetz* netz)
+{
+    melde(E_SYNTAXFEHLER, CQString("endElementNetz"),
+          CQString(tr("Nicht importiert (Fehler beim Einlesen): Netz %1").arg(netz->gib_name(3))));
+    zaehle_nicht_importiert();
+    if (fnetz == netz) fnetz = nullptr;
+    CGasNetze::entferne_netz(netz);
+    delete netz;
+}
+
+void CGasXmlParser::verwirf_odorierung(COdorierung* odorierung)
+{
+    melde(E_SYNTAXFEHLER, CQString("endElementOdorierung"),
+          CQString(tr("Nicht importiert (Fehler beim Einlesen): Odorierung %1").arg(odorierung->gib_schluessel_text())));
+    zaehle_nicht_importiert();
+    if (fodorierung == odorierung) fodorierung = nullptr;
+    COdorierungen::entferne(odorierung);
+    delete odorierung;
 }
 
 void CGasXmlParser::lehne_stoerung_ab()
@@ -678,6 +704,7 @@ void CGasXmlParser::endElementNetz()
     const CQString kontext("endElementNetz");
     CGasNetz* netz = fnetz;
     const auto verwerfen = [&](const CQString& text, const CQString& ort) {
+        fentschieden = true;
         melde(E_SYNTAXFEHLER, ort, text);
         zaehle_nicht_importiert();
         CGasNetze::entferne_netz(netz);
@@ -749,6 +776,7 @@ void CGasXmlParser::endElementNetz()
                   kontext);
         return;
     }
+    fentschieden = true;
     zaehle_importiert();
     if (aktuellen_bearbeiter_eintragen()) {
         netz->setze_aktuellanwender(gib_anwender());
@@ -773,6 +801,7 @@ void CGasXmlParser::endElementOdorierung()
     fspalte = 0;
     o->setze_protokollart(23);
     const auto verwerfen = [&](const CQString& text) {
+        fentschieden = true;
         melde(E_SYNTAXFEHLER, kontext, text);
         zaehle_nicht_importiert();
         COdorierungen::entferne(o);
@@ -808,6 +837,7 @@ void CGasXmlParser::endElementOdorierung()
                                .arg(o->gib_schluessel_text())));
         return;
     }
+    fentschieden = true;
     zaehle_importiert();
     if (aktuellen_bearbeiter_eintragen()) {
         o->setze_string(e_gno_s_aktuellanwender, gib_anwender());

@@ -1,5 +1,5 @@
 // A gas database access without database: the shipped table description
-// (support/gas_data.inf) for the records' value stores; every operation
+// (support/gas_data.inf, copied into the working folder) for the records' value stores; every operation
 // answers as without database, except that the document saves and deletes
 // are counted. Registered while it lives.
 #pragma once
@@ -8,7 +8,9 @@
 #include "gas/model/gas_bezeichner.h"
 
 #include "foundation/db/cdbdatenstruktur.h"
+#include "foundation/steuer/cqfehler.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <memory>
@@ -31,11 +33,15 @@ public:
     CGasTestZugriff()
     {
         setze_db_misc_daten(&fmisc);
-        // The description is looked up by name: the test's working folder
-        // gets the shipped one.
-        const QString name = QString::fromLatin1(GAS_BESCHREIBUNGSDATEI);
-        if (!QFile::exists(name)) QFile::copy(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/") + name, name);
-        fstruktur = std::make_unique<CDBDatenstruktur>(CQString(name), CQString(), &fenums);
+        const QString ziel = QDir::current().absoluteFilePath(QStringLiteral("gas_data.inf"));
+        QFile::remove(ziel);
+        QFile::copy(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/gas_data.inf"), ziel);
+        try {
+            fstruktur = std::make_unique<CDBDatenstruktur>(CQString("gas_data.inf"),
+                                                           CQString(GAS_BESCHREIBUNGSVERSION), &fenums);
+        } catch (const CQFehler& fehler) {
+            ffehler = fehler.gib_text();
+        }
         setze_gas_datenbank_zugriff(this);
     }
     ~CGasTestZugriff() override
@@ -97,6 +103,8 @@ public:
         return CQString();
     }
 
+    // Empty when the description was read.
+    CQString ffehler;
     int fdokumente_gespeichert = 0;
     bool fzuletzt_ersetzt = false;
     int fgeloescht = 0;
