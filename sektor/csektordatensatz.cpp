@@ -54,11 +54,19 @@ bool CSektorDatensatz::ist_wert_positiv(int spalte) const
     return true;
 }
 
+double CSektorDatensatz::gib_zahl_roh(int spalte) const
+{
+    const CDBTabelle* tabelle = fdaten.gib_tabelle();
+    if (tabelle && CDBTabelle::position_in(tabelle->gib_ids_uint(), spalte_u(spalte)) >= 0)
+        return gib_uint(spalte, true);
+    return gib_double(spalte, true);
+}
+
 double CSektorDatensatz::summe_roh(std::initializer_list<int> spalten) const
 {
     double summe = 0.0;
     for (const int spalte : spalten) {
-        const double wert = gib_double(spalte, true);
+        const double wert = gib_zahl_roh(spalte);
         if (wert != kNichtGesetzt)
             summe += wert;
     }

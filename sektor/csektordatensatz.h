@@ -67,7 +67,10 @@ public:
     // Double: raw value > 0 and < 99999999; integer: 1 to 99999998; any
     // other kind (or a column not in the table): true.
     bool ist_wert_positiv(int spalte) const;
-    // Sum of the raw values, unset ones skipped.
+    // The raw value of a decimal or whole-number column; 99999999 when
+    // unset or not in the table.
+    double gib_zahl_roh(int spalte) const;
+    // Sum of the raw values (either kind), unset ones skipped.
     double summe_roh(std::initializer_list<int> spalten) const;
     double summe_roh_bereich(int von, int bis) const;
 

@@ -83,7 +83,7 @@ ESektorSperrErgebnis nimm_sektor_sperre(CCDataBase* verbindung, const CDBDatenst
         CSqlAbfrage abfrage(select, lesen, verbindung);
         if (!abfrage.isActive()) {
             melde(abfrage, select, lesen, CQString("lock_in_db"), n.tabelle);
-            fehler = CQString(tr("Fehler beim Lesen der Gasdaten aus der Datenbank"));
+            fehler = CQString(tr("Fehler beim Lesen der Sperre aus der Datenbank"));
             return ESektorSperrErgebnis::fehler;
         }
         if (!abfrage.next())

@@ -40,8 +40,7 @@ public:
     // The user's confirmation with the preview text; true for "Ja".
     using FFrage = std::function<bool(const QString& vorschau)>;
 
-    // sektorname appears in messages ("Gas" ...); klasse names the caller in
-    // the log.
+    // sektorname names the sector ("Gas" ...).
     explicit CSektorSqlSkript(const QString& sektorname);
 
     // Tests replace the message box; an empty function puts it back.

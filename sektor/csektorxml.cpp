@@ -1,6 +1,7 @@
 #include "sektor/csektorxml.h"
 
 #include "foundation/core/cfehler.h"
+#include "foundation/core/fangen.h"
 #include "foundation/db/cdbdaten.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/steuer/cqfehler.h"
@@ -83,6 +84,38 @@ bool CSektorXmlDatei::beende()
     gut = fdatei->error() == QFileDevice::NoError && gut;
     fdatei->schliesse();
     return gut;
+}
+
+int exportiere_sektor_sammlung(const CQString& dateiname, const SSektorXmlRahmen& rahmen,
+                               const CQString& methode, int anzahl, CQLogBase* fortschritt,
+                               const std::function<CQString(int)>& schreibe)
+{
+    CSektorXmlDatei datei(dateiname, rahmen, methode);
+    setze_wartecursor(true);
+    int geschrieben = 0;
+    CQString fehler;
+    const bool abgebrochen_vorher = fortschritt != nullptr && fortschritt->ist_abgebrochen();
+    if (!abgebrochen_vorher) {
+        if (fortschritt != nullptr) {
+            fortschritt->setze_fortschritt(0u);
+            fortschritt->setze_gesamtschritte(static_cast<unsigned>(std::max(0, anzahl)));
+        }
+        for (int i = 0; i < anzahl; ++i) {
+            fehler += schreibe(i);
+            ++geschrieben;
+            if (fortschritt != nullptr) {
+                if (fortschritt->ist_abgebrochen()) break;
+                fortschritt->setze_fortschritt(static_cast<unsigned>(geschrieben));
+            }
+        }
+    }
+    datei.beende();
+    setze_wartecursor(false);
+    if (!fehler.isEmpty()) {
+        protokolliere_meldung(E_FATALER_FEHLER, funktion_klasse(), methode, fehler);
+        melde_kritisch(gib_hauptwidget(), gib_programmname(), fehler);
+    }
+    return abgebrochen_vorher ? 0 : geschrieben;
 }
 
 CQString gib_sektor_ja_nein(bool wert) { return wert ? tr("Ja") : tr("Nein"); }
@@ -271,6 +304,32 @@ CQString CSektorXmlParser::gib_dokumentname(const CQString& pfad, const CQString
     name = QFileInfo(name).fileName();
     if (name.size() > praefix.size()) name = name.mid(praefix.size());
     return CQString(name);
+}
+
+std::pair<int, int> importiere_sektor_datei(const CQString& dateiname, CSektorXmlParser& handler,
+                                            CQLogBase* log, const SSektorXmlImport& auftrag)
+{
+    const CQString methode("importiere_xml");
+    if (log != nullptr)
+        log->neue_textzeile(auftrag.start_text, 0);
+    else
+        protokolliere_meldung(E_INFO, funktion_klasse(), methode, auftrag.start_text);
+    CSektorXmlParser::setze_log(log);
+    CQString fehler;
+    if (!lese_sektor_xml(dateiname, handler, &fehler))
+        protokolliere_meldung(E_EINGABEFEHLER, kurzausgabe_klasse(), methode, fehler, log);
+    const CQString offen = auftrag.offener_name ? auftrag.offener_name() : CQString();
+    if (!offen.isEmpty()) {
+        protokolliere_meldung(E_EINGABEFEHLER, kurzausgabe_klasse(), methode,
+                              CQString(QString(auftrag.unvollstaendig_text).arg(offen)), log);
+        protokolliere_meldung(E_EINGABEFEHLER, kurzausgabe_klasse(), methode,
+                              tr("Fehlerhafte Datei mit dem Standardbrowser überprüfen."), log);
+        if (auftrag.entferne_offenen) auftrag.entferne_offenen();
+    }
+    const std::pair<int, int> zaehler(CSektorXmlParser::gib_anzahl_importiert(),
+                                      CSektorXmlParser::gib_anzahl_nicht_importiert());
+    CSektorXmlParser::setze_log(nullptr);
+    return zaehler;
 }
 
 bool lese_sektor_xml(const CQString& dateiname, CSektorXmlParser& handler, CQString* fehler)

@@ -75,6 +75,16 @@ private:
     bool fbeendet = false;
 };
 
+// Writes a collection into one exchange file: the frame once, then
+// schreibe(i) for i = 0 .. anzahl - 1 (each returns the error text of
+// reading the record's details, empty when none); with a progress log a
+// cancel ends the loop. The collected error texts are logged and shown in
+// a critical message box once the file is closed. Returns the number of
+// records written; throws as CSektorXmlDatei.
+int exportiere_sektor_sammlung(const CQString& dateiname, const SSektorXmlRahmen& rahmen,
+                               const CQString& methode, int anzahl, CQLogBase* fortschritt,
+                               const std::function<CQString(int)>& schreibe);
+
 // A record's columns kind by kind, each kind in the order of the table
 // description: date/time, flags, doubles, integers (kinds g, i and r),
 // texts. Enumerators, lists and long texts are not written.
@@ -173,6 +183,21 @@ private:
     bool fdatensatz_fehler = false;
     QString fparsefehler;
 };
+
+// Reads a collection's file: "text" line (job log, else information),
+// parse, then a record still open (oeffen_name gives its display text, or
+// empty when none) is logged as "unvollstaendig" with the hint to check the
+// file and removed (entferne). A file that cannot be read or is not
+// well-formed is logged as input error naming the position. Returns
+// (imported, not imported).
+struct SSektorXmlImport {
+    CQString start_text;
+    CQString unvollstaendig_text;
+    std::function<CQString()> offener_name;
+    std::function<void()> entferne_offenen;
+};
+std::pair<int, int> importiere_sektor_datei(const CQString& dateiname, CSektorXmlParser& handler,
+                                            CQLogBase* log, const SSektorXmlImport& auftrag);
 
 // Parses the file with the handler (QXmlSimpleReader over a QFile); false
 // with the reason when the file cannot be opened or is not well-formed (the

@@ -5,6 +5,7 @@
 #include "foundation/core/cfehler.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/core/cfehler.h"
 #include "foundation/steuer/meldung.h"
 #include "zevav/model/infobasis_einstellungen.h"
 

@@ -158,6 +158,13 @@ public:
     // ---- derived values, field rules, damages, classification, edits, odour rules (D)
 
     // ---- exchange XML (E)
+    // The net alone in a file: format 10 when extended, else 1, always 5
+    // in the Austrian variants; 1. Throws CQFehler when the file cannot be
+    // opened.
+    int exportiere_netz_xml(const CQString& datei, const CQString& stylesheet, bool erweitert) const;
+    // "Netz" into the current writer below "Netzdaten"; the writer's format
+    // decides about attributes. 1.
+    int schreibe_xml(bool erweitert) const;
 
 private:
     void initialisiere_daten(const CGasNetz* quelle);

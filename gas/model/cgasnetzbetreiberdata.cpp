@@ -1,5 +1,7 @@
 #include "gas/model/cgasnetzbetreiberdata.h"
 
+#include "gas/model/cgasnetze.h"
+
 #include "zevav/model/netzbetreiber.h"
 
 #include "foundation/core/cfehler.h"
@@ -25,12 +27,6 @@ CGasTextTabelle& tabelle(ETabelle art)
 {
     static CGasTextTabelle tabellen[ANZAHL];
     return tabellen[art];
-}
-
-CGasNetzBetreiberData::NamensEmpfaenger& namensempfaenger()
-{
-    static CGasNetzBetreiberData::NamensEmpfaenger empfaenger = nullptr;
-    return empfaenger;
 }
 
 CQString wert_oder_leer(const CGasTextTabelle& t, const CQString& schluessel)
@@ -145,8 +141,6 @@ CGasNetzBetreiberTabelle& CGasNetzBetreiberData::gib_alle()
     return alle;
 }
 
-void CGasNetzBetreiberData::setze_namensempfaenger(NamensEmpfaenger empfaenger) { namensempfaenger() = empfaenger; }
-
 CGasNetzBetreiberZeiger CGasNetzBetreiberData::gib_netzbetreiber(const CQString& nummer)
 {
     const auto it = gib_alle().find(nummer);
@@ -208,8 +202,6 @@ void CGasNetzBetreiberData::importiere_netzbetreiber_datei(const CQString& pfad)
         throw CQFehler(E_FATALER_FEHLER, KlassenId(), CQString("importiere_netzbetreiber"),
                        CQString(tr("Kann Datei %1 nicht zum Lesen oeffnen").arg(pfad)));
     lies_betreiberliste_zeilen(datei, "importiere_netzbetreiber", lies_zeile);
-    if (NamensEmpfaenger empfaenger = namensempfaenger()) {
-        empfaenger(CQString(""), CQString(""));
-        for (const auto& eintrag : gib_namen()) empfaenger(eintrag.first, eintrag.second);
-    }
+    CGasNetze::loesche_netzbetreibernamen();
+    for (const auto& eintrag : gib_namen()) CGasNetze::setze_netzbetreibername(eintrag.first, eintrag.second);
 }

@@ -57,7 +57,8 @@ public:
     // (FATALER FEHLER) when it cannot be opened; the tables keep their
     // contents then.
     static void importiere_netzbetreiber();
-    // The same from a given path; adds and replaces, never removes.
+    // The same from a given path; adds and replaces, never removes. The
+    // net collection's operator names are then filled from the names.
     static void importiere_netzbetreiber_datei(const CQString& pfad);
     // The file's name for the current customer variant.
     static CQString gib_dateiname();
@@ -88,10 +89,4 @@ public:
     // A non-negative decimal number gets its blanks turned into "0" and is
     // filled to 4 characters with leading "0"; any other text stays.
     static CQString normalisiere_nummer(const CQString& text);
-
-    // Receives every (number, name) pair after a file reading, in number
-    // order, after a call with an empty number that clears the receiver's
-    // table (the network collection registers its operator-name table).
-    using NamensEmpfaenger = void (*)(const CQString& nummer, const CQString& name);
-    static void setze_namensempfaenger(NamensEmpfaenger empfaenger);
 };

@@ -106,7 +106,8 @@ public:
     static CQString gib_netzregel(int art, const CQString& nummer);
     static CQString gib_netzregel(int art, unsigned nummer);
     // False as soon as one network of the year (and operator when given)
-    // violates the DVGW rules; true while the checks are not available.
+    // violates the DVGW rules; false (and logged) while those checks are
+    // not available, since nothing was checked.
     static bool sind_netze_dvgw_fehlerfrei(int jahr, const CQString& evu);
 
     // ---- sums over networks (raw values, 99999999 skipped) ----
@@ -139,4 +140,15 @@ public:
     static const std::map<QString, QString>& gib_regeln_b();
 
     // ---- exchange XML (E) ----
+    // All networks in key order into one file (format 10 when extended,
+    // else 1); details are read first where missing and read errors shown
+    // at the end. The number written; 0 when cancelled before the start.
+    // Throws CQFehler when the file cannot be opened.
+    static int exportiere_xml(const CQString& datei, int jahr, bool erweitert,
+                              CQLogBase* fortschritt = nullptr);
+    // Reads networks of an exchange file (db_pruefung: also against the
+    // database): (taken over, skipped). An incomplete last network is
+    // removed.
+    static std::pair<int, int> importiere_xml(const CQString& datei, CQLogBase* log,
+                                              bool db_pruefung);
 };

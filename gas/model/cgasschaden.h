@@ -4,11 +4,10 @@
 // input fields that the checks mark, and its element of the exchange XML.
 #pragma once
 
-#include "foundation/db/cdbdaten.h"
+#include "sektor/csektordatensatz.h"
+
 #include "foundation/steuer/cobjekt.h"
 #include "foundation/steuer/cqstring.h"
-
-#include <memory>
 
 class CEingabeInterface;
 class CGasStoerung;
@@ -18,7 +17,7 @@ class CGasStoerung;
 CQString bilde_schadensort_code(const CQString& material, const CQString& klasse,
                                 const CQString& art);
 
-class CGasSchaden : public CObjekt {
+class CGasSchaden : public CObjekt, public CSektorDatensatz {
 public:
     ORV_KLASSE
 
@@ -34,18 +33,9 @@ public:
     // Writes nothing.
     void ausgabe(std::ostream& os) const override;
 
-    CDBDaten& gib_daten() { return *fdaten; }
-    const CDBDaten& gib_daten() const { return *fdaten; }
     CGasStoerung* gib_stoerung() const { return fstoerung; }
     int gib_dbid() const { return fdbid; }
     void setze_dbid(int id) { fdbid = id; }
-
-    bool gib_bool(unsigned int spalte) const;
-    CQString gib_string(unsigned int spalte) const;
-    unsigned int gib_uint_roh(unsigned int spalte) const;
-    void setze_bool(unsigned int spalte, bool wert);
-    void setze_string(unsigned int spalte, const CQString& text);
-    void setze_uint(unsigned int spalte, unsigned int wert);
 
     // Under customer version 1 composed from the fault's fields, else the
     // stored e_go_s_so.
@@ -89,7 +79,6 @@ public:
     bool schreibe_xml() const;
 
 private:
-    std::unique_ptr<CDBDaten> fdaten;
     int fdbid = -1;
     CGasStoerung* fstoerung = nullptr;
     CEingabeInterface* feingabe_schadensort = nullptr;

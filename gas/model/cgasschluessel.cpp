@@ -1,33 +1,11 @@
 #include "gas/model/cgasschluessel.h"
 
+#include "gas/model/cgasmisc.h"
 #include "sektor/csektordatensatz.h"
-
-#include "foundation/core/cfehler.h"
-#include "foundation/steuer/meldung.h"
 
 namespace {
 
 constexpr int kNichtGesetzt = 99999999;
-
-struct SDruckstufe {
-    int code;
-    const char* text;
-};
-
-// Pressure-stage codes and their display texts.
-const SDruckstufe kDruckstufen[] = {
-    {0, "<= 0.025"}, {1, "> 0.025 <= 0.1"}, {2, "> 0.1 <= 1"}, {3, "> 1 <= 5"},
-    {4, "> 5 <= 16"}, {5, "gr. 16"},       {9, "<= 5"},       {11, "ND"},
-    {12, "MD"},      {13, "HD"},           {99, "Alle"},
-};
-
-const SDruckstufe* finde_druckstufe(int code)
-{
-    for (const SDruckstufe& stufe : kDruckstufen)
-        if (stufe.code == code)
-            return &stufe;
-    return nullptr;
-}
 
 }  // namespace
 
@@ -78,42 +56,16 @@ bool CGasSchluessel::operator==(const CGasSchluessel& andere) const
            fwert == andere.fwert && fbeobachter == andere.fbeobachter;
 }
 
-CQString CGasSchluessel::gib_druckstufe_text() const { return gib_gas_druckstufe_text(fnummer); }
+CQString CGasSchluessel::gib_druckstufe_text() const { return CGasmisc::gib_druckstufe_text(fnummer); }
 
-CQString CGasSchluessel::gib_kz_druckstufe() const
-{
-    if (fnummer == kNichtGesetzt)
-        return CQString();
-    if (!finde_druckstufe(fnummer)) {
-        protokolliere_meldung(E_WARNUNG, funktion_klasse(), "gib_kz_druckstufe",
-                              CQString(QString("Unbekannte Druckstufe %1").arg(fnummer)));
-        return CQString();
-    }
-    return CQString(QString::number(fnummer));
-}
+CQString CGasSchluessel::gib_kz_druckstufe() const { return CGasmisc::gib_kz_druckstufe(fnummer); }
 
-void CGasSchluessel::setze_druckstufe_kz(const CQString& kz)
-{
-    bool ok = false;
-    const int code = kz.toInt(&ok);
-    const bool dezimal = ok && kz == QString::number(code);
-    fnummer = dezimal && finde_druckstufe(code) ? code : kNichtGesetzt;
-}
+void CGasSchluessel::setze_druckstufe_kz(const CQString& kz) { fnummer = CGasmisc::gib_druckstufe_aus_kz(kz); }
 
 void CGasSchluessel::benachrichtige_beobachter(bool gespeichert) const
 {
     if (fbeobachter)
         fbeobachter->gespeichert_geaendert(gespeichert);
 }
-
-CQString gib_gas_druckstufe_text(int druckstufe)
-{
-    if (druckstufe == kNichtGesetzt)
-        return CQString();
-    const SDruckstufe* stufe = finde_druckstufe(druckstufe);
-    return CQString(stufe ? stufe->text : "?pn?");
-}
-
-bool ist_gas_druckstufe(int druckstufe) { return finde_druckstufe(druckstufe) != nullptr; }
 
 CQString gib_text_meldung() { return CQString(" Meldung"); }

@@ -54,9 +54,5 @@ private:
     CSektorBeobachter* fbeobachter = nullptr;
 };
 
-// The display text of a pressure-stage code (see gib_druckstufe_text).
-CQString gib_gas_druckstufe_text(int druckstufe);
-// True for the codes of the table (0-5, 9, 11-13, 99).
-bool ist_gas_druckstufe(int druckstufe);
 // The net text of a message: " Meldung".
 CQString gib_text_meldung();

@@ -28,6 +28,9 @@ class CGasInfoBasis;
 class CGasSchaden;
 class CGasVersorgungsstufen;
 
+// Element slot of the label that shows the e-mail state of a fault.
+inline constexpr int GAS_ELEMENT_EMAIL_STATUS = 287;
+
 // Capture mode of a net and its faults.
 enum EGasModus { EGAS_MODUS_A = 0, EGAS_MODUS_B = 1 };
 
@@ -272,7 +275,8 @@ public:
     CQString gib_ansprechpartner_telefon() const;
     // True when it set the begin e_gs_v_ta.
     bool ergaenze_beginn();
-    // Kind 11 e_gs_s_email_beginn, 12 e_gs_s_email_ende, others nothing.
+    // Kind 11 e_gs_s_email_beginn, 12 e_gs_s_email_ende, others nothing;
+    // a label in the element slot GAS_ELEMENT_EMAIL_STATUS shows the text.
     void setze_email_text(int art, const CQString& text);
     // Check groups 1 DVGW, 2 message, 3 operator, 4 statistics by
     // e_gs_s_keine_plausi; any other group is always active.
@@ -397,6 +401,14 @@ public:
 
 
     // ---- exchange XML (E)
+    // "GasStoerung" into the current writer below "Stoerungsdaten"; left
+    // open. True.
+    bool schreibe_xml(bool erweitert) const;
+    // The fault alone in a file (format 10, 1 without erweitert) with the
+    // operator's fax numbers; true. Throws CQFehler when the file cannot be
+    // opened.
+    bool exportiere_stoerung_xml(const CQString& datei, const CQString& stylesheet,
+                                 bool erweitert) const;
 
 protected:
     // The write-protection switch and the database layer set these.

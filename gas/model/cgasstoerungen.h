@@ -63,4 +63,12 @@ public:
     static std::set<CGasStoerung*> gib_stoerungen_der_netze(const std::vector<CGasNetz*>& netze);
 
     // ---- exchange XML (E) ----
+    // All loaded faults into one file (format 10 when extended, else 1);
+    // details read first where missing, read errors shown at the end. The
+    // number written. Throws CQFehler when the file cannot be opened.
+    static int exportiere_xml(const QString& datei, int jahr, bool erweitert);
+    // Reads faults of an exchange file: (read, skipped). An incomplete last
+    // fault is taken out of the list of loaded faults.
+    static std::pair<int, int> importiere_xml(const CQString& datei, CQLogBase* log,
+                                              bool db_pruefung);
 };

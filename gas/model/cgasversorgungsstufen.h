@@ -4,12 +4,11 @@
 // stage and its element of the exchange XML.
 #pragma once
 
-#include "foundation/db/cdbdaten.h"
+#include "sektor/csektordatensatz.h"
+
 #include "foundation/steuer/cobjekt.h"
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/czeitvdn.h"
-
-#include <memory>
 
 class CGasStoerung;
 
@@ -17,7 +16,7 @@ class CGasStoerung;
 // 5 d <= 300, 6 d > 300 (seconds), any other class never.
 bool passt_zur_dauerklasse(int dauer_sekunden, int klasse);
 
-class CGasVersorgungsstufen : public CObjekt {
+class CGasVersorgungsstufen : public CObjekt, public CSektorDatensatz {
 public:
     ORV_KLASSE
 
@@ -33,25 +32,11 @@ public:
     // Writes nothing.
     void ausgabe(std::ostream& os) const override;
 
-    CDBDaten& gib_daten() { return *fdaten; }
-    const CDBDaten& gib_daten() const { return *fdaten; }
     CGasStoerung* gib_stoerung() const { return fstoerung; }
     bool ist_plausibel() const { return fplausibel; }
     void setze_plausibel(bool plausibel) { fplausibel = plausibel; }
     int gib_dbid() const { return fdbid; }
     void setze_dbid(int id) { fdbid = id; }
-
-    // Typed values by column (unsigned and double unset as 99999999).
-    CZeitVDN gib_zeit(unsigned int spalte) const;
-    unsigned int gib_uint_roh(unsigned int spalte) const;
-    double gib_double(unsigned int spalte, bool roh = true) const;
-    bool gib_bool(unsigned int spalte) const;
-    CQString gib_string(unsigned int spalte) const;
-    void setze_zeit(unsigned int spalte, const CZeitVDN& zeit);
-    void setze_uint(unsigned int spalte, unsigned int wert);
-    void setze_double(unsigned int spalte, double wert);
-    void setze_bool(unsigned int spalte, bool wert);
-    void setze_string(unsigned int spalte, const CQString& text);
 
     CZeitVDN gib_vu_beginn() const;
     // Also moves the fault's begin when its net uses schema 0.
@@ -98,7 +83,6 @@ public:
     bool schreibe_xml() const;
 
 private:
-    std::unique_ptr<CDBDaten> fdaten;
     CGasStoerung* fstoerung = nullptr;
     bool fplausibel = true;
     int fdbid = -1;

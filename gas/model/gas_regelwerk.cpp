@@ -1,7 +1,9 @@
 #include "gas/model/gas_regelwerk.h"
+#include "foundation/core/cfehler.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/steuer/cqiodatei.h"
+#include "foundation/core/cfehler.h"
 #include "foundation/steuer/meldung.h"
 
 #include <QCoreApplication>
