@@ -86,7 +86,7 @@ bool darf_warten(QWidget* seite)
 
 SDbGasDienste& gib_dbgas_dienste()
 {
-    static SDbGasDienste dienste;
+    static SDbGasDienste dienste = gib_dbgas_standarddienste();
     return dienste;
 }
 

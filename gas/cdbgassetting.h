@@ -11,9 +11,8 @@
 #include <functional>
 #include <vector>
 
-// What the page needs of the gas module, filled when the module object is
-// made; an empty entry: the service is absent (nothing is emptied, nothing
-// is read, no form is counted).
+// What the page needs of the gas module object; an empty entry: the
+// service is absent (nothing is emptied, nothing is read, no form counted).
 struct SDbGasDienste {
     // Closes all gas windows and forgets the loaded records.
     std::function<void()> leere_arbeitsspeicher;
@@ -22,7 +21,10 @@ struct SDbGasDienste {
     // Open gas entry forms and those of them in edit mode.
     std::function<void(int& offen, int& in_bearbeitung)> zaehle_gasformulare;
 };
+// Starts with the module's own services (gib_dbgas_standarddienste); tests
+// replace members.
 SDbGasDienste& gib_dbgas_dienste();
+SDbGasDienste gib_dbgas_standarddienste();
 
 class CDbGassetting : public CWidget {
     Q_OBJECT

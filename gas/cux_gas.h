@@ -188,6 +188,41 @@ public slots:
     void SlotTest();
 
     // ---- commands (H)
+    // previous-year copy: the loaded records of jahr - 1 into jahr
+    void KopiereNetze(int jahr);
+    void KopiereOdorierungen(int jahr);
+    // file intake; loeschen: the file is deleted after the import
+    void importiere_netze_xml(const QString& datei, bool loeschen);
+    void importiere_stoerungen_xml(const QString& datei, bool loeschen);
+    void importiere_odorierungen_xml(const QString& datei, bool loeschen);
+    // nets
+    void SlotVorjahrNetzDaten();
+    void SlotNeuNetzDaten();
+    void SlotKopiereNetzDaten();
+    void SlotLeereNetzdatenLoeschen();
+    void SlotNetzdatenStoerungenLoeschen();
+    void SlotNetzdatenLoeschen(bool amitstoerungen = false);
+    // odorisation records
+    void SlotVorjahrOdorierungenDaten();
+    void SlotNeuOdorierungenDaten();
+    void SlotKopiereOdorierungenDaten();
+    void SlotOdorierungenLoeschen();
+    // exchange XML
+    void SlotImpNetzXML();
+    void SlotImpStoerungenXML();
+    void SlotImpOdorierungenXML();
+    void SlotExpNetzZEL();
+    void SlotExpOdorierungenZEL();
+    void SlotExpStoerungenZEL();
+    // spreadsheet imports
+    void SlotExcelimport();
+    void SlotGasSAP_DROENMEL_Import();
+    void SlotImpStoerungenExcel();
+    // re-reading, GIS takeover
+    void SlotDatenabgleich();
+    void SlotVADROAbgleich();
+    // regulator's survey workbook
+    void SlotGaserhebungsbogen();
     // ---- end of commands (H)
 
 private:

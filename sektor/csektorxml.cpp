@@ -186,6 +186,24 @@ void schreibe_sektor_zeilen(CXmlSchreiber& x, const CQString& parent, const CQSt
 // ---------------------------------------------------------------------------
 // Reader
 
+CSektorSpaltenIndex::CSektorSpaltenIndex(const CDBTabelle* tabelle)
+{
+    if (tabelle == nullptr) return;
+    for (unsigned spalte : tabelle->gib_enumeratoren()) {
+        CQString name;
+        unsigned typ = 0;
+        int groesse = 0;
+        if (tabelle->gib_spaltenangaben(spalte, name, typ, groesse) && !name.isEmpty() &&
+            !fspalten.contains(name))
+            fspalten.insert(name, spalte);
+    }
+}
+
+unsigned int CSektorSpaltenIndex::suche(const QString& name) const
+{
+    return fspalten.value(name, 99999999u);
+}
+
 CSektorXmlParser::CSektorXmlParser() = default;
 CSektorXmlParser::~CSektorXmlParser() = default;
 
@@ -208,8 +226,39 @@ bool CSektorXmlParser::startDocument()
     fzeile = 0;
     fspalte = 0;
     fdatensatz_fehler = false;
+    flaenge_gemeldet = false;
     fparsefehler.clear();
+    fzeichen.clear();
     return true;
+}
+
+bool CSektorXmlParser::characters(const QString& text)
+{
+    if (fzeichen.size() + text.size() <= MAX_TEXTLAENGE)
+        fzeichen += text;
+    else
+        fzeichen += text.left(std::max(0, MAX_TEXTLAENGE - fzeichen.size()));
+    return true;
+}
+
+QString CSektorXmlParser::nimm_zeichen()
+{
+    QString text;
+    text.swap(fzeichen);
+    return text;
+}
+
+CQString CSektorXmlParser::haenge_an(const CQString& text, const QString& zusatz)
+{
+    if (text.size() + zusatz.size() <= MAX_TEXTLAENGE) return CQString(text + zusatz);
+    if (!flaenge_gemeldet) {
+        flaenge_gemeldet = true;
+        melde(E_WARNUNG, CQString("characters"),
+              CQString(tr("Text länger als %1 Zeichen (Zeile %2): der Rest wird überlesen")
+                           .arg(MAX_TEXTLAENGE)
+                           .arg(gib_zeilennummer())));
+    }
+    return text;
 }
 
 bool CSektorXmlParser::fatalError(const QXmlParseException& exception)
@@ -248,6 +297,7 @@ bool CSektorXmlParser::fuehre_aus(const std::function<void()>& schritt)
 void CSektorXmlParser::beginne_datensatz()
 {
     fdatensatz_fehler = false;
+    flaenge_gemeldet = false;
     fzeile = static_cast<unsigned>(std::max(0, gib_zeilennummer()));
     fspalte = static_cast<unsigned>(std::max(0, gib_spaltennummer()));
 }

@@ -13,6 +13,7 @@
 #include "foundation/steuer/cxmlbasishandler.h"
 #include "foundation/widgets/cxmlschreiber.h"
 
+#include <QHash>
 #include <QStringList>
 #include <QXmlAttributes>
 
@@ -119,6 +120,19 @@ CQString gib_sektor_ja_nein(bool wert);
 // ---------------------------------------------------------------------------
 // Reader
 
+// Column names of a table by name: the first column in description order
+// whose database name equals the name exactly.
+class CSektorSpaltenIndex {
+public:
+    explicit CSektorSpaltenIndex(const CDBTabelle* tabelle = nullptr);
+    // 99999999 for no such column.
+    unsigned int suche(const QString& name) const;
+    bool hat(const QString& name) const { return suche(name) != 99999999u; }
+
+private:
+    QHash<QString, unsigned int> fspalten;
+};
+
 // Base of the sector readers. The counters and the job log are shared by
 // all sector readers of the process (one import at a time); startDocument
 // resets the counters.
@@ -133,7 +147,16 @@ public:
     static void setze_log(CQLogBase* log);
     static CQLogBase* gib_log();
 
+    // Bounds of what one file can make a reader do.
+    static constexpr int MAX_TEXTLAENGE = 1 << 20;
+    static constexpr int MAX_UNTERDATENSAETZE = 10000;
+    static constexpr int MAX_DOKUMENTE = 10000;
+
     bool startDocument() override;
+    // Collects the character data of the current element; the reader takes
+    // it (nimm_zeichen) when the next element starts or ends, so a text
+    // reported in pieces arrives whole.
+    bool characters(const QString& text) override;
     // Keeps the reason for lese_sektor_xml, then the base's log line.
     bool fatalError(const QXmlParseException& exception) override;
     const QString& gib_parsefehler() const { return fparsefehler; }
@@ -157,6 +180,12 @@ protected:
     // record start.
     bool ist_datensatz_fehlerhaft() const { return fdatensatz_fehler; }
     void beginne_datensatz();
+    // The collected character data (emptied); empty when none came.
+    QString nimm_zeichen();
+    bool hat_zeichen() const { return !fzeichen.isEmpty(); }
+    // text + zusatz, within MAX_TEXTLAENGE; beyond it the text stays and
+    // one warning per record is logged.
+    CQString haenge_an(const CQString& text, const QString& zusatz);
 
     // First column of the table, in description order, whose database name
     // equals name exactly; 99999999 when none or without table.
@@ -181,6 +210,8 @@ protected:
 
 private:
     bool fdatensatz_fehler = false;
+    bool flaenge_gemeldet = false;
+    QString fzeichen;
     QString fparsefehler;
 };
 

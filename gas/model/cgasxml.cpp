@@ -24,8 +24,10 @@ const CQString& s_text()
     return name;
 }
 
-SSektorXmlRahmen gas_rahmen(unsigned formatart, unsigned jahr, const CQString& stylesheet,
-                            const CQString& abschnitt)
+}  // namespace
+
+SSektorXmlRahmen gib_gas_xml_rahmen(unsigned formatart, unsigned jahr, const CQString& stylesheet,
+                                    const CQString& abschnitt)
 {
     SSektorXmlRahmen rahmen;
     rahmen.formatart = formatart;
@@ -36,6 +38,8 @@ SSektorXmlRahmen gas_rahmen(unsigned formatart, unsigned jahr, const CQString& s
     rahmen.kundenversion = static_cast<int>(gib_ovmisc_kundenversion());
     return rahmen;
 }
+
+namespace {
 
 // Catalogue of a text column of the fault table; empty for none.
 CQString gib_stoerungskatalog(const CGasStoerung& stoerung, unsigned spalte)
@@ -116,7 +120,7 @@ CQString gib_gas_sektorwort(unsigned formatart)
 
 CGasXml::CGasXml(const CQString& dateiname, unsigned formatart, unsigned berichtsjahr,
                  const CQString& stylesheet, const CQString& abschnitt, const CQString& methode)
-    : CSektorXmlDatei(dateiname, gas_rahmen(formatart, berichtsjahr, stylesheet, abschnitt), methode)
+    : CSektorXmlDatei(dateiname, gib_gas_xml_rahmen(formatart, berichtsjahr, stylesheet, abschnitt), methode)
 {
 }
 

@@ -28,6 +28,10 @@ unsigned gib_gas_xml_formatart(bool erweitert);
 // "GAS" for 0 and 10, "GAS_OE" for every other number.
 CQString gib_gas_sektorwort(unsigned formatart);
 
+// The frame with sector 1 and the installation's customer version.
+SSektorXmlRahmen gib_gas_xml_rahmen(unsigned formatart, unsigned berichtsjahr,
+                                    const CQString& stylesheet, const CQString& abschnitt);
+
 // One gas exchange file: the frame with sector 1 and the customer version
 // of the installation, up to the open section (see CSektorXmlDatei).
 class CGasXml : public CSektorXmlDatei {

@@ -52,6 +52,8 @@ public:
     CGasNetz* gib_aktuelles_netz() const { return fnetz; }
     CGasStoerung* gib_aktuelle_stoerung() const { return fstoerung; }
     COdorierung* gib_aktuelle_odorierung() const { return fodorierung; }
+    // Deletes the fault still open (it leaves the list of loaded faults).
+    void verwirf_offene_stoerung();
 
     bool startDocument() override;
     bool startElement(const QString& namespaceURI, const QString& localName, const QString& qName,
