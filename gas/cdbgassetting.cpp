@@ -2,6 +2,7 @@
 
 #include "gas/cgassqlthread.h"
 #include "gas/db/cgasdatabase.h"
+#include "gas/db/gas_db_verbinden.h"
 #include "gas/model/gas_verbindung.h"
 #include "sektor/csektorsqlskript.h"
 #include "zevav/app/dbseite_intern.h"
