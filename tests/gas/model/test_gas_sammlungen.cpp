@@ -265,3 +265,26 @@ TEST_F(GasNetze, StoerungssummenImZeitfenster)
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped rule files hold the codes the checks ask of each table.
+TEST(GasRegelwerke, MitgelieferteDateienEnthaltenDieGefragtenCodes)
+{
+    const QString quelle = QStringLiteral(ORVESTA_SUPPORT_QUELLE "/");
+    CGasNetze::importiere_netzregel(CQString(quelle + "vdn_regelwerk_gasnetzdaten_a.inf"),
+                                    CQString(quelle + "vdn_regelwerk_gasnetzdaten_b.inf"));
+    for (const char* code : {"BNA1", "BNA3", "BNA20"}) EXPECT_EQ(CGasNetze::gib_regeln_a().count(code), 1u) << code;
+    for (const char* code : {"DVGW5", "DVGW26", "DVGW35", "DVGW38", "Stat01", "Stat04"})
+        EXPECT_EQ(CGasNetze::gib_regeln_b().count(code), 1u) << code;
+    EXPECT_TRUE(CGasNetze::gib_regeln_b().at("DVGW35").contains("%1"));
+
+    CGasStoerungen::importiere_regeln(quelle + "vdn_regelwerk_gasstoerdaten_a.inf",
+                                      quelle + "vdn_regelwerk_gasstoerdaten_b.inf");
+    for (const char* code : {"BNA3", "BNA84", "DVGW17"}) EXPECT_EQ(CGasStoerungen::gib_regeln_a().count(code), 1u) << code;
+    for (const char* code : {"DVGW29", "Stat01", "M01", "OEVGW10", "R027", "G01"})
+        EXPECT_EQ(CGasStoerungen::gib_regeln_b().count(code), 1u) << code;
+    EXPECT_EQ(CGasStoerungen::gib_regel(0, CQString("BNA3"), true, true), QString("BNA3 : Die Störungsnummer fehlt.\\n\\n"));
+}
+
+}  // namespace
