@@ -5,6 +5,7 @@
 // commands.
 #pragma once
 
+#include "gas/cgasthread.h"
 #include "sektor/csektormodul.h"
 
 #include "foundation/steuer/cqstring.h"
@@ -14,6 +15,8 @@
 
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 class CAwAuswahlliste;
 class CCBaseLog;
@@ -23,7 +26,6 @@ class CGasFormular;
 class CGasNetz;
 class CGasSchluessel;
 class CGasStoerung;
-class CGasThread;
 class CGasVerwaltung;
 class CMainWindowInterface;
 class COdorierung;
@@ -49,6 +51,13 @@ struct SGasFormularZahlen {
 SGasFormularZahlen zaehle_gasformulare();
 // "/Privat/GasFilter/Filter aktiv" on and "/Privat/GasFilter/Auswahlart" not 0.
 bool ist_gas_stoerungsfilter_aktiv();
+// Rows of the gas code directory: per catalogue a title row, its entries
+// (codes starting with "#" left out) and, but after the last, an empty row.
+std::vector<std::pair<CQString, CQString>> gib_gas_kennziffernzeilen();
+// The loaded fault nearest in report time after (before) the current one,
+// same second included; the first met wins a tie. Null: none.
+CGasStoerung* finde_nachbar_nach_meldezeit(const CGasStoerung* aktuell, bool vorwaerts,
+                                          const std::vector<CGasStoerung*>& stoerungen);
 
 class CUX_Gas : public CSektorModulRahmen {
     Q_OBJECT
@@ -213,7 +222,10 @@ private:
     void fuelle_menue_netze();
     void fuelle_menue_stoerungen();
     void fuelle_werkzeuge();
-    void zeige_nicht_verfuegbar(const QString& titel);
+    // Runs the registered command of a later subsystem; without one the
+    // "not available" box.
+    bool fuehre_befehl_aus(int befehl, const QString& titel, int argument);
+    void blaettere_fehlerhafte(bool vorwaerts);
     void erstelle_stoerung_unter_neuem_schluessel(bool umbenennen);
 
     QPointer<CGasThread> fladedialog;

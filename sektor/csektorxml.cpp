@@ -302,12 +302,6 @@ void CSektorXmlParser::beginne_datensatz()
     fspalte = static_cast<unsigned>(std::max(0, gib_spaltennummer()));
 }
 
-unsigned CSektorXmlParser::gib_spalte(const CDBTabelle* tabelle, const QString& name)
-{
-    if (tabelle == nullptr || name.isEmpty()) return 99999999u;
-    return tabelle->suche_spaltenname(name);
-}
-
 bool CSektorXmlParser::setze_wert(CDBDaten& daten, unsigned spalte, const CQString& text,
                                   const std::vector<const char*>& wahr_texte, bool mit_verweis)
 {

@@ -187,9 +187,6 @@ protected:
     // one warning per record is logged.
     CQString haenge_an(const CQString& text, const QString& zusatz);
 
-    // First column of the table, in description order, whose database name
-    // equals name exactly; 99999999 when none or without table.
-    static unsigned gib_spalte(const CDBTabelle* tabelle, const QString& name);
     // The text into the column by its data-type code: 1 flag (wahr_texte),
     // 4 double, 5 enumerator, 8 integer, 18 text, 21 statistics date; 6 only
     // with mit_verweis; other codes nothing. False when nothing was set.

@@ -117,6 +117,16 @@ public:
     // (imported, skipped)
     virtual std::pair<int, int> importiere_excel(const CQString& datei, CQLogBase* log,
                                                  const CQString& titel);
+
+    // ---- odorisation loading (F)
+    // New records owned by the caller; schluessel may be null (all). None
+    // without that service.
+    virtual std::vector<COdorierung*> gib_odorierungen(CQLogBase* fortschritt, const CGasSchluessel* schluessel)
+    {
+        (void)fortschritt;
+        (void)schluessel;
+        return {};
+    }
 };
 
 // The registered object, null while none is (not owned).

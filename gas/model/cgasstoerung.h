@@ -409,6 +409,10 @@ public:
     // opened.
     bool exportiere_stoerung_xml(const CQString& datei, const CQString& stylesheet,
                                  bool erweitert) const;
+    // Kind of the change-protocol entry of the next save (4 imported from
+    // XML); 99999999 until set.
+    int gib_protokollart() const { return fprotokollart; }
+    void setze_protokollart(int art) { fprotokollart = art; }
 
 protected:
     // The write-protection switch and the database layer set these.
@@ -434,6 +438,8 @@ private:
     CSektorBeobachter* fformular_beobachter = nullptr;
     std::map<int, bool> fplausi_ergebnisse;
     int fpstatus = 0;
+    // exchange XML (E)
+    int fprotokollart = 99999999;
 };
 
 // The net text of the fault's key; "UNBEKANNT" without a fault.

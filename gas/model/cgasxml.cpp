@@ -124,12 +124,10 @@ CGasXml::CGasXml(const CQString& dateiname, unsigned formatart, unsigned bericht
 {
 }
 
-const CDBTabelle* gib_gas_tabelle(unsigned int tabelle)
-{
-    CGasDatenbankZugriff* zugriff = gib_gas_datenbank_zugriff();
-    CDBDatenstruktur* struktur = zugriff != nullptr ? zugriff->gib_datenstruktur() : nullptr;
-    return struktur != nullptr ? struktur->finde_tabelle(tabelle) : nullptr;
-}
+// The records' look-up of their table (cgasnetz.cpp).
+const CDBTabelle* gib_gas_datensatz_tabelle(unsigned int tabelle);
+
+const CDBTabelle* gib_gas_tabelle(unsigned int tabelle) { return gib_gas_datensatz_tabelle(tabelle); }
 
 CQString gib_gas_spaltenname(unsigned int tabelle, unsigned int spalte)
 {

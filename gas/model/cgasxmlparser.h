@@ -85,6 +85,11 @@ private:
     void ende_zeilenelement(const QString& name);
     void fuege_dokument_hinzu(const CQString& pfad);
     void lehne_stoerung_ab();
+    void verwirf_netz(CGasNetz* netz);
+    void verwirf_odorierung(COdorierung* odorierung);
+    // Hands the collected character data of the current element on.
+    void gib_zeichen_ab();
+    void melde_fehler_des_datensatzes();
 
     int fmodus = 0;
     bool fpruefe_db = true;
@@ -96,6 +101,11 @@ private:
     COdorierung* fodorierung = nullptr;
     CGasSchaden* fschaden = nullptr;
     CGasVersorgungsstufen* fversorgungsstufe = nullptr;
+    // Fault import mode 5: the loaded fault whose empty fields the fault
+    // being read fills.
+    CGasStoerung* fergaenzen = nullptr;
+    // The record at the end tag was counted or dropped.
+    bool fentschieden = false;
 };
 
 QT_WARNING_POP

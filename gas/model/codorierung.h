@@ -1,22 +1,20 @@
 // Odorisation record: the yearly report of one partial network of a gas
 // operator on its odorants, control measurements and dosing. Year, operator
-// and partial network form its key; every other value lives in the record's
-// row of the table e_t_odorierung.
+// and partial network form its key (pressure stage 99, all stages); every
+// other value lives in the record's row of the table e_t_odorierung.
 #pragma once
 
 #include "foundation/steuer/cqstring.h"
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasschluessel.h"
+#include "sektor/csektordatensatz.h"
 
 #include <map>
-#include <memory>
 
 class CBasisSchluessel;
-class CDBDaten;
-class CXmlSchreiber;
 class CZeitVDN;
 
-class COdorierung : public CGasItemInterface {
+class COdorierung : public CGasItemInterface, public CSektorDatensatz {
 public:
     COdorierung();
     explicit COdorierung(const CBasisSchluessel& schluessel);
@@ -31,32 +29,16 @@ public:
         GASODOR = 1, TETRAHYD = 2, SCENT_E = 3, SCENT_TB = 4, SPOTL_Z = 5, SPOTL_09 = 6, SPOTL_05 = 7
     };
 
-    CGasSchluessel& gib_schluessel() { return fschluessel; }
+    CGasSchluessel& gib_schluessel() override { return fschluessel; }
     const CGasSchluessel& gib_schluessel() const { return fschluessel; }
-    CQString gib_nummer() const;
-
-    CDBDaten& gib_daten() { return *fdaten; }
-    const CDBDaten& gib_daten() const { return *fdaten; }
-
-    // Typed accessors by column identifier; an identifier not in the table is
-    // ignored by setters and gives the neutral value to getters.
-    CZeitVDN gib_zeit(int spalte) const;
-    CQString gib_string(int spalte) const;
-    bool gib_bool(int spalte) const;
-    double gib_double(int spalte, bool roh = false) const;
-    unsigned gib_uint(int spalte, bool roh = false) const;
-    void setze_zeit(int spalte, const CZeitVDN& zeit);
-    void setze_string(int spalte, const CQString& text);
-    void setze_bool(int spalte, bool wert);
-    void setze_double(int spalte, double wert);
-    void setze_uint(int spalte, unsigned wert);
+    CQString gib_nummer() const override;
 
     int gib_id() const { return fid; }
     void setze_id(int id);
     int gib_pstatus() const { return fpstatus; }
     void setze_pstatus(int status, bool uebernehmen);
     const CQString& gib_kommentar() const { return fkommentar; }
-    void setze_kommentar(const CQString& text);
+    void setze_kommentar(const CQString& text) { fkommentar = text; }
     std::map<int, bool>& gib_plausi_ergebnisse() { return fplausi_ergebnisse; }
     const std::map<int, bool>& gib_plausi_ergebnisse() const { return fplausi_ergebnisse; }
     // Takes id, operator, partial network and year of the key (the observer
@@ -75,15 +57,16 @@ public:
     unsigned gib_odoriermittel_zu_datum(const CZeitVDN& datum) const;
     unsigned gib_odorant_zu_zeit(const CZeitVDN& zeit) const { return gib_odoriermittel_zu_datum(zeit); }
 
-    // "year operator  partial network[ extra]".
+    // The display name of the record's own key.
     CQString gib_schluessel_text() const;
 
-    // The record's element in the open exchange writer.
-    bool schreibe_odorierung_xml(CXmlSchreiber& schreiber) const;
+    // The record's element in the open exchange writer; false without one.
+    bool schreibe_odorierung_xml() const;
     // A file of this one record; throws CQFehler when it cannot be written.
     bool exportiere_odorierung_xml(const CQString& pfad, const CQString& stylesheet, bool tauschformat) const;
 
     static CQString gib_odoriermittel_name(unsigned typ);
+    // "year operator  partial network[ extra]".
     static CQString gib_anzeigename(CGasSchluessel schluessel, const CQString& zusatz);
     static CQString gib_letzte_netznummer(CGasSchluessel schluessel);
     static CQString schlage_netznummer_vor(CGasSchluessel schluessel);
@@ -91,7 +74,6 @@ public:
                                     const COdorierung* auslassen);
 
 private:
-    std::unique_ptr<CDBDaten> fdaten;
     int fid = -1;
     int fprotokollart = 99999999;
     bool fgeaendert = false;

@@ -9,11 +9,13 @@
 #include "foundation/steuer/cqstring.h"
 #include "gas/model/cgasschluessel.h"
 
+#include <functional>
 #include <map>
 #include <utility>
 #include <vector>
 
 class CCBaseLog;
+class CQLogBase;
 class COdorierung;
 
 // Odour reports of one odorant.
@@ -66,7 +68,7 @@ public:
     static COdorierung* neueOdorierung(const CGasSchluessel& schluessel);
     // Loads from the gas database (on the loading thread through a
     // connection of its own); null filter: all.
-    static void lese_aus_db(CCBaseLog* fortschritt = nullptr, const CGasSchluessel* filter = nullptr);
+    static void lese_aus_db(CQLogBase* fortschritt = nullptr, const CGasSchluessel* filter = nullptr);
     static void loesche_alle();
     // Takes the record out of the list and the index; not destroyed.
     static void entferne(COdorierung* odorierung);
@@ -105,20 +107,12 @@ public:
     // Throws CQFehler when the file cannot be written.
     static int exportiere_xml(const CQString& datei, unsigned jahr, int unbenutzt, bool eigenformat);
     // Reads an exchange file into the collection: (read, skipped).
-    static std::pair<int, int> importiere_xml(const CQString& datei, CCBaseLog* log, bool db_pruefung);
+    static std::pair<int, int> importiere_xml(const CQString& datei, CQLogBase* log, bool db_pruefung);
 };
 
-// What the statistics need of the faults (the fault collection fills it):
-// for the faults of a year and operator (and partial network when not
-// empty) the odorant in use at each fault's time and its odour-report
-// category. Until filled the statistics count nothing.
-struct SOdorFaktor {
-    unsigned odorant = 99999999;
-    int kategorie = -1;
-};
-using FOdorStoerungen = std::vector<SOdorFaktor> (*)(unsigned jahr, const CQString& evu, const CQString& teilnetz);
-void registriere_odor_stoerungen(FOdorStoerungen funktion);
-// The odorisation check of one record (later subsystem); until registered
-// a record counts as not plausible.
-using FOdorPlausi = bool (*)(COdorierung& odorierung);
-void registriere_odor_plausi(FOdorPlausi funktion);
+// The odorisation check of one record (it also sets the record's processing
+// status), registered by the gas plausibility subsystem. Until then none
+// is there and sind_plausibel answers false: nothing is reported as checked.
+using FOdorPlausi = std::function<bool(COdorierung& odorierung)>;
+void registriere_odor_plausi(FOdorPlausi pruefung);
+bool ist_odor_plausi_verfuegbar();

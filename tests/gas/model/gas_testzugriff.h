@@ -1,5 +1,5 @@
 // A gas database access without database: the shipped table description
-// (support/gas_data.inf) for the records' value stores; every operation
+// (support/gas_data.inf, copied into the working folder) for the records' value stores; every operation
 // answers as without database, except that the document saves and deletes
 // are counted. Registered while it lives.
 #pragma once
@@ -8,6 +8,10 @@
 #include "gas/model/gas_bezeichner.h"
 
 #include "foundation/db/cdbdatenstruktur.h"
+#include "foundation/steuer/cqfehler.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <memory>
 
@@ -16,6 +20,7 @@ namespace orvesta::test {
 class CGasTestEnums : public CEnumInterface {
 public:
     unsigned int gib_enumerator(const CQString& name) override { return gib_gas_bezeichner_nummer(name); }
+    void ausgabe(std::ostream&) const override {}
 };
 
 class CGasTestMisc : public CDBMiscDaten {
@@ -28,8 +33,15 @@ public:
     CGasTestZugriff()
     {
         setze_db_misc_daten(&fmisc);
-        fstruktur = std::make_unique<CDBDatenstruktur>(CQString(ORVESTA_SUPPORT_QUELLE "/gas_data.inf"), CQString(),
-                                                       &fenums);
+        const QString ziel = QDir::current().absoluteFilePath(QStringLiteral("gas_data.inf"));
+        QFile::remove(ziel);
+        QFile::copy(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/gas_data.inf"), ziel);
+        try {
+            fstruktur = std::make_unique<CDBDatenstruktur>(CQString("gas_data.inf"),
+                                                           CQString(GAS_BESCHREIBUNGSVERSION), &fenums);
+        } catch (const CQFehler& fehler) {
+            ffehler = fehler.gib_text();
+        }
         setze_gas_datenbank_zugriff(this);
     }
     ~CGasTestZugriff() override
@@ -43,7 +55,7 @@ public:
 
     CDBDatenstruktur* gib_datenstruktur() const override { return fstruktur.get(); }
     CCDataBase* gib_verbindung() const override { return nullptr; }
-    unsigned int gib_spaltennummer(const CQString&) const override { return gib_gas_bezeichner_nummer(bezeichner); }
+    unsigned int gib_spaltennummer(const CQString& bezeichner) const override { return gib_gas_bezeichner_nummer(bezeichner); }
     CQString gib_text_nicht_verbunden() const override { return CQString("Datenbank ist nicht verbunden !"); }
     bool ist_gas_datenbank_verbunden(bool) const override { return false; }
     bool ist_gas_administrator() const override { return false; }
@@ -91,6 +103,8 @@ public:
         return CQString();
     }
 
+    // Empty when the description was read.
+    CQString ffehler;
     int fdokumente_gespeichert = 0;
     bool fzuletzt_ersetzt = false;
     int fgeloescht = 0;
