@@ -1,6 +1,8 @@
 // The gas module's services for the database settings page.
 #include "gas/cdbgassetting.h"
 #include "gas/cux_gas.h"
+
+#include "gas/cgasthread.h"
 #include "gas/gas_registrierung.h"
 
 SDbGasDienste gib_dbgas_standarddienste()

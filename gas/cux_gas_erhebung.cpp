@@ -1,6 +1,8 @@
 // The regulator's gas survey workbook filled for one year and operator.
 #include "gas/cux_gas.h"
 
+#include "gas/cgasthread.h"
+
 #include "gas/cux_gas_befehle_intern.h"
 #include "gas/gas_befehl_dienste.h"
 #include "gas/gas_formular_dienste.h"
@@ -11,6 +13,8 @@
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/steuer/verzeichnisse.h"
+
+#include <QMdiArea>
 
 using gasbefehl::tr;
 
