@@ -10,10 +10,10 @@
 #include "gas/model/registrierung_gas.h"
 #include "sektor/csektorverbindung.h"
 
+#include "foundation/gui/covmisc.h"
 #include "foundation/core/cfehler.h"
 #include "foundation/steuer/meldung.h"
 #include "foundation/widgets/czeitvdn.h"
-#include "zevav/model/infobasis_einstellungen.h"
 
 #include <QCoreApplication>
 
@@ -123,7 +123,7 @@ void CGasStoerungen::lese_stoerungen(CQLogBase* fortschritt, const CGasSchluesse
     }
 
     if (!gib_sv_gas_db_alleseinlesenbeiverbindungdb().gib_wert()) return;
-    const bool nachpruefen = gib_kundenversion() == 25 && ist_gas_plausibilisierung_verfuegbar();
+    const bool nachpruefen = gib_ovmisc_kundenversion() == 25 && ist_gas_plausibilisierung_verfuegbar();
     unsigned zaehler = 0;
     const std::vector<CGasStoerung*> geladen = CGasStoerung::geladene_stoerungen();
     for (CGasStoerung* s : geladen) {

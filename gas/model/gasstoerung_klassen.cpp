@@ -9,7 +9,6 @@
 #include "gas/model/registrierung_gas.h"
 
 #include "foundation/gui/covmisc.h"
-#include "zevav/model/infobasis_einstellungen.h"
 
 namespace {
 
@@ -50,7 +49,7 @@ bool CGasStoerung::ist_anlass_01() const { return gib_string(e_gs_s_a) == QLatin
 
 bool CGasStoerung::ist_anlass_24() const
 {
-    return gib_kundenversion() == 24 && gib_string(e_gs_s_a) == QLatin1String("24");
+    return gib_ovmisc_kundenversion() == 24 && gib_string(e_gs_s_a) == QLatin1String("24");
 }
 
 bool CGasStoerung::ist_anlass_20_30_80_9x() const
@@ -88,7 +87,7 @@ bool CGasStoerung::ist_bna_oder_dvgw_relevant() const
 bool CGasStoerung::ist_falschmeldung() const
 {
     if (ist_oesterreich_variante()) {
-        if (gib_kundenversion() == 24) return !gib_bool(e_gs_b_Statistikrelevant);
+        if (gib_ovmisc_kundenversion() == 24) return !gib_bool(e_gs_b_Statistikrelevant);
         return gib_bool(e_gs_b_Statistikrelevant);
     }
     return gib_string(e_gs_s_ursache) == QLatin1String("Falschmeldung") || ist_anlass_99();

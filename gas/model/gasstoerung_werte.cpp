@@ -12,7 +12,6 @@
 #include "gas/model/registrierung_gas.h"
 
 #include "foundation/gui/covmisc.h"
-#include "zevav/model/infobasis_einstellungen.h"
 
 #include <QLabel>
 
@@ -198,7 +197,7 @@ double CGasStoerung::gib_kennzahl_dauer_je_unterbrechung(int art, const CZeitVDN
 
 CQString CGasStoerung::gib_anlasskatalog_name() const
 {
-    const unsigned version = gib_kundenversion();
+    const unsigned version = gib_ovmisc_kundenversion();
     if (version == 1) return CQString("Stoerungsanlass_Vesk");
     if (version == 24) return CQString("Stoerungsanlass_Huvanto");
     return CQString("Stoerungsanlass");
