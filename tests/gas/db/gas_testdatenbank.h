@@ -7,10 +7,10 @@
 #include "gas/model/gas_bezeichner.h"
 #include "gas/model/gas_verbindung.h"
 #include "tests/asset/asset_testverbindung.h"
-#include "tests/gas/model/gas_testzugriff.h"
 #include "tests/support/testhilfen.h"
 
 #include "foundation/db/ccdatabase.h"
+#include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/csqlabfrage.h"
 #include "foundation/db/sqltexte.h"
 
@@ -24,6 +24,11 @@
 #include <utility>
 
 namespace orvesta::test {
+
+class CGasDbTestMisc : public CDBMiscDaten {
+public:
+    bool ist_oesterreich_variante() override { return false; }
+};
 
 class CGasTestDatenbank {
 public:
@@ -117,7 +122,7 @@ public:
     }
 
 private:
-    CGasTestMisc fmisc;
+    CGasDbTestMisc fmisc;
     std::unique_ptr<CAssetTestVerbindung> fverbindung;
     CGasDataBase* fdb = nullptr;
     bool fbereit = false;

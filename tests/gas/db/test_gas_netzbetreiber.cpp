@@ -33,8 +33,9 @@ protected:
     bool lege_tabelle_an()
     {
         const CDBTabelle* t = db().gib_tabelle(e_t_gasnetzbetreiber);
-        return t && fdb->verbindung()->TabelleAnlegen(db().gib_tabellenname(e_t_gasnetzbetreiber), t, nullptr,
-                                                     t->gib_spaltenname(e_gnb_r_id), true);
+        const CQString name = db().gib_tabellenname(e_t_gasnetzbetreiber);
+        return t && fdb->verbindung()->TabelleAnlegen(name, t, nullptr, t->gib_spaltenname(e_gnb_r_id), true) &&
+               fdb->verbindung()->pruefe_tabelle(name, t, nullptr, nullptr);
     }
 };
 
@@ -50,7 +51,8 @@ TEST_P(GasNetzbetreiber, SchreibenEinfuegenUndAendernMitAnfuehrungszeichen)
     ASSERT_TRUE(lege_tabelle_an());
     CGasNetzBetreiberData b(CQString("00'7"), CQString("Werke O'Neil"), CQString("BY"), CQString("089"),
                             CQString(""), CQString(""), CQString(""));
-    ASSERT_TRUE(db().SchreibeNetzbetreiber(b).isEmpty());
+    const CQString fehler = db().SchreibeNetzbetreiber(b);
+    ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
     EXPECT_TRUE(db().istNetzbetreiberVorhanden(b));
     b.fname = CQString("Neuer Name");
     ASSERT_TRUE(db().SchreibeNetzbetreiber(b).isEmpty());
