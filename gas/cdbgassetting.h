@@ -68,3 +68,6 @@ public slots:
 private:
     std::vector<int> ftreiber_index;
 };
+
+// Enters the page as the tab "Datenbank" of the gas settings dialog.
+void registriere_gas_datenbankseite();

@@ -195,6 +195,11 @@ public slots:
     void importiere_netze_xml(const QString& datei, bool loeschen);
     void importiere_stoerungen_xml(const QString& datei, bool loeschen);
     void importiere_odorierungen_xml(const QString& datei, bool loeschen);
+    void importiere_stoerungen_excel(const QString& datei) override;
+    // files dropped on the main window
+    void importiere_netzdaten_datei(const QString& datei, bool loeschen) override;
+    void importiere_stoerungsdaten_datei(const QString& datei, bool loeschen) override;
+    void importiere_odorierungsdaten_datei(const QString& datei, bool loeschen) override;
     // nets
     void SlotVorjahrNetzDaten();
     void SlotNeuNetzDaten();
