@@ -1,7 +1,10 @@
 #include "gas/cdbgassetting.h"
 
+#include "ui_gasdatabase.h"
+
 #include "gas/cgassqlthread.h"
 #include "gas/db/cgasdatabase.h"
+#include "gas/db/gas_db_verbinden.h"
 #include "gas/model/gas_verbindung.h"
 #include "sektor/csektorsqlskript.h"
 #include "zevav/app/dbseite_intern.h"
@@ -91,7 +94,7 @@ SDbGasDienste& gib_dbgas_dienste()
 }
 
 CDbGassetting::CDbGassetting(QWidget* eltern, const CQString& name, Qt::WindowFlags flags)
-    : CWidget(eltern, name, flags)
+    : CWidget(eltern, name, flags), fform(std::make_unique<Ui_gasdatabase>()), ui(*fform)
 {
     ui.setupUi(this);
     connect(ui.bConnect, &QPushButton::clicked, this, &CDbGassetting::SlotDatabase);

@@ -3,12 +3,11 @@
 // counters and the maintenance actions.
 #pragma once
 
-#include "ui_gasdatabase.h"
-
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/cwidget.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 // What the page needs of the gas module object; an empty entry: the
@@ -23,6 +22,8 @@ struct SDbGasDienste {
 };
 // Starts with the module's own services (gib_dbgas_standarddienste); tests
 // replace members.
+class Ui_gasdatabase;
+
 SDbGasDienste& gib_dbgas_dienste();
 SDbGasDienste gib_dbgas_standarddienste();
 
@@ -43,7 +44,12 @@ public:
     // Kind of a cDriver entry; 6 outside the list.
     int gib_datenbanktyp_zu_index(int index) const;
 
-    Ui_gasdatabase ui;
+private:
+    std::unique_ptr<Ui_gasdatabase> fform;
+
+public:
+    // The designer form (include "ui_gasdatabase.h" to reach its widgets).
+    Ui_gasdatabase& ui;
 
 public slots:
     virtual void SlotDatabase();
@@ -62,3 +68,6 @@ public slots:
 private:
     std::vector<int> ftreiber_index;
 };
+
+// Enters the page as the tab "Datenbank" of the gas settings dialog.
+void registriere_gas_datenbankseite();

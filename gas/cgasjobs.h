@@ -12,6 +12,7 @@
 #include <vector>
 
 class CCBaseLog;
+class CQLogBase;
 
 enum EGasVorgang : int {
     GASVORGANG_EXP_NETZ = 1,
@@ -33,21 +34,21 @@ public:
     const QString& gib_datei() const { return fdatei; }
 
     // The job operations; each reports to the log window (may be null).
-    static void ExpNetz(const QString& datei, CCBaseLog* log);
-    static void ExpStoerung(const QString& datei, CCBaseLog* log);
-    static void ExpOdorierung(const QString& datei, CCBaseLog* log);
-    static void ImpNetzVDN(const QString& datei, CCBaseLog* log);
-    static void ImpStoerungVDN(const QString& datei, CCBaseLog* log);
-    static void ImpOdorierung(const QString& datei, CCBaseLog* log);
-    static void ImpStoerungSAP(const QString& datei, CCBaseLog* log);
-    static void ImpStoerungExcel(const QString& datei, CCBaseLog* log);
+    static void ExpNetz(const QString& datei, CQLogBase* log);
+    static void ExpStoerung(const QString& datei, CQLogBase* log);
+    static void ExpOdorierung(const QString& datei, CQLogBase* log);
+    static void ImpNetzVDN(const QString& datei, CQLogBase* log);
+    static void ImpStoerungVDN(const QString& datei, CQLogBase* log);
+    static void ImpOdorierung(const QString& datei, CQLogBase* log);
+    static void ImpStoerungSAP(const QString& datei, CQLogBase* log);
+    static void ImpStoerungExcel(const QString& datei, CQLogBase* log);
     // Transfers of the records read into the gas database.
-    static void ExpDBNetz(CCBaseLog* log);
-    static void ExpDBStoerung(CCBaseLog* log);
-    static void ExpDBOdorierung(CCBaseLog* log);
+    static void ExpDBNetz(CQLogBase* log);
+    static void ExpDBStoerung(CQLogBase* log);
+    static void ExpDBOdorierung(CQLogBase* log);
 
     // Runs the job of the code on this thread (the worker's run).
-    static void fuehre_aus(int vorgang, const QString& datei, CCBaseLog* log);
+    static void fuehre_aus(int vorgang, const QString& datei, CQLogBase* log);
 
 protected:
     void run() override;
@@ -96,17 +97,27 @@ void setze_gasjob_ausfuehrung(std::function<void(CGasImportThread& dialog)> ausf
 // The gas tables have no global lock.
 bool ist_global_gelockt();
 
+// The SAP fault import of the customer functions (later subsystem): the
+// number of faults read. Until registered the job says it is not available.
+using FGasSapImport = std::function<int(const QString& datei)>;
+void registriere_gas_sap_import(FGasSapImport funktion);
+
 // One record of a database transfer as the transfer sees it. The job fills
 // these from the nets, faults or odorisation records in memory.
 struct SGasUebertragung {
-    QString name;                                  // display name in messages
-    std::function<int()> gib_id;                   // -1: never stored
-    std::function<int()> suche_id;                 // row of the key, 99999999: none
+    QString name;                              // display name in messages
+    std::function<int()> suche_id;             // row of the key, 99999999: none
     std::function<void(int)> setze_id;
-    std::function<QString(int)> gelockt_von;       // holder of the row's lock, empty: free
-    std::function<QString()> lege_an;              // creates the row; error text or empty
-    std::function<QString()> speichere;            // saves (lock released); error text or empty
-    std::function<void(bool)> nach_speichern;      // told whether the save worked
+    std::function<QString(int)> gelockt_von;   // holder of the row's lock, empty: free
+    std::function<QString()> lege_an;          // creates the row; error text or empty
+    std::function<QString()> speichere;        // saves (lock released); error text or empty
+};
+
+// The words of a transfer's messages.
+struct SGasUebertragungsTexte {
+    QString art;       // "Netz", "Störung", "Odorierung"
+    QString mehrzahl;  // "Netz(e)", ...
+    QString gelockt;   // "ExpNetz003: Netz %1 ist gelockt von %2", ...
 };
 
 // Counts of a transfer.
@@ -115,9 +126,12 @@ struct SGasUebertragungsErgebnis {
     int fehler = 0;
 };
 
-// The rules of a transfer: overwrite (true) lets a found row be overwritten
-// unless another user holds its lock; otherwise a found row is an error.
-// Locked rows and failed saves count as errors. art is "Netz", "Störung"
-// or "Odorierung" (message texts).
-SGasUebertragungsErgebnis uebertrage_in_db(std::vector<SGasUebertragung>& satze, bool ueberschreiben,
-                                           const QString& art, CCBaseLog* log);
+// One record into the database: with ueberschreiben a found row is taken
+// over unless another user holds its lock; otherwise a found row is an
+// error. A locked row and a failed save count as errors, and a record whose
+// save failed is not counted as exported.
+void uebertrage_satz(SGasUebertragung& satz, bool ueberschreiben, const SGasUebertragungsTexte& texte,
+                     CQLogBase* log, SGasUebertragungsErgebnis& ergebnis);
+// "Export in DB: ..." with the counts, to the job window.
+void melde_uebertragung(const SGasUebertragungsErgebnis& ergebnis, const SGasUebertragungsTexte& texte,
+                        CQLogBase* log);

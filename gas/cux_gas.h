@@ -51,6 +51,11 @@ struct SGasFormularZahlen {
 SGasFormularZahlen zaehle_gasformulare();
 // "/Privat/GasFilter/Filter aktiv" on and "/Privat/GasFilter/Auswahlart" not 0.
 bool ist_gas_stoerungsfilter_aktiv();
+// A copy of the fault under the key with the number, in edit mode, created
+// and last changed now by the user, its net the loaded one of the key's
+// year, operator and net number when the original had a net.
+std::unique_ptr<CGasStoerung> erzeuge_stoerungskopie(const CGasStoerung& quelle, const CGasSchluessel& schluessel,
+                                                    const CQString& nummer, const CQString& anwender);
 // Rows of the gas code directory: per catalogue a title row, its entries
 // (codes starting with "#" left out) and, but after the last, an empty row.
 std::vector<std::pair<CQString, CQString>> gib_gas_kennziffernzeilen();
@@ -86,10 +91,6 @@ public:
     void schliesse_modus() override { schliesse_modul(); }
     void beim_programmende() override;
     void aktualisiere_einstellungsseiten() override { erneuere_einstellungsdialog(); }
-    void importiere_netzdaten_datei(const QString& datei, bool loeschen) override;
-    void importiere_stoerungsdaten_datei(const QString& datei, bool loeschen) override;
-    void importiere_odorierungsdaten_datei(const QString& datei, bool loeschen) override;
-    void importiere_stoerungen_excel(const QString& datei) override;
 
     // ---- windows and navigation ----
     void aktualisiere_aktionen(QWidget* widget);
@@ -108,6 +109,15 @@ public:
     COdorierung* gib_aktive_odorierung();
     // The form of the active sub-window; null when none or not a gas form.
     CGasFormular* gib_aktives_formular() const;
+
+    // ---- faults ----
+    // A record the new-fault dialog built: stored, then loaded, in edit
+    // mode, shown; null when the database refused it (record destroyed).
+    CGasStoerung* lege_neue_stoerung_an(std::unique_ptr<CGasStoerung> neu, bool wartenmodus);
+    // The copy of the fault under the module's key with that number,
+    // stored, saved, locked, its documents copied; with umbenennen the old
+    // fault is deleted afterwards. Null when the database refused the copy.
+    CGasStoerung* kopiere_stoerung(CGasStoerung* aktuell, const CQString& nummer, bool umbenennen);
 
     // ---- deleting ----
     bool loesche_netz(bool interaktiv, bool mitstoerungen, CGasNetz* netz);
@@ -185,6 +195,11 @@ public slots:
     void importiere_netze_xml(const QString& datei, bool loeschen);
     void importiere_stoerungen_xml(const QString& datei, bool loeschen);
     void importiere_odorierungen_xml(const QString& datei, bool loeschen);
+    void importiere_stoerungen_excel(const QString& datei) override;
+    // files dropped on the main window
+    void importiere_netzdaten_datei(const QString& datei, bool loeschen) override;
+    void importiere_stoerungsdaten_datei(const QString& datei, bool loeschen) override;
+    void importiere_odorierungsdaten_datei(const QString& datei, bool loeschen) override;
     // nets
     void SlotVorjahrNetzDaten();
     void SlotNeuNetzDaten();

@@ -2,6 +2,8 @@
 // GIS database.
 #include "gas/cux_gas.h"
 
+#include "gas/cgasthread.h"
+
 #include "gas/cux_gas_befehle_intern.h"
 #include "gas/gas_befehl_dienste.h"
 #include "gas/gas_formular_dienste.h"
@@ -95,10 +97,14 @@ void CUX_Gas::SlotVADROAbgleich()
         {
             gasbefehl::CWartecursor cursor;
             for (const SGasGisKandidat& k : kandidaten)
-                liste->neue_zeile({k.tolvex_nummer, k.meldungseingang, k.ort, k.betroffenes_kc,
-                                   QString(CGasNetzbetreiberData::gib_netzbetreibername(CQString(k.netzbetreiber))),
-                                   k.tolvex_status, k.alarmstufe, gib_ereignistext(k.ereignis), k.fehlermeldung},
-                                  false);
+                liste->neue_zeile(
+                    QList<QVariant>{QVariant(k.tolvex_nummer), QVariant(k.meldungseingang), QVariant(k.ort),
+                                    QVariant(k.betroffenes_kc),
+                                    QVariant(QString(
+                                        CGasNetzBetreiberData::gib_netzbetreibername(CQString(k.netzbetreiber)))),
+                                    QVariant(k.tolvex_status), QVariant(k.alarmstufe),
+                                    QVariant(gib_ereignistext(k.ereignis)), QVariant(k.fehlermeldung)},
+                    false);
         }
         const bool angenommen = liste->exec() == QDialog::Accepted;
         if (angenommen && liste) {

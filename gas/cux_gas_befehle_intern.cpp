@@ -1,6 +1,8 @@
 #include "gas/cux_gas_befehle_intern.h"
 
 #include "gas/cux_gas.h"
+
+#include "gas/cgasthread.h"
 #include "gas/gas_formular_dienste.h"
 
 #include "foundation/core/fangen.h"

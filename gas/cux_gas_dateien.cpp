@@ -2,6 +2,8 @@
 // file and the import and export commands.
 #include "gas/cux_gas.h"
 
+#include "gas/cgasthread.h"
+
 #include "gas/cgasjobs.h"
 #include "gas/cux_gas_befehle_intern.h"
 #include "gas/gas_befehl_dienste.h"
@@ -15,6 +17,7 @@
 #include "foundation/core/fangen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqstringsteuer.h"
+#include "users/db/cbvdatabase.h"
 
 #include <QFile>
 

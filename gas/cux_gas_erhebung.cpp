@@ -1,8 +1,11 @@
 // The regulator's gas survey workbook filled for one year and operator.
 #include "gas/cux_gas.h"
 
+#include "gas/cgasthread.h"
+
 #include "gas/cux_gas_befehle_intern.h"
 #include "gas/gas_befehl_dienste.h"
+#include "gas/gas_erhebungsbogen_vorlage.h"
 #include "gas/gas_formular_dienste.h"
 #include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/model/cgasstoerung.h"
@@ -12,10 +15,9 @@
 #include "foundation/core/fangen.h"
 #include "foundation/steuer/verzeichnisse.h"
 
-using gasbefehl::tr;
+#include <QMdiArea>
 
-// The template shipped in the support folder.
-const char* const GAS_ERHEBUNGSBOGEN_VORLAGE = "erhebungsbogen_gas.xltx";
+using gasbefehl::tr;
 
 void CUX_Gas::SlotGaserhebungsbogen()
 {

@@ -2,6 +2,8 @@
 // record, copy of the open record and its deletion.
 #include "gas/cux_gas.h"
 
+#include "gas/cgasthread.h"
+
 #include "gas/cux_gas_befehle_intern.h"
 #include "gas/db/cgasdatabase.h"
 #include "gas/gas_befehl_dienste.h"

@@ -2,6 +2,8 @@
 // year, each copy stored in the gas database.
 #include "gas/cux_gas.h"
 
+#include "gas/cgasthread.h"
+
 #include "gas/cgasrechte.h"
 #include "gas/cux_gas_befehle_intern.h"
 #include "gas/gas_formular_dienste.h"

@@ -7,7 +7,6 @@
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/core/cfehler.h"
 #include "foundation/steuer/meldung.h"
-#include "zevav/model/infobasis_einstellungen.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -80,7 +79,7 @@ CQString CGasmisc::gib_plausi_klassen_name(int klasse)
     switch (klasse) {
     case 0: return CQString(tr("BNetzA"));
     case 1: return CQString(ist_oesterreich_variante() ? tr("ÖVGW") : tr("DVGW"));
-    case 2: return CQString(gib_kundenversion() == 25 ? tr("Statistik") : tr("Meldung"));
+    case 2: return CQString(gib_ovmisc_kundenversion() == 25 ? tr("Statistik") : tr("Meldung"));
     case 3: return CQString(tr("EVU"));
     case 4: return CQString(tr("Statistik"));
     default: return CQString(tr("?pn?"));

@@ -58,6 +58,12 @@ CGasNetz::CGasNetz(const CBasisSchluessel& schluessel)
     initialisiere_daten(nullptr);
 }
 
+CGasNetz::CGasNetz(const CGasSchluessel& schluessel)
+    : CSektorDatensatz(gib_gas_datensatz_tabelle(e_t_gasnetze)), fschluessel(schluessel)
+{
+    initialisiere_daten(nullptr);
+}
+
 CGasNetz::CGasNetz(const CGasNetz& quelle)
     : CGasItemInterface(quelle),
       CSektorDatensatz(quelle),

@@ -49,6 +49,8 @@ class CGasNetz : public CGasItemInterface, public CSektorDatensatz {
 public:
     CGasNetz();
     explicit CGasNetz(const CBasisSchluessel& schluessel);
+    // With the key's observer.
+    explicit CGasNetz(const CGasSchluessel& schluessel);
     // Copies as a new, unsaved net: id -1, no check results, own store.
     CGasNetz(const CGasNetz& quelle);
     CGasNetz& operator=(const CGasNetz&) = delete;

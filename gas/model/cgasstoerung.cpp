@@ -204,8 +204,12 @@ void CGasStoerung::setze_code(int spalte, const CQString& code, bool ohne_pruefu
     if (gib_string(spalte) == code)
         return;
     setze_string(spalte, code);
-    if (spalte == e_gs_s_a && gib_ovmisc_kundenversion() == 1)
-        setze_bool(e_gs_s_hg, code == QLatin1String("80"));
+    if (spalte == e_gs_s_a && gib_ovmisc_kundenversion() == 1) {
+        // A flag or a text, as the description has it.
+        const bool hg = code == QLatin1String("80");
+        setze_bool(e_gs_s_hg, hg);
+        setze_string(e_gs_s_hg, CQString(hg ? "1" : "0"));
+    }
     if (!ohne_pruefung)
         plausibilisiere_nach_aenderung();
 }

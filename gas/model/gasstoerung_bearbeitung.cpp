@@ -11,9 +11,9 @@
 #include "gas/model/gas_fremddienste.h"
 #include "sektor/sektor_dienste.h"
 
+#include "foundation/gui/covmisc.h"
 #include "foundation/db/cdbtabelle.h"
 #include "zevav/model/ceingabeinterface.h"
-#include "zevav/model/infobasis_einstellungen.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,7 +90,7 @@ void CGasStoerung::rueckabwickeln()
     setze_zahlen(*this, {e_gs_i_uva, e_gs_i_uta, e_gs_i_ubj}, 0);
     setze_double(e_gs_d_ugs, GAS_NICHT_GESETZT);
     setze_flags(*this, {e_gs_b_DVGWrelevant, e_gs_b_BNArelevant}, false);
-    if (gib_kundenversion() != 1) setze_bool(e_gs_b_Statistikrelevant, false);
+    if (gib_ovmisc_kundenversion() != 1) setze_bool(e_gs_b_Statistikrelevant, false);
     setze_zeit(e_gs_v_ta, CZeitVDN());
     leere_texte(*this, {e_gs_s_a, e_gs_s_ae});
     setze_hoehere_gewalt(*this, false);

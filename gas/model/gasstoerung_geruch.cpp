@@ -6,7 +6,6 @@
 #include "gas/model/gas_bezeichner.h"
 
 #include "foundation/gui/covmisc.h"
-#include "zevav/model/infobasis_einstellungen.h"
 
 #include <QCoreApplication>
 
@@ -34,7 +33,7 @@ bool undichtigkeit_ist(const CGasStoerung& s, const char* antwort)
 bool CGasStoerung::ist_gasgeruch() const
 {
     if (gib_string(e_gs_s_meld_art) == QLatin1String("Gasgeruch")) return true;
-    if (gib_kundenversion() != 1) return false;
+    if (gib_ovmisc_kundenversion() != 1) return false;
     bool ok = false;
     const int n = gib_string(e_gs_s_meld_inhalt).toInt(&ok);
     return ok && (n == 1 || n == 2 || n == 3 || n == 9);
@@ -66,7 +65,7 @@ int CGasStoerung::gib_minuten_bis_wl_um2(bool nur_kritisch) const
     const CZeitVDN meldung = gib_zeit(e_gs_v_meld_zeit);
     if (meldung.ist_ungueltig()) return static_cast<int>(GAS_NICHT_GESETZT);
     CZeitVDN weiter;
-    if (gib_kundenversion() == 1 && !gib_zeit(e_gs_v_wl_um12).ist_ungueltig())
+    if (gib_ovmisc_kundenversion() == 1 && !gib_zeit(e_gs_v_wl_um12).ist_ungueltig())
         weiter = gib_zeit(e_gs_v_wl_um12);
     else
         weiter = gib_zeit(e_gs_v_wl_um2);

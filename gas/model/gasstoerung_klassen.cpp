@@ -9,7 +9,6 @@
 #include "gas/model/registrierung_gas.h"
 
 #include "foundation/gui/covmisc.h"
-#include "zevav/model/infobasis_einstellungen.h"
 
 namespace {
 
@@ -50,7 +49,7 @@ bool CGasStoerung::ist_anlass_01() const { return gib_string(e_gs_s_a) == QLatin
 
 bool CGasStoerung::ist_anlass_24() const
 {
-    return gib_kundenversion() == 24 && gib_string(e_gs_s_a) == QLatin1String("24");
+    return gib_ovmisc_kundenversion() == 24 && gib_string(e_gs_s_a) == QLatin1String("24");
 }
 
 bool CGasStoerung::ist_anlass_20_30_80_9x() const
@@ -88,7 +87,7 @@ bool CGasStoerung::ist_bna_oder_dvgw_relevant() const
 bool CGasStoerung::ist_falschmeldung() const
 {
     if (ist_oesterreich_variante()) {
-        if (gib_kundenversion() == 24) return !gib_bool(e_gs_b_Statistikrelevant);
+        if (gib_ovmisc_kundenversion() == 24) return !gib_bool(e_gs_b_Statistikrelevant);
         return gib_bool(e_gs_b_Statistikrelevant);
     }
     return gib_string(e_gs_s_ursache) == QLatin1String("Falschmeldung") || ist_anlass_99();
@@ -250,31 +249,19 @@ CQString art_oder_spalte(const CGasStoerung& s, const CQString& art)
     return art.isEmpty() ? s.gib_string(e_gs_s_ua) : art;
 }
 
+// The accident kind (or the column) is the code; vorgabe when both are empty.
+bool ist_unfallart(const CGasStoerung& s, const CQString& art, bool vorgabe, const char* code)
+{
+    const CQString a = art_oder_spalte(s, art);
+    return a.isEmpty() ? vorgabe : a == QLatin1String(code);
+}
+
 }  // namespace
 
-bool CGasStoerung::ist_unfallart_99(const CQString& art, bool vorgabe) const
-{
-    const CQString a = art_oder_spalte(*this, art);
-    return a.isEmpty() ? vorgabe : a == QLatin1String("99");
-}
-
-bool CGasStoerung::ist_unfallart_91(const CQString& art, bool vorgabe) const
-{
-    const CQString a = art_oder_spalte(*this, art);
-    return a.isEmpty() ? vorgabe : a == QLatin1String("91");
-}
-
-bool CGasStoerung::ist_unfallart_92(const CQString& art, bool vorgabe) const
-{
-    const CQString a = art_oder_spalte(*this, art);
-    return a.isEmpty() ? vorgabe : a == QLatin1String("92");
-}
-
-bool CGasStoerung::ist_unfallart_93(const CQString& art, bool vorgabe) const
-{
-    const CQString a = art_oder_spalte(*this, art);
-    return a.isEmpty() ? vorgabe : a == QLatin1String("93");
-}
+bool CGasStoerung::ist_unfallart_99(const CQString& art, bool vorgabe) const { return ist_unfallart(*this, art, vorgabe, "99"); }
+bool CGasStoerung::ist_unfallart_91(const CQString& art, bool vorgabe) const { return ist_unfallart(*this, art, vorgabe, "91"); }
+bool CGasStoerung::ist_unfallart_92(const CQString& art, bool vorgabe) const { return ist_unfallart(*this, art, vorgabe, "92"); }
+bool CGasStoerung::ist_unfallart_93(const CQString& art, bool vorgabe) const { return ist_unfallart(*this, art, vorgabe, "93"); }
 
 bool CGasStoerung::ist_ausgeschlossene_unfallart(const CQString& art, bool vorgabe) const
 {

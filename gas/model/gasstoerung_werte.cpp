@@ -12,7 +12,6 @@
 #include "gas/model/registrierung_gas.h"
 
 #include "foundation/gui/covmisc.h"
-#include "zevav/model/infobasis_einstellungen.h"
 
 #include <QLabel>
 
@@ -57,6 +56,27 @@ double teilsumme(double a, double b, double leer)
     if (a != kNichtGesetzt) return a;
     if (b != kNichtGesetzt) return b;
     return leer;
+}
+
+// Interrupted load of the column over the relevant stages that pass the
+// filter and have valid times.
+double summe_leistung(const std::vector<CGasVersorgungsstufen*>& stufen, unsigned spalte, unsigned filter)
+{
+    SSumme summe;
+    for (const CGasVersorgungsstufen* stufe : stufen)
+        if (stufe->ist_relevant() && passt(*stufe, filter, 0) && hat_gueltige_zeiten(*stufe))
+            summe.addiere(stufe->gib_uint_roh(spalte));
+    return summe.wert;
+}
+
+// Load-minutes of one side over the relevant stages that pass the filter.
+double summe_leistungmin(const std::vector<CGasVersorgungsstufen*>& stufen,
+                         double (CGasVersorgungsstufen::*wert)() const, unsigned filter)
+{
+    SSumme summe;
+    for (const CGasVersorgungsstufen* stufe : stufen)
+        if (stufe->ist_relevant() && passt(*stufe, filter, 0)) summe.addiere((stufe->*wert)());
+    return summe.wert;
 }
 
 }  // namespace
@@ -117,23 +137,9 @@ double CGasStoerung::gib_lvmin(unsigned filter, int auswahl) const
     return summe.wert;
 }
 
-double CGasStoerung::gib_leistung_lv(unsigned filter) const
-{
-    SSumme summe;
-    for (const CGasVersorgungsstufen* stufe : fversorgungsstufen)
-        if (stufe->ist_relevant() && passt(*stufe, filter, 0) && hat_gueltige_zeiten(*stufe))
-            summe.addiere(stufe->gib_uint_roh(e_gv_i_leistung_lv));
-    return summe.wert;
-}
+double CGasStoerung::gib_leistung_lv(unsigned filter) const { return summe_leistung(fversorgungsstufen, e_gv_i_leistung_lv, filter); }
 
-double CGasStoerung::gib_leistung_nb(unsigned filter) const
-{
-    SSumme summe;
-    for (const CGasVersorgungsstufen* stufe : fversorgungsstufen)
-        if (stufe->ist_relevant() && passt(*stufe, filter, 0) && hat_gueltige_zeiten(*stufe))
-            summe.addiere(stufe->gib_uint_roh(e_gv_i_leistung_nb));
-    return summe.wert;
-}
+double CGasStoerung::gib_leistung_nb(unsigned filter) const { return summe_leistung(fversorgungsstufen, e_gv_i_leistung_nb, filter); }
 
 double CGasStoerung::gib_leistung(unsigned filter) const
 {
@@ -142,18 +148,12 @@ double CGasStoerung::gib_leistung(unsigned filter) const
 
 double CGasStoerung::gib_leistungmin_lv(unsigned filter) const
 {
-    SSumme summe;
-    for (const CGasVersorgungsstufen* stufe : fversorgungsstufen)
-        if (stufe->ist_relevant() && passt(*stufe, filter, 0)) summe.addiere(stufe->gib_leistungminuten_lv());
-    return summe.wert;
+    return summe_leistungmin(fversorgungsstufen, &CGasVersorgungsstufen::gib_leistungminuten_lv, filter);
 }
 
 double CGasStoerung::gib_leistungmin_nb(unsigned filter) const
 {
-    SSumme summe;
-    for (const CGasVersorgungsstufen* stufe : fversorgungsstufen)
-        if (stufe->ist_relevant() && passt(*stufe, filter, 0)) summe.addiere(stufe->gib_leistungminuten_nb());
-    return summe.wert;
+    return summe_leistungmin(fversorgungsstufen, &CGasVersorgungsstufen::gib_leistungminuten_nb, filter);
 }
 
 double CGasStoerung::gib_leistungmin(unsigned filter) const
@@ -198,7 +198,7 @@ double CGasStoerung::gib_kennzahl_dauer_je_unterbrechung(int art, const CZeitVDN
 
 CQString CGasStoerung::gib_anlasskatalog_name() const
 {
-    const unsigned version = gib_kundenversion();
+    const unsigned version = gib_ovmisc_kundenversion();
     if (version == 1) return CQString("Stoerungsanlass_Vesk");
     if (version == 24) return CQString("Stoerungsanlass_Huvanto");
     return CQString("Stoerungsanlass");

@@ -56,7 +56,7 @@ TEST_P(GasDatenbank, TabellenAusDerBeschreibungOhneNetzbetreiber)
                            e_t_odorierung})
         EXPECT_EQ(fdb->db().zaehle_tabelle(t), 0) << t;
     // The operator table belongs to the operator catalogue.
-    EXPECT_FALSE(fdb->sql(QStringLiteral("SELECT * FROM %1").arg(fdb->tabelle(e_t_gasnetzbetreiber))));
+    EXPECT_LT(fdb->db().zaehle_tabelle(e_t_gasnetzbetreiber), 0);
     // Nothing left to create: no error.
     EXPECT_FALSE(fdb->db().erzeuge_tabellen(nullptr));
     EXPECT_EQ(fdb->db().gib_gas_tabelle_zu_spalte(e_gv_s_kommentar), static_cast<unsigned int>(e_t_gasversorgu));
@@ -250,7 +250,8 @@ TEST_P(GasDatenbank, ZerstoerendeWartungNurMitAdministratorrecht)
     EXPECT_EQ(fdb->db().zaehle_tabelle(e_t_gasnetze), 0) << "the other tables are made anew";
     EXPECT_FALSE(fdb->db().erzeuge_tabellen(nullptr));
     auto zweites = gespeichertes_netz();
-    EXPECT_TRUE(fdb->db().LoescheDaten());
+    // The operator table is missing: false, yet every other table is empty.
+    EXPECT_FALSE(fdb->db().LoescheDaten());
     EXPECT_EQ(fdb->db().zaehle_tabelle(e_t_gasnetze), 0);
 }
 

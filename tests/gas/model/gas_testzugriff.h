@@ -1,5 +1,5 @@
 // A gas database access without database: the shipped table description
-// (support/gas_data.inf) for the records' value stores; every operation
+// (support/gas_data.inf, copied into the working folder) for the records' value stores; every operation
 // answers as without database, except that the document saves and deletes
 // are counted. Registered while it lives.
 #pragma once
@@ -8,6 +8,7 @@
 #include "gas/model/gas_bezeichner.h"
 
 #include "foundation/db/cdbdatenstruktur.h"
+#include "foundation/steuer/cqfehler.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,11 +33,15 @@ public:
     CGasTestZugriff()
     {
         setze_db_misc_daten(&fmisc);
-        // The reader looks the file up by name in the working folder.
         const QString ziel = QDir::current().absoluteFilePath(QStringLiteral("gas_data.inf"));
-        if (!QFile::exists(ziel)) QFile::copy(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/gas_data.inf"), ziel);
-        fstruktur = std::make_unique<CDBDatenstruktur>(CQString("gas_data.inf"), CQString(),
-                                                       &fenums);
+        QFile::remove(ziel);
+        QFile::copy(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/gas_data.inf"), ziel);
+        try {
+            fstruktur = std::make_unique<CDBDatenstruktur>(CQString("gas_data.inf"),
+                                                           CQString(GAS_BESCHREIBUNGSVERSION), &fenums);
+        } catch (const CQFehler& fehler) {
+            ffehler = fehler.gib_text();
+        }
         setze_gas_datenbank_zugriff(this);
     }
     ~CGasTestZugriff() override
@@ -98,6 +103,8 @@ public:
         return CQString();
     }
 
+    // Empty when the description was read.
+    CQString ffehler;
     int fdokumente_gespeichert = 0;
     bool fzuletzt_ersetzt = false;
     int fgeloescht = 0;

@@ -164,29 +164,30 @@ TEST_F(CGasStoerungTest, CauseCode80SetsTheFlagInCustomerVersion1Only)
         const CKundenversion version(1);
         CGasStoerung s;
         s.setze_anlass(CQString("80"), true);
-        EXPECT_TRUE(s.gib_bool(e_gs_s_hg));
+        EXPECT_TRUE(s.ist_hoehere_gewalt());
         s.setze_anlass(CQString("81"), true);
-        EXPECT_FALSE(s.gib_bool(e_gs_s_hg));
+        EXPECT_FALSE(s.ist_hoehere_gewalt());
     }
     const CKundenversion version(2);
     CGasStoerung s;
-    s.setze_bool(e_gs_s_hg, true);
+    s.setze_string(e_gs_s_hg, CQString("1"));
     s.setze_anlass(CQString("81"), true);
-    EXPECT_TRUE(s.gib_bool(e_gs_s_hg));
-    s.setze_bool(e_gs_s_hg, false);
+    EXPECT_TRUE(s.ist_hoehere_gewalt());
+    s.setze_string(e_gs_s_hg, CQString("0"));
     s.setze_anlass(CQString("80"), true);
-    EXPECT_FALSE(s.gib_bool(e_gs_s_hg));
+    EXPECT_FALSE(s.ist_hoehere_gewalt());
 }
 
-TEST_F(CGasStoerungTest, SharedColumnNumbersOfBoolAndTextAreIndependent)
+TEST_F(CGasStoerungTest, BoolAndTextColumnsOfOneNumberRangeAreIndependent)
 {
     CGasStoerung s;
     s.setze_bool(e_gs_b_hinweis_wo2, true);
     s.setze_string(e_gs_s_auftragsgrund, CQString("Wartung"));
-    EXPECT_TRUE(s.gib_bool(289));
-    EXPECT_EQ(s.gib_string(289), QString("Wartung"));
+    EXPECT_TRUE(s.gib_bool(e_gs_b_hinweis_wo2));
+    EXPECT_EQ(s.gib_string(e_gs_s_auftragsgrund), QString("Wartung"));
     s.setze_bool(e_gs_b_hinweis_wo2, false);
-    EXPECT_EQ(s.gib_string(289), QString("Wartung"));
+    EXPECT_EQ(s.gib_string(e_gs_s_auftragsgrund), QString("Wartung"));
+    EXPECT_FALSE(s.gib_bool(e_gs_b_hinweis_wo2));
 }
 
 TEST_F(CGasStoerungTest, ACopyKeepsDataAndReadFlagButNotLinksOrDocuments)
