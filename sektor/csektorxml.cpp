@@ -145,7 +145,8 @@ void schreibe_sektor_spalten(CXmlSchreiber& x, const CDBDaten& daten,
         if (ausser(spalte)) continue;
         double wert = daten.gib_double(spalte, true);
         if (regeln.double_wert) wert = regeln.double_wert(spalte, wert);
-        x.schreibe_element_double(tabelle->gib_spaltenname(spalte), wert);
+        schreibe_sektor_zahl(x, tabelle->gib_spaltenname(spalte), wert, CXmlAttribute(),
+                             regeln.dezimalzeichen);
     }
     for (unsigned spalte : tabelle->gib_ids_uint()) {
         if (ausser(spalte)) continue;
@@ -163,6 +164,22 @@ void schreibe_sektor_spalten(CXmlSchreiber& x, const CDBDaten& daten,
                            regeln.text_attribute ? regeln.text_attribute(spalte, text)
                                                  : CXmlAttribute());
     }
+}
+
+void schreibe_sektor_zahl(CXmlSchreiber& x, const CQString& name, double wert,
+                          const CXmlAttribute& attribute, QChar dezimalzeichen)
+{
+    if (dezimalzeichen.isNull()) {
+        x.schreibe_element_double(name, wert, attribute);
+        return;
+    }
+    if (wert == 0.0 || wert == 99999999.0) {
+        if (CXmlSchreiber::leere_werte_schreiben()) x.schreibe_element(name, CQString(), attribute);
+        return;
+    }
+    QString text = CQString::formatiere_zahl(wert, 99999999u);
+    text.replace(gib_ausgabe_dezimalzeichen(false), dezimalzeichen);
+    x.schreibe_element(name, CQString(text), attribute);
 }
 
 QStringList teile_sektor_zeilen(const QString& text)
@@ -194,14 +211,14 @@ CSektorSpaltenIndex::CSektorSpaltenIndex(const CDBTabelle* tabelle)
         unsigned typ = 0;
         int groesse = 0;
         if (tabelle->gib_spaltenangaben(spalte, name, typ, groesse) && !name.isEmpty() &&
-            !fspalten.contains(name))
-            fspalten.insert(name, spalte);
+            !fspalten.contains(name.toLower()))
+            fspalten.insert(name.toLower(), spalte);
     }
 }
 
 unsigned int CSektorSpaltenIndex::suche(const QString& name) const
 {
-    return fspalten.value(name, 99999999u);
+    return fspalten.value(name.toLower(), 99999999u);
 }
 
 CSektorXmlParser::CSektorXmlParser() = default;

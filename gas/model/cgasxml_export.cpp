@@ -23,7 +23,8 @@ CQString tr(const char* text) { return CQString(QCoreApplication::translate("QOb
 template <class T>
 CQString lies_details(T& datensatz)
 {
-    if (datensatz.ist_komplett_eingelesen()) return CQString();
+    // A record not stored yet has nothing to read.
+    if (datensatz.ist_komplett_eingelesen() || datensatz.gib_id() < 0) return CQString();
     CGasDatenbankZugriff* zugriff = gib_gas_datenbank_zugriff();
     return zugriff != nullptr ? zugriff->read_from_db(datensatz) : CQString();
 }
