@@ -109,14 +109,15 @@ TEST_F(GasJobs, OhneDatenbankNurDieErgebniszeile)
 
     CJobLog log;
     CGasIOThread::fuehre_aus(GASVORGANG_IMP_ODORIERUNG, datei, &log);
-    EXPECT_TRUE(log.enthaelt("Import aus XML-Odorierungsdatei - gelesen: 1 Odorierung(en)  - überlesen: 0 Odorierung(en)"))
+    // The log window shows the umlaut as an HTML entity.
+    EXPECT_TRUE(log.enthaelt("Import aus XML-Odorierungsdatei - gelesen: 1 Odorierung(en)  - &uuml;berlesen: 0 Odorierung(en)"))
         << log.fzeilen.join('|').toStdString();
     EXPECT_FALSE(log.enthaelt("Export Odorierungen in DB"));
     EXPECT_TRUE(log.ist_offen_halten());
 
     CJobLog db_log;
     CGasIOThread::ExpDBOdorierung(&db_log);
-    EXPECT_TRUE(db_log.enthaelt("Datenbank NICHT verbunden !"));
+    EXPECT_TRUE(db_log.enthaelt("Datenbank NICHT verbunden !")) << db_log.fzeilen.join(QLatin1Char(0x7c)).toStdString();
 }
 
 TEST_F(GasJobs, SapImportOhneDienstIstNichtVerfuegbar)
