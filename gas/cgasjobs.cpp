@@ -17,6 +17,7 @@
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/meldung.h"
+#include "foundation/widgets/guihilfen.h"
 
 #include <QCoreApplication>
 
