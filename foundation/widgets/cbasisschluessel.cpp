@@ -16,6 +16,8 @@ CBasisSchluessel::CBasisSchluessel(int nummer, const CQString& text, const CQStr
 {
 }
 
+CBasisSchluessel::CBasisSchluessel(const CQString& text) : fnummer(99), ftext(text), ftext2(text) {}
+
 CBasisSchluessel::CBasisSchluessel(const CBasisSchluessel& andere)
     : CObjekt(andere), fnummer(andere.fnummer), ftext(andere.ftext), ftext2(andere.ftext2),
       fwert(andere.fwert)
@@ -49,3 +51,30 @@ bool CBasisSchluessel::passt_zu(const CBasisSchluessel& andere) const
 }
 
 bool CBasisSchluessel::ist_unbelegt() const { return fnummer == kNichtGesetzt && fwert == 0; }
+
+bool CBasisSchluessel::ist_vollstaendig() const { return !ftext.isEmpty() && !ftext2.isEmpty() && fwert != 0; }
+
+bool CBasisSchluessel::operator<(const CBasisSchluessel& andere) const
+{
+    if (ftext != andere.ftext)
+        return andere.ftext < ftext;
+    if (ftext2 != andere.ftext2)
+        return andere.ftext2 < ftext2;
+    return static_cast<unsigned>(andere.fwert) < static_cast<unsigned>(fwert);
+}
+
+CQString CBasisSchluessel::gib_schluessel_text(const CQString& zusatz, int ebene) const
+{
+    const int stufe = ebene == 3 ? 0 : ebene;
+    QString text;
+    if (stufe == 0)
+        text += QString::number(static_cast<unsigned>(fwert)) + QLatin1Char(' ');
+    if (stufe == 0 || stufe == 1)
+        text += ftext + QLatin1Char(' ');
+    text += QLatin1Char(' ') + ftext2;
+    if (!zusatz.isEmpty() && ebene != 3)
+        text += QLatin1Char(' ') + zusatz;
+    return CQString(text);
+}
+
+CQString CBasisSchluessel::gib_meldung_text() { return CQString("Meldung"); }

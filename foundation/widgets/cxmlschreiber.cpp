@@ -126,9 +126,9 @@ CXmlSchreiber::CXmlSchreiber(CQIODatei& datei, QTextCodec* codec, const CQString
 CXmlSchreiber::CXmlSchreiber(CQIODatei& datei, QTextCodec* codec, unsigned formatart,
                              unsigned berichtsjahr, const CQString& stylesheet,
                              const CQString& objektelement, int sparte, int kundenversion,
-                             const CQString& variante)
+                             const CQString& variante, bool nur_lf)
 {
-    beginne(datei, formatart > 9);
+    beginne(datei, formatart > 9, nur_lf);
     feigenformat = formatart > 9;
     fsparte = sparte;
     fstylesheet = stylesheet;
@@ -139,13 +139,15 @@ CXmlSchreiber::~CXmlSchreiber()
 {
     if (!fbeendet) {
         zeilenende();
+        if (fstream != nullptr)
+            fstream->flush();
         fbeendet = true;
     }
     if (aktueller_schreiber() == this)
         aktueller_schreiber() = nullptr;
 }
 
-void CXmlSchreiber::beginne(CQIODatei& datei, bool mit_attributen)
+void CXmlSchreiber::beginne(CQIODatei& datei, bool mit_attributen, bool nur_lf)
 {
     fdatei = &datei;
     fattribute = mit_attributen;
@@ -153,8 +155,8 @@ void CXmlSchreiber::beginne(CQIODatei& datei, bool mit_attributen)
     fstream = datei.gib_stream();
     // The stream's device is the open file itself.
     const QIODevice* geraet = fstream != nullptr ? fstream->device() : nullptr;
-    ftextmodus = geraet != nullptr && (geraet->openMode() & QIODevice::Text) != 0;
-    fcr = !ftextmodus;
+    ftextmodus = !nur_lf && geraet != nullptr && (geraet->openMode() & QIODevice::Text) != 0;
+    fcr = !nur_lf && !ftextmodus;
     fxml.reset(new QXmlStreamWriter(&fpuffer));
     aktueller_schreiber() = this;
 }
@@ -295,6 +297,9 @@ void CXmlSchreiber::schliesse_alle()
         schreibe_endtag();
         zeilenende();
     }
+    // The stream buffers; the finished document is in the file.
+    if (fstream != nullptr)
+        fstream->flush();
     fbeendet = true;
 }
 
@@ -329,8 +334,6 @@ void CXmlSchreiber::zeilenende()
     if (fcr)
         schreibe_roh(QStringLiteral("\r"));
     schreibe_roh(QStringLiteral("\n"));
-    if (fstream != nullptr)
-        fstream->flush();
     fzeilenanfang = true;
 }
 

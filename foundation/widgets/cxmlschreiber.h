@@ -72,9 +72,10 @@ public:
     // (schreibe_berichtskopf) and leaves the root, or the object element
     // below it, open. formatart 10 and above: the system's own format.
     // sparte: 0 electricity, 1 gas, 2 water, 3 district heating, 4 sewage.
+    // nur_lf: every line ends with LF, also in a file opened as text.
     CXmlSchreiber(CQIODatei& datei, QTextCodec* codec, unsigned formatart, unsigned berichtsjahr,
                   const CQString& stylesheet, const CQString& objektelement, int sparte,
-                  int kundenversion, const CQString& variante);
+                  int kundenversion, const CQString& variante, bool nur_lf = false);
     CXmlSchreiber(const CXmlSchreiber&) = delete;
     CXmlSchreiber& operator=(const CXmlSchreiber&) = delete;
     // Unfinished: ends the current line; open elements stay open.
@@ -159,7 +160,7 @@ protected:
                                const CQString& variante);
 
 private:
-    void beginne(CQIODatei& datei, bool mit_attributen);
+    void beginne(CQIODatei& datei, bool mit_attributen, bool nur_lf = false);
     void schreibe_deklaration(QTextCodec* codec, bool eigene_zeilenenden);
     // Text straight to the stream (LF as CR LF in text mode).
     void schreibe_roh(const QString& text);

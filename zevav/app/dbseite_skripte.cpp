@@ -134,10 +134,7 @@ void fuehre_sql_skript_aus(QWidget* seite)
                   tr("Wiederholen Sie den Vorgang bitte später."));
         return;
     }
-    const QString start = QFileInfo(gib_support_dir(false).absolutePath()).absoluteFilePath() +
-                          QStringLiteral("/") + QStringLiteral("sql") + QStringLiteral("/");
-    const QString pfad =
-        QFileDialog::getOpenFileName(gib_hauptwidget(), tr("SQL-Script auswählen"), start, tr("SQL-Script (*.sql)"));
+    const QString pfad = waehle_sql_skript(gib_hauptwidget());
     if (pfad.isEmpty()) return;
     CQString bericht;
     try {
@@ -146,6 +143,18 @@ void fuehre_sql_skript_aus(QWidget* seite)
         fehler.melde(false);
         return;
     }
+    zeige_skriptbericht(bericht);
+}
+
+QString waehle_sql_skript(QWidget* eltern)
+{
+    const QString start = QFileInfo(gib_support_dir(false).absolutePath()).absoluteFilePath() +
+                          QStringLiteral("/") + QStringLiteral("sql") + QStringLiteral("/");
+    return QFileDialog::getOpenFileName(eltern, tr("SQL-Script auswählen"), start, tr("SQL-Script (*.sql)"));
+}
+
+void zeige_skriptbericht(const CQString& bericht)
+{
     if (bericht.isEmpty()) return;
     QPointer<CCMessageBox> box = new CCMessageBox(gib_hauptwidget(), gib_programmname());
     box->setze_text(bericht);

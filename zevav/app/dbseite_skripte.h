@@ -46,5 +46,11 @@ void importiere_hersteller(QWidget* seite);
 // Asks for a script in the support folder "sql", runs it after its own
 // question and shows the report of what went wrong.
 void fuehre_sql_skript_aus(QWidget* seite);
+// The open-file dialog of a script, starting in the support folder "sql";
+// empty when cancelled.
+QString waehle_sql_skript(QWidget* eltern);
+// The report of a script run in a box under the main widget, with its
+// save-as function for HTML; nothing for an empty report.
+void zeige_skriptbericht(const CQString& bericht);
 
 }  // namespace dbseite

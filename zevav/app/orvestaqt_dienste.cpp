@@ -10,6 +10,7 @@
 #include "asset/kosten_einstellungen.h"
 #include "asset/mengen_einstellungen.h"
 #include "asset/mengen_registrierung.h"
+#include "gas/gas_registrierung.h"
 #include "damage/schaden_db_registrierung.h"
 #include "damage/schaden_registrierung.h"
 #include "damage/schaden_satz_registrierung.h"
@@ -155,4 +156,7 @@ void registriere_orvestaqt_dienste()
     registriere_mengen_dienste();
     // Asset simulation: the main window's sector 5 starts its module.
     registriere_asset_modul();
+    // Gas: the main window's sector 1 starts its module; the gas code
+    // directory fills the main window's list.
+    registriere_gas_modul();
 }

@@ -36,8 +36,10 @@ CInfoEintrag neuer_eintrag(const CQIOZeileExcel& zeile);
 CInfoEintrag neue_gruppe(const CQIOZeileExcel& zeile, const CInfoEintraege& eintraege, const CQString& gruppe,
                          bool zuletzt_daten, int& n);
 
-// The warning for a data line with fewer than three cells.
-void melde_fehlerhafte_zeile(const char* methode, int zeilennummer, const CQString& pfad);
+// The warning for a data line with fewer than three cells, under the class
+// of the reading catalogue.
+void melde_fehlerhafte_zeile(const char* methode, int zeilennummer, const CQString& pfad,
+                             KlassenId klasse = CInfoBasis::klassen_id());
 
 // One line of a statistics definition file as the readers see it.
 struct SKatalogzeile {
@@ -50,10 +52,10 @@ struct SKatalogzeile {
 
 // Opens the file for reading (UTF-8 when marked or valid, else
 // Windows-1252) and sets the process-wide cell separator to ";"; a CFehler
-// of the method when the file cannot be opened.
+// of the class and method when the file cannot be opened.
 class CKatalogleser {
 public:
-    CKatalogleser(const CQString& pfad, const char* methode);
+    CKatalogleser(const CQString& pfad, const char* methode, KlassenId klasse = CInfoBasis::klassen_id());
     CKatalogleser(const CKatalogleser&) = delete;
     CKatalogleser& operator=(const CKatalogleser&) = delete;
 

@@ -65,16 +65,16 @@ CInfoEintrag neue_gruppe(const CQIOZeileExcel& zeile, const CInfoEintraege& eint
     return e;
 }
 
-void melde_fehlerhafte_zeile(const char* methode, int zeilennummer, const CQString& pfad)
+void melde_fehlerhafte_zeile(const char* methode, int zeilennummer, const CQString& pfad, KlassenId klasse)
 {
-    protokolliere_meldung(E_WARNUNG, CInfoBasis::klassen_id(), CQString(methode),
+    protokolliere_meldung(E_WARNUNG, klasse, CQString(methode),
                           CQString(QObject::tr("Fehlerhafte Zeile (%1) in Datei %2").arg(zeilennummer).arg(pfad)));
 }
 
-CKatalogleser::CKatalogleser(const CQString& pfad, const char* methode) : fdatei(pfad)
+CKatalogleser::CKatalogleser(const CQString& pfad, const char* methode, KlassenId klasse) : fdatei(pfad)
 {
     if (!fdatei.oeffne(true, false, true, false, false)) {
-        throw CFehler(E_FATALER_FEHLER, CInfoBasis::klassen_id(), methode,
+        throw CFehler(E_FATALER_FEHLER, klasse, methode,
                       QObject::tr("Kann Datei %1 nicht zum Lesen oeffnen").arg(pfad).toStdString());
     }
     fdatei.setze_sprache_codec(true);

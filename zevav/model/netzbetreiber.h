@@ -15,11 +15,14 @@
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/czeitvdn.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
 
 class CNetzBetreiberData;
+class CQIODatei;
+class CQIOZeileExcel;
 
 using CNetzBetreiberZeiger = std::shared_ptr<CNetzBetreiberData>;
 using CNetzBetreiberTabelle = std::map<CQString, CNetzBetreiberZeiger>;
@@ -173,3 +176,10 @@ CQString gib_betreiberklasse(const CQString& evunummer);
 // "CInfoBasis/sboesterreich" is on; else as normalisiere_nummer, but only a
 // value above 0 is filled ("0" stays).
 CQString normalisiere_xml_netzbetreibernummer(const CQString& text);
+
+// Every line of an open list file, comments cut, trimmed and split at ";",
+// handed to zeile_fertig; the file is closed at the end. Lines longer than
+// MAX_BETREIBERLISTE_ZEILENLAENGE are passed over, reading stops after
+// MAX_BETREIBERLISTE_ZEILEN lines; both are logged under the method name.
+void lies_betreiberliste_zeilen(CQIODatei& datei, const char* methode,
+                                const std::function<void(const CQIOZeileExcel&)>& zeile_fertig);

@@ -23,34 +23,6 @@ namespace {
 
 CQString tr(const char* text) { return CQString(QCoreApplication::translate("QObject", text)); }
 
-// Every line of an open file, comments cut, trimmed and split at ";".
-// Overlong lines are passed over; reading stops after the line bound. Both
-// are logged under the method name.
-void lies_zeilen(CQIODatei& datei, const char* methode, const std::function<void(const CQIOZeileExcel&)>& zeile_fertig)
-{
-    CQIOZeileExcel::setze_trennzeichen(';');
-    CQIOZeileExcel felder;
-    CQString zeile;
-    int zaehler = 0;
-    int zu_lang = 0;
-    int gelesen = 0;
-    while (datei.lese_zeile(zeile, zaehler, true, MAX_BETREIBERLISTE_ZEILENLAENGE, zu_lang)) {
-        const CQString text(zeile.trimmed());
-        if (text.isEmpty()) continue;
-        if (++gelesen > MAX_BETREIBERLISTE_ZEILEN) {
-            protokolliere_meldung(E_WARNUNG, funktion_klasse(), CQString(methode),
-                                  CQString(tr("Zu viele Zeilen in %1, Rest ignoriert").arg(datei.fileName())));
-            break;
-        }
-        felder.lese_zeile(text, true);
-        zeile_fertig(felder);
-    }
-    if (zu_lang > 0)
-        protokolliere_meldung(E_WARNUNG, funktion_klasse(), CQString(methode),
-                              CQString(tr("%1 zu lange Zeilen in %2 übergangen").arg(zu_lang).arg(datei.fileName())));
-    datei.schliesse();
-}
-
 CQString feld(const CQIOZeileExcel& felder, int index)
 {
     return index < felder.gib_anzahl() ? felder.gib_element(static_cast<unsigned>(index)) : CQString("");
@@ -129,6 +101,31 @@ void lies_betreiberzeile(const CQIOZeileExcel& felder, bool oesterreich)
 
 }  // namespace
 
+void lies_betreiberliste_zeilen(CQIODatei& datei, const char* methode, const std::function<void(const CQIOZeileExcel&)>& zeile_fertig)
+{
+    CQIOZeileExcel::setze_trennzeichen(';');
+    CQIOZeileExcel felder;
+    CQString zeile;
+    int zaehler = 0;
+    int zu_lang = 0;
+    int gelesen = 0;
+    while (datei.lese_zeile(zeile, zaehler, true, MAX_BETREIBERLISTE_ZEILENLAENGE, zu_lang)) {
+        const CQString text(zeile.trimmed());
+        if (text.isEmpty()) continue;
+        if (++gelesen > MAX_BETREIBERLISTE_ZEILEN) {
+            protokolliere_meldung(E_WARNUNG, funktion_klasse(), CQString(methode),
+                                  CQString(tr("Zu viele Zeilen in %1, Rest ignoriert").arg(datei.fileName())));
+            break;
+        }
+        felder.lese_zeile(text, true);
+        zeile_fertig(felder);
+    }
+    if (zu_lang > 0)
+        protokolliere_meldung(E_WARNUNG, funktion_klasse(), CQString(methode),
+                              CQString(tr("%1 zu lange Zeilen in %2 übergangen").arg(zu_lang).arg(datei.fileName())));
+    datei.schliesse();
+}
+
 void CNetzBetreiberData::importiere_netzbetreiber()
 {
     const char* name = "vdn_netzbetreiber.inf";
@@ -154,7 +151,7 @@ void CNetzBetreiberData::importiere_netzbetreiber_datei(const CQString& pfad)
                        CQString(tr("Kann Datei %1 nicht zum Lesen oeffnen").arg(pfad)));
     CQCat::gib_instanz()->info(CQString(QStringLiteral("Netzbetreiber: %1").arg(pfad)));
     const bool oesterreich = ist_erfassungsmodus_at();
-    lies_zeilen(datei, "importiere_netzbetreiber",
+    lies_betreiberliste_zeilen(datei, "importiere_netzbetreiber",
                 [oesterreich](const CQIOZeileExcel& felder) { lies_betreiberzeile(felder, oesterreich); });
     schliesse_einlesen_ab();
     setze_eingelesen(true);
@@ -190,7 +187,7 @@ CQString CNetzBetreiberData::lese_firmen(const CQString& pfad)
         if (gib_kundenversion() == 2) return CQString("");
         return CQString(tr("Fehler:Firmen-Datei %1 nicht vorhanden!").arg(pfad));
     }
-    lies_zeilen(datei, "lese_firmen", [](const CQIOZeileExcel& felder) {
+    lies_betreiberliste_zeilen(datei, "lese_firmen", [](const CQIOZeileExcel& felder) {
         if (felder.gib_anzahl() == 2) firmen()[atoi_nummer(felder.gib_element(0))] = felder.gib_element(1);
     });
     return CQString("");
@@ -217,7 +214,7 @@ CQString CNetzBetreiberData::lese_regionalzentren(const CQString& pfad)
             return CQString(tr("Fehler:Datei %1 (Regionalzentrum) nicht vorhanden!").arg(pfad));
         return CQString(tr("Fehler:Datei %1 (Dateiliste) nicht vorhanden!").arg(pfad));
     }
-    lies_zeilen(datei, "lese_regionalzentren", [](const CQIOZeileExcel& felder) {
+    lies_betreiberliste_zeilen(datei, "lese_regionalzentren", [](const CQIOZeileExcel& felder) {
         if (felder.gib_anzahl() == 1) regionalzentren().push_back(felder.gib_element(0));
     });
     return CQString("");
@@ -228,7 +225,7 @@ CQString CNetzBetreiberData::lese_umsetztabelle(const CQString& pfad)
     CQIODatei datei(pfad);
     if (pfad.isEmpty() || !datei.oeffne(true, false, true, false, false))
         return CQString(tr("Fehler:Datei %1 (Umsetztabelle) nicht vorhanden!").arg(pfad));
-    lies_zeilen(datei, "lese_umsetztabelle", [](const CQIOZeileExcel& felder) {
+    lies_betreiberliste_zeilen(datei, "lese_umsetztabelle", [](const CQIOZeileExcel& felder) {
         if (felder.gib_anzahl() == 2) umsetztabelle()[felder.gib_element(0)] = felder.gib_element(1);
     });
     return CQString("");

@@ -38,6 +38,7 @@
 #include "zevav/db/stoerungsliste_dienste.h"
 #include "zevav/db/strukturen_erzeugen.h"
 #include "zevav/db/tauschdatei_export.h"
+#include "gas/gas_formular_dienste.h"
 #include "zevav/db/vu_zeilen.h"
 #include "zevav/entry/cvu_generator.h"
 #include "zevav/entry/cvu_liste.h"
@@ -602,6 +603,12 @@ std::vector<SDienst> globale_haken()
         {"zevav/entry/cfehlerorteitemb.h", "FStationsauswahl", [] { return static_cast<bool>(gib_fehlerort_stationsauswahl()); }},
         {"zevav/master/xuev_seitenhilfen.h", "SEinspeisenetzWahl", [] { return static_cast<bool>(xuev_seiten::gib_einspeisenetz_wahl()); }},
         {"foundation/shell/hauptfenster_dienste.h", "FSektorStart(5)", [] { return static_cast<bool>(gib_sektorstart(5)); }},
+        {"foundation/shell/hauptfenster_dienste.h", "FSektorStart(1)", [] { return static_cast<bool>(gib_sektorstart(1)); }},
+        {"gas/gas_formular_dienste.h", "FGasNetzFormular", [] { return static_cast<bool>(gib_gas_netzformular()); }},
+        {"gas/gas_formular_dienste.h", "FGasOdorierungFormular", [] { return static_cast<bool>(gib_gas_odorierungformular()); }},
+        {"gas/gas_formular_dienste.h", "FGasStoerungFormular", [] { return static_cast<bool>(gib_gas_stoerungformular()); }},
+        {"gas/gas_formular_dienste.h", "FGasNeueStoerungDialog", [] { return static_cast<bool>(gib_gas_neue_stoerung_dialog()); }},
+        {"gas/gas_formular_dienste.h", "FGasDatenDock", [] { return static_cast<bool>(gib_gas_datendock_fabrik()); }},
     };
 }
 
@@ -610,6 +617,11 @@ std::vector<SOffenerDienst> offene_dienste()
 {
     return {
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
+        {"gas/gas_formular_dienste.h", "FGasNetzFormular", 71},
+        {"gas/gas_formular_dienste.h", "FGasOdorierungFormular", 71},
+        {"gas/gas_formular_dienste.h", "FGasStoerungFormular", 71},
+        {"gas/gas_formular_dienste.h", "FGasNeueStoerungDialog", 71},
+        {"gas/gas_formular_dienste.h", "FGasDatenDock", 70},
     };
 }
 
@@ -798,6 +810,7 @@ const std::set<std::string>& keine_haken_typen()
         "evaluations/reports/cgxmlbericht.h:FProgrammstarter",
         "zevav/app/verwaltung_anbindung.h:FSeite",
         "foundation/shell/hauptfenster_dienste.h:FSektorStart",
+        "gas/gas_formular_dienste.h:FGasBefehl",
         "zevav/model/tabellenzeile_xml.h:FSpaltenAttribute",
         "zevav/model/xmlparser.h:FStapelSenke",
         "evaluations/cgmail.h:FStarter",

@@ -1,0 +1,40 @@
+#include "gas/db/gasdb_hilfen.h"
+
+#include "foundation/db/ccdatabase.h"
+#include "foundation/db/csqlabfrage.h"
+#include "foundation/db/sqltexte.h"
+#include "foundation/widgets/czeitvdn.h"
+
+namespace gasdb {
+
+bool ist_offen(const CCDataBase* verbindung) { return verbindung && verbindung->ist_offen(); }
+
+int zaehle_treffer(CSqlAbfrage& abfrage, CCDataBase& verbindung)
+{
+    if (verbindung.kennt_abfragegroesse() && abfrage.size() >= 0) return abfrage.size();
+    int anzahl = 0;
+    while (abfrage.next()) {
+        verbindung.protokolliere_sql_zeile(abfrage, 1, false);
+        ++anzahl;
+    }
+    return anzahl;
+}
+
+unsigned int gib_erste_id(CSqlAbfrage& abfrage, CCDataBase& verbindung)
+{
+    if (!abfrage.next()) return kNichtGesetzt;
+    verbindung.protokolliere_sql_zeile(abfrage, 1, false);
+    bool ok = false;
+    const int id = abfrage.value(0).toInt(&ok);
+    return ok ? static_cast<unsigned int>(id) : kNichtGesetzt;
+}
+
+CQString binde_zeit(CCDataBase& verbindung, CSqlFelder& werte, const CZeitVDN& zeit)
+{
+    CSqlFelder feld;
+    verbindung.schreibe_feld_zeit(true, feld, CQString("z"), zeit, false);
+    werte.binde_alle(feld);
+    return CQString(feld.werte().mid(1));
+}
+
+}  // namespace gasdb

@@ -1,0 +1,98 @@
+#include "gas/gas_formular_dienste.h"
+
+#include "foundation/core/fangen.h"
+#include "foundation/shell/camisc.h"
+
+#include <QCoreApplication>
+#include <QWidget>
+
+#include <array>
+
+namespace {
+
+template <typename F>
+F& ablage()
+{
+    static F fabrik;
+    return fabrik;
+}
+
+struct SNetzFormular { FGasNetzFormular f; };
+struct SOdorierungFormular { FGasOdorierungFormular f; };
+struct SStoerungFormular { FGasStoerungFormular f; };
+struct SKurzmeldungFormular { FGasStoerungFormular f; };
+struct SNeueStoerung { FGasNeueStoerungDialog f; };
+struct SDatenDock { FGasDatenDock f; };
+struct SMeldungsliste { std::function<void()> f; };
+struct SMeldungsstatus { std::function<QString()> f; };
+
+std::array<FGasBefehl, static_cast<size_t>(EGasBefehl::anzahl)>& befehle()
+{
+    static std::array<FGasBefehl, static_cast<size_t>(EGasBefehl::anzahl)> liste;
+    return liste;
+}
+
+}  // namespace
+
+QString gib_text_nicht_verfuegbar()
+{
+    return QCoreApplication::translate("CUX_Gas", "Diese Funktion ist in dieser Installation noch nicht verfügbar.");
+}
+
+void melde_nicht_verfuegbar(const QString& titel)
+{
+    CQMessageBox::information(gib_hauptwidget(), CQString(titel), CQString(gib_text_nicht_verfuegbar()));
+}
+
+CGasFormular* als_gasformular(QWidget* widget) { return dynamic_cast<CGasFormular*>(widget); }
+
+void registriere_gas_netzformular(FGasNetzFormular fabrik) { ablage<SNetzFormular>().f = std::move(fabrik); }
+void registriere_gas_odorierungformular(FGasOdorierungFormular fabrik)
+{
+    ablage<SOdorierungFormular>().f = std::move(fabrik);
+}
+void registriere_gas_stoerungformular(FGasStoerungFormular fabrik) { ablage<SStoerungFormular>().f = std::move(fabrik); }
+void registriere_gas_kurzmeldungformular(FGasStoerungFormular fabrik)
+{
+    ablage<SKurzmeldungFormular>().f = std::move(fabrik);
+}
+const FGasNetzFormular& gib_gas_netzformular() { return ablage<SNetzFormular>().f; }
+const FGasOdorierungFormular& gib_gas_odorierungformular() { return ablage<SOdorierungFormular>().f; }
+const FGasStoerungFormular& gib_gas_stoerungformular() { return ablage<SStoerungFormular>().f; }
+const FGasStoerungFormular& gib_gas_kurzmeldungformular() { return ablage<SKurzmeldungFormular>().f; }
+
+void registriere_gas_neue_stoerung_dialog(FGasNeueStoerungDialog dialog) { ablage<SNeueStoerung>().f = std::move(dialog); }
+const FGasNeueStoerungDialog& gib_gas_neue_stoerung_dialog() { return ablage<SNeueStoerung>().f; }
+
+void registriere_gas_datendock(FGasDatenDock fabrik) { ablage<SDatenDock>().f = std::move(fabrik); }
+const FGasDatenDock& gib_gas_datendock_fabrik() { return ablage<SDatenDock>().f; }
+
+void registriere_gas_befehl(EGasBefehl befehl, FGasBefehl ausfuehrung)
+{
+    const auto i = static_cast<size_t>(befehl);
+    if (i < befehle().size()) befehle()[i] = std::move(ausfuehrung);
+}
+
+const FGasBefehl& gib_gas_befehl(EGasBefehl befehl)
+{
+    static const FGasBefehl leer;
+    const auto i = static_cast<size_t>(befehl);
+    return i < befehle().size() ? befehle()[i] : leer;
+}
+
+void registriere_gas_meldungsliste_aktualisierung(std::function<void()> aktualisierung)
+{
+    ablage<SMeldungsliste>().f = std::move(aktualisierung);
+}
+
+void registriere_gas_meldungsstatus_text(std::function<QString()> text) { ablage<SMeldungsstatus>().f = std::move(text); }
+
+void aktualisiere_gas_meldungsliste()
+{
+    if (ablage<SMeldungsliste>().f) ablage<SMeldungsliste>().f();
+}
+
+QString gib_gas_meldungsstatus_text()
+{
+    return ablage<SMeldungsstatus>().f ? ablage<SMeldungsstatus>().f() : QString();
+}

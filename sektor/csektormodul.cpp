@@ -1,0 +1,170 @@
+#include "sektor/csektormodul.h"
+
+#include "foundation/shell/camisc.h"
+#include "foundation/shell/cqmenu.h"
+
+#include <QDockWidget>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QTimer>
+
+CSektorModulRahmen::CSektorModulRahmen(QMainWindow* hauptfenster, CMainWindowInterface* fensterobjekt)
+    : QObject(nullptr), fhauptfenster(hauptfenster), ffensterobjekt(fensterobjekt), fmdi(::gib_mdi_bereich())
+{
+    if (!fmdi && hauptfenster) fmdi = qobject_cast<QMdiArea*>(hauptfenster->centralWidget());
+}
+
+CSektorModulRahmen::~CSektorModulRahmen() = default;
+
+QMenuBar* CSektorModulRahmen::gib_menueleiste() const
+{
+    return fhauptfenster ? fhauptfenster->menuBar() : nullptr;
+}
+
+QStatusBar* CSektorModulRahmen::gib_statusleiste() const
+{
+    return fhauptfenster ? fhauptfenster->statusBar() : nullptr;
+}
+
+QAction* CSektorModulRahmen::fuege_menue_ein(CQMenu* menue, const QString& titel)
+{
+    QMenuBar* leiste = gib_menueleiste();
+    if (!menue || !leiste) return nullptr;
+    menue->setTitle(titel);
+    QAction* vor = ffensterobjekt ? ffensterobjekt->gib_fenstermenue_eintrag() : nullptr;
+    if (vor && !leiste->actions().contains(vor)) vor = nullptr;
+    QAction* eintrag = menue->menuAction();
+    leiste->insertAction(vor, eintrag);
+    fmenueeintraege.emplace_back(eintrag);
+    return eintrag;
+}
+
+void CSektorModulRahmen::zeige_menues(bool sichtbar)
+{
+    for (const QPointer<QAction>& eintrag : fmenueeintraege) {
+        if (!eintrag) continue;
+        eintrag->setVisible(sichtbar);
+        eintrag->setEnabled(sichtbar);
+        if (QMenu* m = eintrag->menu()) m->setEnabled(sichtbar);
+    }
+}
+
+void CSektorModulRahmen::merke_toolbar(CQToolBar* leiste)
+{
+    if (leiste) ftoolbars.emplace_back(leiste);
+}
+
+CQString CSektorModulRahmen::gib_toolbar_zustaende() const
+{
+    CQString zustand;
+    for (const QPointer<CQToolBar>& t : ftoolbars)
+        if (t) zustand += t->gib_zustand();
+    return zustand;
+}
+
+void CSektorModulRahmen::setze_toolbar_zustaende(const CQString& zustand)
+{
+    for (const QPointer<CQToolBar>& t : ftoolbars)
+        if (t) t->setze_zustand(zustand);
+}
+
+void CSektorModulRahmen::fuege_toolbars_ein()
+{
+    for (const QPointer<CQToolBar>& t : ftoolbars)
+        if (t && t->ist_entfernt()) t->fuege_in_fenster_ein();
+        else if (t) t->setEnabled(true);
+}
+
+void CSektorModulRahmen::entferne_toolbars()
+{
+    for (const QPointer<CQToolBar>& t : ftoolbars)
+        if (t && !t->ist_entfernt()) t->entferne_aus_fenster();
+}
+
+void CSektorModulRahmen::zeige_dock(bool sichtbar)
+{
+    if (!fdock) return;
+    fdock->setVisible(sichtbar);
+    fdock->setEnabled(sichtbar);
+}
+
+std::vector<QWidget*> CSektorModulRahmen::gib_fensterwidgets() const
+{
+    std::vector<QWidget*> widgets;
+    if (!fmdi) return widgets;
+    for (QMdiSubWindow* fenster : fmdi->subWindowList(QMdiArea::CreationOrder))
+        if (QWidget* w = fenster->widget()) widgets.push_back(w);
+    return widgets;
+}
+
+QWidget* CSektorModulRahmen::fokussiere_fenster(const std::function<bool(QWidget*)>& passt)
+{
+    for (QWidget* w : gib_fensterwidgets()) {
+        if (!passt(w)) continue;
+        if (fmdi) {
+            if (auto* fenster = qobject_cast<QMdiSubWindow*>(w->parentWidget())) fmdi->setActiveSubWindow(fenster);
+        }
+        w->setFocus();
+        return w;
+    }
+    return nullptr;
+}
+
+void CSektorModulRahmen::schliesse_alle_fenster()
+{
+    std::vector<QPointer<QWidget>> widgets;
+    for (QWidget* w : gib_fensterwidgets()) widgets.emplace_back(w);
+    for (const QPointer<QWidget>& w : widgets)
+        if (w) w->close();
+}
+
+void CSektorModulRahmen::schliesse_fenster(bool erzwingen)
+{
+    (void)erzwingen;
+    schliesse_alle_fenster();
+}
+
+QWidget* CSektorModulRahmen::gib_aktives_fensterwidget() const
+{
+    if (!fmdi) return nullptr;
+    QMdiSubWindow* fenster = fmdi->activeSubWindow();
+    return fenster ? fenster->widget() : nullptr;
+}
+
+void CSektorModulRahmen::zeige_status(const CQString& text, int timeout_ms)
+{
+    if (QStatusBar* leiste = gib_statusleiste()) {
+        if (timeout_ms >= SEKTOR_STATUS_DAUERHAFT || timeout_ms <= 0) leiste->showMessage(text);
+        else leiste->showMessage(text, timeout_ms);
+    }
+}
+
+bool CSektorModulRahmen::erzeuge_statuslabel_und_zeitgeber(const QString& tooltip, int intervall_ms, const char* slot)
+{
+    if (fstatuslabel) return false;
+    QStatusBar* leiste = gib_statusleiste();
+    fstatuslabel = new QLabel(leiste);
+    fstatuslabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QFont schrift = fstatuslabel->font();
+    schrift.setBold(true);
+    schrift.setWeight(75);
+    fstatuslabel->setFont(schrift);
+    QPalette farben = fstatuslabel->palette();
+    farben.setColor(QPalette::WindowText, QColor(255, 0, 0));
+    fstatuslabel->setPalette(farben);
+    fstatuslabel->setToolTip(tooltip);
+    if (leiste) leiste->addWidget(fstatuslabel, 4);
+    fzeitgeber = new QTimer(this);
+    connect(fzeitgeber, SIGNAL(timeout()), this, slot);
+    fzeitgeber->start(intervall_ms);
+    return true;
+}
+
+void CSektorModulRahmen::setze_statustext(const QString& text)
+{
+    if (fstatuslabel) fstatuslabel->setText(text);
+}

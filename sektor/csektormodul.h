@@ -1,0 +1,103 @@
+// The frame every sector module object other than electricity shares: the
+// main window and its MDI area, the sector's menus inserted before
+// "&Fenster" and shown or hidden on start and close, its toolbars with their
+// stored state, the dock, the window lookup by record, status-bar texts,
+// the red status label and the repeating refresh timer.
+#pragma once
+
+#include "foundation/shell/cqmenu.h"
+#include "foundation/shell/hauptfenster_dienste.h"
+#include "foundation/steuer/cqstring.h"
+
+#include <QDockWidget>
+#include <QObject>
+#include <QPointer>
+#include <QToolBar>
+
+#include <functional>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenuBar;
+class QStatusBar;
+class QTimer;
+class QWidget;
+
+// Status-bar timeout meaning "until replaced".
+constexpr int SEKTOR_STATUS_DAUERHAFT = 99999999;
+
+class CSektorModulRahmen : public QObject, public CSektorModul {
+    Q_OBJECT
+public:
+    CSektorModulRahmen(QMainWindow* hauptfenster, CMainWindowInterface* fensterobjekt);
+    ~CSektorModulRahmen() override;
+
+    QMainWindow* gib_qt_hauptfenster() const { return fhauptfenster; }
+    CMainWindowInterface* gib_fensterobjekt() const { return ffensterobjekt; }
+    QMdiArea* gib_mdi_bereich() const { return fmdi; }
+    QMenuBar* gib_menueleiste() const;
+    QStatusBar* gib_statusleiste() const;
+
+    // ---- menus ----
+    // Inserts the menu into the menu bar before "&Fenster" (appends when the
+    // main window has none); remembers its entry. Returns the entry.
+    QAction* fuege_menue_ein(CQMenu* menue, const QString& titel);
+    // Shows/hides and enables/disables the entries of every inserted menu.
+    void zeige_menues(bool sichtbar);
+
+    // ---- toolbars ----
+    // Toolbars in the order their state records are joined.
+    void merke_toolbar(CQToolBar* leiste);
+    const std::vector<QPointer<CQToolBar>>& gib_toolbars() const { return ftoolbars; }
+    // The state records of the existing toolbars, joined in order.
+    CQString gib_toolbar_zustaende() const;
+    // Each toolbar takes its record again from the joined text.
+    void setze_toolbar_zustaende(const CQString& zustand);
+    // Put back into the main window, enabled, shown when they were visible.
+    void fuege_toolbars_ein();
+    // Taken out: visibility and area remembered, hidden, disabled.
+    void entferne_toolbars();
+
+    // ---- dock ----
+    void setze_dock(QDockWidget* dock) { fdock = dock; }
+    QDockWidget* gib_dock() const { return fdock; }
+    void zeige_dock(bool sichtbar);
+
+    // ---- windows ----
+    // The widgets of the MDI area's sub-windows in creation order.
+    std::vector<QWidget*> gib_fensterwidgets() const;
+    // The first widget the test accepts, given the keyboard focus; null when none.
+    QWidget* fokussiere_fenster(const std::function<bool(QWidget*)>& passt);
+    // Asks every sub-window's widget to close, in creation order.
+    void schliesse_alle_fenster();
+    // The widget of the active sub-window; null when none.
+    QWidget* gib_aktives_fensterwidget() const;
+
+    // ---- status bar ----
+    void zeige_status(const CQString& text, int timeout_ms = SEKTOR_STATUS_DAUERHAFT);
+    // Red bold label (stretch 4) and the repeating timer calling the slot;
+    // made once, later calls return false and change nothing.
+    bool erzeuge_statuslabel_und_zeitgeber(const QString& tooltip, int intervall_ms, const char* slot);
+    QLabel* gib_statuslabel() const { return fstatuslabel; }
+    QTimer* gib_zeitgeber() const { return fzeitgeber; }
+    void setze_statustext(const QString& text);
+
+    // ---- CSektorModul ----
+    void setze_ende_angefordert(bool ende) override { fende = ende; }
+    bool ist_ende_angefordert() const override { return fende; }
+    void schliesse_fenster(bool erzwingen) override;
+
+private:
+    QMainWindow* fhauptfenster = nullptr;
+    CMainWindowInterface* ffensterobjekt = nullptr;
+    QMdiArea* fmdi = nullptr;
+    std::vector<QPointer<QAction>> fmenueeintraege;
+    std::vector<QPointer<CQToolBar>> ftoolbars;
+    QPointer<QDockWidget> fdock;
+    QLabel* fstatuslabel = nullptr;
+    QTimer* fzeitgeber = nullptr;
+    bool fende = false;
+};
