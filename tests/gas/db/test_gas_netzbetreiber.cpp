@@ -1,6 +1,6 @@
 // The gas operator table: writing operators, the once-per-run reading into
 // the catalogue, and the row count of a missing table.
-#include "tests/gas/db/gas_testdatenbank.h"
+#include "tests/gas/db/gas_abfrage_datenbank.h"
 
 #include "gas/model/cgasnetzbetreiberdata.h"
 
@@ -14,11 +14,11 @@ using namespace orvesta::test;
 
 namespace {
 
-class GasNetzbetreiber : public GasDbTest {
+class GasNetzbetreiber : public GasAbfrageTest {
 protected:
     void SetUp() override
     {
-        GasDbTest::SetUp();
+        GasAbfrageTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
         db().setze_netzbetreiber_gelesen(false);
         CGasNetzBetreiberData::gib_namen().clear();
@@ -28,7 +28,7 @@ protected:
     {
         CGasNetzBetreiberData::gib_namen().clear();
         CGasNetzBetreiberData::gib_alle().clear();
-        GasDbTest::TearDown();
+        GasAbfrageTest::TearDown();
     }
     bool lege_tabelle_an()
     {
@@ -84,6 +84,6 @@ TEST_P(GasNetzbetreiber, OhneVerbindung)
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, GasNetzbetreiber,
-                         ::testing::Values(CGasTestDatenbank::SQLite, CGasTestDatenbank::MariaDB), gas_art_name);
+                         ::testing::Values(CGasAbfrageDatenbank::SQLite, CGasAbfrageDatenbank::MariaDB), gas_abfrage_art_name);
 
 }  // namespace

@@ -326,6 +326,10 @@ TEST_F(GasStoerungRegeln, PruefschalterNachTabelle)
     EXPECT_EQ(fs->gib_string(e_gs_s_keine_plausi), QString("0010"));
     fs->setze_pruefung_evu(true);
     EXPECT_EQ(fs->gib_string(e_gs_s_keine_plausi), QString("0000"));
+    // A text too short for the position is filled up, not overrun.
+    setze(e_gs_s_keine_plausi, "1");
+    fs->setze_pruefung_statistik(false);
+    EXPECT_EQ(fs->gib_string(e_gs_s_keine_plausi), QString("1001"));
 }
 
 // ---- edits ----
