@@ -117,6 +117,30 @@ TEST_F(GisSeite, VerbindenMitSqliteUndVerschluesseltemKennwort)
     EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&seite));
 }
 
+// The same page on the private MariaDB through the MySQL driver.
+TEST_F(GisSeite, VerbindenMitMariaDb)
+{
+    ORVESTA_BRAUCHT_MARIADB(zugang);
+    CGasDBzusatzSetting seite;
+    auto& f = seite.gib_form();
+    const int mysql = index_der_art(seite, eMySQL);
+    ASSERT_GE(mysql, 0);
+    f.cDriver->setCurrentIndex(mysql);
+    f.eHost->setText(zugang.host);
+    f.PortspinBox->setValue(zugang.port);
+    f.eDB->setText(zugang.datenbank);
+    f.eUser->setText(zugang.benutzer);
+    f.ePass->setText(zugang.passwort);
+    CBoxAntworten boxen;
+    seite.SlotDatabase();
+    ASSERT_TRUE(ist_gaszusatz_db_verbunden()) << boxen.texte().join('|').toStdString();
+    EXPECT_EQ(gib_gaszusatz_port(), zugang.port);
+    QSqlQuery abfrage(gib_gaszusatz_verbindung()->gib_qsqldatabase());
+    EXPECT_TRUE(abfrage.exec(QStringLiteral("SELECT 1")));
+    seite.SlotDatabase();
+    EXPECT_FALSE(ist_gaszusatz_db_verbunden());
+}
+
 class GasEinstellungen : public orvesta::test::ImTempVerzeichnis {
 protected:
     void SetUp() override
