@@ -68,6 +68,3 @@ public slots:
 private:
     std::vector<int> ftreiber_index;
 };
-
-// Enters the page as the tab "Datenbank" of the gas settings dialog.
-void registriere_gas_datenbankseite();

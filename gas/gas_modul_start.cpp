@@ -3,7 +3,6 @@
 #include "gas/cux_gas.h"
 #include "gas/gas_registrierung.h"
 
-#include "gas/cdbgassetting.h"
 #include "gas/cgaseinstellungen.h"
 #include "gas/cgasrechte.h"
 #include "gas/cgasthread.h"
@@ -92,7 +91,6 @@ CUX_Gas* gib_gas_modul() { return modul_zeiger(); }
 void registriere_gas_modul()
 {
     setze_sektorstart(1, &starte_als_sektor);
-    registriere_gas_datenbankseite();
     setze_kennziffern_fueller(1, [](CAwAuswahlliste& liste) { CUX_Gas::fuelle_kennziffernverzeichnis(&liste); });
 }
 
