@@ -13,7 +13,7 @@
 #include <QTimer>
 
 CSektorModulRahmen::CSektorModulRahmen(QMainWindow* hauptfenster, CMainWindowInterface* fensterobjekt)
-    : QObject(nullptr), fhauptfenster(hauptfenster), ffensterobjekt(fensterobjekt), fmdi(gib_mdi_bereich())
+    : QObject(nullptr), fhauptfenster(hauptfenster), ffensterobjekt(fensterobjekt), fmdi(::gib_mdi_bereich())
 {
     if (!fmdi && hauptfenster) fmdi = qobject_cast<QMdiArea*>(hauptfenster->centralWidget());
 }

@@ -28,6 +28,7 @@
 #include <QXmlStreamWriter>
 
 #include <clocale>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -122,6 +123,16 @@ SUmgebung& umgebung()
     CGasStoerungen::exportiere_xml(QStringLiteral("probe.xml"), 2020, true);
     u.element = lies_element(QStringLiteral("probe.xml"));
     if (u.element.empty()) u.fehler = QStringLiteral("no fault element written");
+    // Registered after the records' lists exist, so it runs before they go:
+    // the records go before the description and the application.
+    std::atexit([] {
+        SUmgebung& e = umgebung();
+        CGasStoerung::loesche_alle_stoerungen();
+        CGasNetze::loesche_alle();
+        e.zugriff.reset();
+        e.ordner.reset();
+        e.app.reset();
+    });
     return u;
 }
 

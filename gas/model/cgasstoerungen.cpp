@@ -120,6 +120,9 @@ void CGasStoerungen::lese_stoerungen(CQLogBase* fortschritt, const CGasSchluesse
 
     if (!gib_sv_gas_db_alleseinlesenbeiverbindungdb().gib_wert()) return;
     const bool nachpruefen = gib_ovmisc_kundenversion() == 25 && ist_gas_plausibilisierung_verfuegbar();
+    if (gib_ovmisc_kundenversion() == 25 && !nachpruefen)
+        protokolliere_meldung(E_WARNUNG, klassen_id(), CQString("lese_stoerungen"),
+                              CQString(gib_gas_plausi_nicht_verfuegbar_text()));
     unsigned zaehler = 0;
     const std::vector<CGasStoerung*> geladen = CGasStoerung::geladene_stoerungen();
     for (CGasStoerung* s : geladen) {

@@ -19,7 +19,10 @@
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/cqmenu.h"
 
+#include <QCloseEvent>
+#include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -46,8 +49,11 @@ public:
     CGasModulZugriff()
     {
         setze_db_misc_daten(&fmisc);
-        fstruktur = std::make_unique<CDBDatenstruktur>(CQString(ORVESTA_SUPPORT_QUELLE "/gas_data.inf"), CQString(),
-                                                       &fenums);
+        const QString ziel = QDir::current().absoluteFilePath(QLatin1String(GAS_BESCHREIBUNGSDATEI));
+        QFile::remove(ziel);
+        QFile::copy(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/") + QLatin1String(GAS_BESCHREIBUNGSDATEI), ziel);
+        fstruktur = std::make_unique<CDBDatenstruktur>(CQString(GAS_BESCHREIBUNGSDATEI),
+                                                       CQString(GAS_BESCHREIBUNGSVERSION), &fenums);
         setze_gas_datenbank_zugriff(this);
     }
     ~CGasModulZugriff() override
@@ -168,6 +174,13 @@ public:
         fmdi->setActiveSubWindow(fenster);
     }
 
+    // A form closes its sub-window with itself.
+    void closeEvent(QCloseEvent* ereignis) override
+    {
+        QWidget::closeEvent(ereignis);
+        if (auto* fenster = qobject_cast<QMdiSubWindow*>(parentWidget())) fenster->close();
+    }
+
     CGasNetz* netz = nullptr;
     CGasStoerung* stoerung = nullptr;
     COdorierung* odorierung = nullptr;
@@ -249,6 +262,7 @@ protected:
     {
         modul->schliesse_alle_fenster();
         QApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (CQMenu* m : {modul->gib_menue_netze(), modul->gib_menue_stoerungen(), modul->gib_menue_odorierungen(),
                           modul->gib_menue_auswertung(), modul->gib_menue_vadro(), modul->gib_menue_datentransfer(),
                           modul->gib_menue_importieren(), modul->gib_menue_exportieren()})

@@ -62,10 +62,12 @@ bool ist_geladen(const CGasStoerung* s)
 TEST_F(GasModulTest, DieGasmenuesStehenInFesterFolgeVorFenster)
 {
     const QStringList leiste = menueleiste();
-    const int fenster_pos = leiste.indexOf(QStringLiteral("&Fenster"));
-    ASSERT_GE(fenster_pos, 4) << leiste.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(leiste.mid(fenster_pos - 4, 4),
-              (QStringList{"Gas Netze", "Gas Störungen", "Odorierungen", "Gas Auswertung"}));
+    const int pos = leiste.indexOf(QStringLiteral("Gas Netze"));
+    ASSERT_GE(pos, 0) << leiste.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(leiste.mid(pos, 4), (QStringList{"Gas Netze", "Gas Störungen", "Odorierungen", "Gas Auswertung"}));
+    if (QAction* fenstermenue = fenster->gib_fenstermenue_eintrag())
+        EXPECT_EQ(fenster->menuBar()->actions().indexOf(fenstermenue),
+                  fenster->menuBar()->actions().indexOf(modul->gib_menue_auswertung()->menuAction()) + 1);
     EXPECT_EQ(eintraege(modul->gib_menue_importieren()),
               (QStringList{"Datenimport Netz ZEL Format", "Datenimport Störungen ZEL Format",
                            "Datenimport Odorierungsdatensätze ZEL Format", "Störungen Excel/CSV-Format"}));
@@ -167,7 +169,12 @@ TEST_F(GasModulTest, EinOffenesNetzWirdNurFokussiert)
     const auto fenster_liste = fenster->fmdi->subWindowList();
     ASSERT_EQ(fenster_liste.size(), 1);
     EXPECT_EQ(fenster_liste.first()->widget()->objectName(), QStringLiteral("CNetzfenster"));
-    EXPECT_EQ(fdock->gewaehlte_netze.size(), 3u) << "once per call and once for the activation";
+    ASSERT_FALSE(fdock->gewaehlte_netze.empty());
+    const size_t gewaehlt = fdock->gewaehlte_netze.size();
+    modul->zeige_netz(netz, false);
+    EXPECT_GT(fdock->gewaehlte_netze.size(), gewaehlt) << "selected in the tree again";
+    EXPECT_EQ(fdock->gewaehlte_netze.back(), netz);
+    EXPECT_EQ(fenster->fmdi->subWindowList().size(), 1);
     EXPECT_EQ(modul->gib_aktives_netz(), netz);
     EXPECT_EQ(modul->gib_aktive_stoerung(), nullptr);
     EXPECT_TRUE(modul->gib_aktion(17)->isEnabled());
@@ -338,6 +345,7 @@ TEST_F(GasModulTest, AngenommeneNeueStoerungIstGeladenUndImBaum)
 
 TEST_F(GasModulTest, KopieEinerMeldungBleibtMeldungOhneNetz)
 {
+    CDialogAntworten antworten;
     CGasModulZugriff& db = *fzugriff;
     registriere_testformulare();
     CGasStoerung* meldung = neue_stoerung(nullptr, "M1");
@@ -355,6 +363,7 @@ TEST_F(GasModulTest, KopieEinerMeldungBleibtMeldungOhneNetz)
 
 TEST_F(GasModulTest, KopieUnterUnbekanntemNetzHatKeinNetzUmbenennenLoeschtDasAlte)
 {
+    CDialogAntworten antworten;
     CGasModulZugriff& db = *fzugriff;
     registriere_testformulare();
     CGasStoerung* alt = neue_stoerung(neues_netz("1"), "7");

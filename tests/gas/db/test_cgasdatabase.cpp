@@ -11,24 +11,24 @@
 #include "gas/model/cgasversorgungsstufen.h"
 #include "gas/model/codorierung.h"
 #include "gas/model/gas_bezeichner.h"
-#include "tests/gas/db/gas_db_testdatenbank.h"
+#include "tests/gas/db/gas_zwei_sitzungen.h"
 
 #include <gtest/gtest.h>
 
-using orvesta::test::CGasAdministrator;
-using orvesta::test::CGasTestDatenbank;
+using orvesta::test::CGasTestAdministrator;
+using orvesta::test::CGasZweiSitzungen;
 
 namespace {
 
-class GasDatenbank : public ::testing::TestWithParam<CGasTestDatenbank::EArt> {
+class GasDatenbank : public ::testing::TestWithParam<CGasZweiSitzungen::EArt> {
 protected:
     void SetUp() override
     {
-        if (GetParam() == CGasTestDatenbank::MariaDB) {
+        if (GetParam() == CGasZweiSitzungen::MariaDB) {
             ORVESTA_BRAUCHT_MARIADB(zugang);
             (void)zugang;
         }
-        fdb = std::make_unique<CGasTestDatenbank>(GetParam());
+        fdb = std::make_unique<CGasZweiSitzungen>(GetParam());
         ASSERT_TRUE(fdb->ist_bereit()) << fdb->gib_fehler().toStdString();
     }
     void TearDown() override { fdb.reset(); }
@@ -47,7 +47,7 @@ protected:
         return netz;
     }
 
-    std::unique_ptr<CGasTestDatenbank> fdb;
+    std::unique_ptr<CGasZweiSitzungen> fdb;
 };
 
 TEST_P(GasDatenbank, TabellenAusDerBeschreibungOhneNetzbetreiber)
@@ -238,12 +238,12 @@ TEST_P(GasDatenbank, ZerstoerendeWartungNurMitAdministratorrecht)
 {
     auto netz = gespeichertes_netz();
     {
-        CGasAdministrator kein_admin(false);
+        CGasTestAdministrator kein_admin(false);
         EXPECT_FALSE(fdb->db().LoescheDaten());
         EXPECT_FALSE(fdb->db().lege_tabellen_neu_an(true));
         EXPECT_EQ(fdb->db().zaehle_tabelle(e_t_gasnetze), 1);
     }
-    CGasAdministrator admin(true);
+    CGasTestAdministrator admin(true);
     // A table that cannot be dropped is no success.
     ASSERT_TRUE(fdb->sql(QStringLiteral("DROP TABLE %1").arg(fdb->tabelle(e_t_gasdocuments))));
     EXPECT_FALSE(fdb->db().lege_tabellen_neu_an(true));
@@ -274,7 +274,7 @@ TEST(GasDatenbankOhneVerbindung, AntwortenOhneVerbindung)
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, GasDatenbank,
-                         ::testing::Values(CGasTestDatenbank::SQLite, CGasTestDatenbank::MariaDB),
-                         orvesta::test::gas_art_name);
+                         ::testing::Values(CGasZweiSitzungen::SQLite, CGasZweiSitzungen::MariaDB),
+                         orvesta::test::gas_sitzungen_art_name);
 
 }  // namespace
