@@ -386,8 +386,8 @@ TEST_F(GasXml, MischenMitDerGespeichertenStoerung)
     const std::vector<SFall> faelle = {
         {3, "maria", "", {0, 1}, 0, "Störung Gas_2020 9870001 17 S1 überlesen. Ist in DB gelockt von maria"},
         {3, "", "keine Verbindung", {0, 1}, 0, "Fehler beim Lesen aus der DB: keine Verbindung"},
-        {3, "", "", {1, 0}, 1, "Störung importiert"},
-        {4, "", "", {1, 0}, 2, "Störung importiert"}};
+        {3, "", "", {1, 0}, 1, "Importiere Störungen aus s.xml"},
+        {4, "", "", {1, 0}, 2, "Importiere Störungen aus s.xml"}};
     for (const SFall& f : faelle) {
         CGasStoerung::loesche_alle_stoerungen();
         setze_gas_stoerung_importmodus(f.modus);
