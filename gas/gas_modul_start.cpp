@@ -223,6 +223,7 @@ void CUX_Gas::melde_rechteseite_an()
 void CUX_Gas::lese_daten_ein()
 {
     zeige_status(CQString(tr("Daten Einlesen")));
+    delete fladedialog;
     fladedialog = new CGasThread(gib_hauptwidget());
     fladedialog->setAttribute(Qt::WA_DeleteOnClose, false);
     fladedialog->starte_einlesen(GAS_LADEN_INITIALISIERUNG);
@@ -238,6 +239,7 @@ void CUX_Gas::lese_datenbank_neu_ein()
     CGasStoerung::loesche_alle_stoerungen();
     setze_wartecursor(false);
     zeige_status(CQString(tr("Daten Einlesen")));
+    delete fladedialog;
     fladedialog = new CGasThread(gib_hauptwidget());
     fladedialog->setAttribute(Qt::WA_DeleteOnClose, false);
     fladedialog->starte_einlesen(GAS_LADEN_DATENBANK);
