@@ -8,6 +8,7 @@
 #include "gas/model/cgasnetze.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/codorierungen.h"
+#include "gas/model/registrierung_gas.h"
 
 #include "users/rechte/caclright.h"
 
@@ -66,6 +67,8 @@ protected:
         if (HasFatalFailure() || IsSkipped()) return;
         CSessionVars::gib_instanz().setze_modus_wert(2);
         fvorher = setze_rechte_anfragen(std::make_shared<CAlleRechte>());
+        gib_sv_gasnetzfilter_gasnetzfilter_aktiv().setze_wert(E_NEIN);
+        gib_sv_gasfilter_filter_aktiv().setze_wert(E_NEIN);
         ASSERT_TRUE(fdb->netz(1, 2024, "0012", "N1", "1"));
         ASSERT_TRUE(fdb->netz(2, 2024, "0012", "N2", "2"));
         ASSERT_TRUE(fdb->stoerung(10, 1, 2024, "0012", "S1"));

@@ -397,6 +397,8 @@ TEST_F(GasModulTest, StoerungsfilterGiltNurMitAuswahlart)
     gib_sv_gasfilter_auswahlart().setze_wert(2u);
     modul->SlotFilterStatus();
     EXPECT_TRUE(modul->gib_aktion(5)->isChecked());
+    gib_sv_gasfilter_filter_aktiv().setze_wert(E_NEIN);
+    gib_sv_gasfilter_auswahlart().setze_wert(0u);
 }
 
 }  // namespace orvesta::test
