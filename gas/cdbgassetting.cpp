@@ -114,13 +114,7 @@ CDbGassetting::CDbGassetting(QWidget* eltern, const CQString& name, Qt::WindowFl
         ui.clearButton->hide();
         ui.push_delete->hide();
     }
-    if (gib_ovmisc_kundenversion() == 2) {
-        ui.AusfuehrenSQLButton->setEnabled(ist_orvesta_admin());
-        ui.AusfuehrenSQLButton->setToolTip(tr_s("Ausführen nur als Orvesta-Administrator !"));
-    } else {
-        ui.AusfuehrenSQLButton->setEnabled(ist_service_modus());
-        ui.AusfuehrenSQLButton->setToolTip(tr_s("Ausführen nur im Service-Mode !"));
-    }
+    dbseite::setze_skriptknopf(ui.AusfuehrenSQLButton);
 }
 
 CDbGassetting::~CDbGassetting() = default;

@@ -15,6 +15,7 @@
 #include <memory>
 
 class CComboBox;
+class CDbGassetting;
 class CGasDBzusatzSetting;
 class QCheckBox;
 class QGroupBox;
@@ -53,23 +54,6 @@ struct Ui_einstellungen_gasallgemein {
     void setupUi(QWidget* seite);
 };
 
-// The pages of other groups on the dialog; an empty entry: the page is
-// absent (the tab stays empty, nothing counts as stored).
-struct SGasEinstellungsSeiten {
-    // "Datenbank" (object name "dbsetting").
-    std::function<QWidget*(QWidget* eltern, const CQString& name)> erzeuge_datenbankseite;
-    std::function<void(QWidget*)> datenbankseite_zeigen;
-    std::function<bool(QWidget*)> datenbankseite_uebernehmen;
-    std::function<void(QWidget*)> datenbankseite_trennen;
-    std::function<void(QWidget*)> datenbankseite_verbinden;
-    // The gas database is connected.
-    std::function<bool()> ist_datenbank_verbunden;
-    // The plausibility classes ("/Orvesta/Gas/plausi_classes").
-    std::function<bool(int klasse)> ist_plausi_klasse_aktiv;
-    std::function<void(int klasse, bool an)> setze_plausi_klasse;
-};
-SGasEinstellungsSeiten& gib_gas_einstellungsseiten();
-
 class CGasEinstellungen : public CEinstellungen {
     Q_OBJECT
 public:
@@ -83,11 +67,11 @@ public:
     virtual void initialisiere(bool bgui);
     virtual bool speichere_werte();
 
-    Ui_einstellungen_gasallgemein& gib_form() { return *fui; }
+    Ui_einstellungen_gasallgemein& gib_gasform() { return *fui; }
     CGasDBzusatzSetting* gib_gissetting() const { return fgissetting; }
     QWidget* gib_dbseite() const { return fdbseite; }
     QWidget* gib_gisseite() const { return fgisseite; }
-    QWidget* gib_dbsetting() const { return fdbsetting; }
+    CDbGassetting* gib_dbsetting() const { return fdbsetting; }
     const std::map<int, QCheckBox*>& gib_plausi_boxen() const { return fplausi_boxen; }
 
     // Gas settings other gas parts read.
@@ -114,12 +98,13 @@ public slots:
 
 private:
     void baue_plausi_boxen();
+    void fuelle_anwendercombo();
 
     std::unique_ptr<Ui_einstellungen_gasallgemein> fui;
     CGasDBzusatzSetting* fgissetting = nullptr;
     QWidget* fdbseite = nullptr;
     QWidget* fgisseite = nullptr;
     QWidget* faktuelle_seite = nullptr;
-    QWidget* fdbsetting = nullptr;
+    CDbGassetting* fdbsetting = nullptr;
     std::map<int, QCheckBox*> fplausi_boxen;
 };

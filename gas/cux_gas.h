@@ -91,10 +91,6 @@ public:
     void schliesse_modus() override { schliesse_modul(); }
     void beim_programmende() override;
     void aktualisiere_einstellungsseiten() override { erneuere_einstellungsdialog(); }
-    void importiere_netzdaten_datei(const QString& datei, bool loeschen) override;
-    void importiere_stoerungsdaten_datei(const QString& datei, bool loeschen) override;
-    void importiere_odorierungsdaten_datei(const QString& datei, bool loeschen) override;
-    void importiere_stoerungen_excel(const QString& datei) override;
 
     // ---- windows and navigation ----
     void aktualisiere_aktionen(QWidget* widget);
@@ -199,6 +195,11 @@ public slots:
     void importiere_netze_xml(const QString& datei, bool loeschen);
     void importiere_stoerungen_xml(const QString& datei, bool loeschen);
     void importiere_odorierungen_xml(const QString& datei, bool loeschen);
+    void importiere_stoerungen_excel(const QString& datei) override;
+    // files dropped on the main window
+    void importiere_netzdaten_datei(const QString& datei, bool loeschen) override;
+    void importiere_stoerungsdaten_datei(const QString& datei, bool loeschen) override;
+    void importiere_odorierungsdaten_datei(const QString& datei, bool loeschen) override;
     // nets
     void SlotVorjahrNetzDaten();
     void SlotNeuNetzDaten();

@@ -113,3 +113,33 @@ bool pruefe_stoerungen_komplett()
 }
 
 }  // namespace gasbefehl
+
+#include "foundation/core/cfehler.h"
+#include "gas/gas_befehl_dienste.h"
+
+namespace gasbefehl {
+
+bool kopiere_vorjahr(CUX_Gas& modul, const QString& titel, const char* logzeile, const char* fehlertext,
+                     const std::function<void(int jahr)>& kopiere)
+{
+    modul.schliesse_alle_fenster();
+    const auto& assistent = gib_gas_befehlsdienste().gas_assistent;
+    if (!assistent) {
+        melde_nicht_verfuegbar(titel);
+        return false;
+    }
+    const SGasAssistentErgebnis wahl = assistent(modul.gib_qt_hauptfenster(), 103);
+    if (!wahl.angenommen) return false;
+    const int jahr = static_cast<int>(wahl.jahr);
+    info(tr(logzeile).arg(jahr - 1).arg(jahr));
+    try {
+        kopiere(jahr);
+    } catch (CFehlerBasis& f) {
+        fehler(tr(fehlertext));
+        f.melde(true);
+    }
+    modul.aktualisiere_fensterzustand();
+    return true;
+}
+
+}  // namespace gasbefehl

@@ -47,3 +47,15 @@ namespace gasbefehl {
 bool pruefe_stoerungen_komplett();
 
 }  // namespace gasbefehl
+
+#include <functional>
+
+namespace gasbefehl {
+
+// The previous-year command: forms closed, the year asked of the gas
+// wizard, the log line, the copy (a thrown error logged with fehlertext),
+// the window state refreshed. False when the wizard is absent or cancelled.
+bool kopiere_vorjahr(CUX_Gas& modul, const QString& titel, const char* logzeile, const char* fehlertext,
+                     const std::function<void(int jahr)>& kopiere);
+
+}  // namespace gasbefehl

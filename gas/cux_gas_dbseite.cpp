@@ -21,3 +21,4 @@ SDbGasDienste gib_dbgas_standarddienste()
     };
     return dienste;
 }
+

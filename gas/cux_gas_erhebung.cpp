@@ -5,6 +5,7 @@
 
 #include "gas/cux_gas_befehle_intern.h"
 #include "gas/gas_befehl_dienste.h"
+#include "gas/gas_erhebungsbogen_vorlage.h"
 #include "gas/gas_formular_dienste.h"
 #include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/model/cgasstoerung.h"
@@ -17,9 +18,6 @@
 #include <QMdiArea>
 
 using gasbefehl::tr;
-
-// The template shipped in the support folder.
-const char* const GAS_ERHEBUNGSBOGEN_VORLAGE = "erhebungsbogen_gas.xltx";
 
 void CUX_Gas::SlotGaserhebungsbogen()
 {

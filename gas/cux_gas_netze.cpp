@@ -46,6 +46,24 @@ void setze_erstellung(CGasNetz& netz)
     netz.setze_aktuelldatum(zeit);
 }
 
+// The key the dialog entered: year, operator, net and pressure level.
+void uebernimm_schluessel(CGasSchluessel& ziel, const CGasSchluessel& eingabe)
+{
+    ziel.setze_jahr(eingabe.gib_jahr());
+    ziel.setze_evunummer(eingabe.gib_evunummer());
+    ziel.setze_netznummer(eingabe.gib_netznummer());
+    ziel.setze_druckstufe(eingabe.gib_druckstufe());
+}
+
+// The year and the capture schema of a new net.
+void setze_jahr_und_schema(CGasNetz& netz, int jahr)
+{
+    const int schema = static_cast<int>(gib_sv_gas_erfassungsmodus().gib_wert());
+    netz.setze_uint(e_gn_i_jahr, jahr);
+    netz.setze_erfassungsmodus(schema);
+    netz.setze_uint(e_gn_i_schema, schema);
+}
+
 void merke_zuletzt_verwendet(const CGasSchluessel& schluessel)
 {
     gib_sv_gas_evu_zuletzt_verwendet().setze_qwert(schluessel.gib_evunummer());
@@ -64,24 +82,9 @@ void baue_netzbaum_neu(CUX_Gas& modul)
 
 void CUX_Gas::SlotVorjahrNetzDaten()
 {
-    schliesse_alle_fenster();
-    const auto& assistent = gib_gas_befehlsdienste().gas_assistent;
-    if (!assistent) {
-        melde_nicht_verfuegbar(tr("Netzdaten aus Vorjahr kopieren"));
-        return;
-    }
-    const SGasAssistentErgebnis wahl = assistent(gib_qt_hauptfenster(), 103);
-    if (!wahl.angenommen) return;
-    const int jahr = static_cast<int>(wahl.jahr);
-    gasbefehl::info(tr("Kopiere Gas-Netze von %1 nach %2").arg(jahr - 1).arg(jahr));
-    try {
-        KopiereNetze(jahr);
-    } catch (CFehlerBasis& f) {
-        gasbefehl::fehler(tr("Fehler beim Kopieren der Gas-Netzdaten"));
-        f.melde(true);
-    }
-    aktualisiere_fensterzustand();
-    baue_netzbaum_neu(*this);
+    if (gasbefehl::kopiere_vorjahr(*this, tr("Netzdaten aus Vorjahr kopieren"), "Kopiere Gas-Netze von %1 nach %2",
+                                   "Fehler beim Kopieren der Gas-Netzdaten", [this](int jahr) { KopiereNetze(jahr); }))
+        baue_netzbaum_neu(*this);
 }
 
 void CUX_Gas::SlotNeuNetzDaten()
@@ -100,10 +103,7 @@ void CUX_Gas::SlotNeuNetzDaten()
     schluessel.setze_netznummer(CQString());
     CGasSchluessel eingabe(schluessel);
     if (!dialog(gib_qt_hauptfenster(), eingabe, nullptr)) return;
-    schluessel.setze_jahr(eingabe.gib_jahr());
-    schluessel.setze_evunummer(eingabe.gib_evunummer());
-    schluessel.setze_netznummer(eingabe.gib_netznummer());
-    schluessel.setze_druckstufe(eingabe.gib_druckstufe());
+    uebernimm_schluessel(schluessel, eingabe);
     if (gib_sv_gas_druckstufe().gib_wert() != E_JA) schluessel.setze_druckstufe(0);
 
     CGasNetz* netz = nullptr;
@@ -113,9 +113,7 @@ void CUX_Gas::SlotNeuNetzDaten()
         f.melde(true);
         return;
     }
-    netz->setze_uint(e_gn_i_jahr, schluessel.gib_jahr());
-    netz->setze_erfassungsmodus(static_cast<int>(gib_sv_gas_erfassungsmodus().gib_wert()));
-    netz->setze_uint(e_gn_i_schema, static_cast<int>(gib_sv_gas_erfassungsmodus().gib_wert()));
+    setze_jahr_und_schema(*netz, schluessel.gib_jahr());
     CGasDatenbankZugriff* db = gib_gas_datenbank_zugriff();
     const CQString fehler = db ? db->create_in_db(*netz) : gib_text_gas_funktion_nicht_verfuegbar();
     if (!fehler.isEmpty()) {
@@ -157,10 +155,7 @@ void CUX_Gas::SlotKopiereNetzDaten()
     schluessel.setze_netznummer(CQString());
     CGasSchluessel eingabe(schluessel);
     if (!dialog(gib_qt_hauptfenster(), eingabe, quelle)) return;
-    schluessel.setze_jahr(eingabe.gib_jahr());
-    schluessel.setze_evunummer(eingabe.gib_evunummer());
-    schluessel.setze_netznummer(eingabe.gib_netznummer());
-    schluessel.setze_druckstufe(eingabe.gib_druckstufe());
+    uebernimm_schluessel(schluessel, eingabe);
 
     CGasNetz* netz = nullptr;
     try {
@@ -174,9 +169,7 @@ void CUX_Gas::SlotKopiereNetzDaten()
         return;
     }
     setze_erstellung(*netz);
-    netz->setze_uint(e_gn_i_jahr, schluessel.gib_jahr());
-    netz->setze_erfassungsmodus(static_cast<int>(gib_sv_gas_erfassungsmodus().gib_wert()));
-    netz->setze_uint(e_gn_i_schema, static_cast<int>(gib_sv_gas_erfassungsmodus().gib_wert()));
+    setze_jahr_und_schema(*netz, schluessel.gib_jahr());
     CGasDatenbankZugriff* db = gib_gas_datenbank_zugriff();
     const CQString fehler = db ? db->create_in_db(*netz) : gib_text_gas_funktion_nicht_verfuegbar();
     if (!fehler.isEmpty()) {

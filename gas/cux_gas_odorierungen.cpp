@@ -89,24 +89,10 @@ bool speichere_neu(COdorierung* odorierung)
 
 void CUX_Gas::SlotVorjahrOdorierungenDaten()
 {
-    schliesse_alle_fenster();
-    const auto& assistent = gib_gas_befehlsdienste().gas_assistent;
-    if (!assistent) {
-        melde_nicht_verfuegbar(tr("Odorierungen aus Vorjahr kopieren"));
-        return;
-    }
-    const SGasAssistentErgebnis wahl = assistent(gib_qt_hauptfenster(), 103);
-    if (!wahl.angenommen) return;
-    const int jahr = static_cast<int>(wahl.jahr);
-    gasbefehl::info(tr("Kopiere Odorierungen von %1 nach %2").arg(jahr - 1).arg(jahr));
-    try {
-        KopiereOdorierungen(jahr);
-    } catch (CFehlerBasis& f) {
-        gasbefehl::fehler(tr("Fehler beim Kopieren der Odorierungen"));
-        f.melde(true);
-    }
-    aktualisiere_fensterzustand();
-    baue_odorierungsbaum_neu(*this, false);
+    if (gasbefehl::kopiere_vorjahr(*this, tr("Odorierungen aus Vorjahr kopieren"),
+                                   "Kopiere Odorierungen von %1 nach %2", "Fehler beim Kopieren der Odorierungen",
+                                   [this](int jahr) { KopiereOdorierungen(jahr); }))
+        baue_odorierungsbaum_neu(*this, false);
 }
 
 void CUX_Gas::SlotNeuOdorierungenDaten()

@@ -43,6 +43,19 @@ CZeitVDN jetzt()
     return zeit;
 }
 
+// Year and grant right; false after the error entry or the box.
+bool darf_kopieren(int jahr, const char* ort, const QString& ohne_recht)
+{
+    if (jahr == 0) {
+        eintrag(2, ort, tr("Ungültige Jahreszahl %1").arg(jahr));
+        return false;
+    }
+    if (pruefe_recht_b_grant()) return true;
+    setze_wartecursor(false);
+    gasbefehl::hinweis(QString(), ohne_recht);
+    return false;
+}
+
 // Only when the tree is there and shown.
 void baue_baeume_neu(CUX_Gas& modul)
 {
@@ -59,15 +72,7 @@ void CUX_Gas::KopiereNetze(int jahr)
 {
     static const char* const ort = "KopiereNetze";
     gasbefehl::CWartecursor cursor;
-    if (jahr == 0) {
-        eintrag(2, ort, tr("Ungültige Jahreszahl %1").arg(jahr));
-        return;
-    }
-    if (!pruefe_recht_b_grant()) {
-        setze_wartecursor(false);
-        gasbefehl::hinweis(QString(), tr("Sie haben keine Berechtigung zum Anlegen von Netzen !"));
-        return;
-    }
+    if (!darf_kopieren(jahr, ort, tr("Sie haben keine Berechtigung zum Anlegen von Netzen !"))) return;
     const std::vector<CGasNetz*> quellen = CGasNetze::gib_netze_jahr(jahr - 1);
     if (quellen.empty()) {
         eintrag(5, ort, tr("Keine Netze im Jahr %1 gefunden !").arg(jahr - 1));
@@ -139,15 +144,7 @@ void CUX_Gas::KopiereOdorierungen(int jahr)
 {
     static const char* const ort = "KopiereOdorierungen";
     gasbefehl::CWartecursor cursor;
-    if (jahr == 0) {
-        eintrag(2, ort, tr("Ungültige Jahreszahl %1").arg(jahr));
-        return;
-    }
-    if (!pruefe_recht_b_grant()) {
-        setze_wartecursor(false);
-        gasbefehl::hinweis(QString(), tr("Sie haben keine Berechtigung zum Anlegen von Odorierungsdatensätzen !"));
-        return;
-    }
+    if (!darf_kopieren(jahr, ort, tr("Sie haben keine Berechtigung zum Anlegen von Odorierungsdatensätzen !"))) return;
     const COdorierungListe quellen = COdorierungen::gib_liste_jahr(static_cast<unsigned>(jahr - 1));
     if (quellen.empty()) {
         eintrag(5, ort, tr("Keine Odorierungsdatensätze im Jahr %1 gefunden !").arg(jahr - 1));

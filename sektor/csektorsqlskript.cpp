@@ -8,7 +8,7 @@
 #include "foundation/steuer/cqfehler.h"
 #include "foundation/steuer/cqhtml.h"
 #include "foundation/steuer/meldung.h"
-#include "sektor/sektor_dienste.h"
+#include "users/db/cbvdatabase.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -39,7 +39,9 @@ std::function<bool()>& adminpruefung()
     return p;
 }
 
-bool ist_admin() { return adminpruefung() ? adminpruefung()() : pruefe_recht_b_admin(); }
+// Without user administration every user administers his installation;
+// in the server the server's tables decide.
+bool ist_admin() { return adminpruefung() ? adminpruefung()() : ist_administrator(); }
 
 bool frage_box(const QString& vorschau)
 {

@@ -120,49 +120,106 @@ int exportiere_sektor_sammlung(const CQString& dateiname, const SSektorXmlRahmen
 
 CQString gib_sektor_ja_nein(bool wert) { return wert ? tr("Ja") : tr("Nein"); }
 
+namespace {
+
+// The element names of a table's columns kind by kind, without the
+// columns left out: taken once per table and list of left-out columns.
+struct SSpaltengruppen {
+    const CDBTabelle* tabelle = nullptr;
+    int anzahl_spalten = -1;
+    std::vector<unsigned> ausser;
+    using CListe = std::vector<std::pair<unsigned, CQString>>;
+    CListe zeiten, bools, doubles, ints, texte;
+};
+
+void fuelle(SSpaltengruppen::CListe& ziel, const CDBTabelle& t, const std::vector<unsigned>& ids,
+            const std::vector<unsigned>& ausser)
+{
+    for (unsigned spalte : ids) {
+        if (!enthalten(ausser, spalte)) ziel.emplace_back(spalte, t.gib_spaltenname(spalte));
+    }
+}
+
+const SSpaltengruppen& gib_spaltengruppen(const CDBTabelle& t, const std::vector<unsigned>& ausser)
+{
+    thread_local std::vector<std::unique_ptr<SSpaltengruppen>> ablage;
+    for (const auto& g : ablage) {
+        if (g->tabelle == &t && g->anzahl_spalten == t.gib_anzahl_spalten() && g->ausser == ausser)
+            return *g;
+    }
+    auto g = std::make_unique<SSpaltengruppen>();
+    g->tabelle = &t;
+    g->anzahl_spalten = t.gib_anzahl_spalten();
+    g->ausser = ausser;
+    fuelle(g->zeiten, t, t.gib_ids_zeit(), ausser);
+    fuelle(g->bools, t, t.gib_ids_bool(), ausser);
+    fuelle(g->doubles, t, t.gib_ids_double(), ausser);
+    fuelle(g->ints, t, t.gib_ids_uint(), ausser);
+    fuelle(g->texte, t, t.gib_ids_string(), ausser);
+    // A few tables and exports per thread; older entries go.
+    if (ablage.size() >= 32) ablage.erase(ablage.begin());
+    ablage.push_back(std::move(g));
+    return *ablage.back();
+}
+
+}  // namespace
+
 void schreibe_sektor_spalten(CXmlSchreiber& x, const CDBDaten& daten,
                              const SSektorXmlSpaltenregeln& regeln)
 {
     const CDBTabelle* tabelle = daten.gib_tabelle();
     if (tabelle == nullptr) return;
+    const SSpaltengruppen& g = gib_spaltengruppen(*tabelle, regeln.ausser);
     const CQString attribut_text("text");
-    const auto ausser = [&regeln](unsigned spalte) { return enthalten(regeln.ausser, spalte); };
 
-    for (unsigned spalte : tabelle->gib_ids_zeit()) {
-        if (!ausser(spalte))
-            x.schreibe_element_zeit(tabelle->gib_spaltenname(spalte), daten.gib_zeit(spalte));
+    for (const auto& s : g.zeiten) x.schreibe_element_zeit(s.second, daten.gib_zeit(s.first));
+    if (regeln.ja_nein) {
+        const CXmlAttribute ja{{attribut_text, gib_sektor_ja_nein(true)}};
+        const CXmlAttribute nein{{attribut_text, gib_sektor_ja_nein(false)}};
+        for (const auto& s : g.bools) {
+            const bool wert = daten.gib_bool(s.first);
+            x.schreibe_element_ja_nein(s.second, wert, wert ? ja : nein);
+        }
+    } else {
+        for (const auto& s : g.bools) x.schreibe_element_01(s.second, daten.gib_bool(s.first));
     }
-    for (unsigned spalte : tabelle->gib_ids_bool()) {
-        if (ausser(spalte)) continue;
-        const bool wert = daten.gib_bool(spalte);
-        if (regeln.ja_nein)
-            x.schreibe_element_ja_nein(tabelle->gib_spaltenname(spalte), wert,
-                                       CXmlAttribute{{attribut_text, gib_sektor_ja_nein(wert)}});
-        else
-            x.schreibe_element_01(tabelle->gib_spaltenname(spalte), wert);
+    for (const auto& s : g.doubles) {
+        double wert = daten.gib_double(s.first, true);
+        if (regeln.double_wert) wert = regeln.double_wert(s.first, wert);
+        schreibe_sektor_zahl(x, s.second, wert, CXmlAttribute(), regeln.dezimalzeichen);
     }
-    for (unsigned spalte : tabelle->gib_ids_double()) {
-        if (ausser(spalte)) continue;
-        double wert = daten.gib_double(spalte, true);
-        if (regeln.double_wert) wert = regeln.double_wert(spalte, wert);
-        x.schreibe_element_double(tabelle->gib_spaltenname(spalte), wert);
-    }
-    for (unsigned spalte : tabelle->gib_ids_uint()) {
-        if (ausser(spalte)) continue;
-        const int wert = daten.gib_int(spalte, true);
+    for (const auto& s : g.ints) {
+        const int wert = daten.gib_int(s.first, true);
         if (regeln.schreibe_int)
-            regeln.schreibe_int(x, tabelle->gib_spaltenname(spalte), spalte, wert);
+            regeln.schreibe_int(x, s.second, s.first, wert);
         else
-            x.schreibe_element_int_wenn_wert(tabelle->gib_spaltenname(spalte), wert);
+            x.schreibe_element_int_wenn_wert(s.second, wert);
     }
-    for (unsigned spalte : tabelle->gib_ids_string()) {
-        if (ausser(spalte)) continue;
-        const CQString text = daten.gib_string(spalte);
+    const CXmlAttribute keine;
+    for (const auto& s : g.texte) {
+        const CQString text = daten.gib_string(s.first);
         if (text.isEmpty()) continue;
-        x.schreibe_element(tabelle->gib_spaltenname(spalte), text,
-                           regeln.text_attribute ? regeln.text_attribute(spalte, text)
-                                                 : CXmlAttribute());
+        if (regeln.text_attribute)
+            x.schreibe_element(s.second, text, regeln.text_attribute(s.first, text));
+        else
+            x.schreibe_element(s.second, text, keine);
     }
+}
+
+void schreibe_sektor_zahl(CXmlSchreiber& x, const CQString& name, double wert,
+                          const CXmlAttribute& attribute, QChar dezimalzeichen)
+{
+    if (dezimalzeichen.isNull()) {
+        x.schreibe_element_double(name, wert, attribute);
+        return;
+    }
+    if (wert == 0.0 || wert == 99999999.0) {
+        if (CXmlSchreiber::leere_werte_schreiben()) x.schreibe_element(name, CQString(), attribute);
+        return;
+    }
+    QString text = CQString::formatiere_zahl(wert, 99999999u);
+    text.replace(gib_ausgabe_dezimalzeichen(false), dezimalzeichen);
+    x.schreibe_element(name, CQString(text), attribute);
 }
 
 QStringList teile_sektor_zeilen(const QString& text)
@@ -194,14 +251,14 @@ CSektorSpaltenIndex::CSektorSpaltenIndex(const CDBTabelle* tabelle)
         unsigned typ = 0;
         int groesse = 0;
         if (tabelle->gib_spaltenangaben(spalte, name, typ, groesse) && !name.isEmpty() &&
-            !fspalten.contains(name))
-            fspalten.insert(name, spalte);
+            !fspalten.contains(name.toLower()))
+            fspalten.insert(name.toLower(), spalte);
     }
 }
 
 unsigned int CSektorSpaltenIndex::suche(const QString& name) const
 {
-    return fspalten.value(name, 99999999u);
+    return fspalten.value(name.toLower(), 99999999u);
 }
 
 CSektorXmlParser::CSektorXmlParser() = default;

@@ -100,11 +100,19 @@ struct SSektorXmlSpaltenregeln {
     std::function<void(CXmlSchreiber&, const CQString& name, unsigned spalte, int wert)> schreibe_int;
     // The double written for a column (raw value given); none: the value.
     std::function<double(unsigned spalte, double wert)> double_wert;
+    // Decimal separator of the numbers; none: the writer's.
+    QChar dezimalzeichen;
     // Attributes of a text column's element.
     std::function<CXmlAttribute(unsigned spalte, const CQString& text)> text_attribute;
 };
 void schreibe_sektor_spalten(CXmlSchreiber& x, const CDBDaten& daten,
                              const SSektorXmlSpaltenregeln& regeln);
+
+// A number element as the writer's (0 and 99999999 left out unless it
+// writes empty values) with the given decimal separator (none: the
+// writer's).
+void schreibe_sektor_zahl(CXmlSchreiber& x, const CQString& name, double wert,
+                          const CXmlAttribute& attribute = CXmlAttribute(), QChar dezimalzeichen = QChar());
 
 // The lines of a multi-line text: "\n\r", then "\r\n", then every "\n"
 // become "\r"; split at "\r" keeping empty parts.
@@ -121,7 +129,8 @@ CQString gib_sektor_ja_nein(bool wert);
 // Reader
 
 // Column names of a table by name: the first column in description order
-// whose database name equals the name exactly.
+// whose database name equals the name apart from letter case (the readers
+// see start tags in lower case).
 class CSektorSpaltenIndex {
 public:
     explicit CSektorSpaltenIndex(const CDBTabelle* tabelle = nullptr);

@@ -17,7 +17,7 @@ int CDBDaten::position(const CDBTabelle* tabelle, const CListe CDBTabelle::*list
 {
     if (!tabelle)
         return -1;
-    return CDBTabelle::position_in(tabelle->*liste, spalte);
+    return tabelle->gib_position_in(tabelle->*liste, spalte);
 }
 
 namespace {

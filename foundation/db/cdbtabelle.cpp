@@ -60,6 +60,7 @@ void CDBTabelle::leeren()
     fids_enum.clear();
     fids_int.clear();
     fids_zeit.clear();
+    fart_positionen.clear();
 }
 
 void CDBTabelle::neue_spalte(unsigned int enumerator, const CQString& tag)
@@ -103,15 +104,22 @@ unsigned int CDBTabelle::setze_datentyp(unsigned int enumerator, const QString& 
     if (code == kNichtGesetzt)
         return kNichtGesetzt;
     spalte->fdatentyp = code;
+    std::vector<unsigned int>* liste = nullptr;
     switch (code) {
-    case 1: fids_bool.push_back(enumerator); break;
-    case 4: fids_double.push_back(enumerator); break;
-    case 5: fids_enum.push_back(enumerator); break;
-    case 6: case 8: case 17: fids_int.push_back(enumerator); break;
-    case 11: fids_stringlist.push_back(enumerator); break;
-    case 18: fids_string.push_back(enumerator); break;
-    case 19: case 20: case 21: fids_zeit.push_back(enumerator); break;
+    case 1: liste = &fids_bool; break;
+    case 4: liste = &fids_double; break;
+    case 5: liste = &fids_enum; break;
+    case 6: case 8: case 17: liste = &fids_int; break;
+    case 11: liste = &fids_stringlist; break;
+    case 18: liste = &fids_string; break;
+    case 19: case 20: case 21: liste = &fids_zeit; break;
     default: break;  // long text: no value kind
+    }
+    if (liste != nullptr) {
+        liste->push_back(enumerator);
+        // A column typed twice keeps the position of its first kind list.
+        if (position_in(*liste, enumerator) == static_cast<int>(liste->size()) - 1)
+            fart_positionen.emplace(enumerator, static_cast<int>(liste->size()) - 1);
     }
     return code;
 }
@@ -255,6 +263,15 @@ unsigned int CDBTabelle::suche_gui_name(const QString& name) const
             return s.fenumerator;
     }
     return kNichtGesetzt;
+}
+
+int CDBTabelle::gib_position_in(const std::vector<unsigned int>& liste, unsigned int enumerator) const
+{
+    const auto it = fart_positionen.find(enumerator);
+    if (it != fart_positionen.end() && it->second < static_cast<int>(liste.size()) &&
+        liste[static_cast<size_t>(it->second)] == enumerator)
+        return it->second;
+    return position_in(liste, enumerator);
 }
 
 int CDBTabelle::position_in(const std::vector<unsigned int>& liste, unsigned int enumerator)

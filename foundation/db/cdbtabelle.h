@@ -100,6 +100,8 @@ public:
     // Position of the enumerator in the list of its kind (-1 if absent);
     // CDBDaten keeps its values at these positions.
     static int position_in(const std::vector<unsigned int>& liste, unsigned int enumerator);
+    // The same for one of the table's own kind lists, looked up in its index.
+    int gib_position_in(const std::vector<unsigned int>& liste, unsigned int enumerator) const;
 
 private:
     friend class CDBDaten;
@@ -130,4 +132,7 @@ private:
     std::vector<unsigned int> fids_enum;
     std::vector<unsigned int> fids_int;
     std::vector<unsigned int> fids_zeit;
+    // Position of each enumerator in its kind list (the first one), so
+    // that the records' typed access needs no search.
+    std::unordered_map<unsigned int, int> fart_positionen;
 };

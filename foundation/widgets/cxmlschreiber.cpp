@@ -139,6 +139,8 @@ CXmlSchreiber::~CXmlSchreiber()
 {
     if (!fbeendet) {
         zeilenende();
+        if (fstream != nullptr)
+            fstream->flush();
         fbeendet = true;
     }
     if (aktueller_schreiber() == this)
@@ -295,6 +297,9 @@ void CXmlSchreiber::schliesse_alle()
         schreibe_endtag();
         zeilenende();
     }
+    // The stream buffers; the finished document is in the file.
+    if (fstream != nullptr)
+        fstream->flush();
     fbeendet = true;
 }
 
@@ -329,8 +334,6 @@ void CXmlSchreiber::zeilenende()
     if (fcr)
         schreibe_roh(QStringLiteral("\r"));
     schreibe_roh(QStringLiteral("\n"));
-    if (fstream != nullptr)
-        fstream->flush();
     fzeilenanfang = true;
 }
 

@@ -15,6 +15,7 @@
 #include "gas/model/gas_verbindung.h"
 #include "sektor/csektorverbindung.h"
 #include "sektor/sektor_dienste.h"
+#include "users/bvsetting/cprotokollitem.h"
 
 #include <QCoreApplication>
 
@@ -224,7 +225,9 @@ SSektorSperre CGasDataBase::gib_sperre(unsigned int tabelle)
     }
 }
 
-CQString CGasDataBase::gib_anwender() { return ::gib_anwender(); }
+// The checked login (the session's in the server), never a name the
+// settings claim where a login is checked.
+CQString CGasDataBase::gib_anwender() { return gib_protokollanwender(); }
 
 // ---------------------------------------------------------------------------
 // Tables

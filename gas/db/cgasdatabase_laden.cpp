@@ -280,17 +280,19 @@ std::vector<CGasStoerung*> CGasDataBase::gib_dbstoerungen(CQLogBase* fortschritt
         if (filter.aktiv && filter.typ == 1 && !filter.netze.count(netzid)) continue;
         const CQString jahr_text = v.gib_text(abfrage.value(10));
         const CQString evunummer = v.gib_text(abfrage.value(11));
-        const CQString ohne_recht = tr("Stoerung %1 %2 %3 %4: keine Leserechte")
-                                        .arg(jahr_text, evunummer, stoerungsnummer, QString::number(netzid));
+        const auto ohne_recht = [&] {
+            logge_ohne_leserecht(tr("Stoerung %1 %2 %3 %4: keine Leserechte")
+                                     .arg(jahr_text, evunummer, stoerungsnummer, QString::number(netzid)));
+        };
         bool schreibrecht = true;
         if (netzid >= 0) {
             if (!CAclRight::bdarf_lesen(netzid)) {
-                logge_ohne_leserecht(ohne_recht);
+                ohne_recht();
                 continue;
             }
             schreibrecht = CAclRight::bdarf_sschreiben(netzid);
         } else if (!darf_lesen_evu(evunummer, jahr_text)) {
-            logge_ohne_leserecht(ohne_recht);
+            ohne_recht();
             continue;
         }
         CGasNetz* netz = netzid > 0 ? CGasNetze::gib_netz_id(static_cast<unsigned>(netzid)) : nullptr;

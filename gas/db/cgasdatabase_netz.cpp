@@ -145,22 +145,13 @@ CQString CGasDataBase::read_from_db(CGasNetz& netz)
 
 CQString CGasDataBase::lock_in_db(CGasNetz& netz, bool& gelockt, bool& geaendert)
 {
-    gelockt = false;
-    geaendert = false;
-    if (!ist_gas_datenbank_verbunden(false))
-        return gib_text_nicht_verbunden();
-    CZeitVDN jetzt;
-    jetzt.setze_jetzt();
-    jetzt.setze_millisek(0);
-    CQString ergebnis = gas_saetze::sperre(*this, e_t_gasnetze, netz.gib_id(), netz.gib_aktuelldatum(), jetzt,
-                                           gelockt, geaendert,
-                                           CQString(tr("Fehler beim Lesen der Gasnetze aus der Datenbank")),
-                                           CQString(tr("Fehler beim Setzen des Lockeintrages des Gasnetzes in der Datenbank")));
-    if (ergebnis.isEmpty() && !gelockt && !geaendert) {
-        netz.setze_aktuelldatum(jetzt);
-        netz.setze_aktuellanwender(gib_anwender());
-    }
-    return ergebnis;
+    return gas_saetze::sperre(*this, e_t_gasnetze, netz.gib_id(), netz.gib_aktuelldatum(), gelockt, geaendert,
+                              gib_text_nicht_verbunden(), CQString(tr("Fehler beim Lesen der Gasnetze aus der Datenbank")),
+                              CQString(tr("Fehler beim Setzen des Lockeintrages des Gasnetzes in der Datenbank")),
+                              [&](const CQString& anwender, const CZeitVDN& jetzt) {
+                                  netz.setze_aktuelldatum(jetzt);
+                                  netz.setze_aktuellanwender(anwender);
+                              });
 }
 
 CQString CGasDataBase::ist_netz_gelockt(int id)
@@ -268,22 +259,15 @@ CQString CGasDataBase::read_from_db(COdorierung& odorierung)
 
 CQString CGasDataBase::lock_in_db(COdorierung& odorierung, bool& gelockt, bool& geaendert)
 {
-    gelockt = false;
-    geaendert = false;
-    if (!ist_gas_datenbank_verbunden(false))
-        return gib_text_nicht_verbunden();
-    CZeitVDN jetzt;
-    jetzt.setze_jetzt();
-    jetzt.setze_millisek(0);
-    CQString ergebnis = gas_saetze::sperre(*this, e_t_odorierung, odorierung.gib_id(),
-                                           odorierung.gib_daten().gib_zeit(e_gno_v_aktuelldatum), jetzt, gelockt,
-                                           geaendert, CQString(tr("Fehler beim Lesen der Odorierungen aus der Datenbank")),
-                                           CQString(tr("Fehler beim Setzen des Lockeintrages der Odorierung in der Datenbank")));
-    if (ergebnis.isEmpty() && !gelockt && !geaendert) {
-        odorierung.gib_daten().setze_zeit(e_gno_v_aktuelldatum, jetzt);
-        odorierung.gib_daten().setze_string(e_gno_s_aktuellanwender, gib_anwender());
-    }
-    return ergebnis;
+    return gas_saetze::sperre(*this, e_t_odorierung, odorierung.gib_id(),
+                              odorierung.gib_daten().gib_zeit(e_gno_v_aktuelldatum), gelockt, geaendert,
+                              gib_text_nicht_verbunden(),
+                              CQString(tr("Fehler beim Lesen der Odorierungen aus der Datenbank")),
+                              CQString(tr("Fehler beim Setzen des Lockeintrages der Odorierung in der Datenbank")),
+                              [&](const CQString& anwender, const CZeitVDN& jetzt) {
+                                  odorierung.gib_daten().setze_zeit(e_gno_v_aktuelldatum, jetzt);
+                                  odorierung.gib_daten().setze_string(e_gno_s_aktuellanwender, anwender);
+                              });
 }
 
 CQString CGasDataBase::ist_odierung_gelockt(int id)

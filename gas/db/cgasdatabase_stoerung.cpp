@@ -140,39 +140,39 @@ CQString CGasDataBase::save_in_db(CGasStoerung& stoerung, bool freigeben)
     return ergebnis;
 }
 
-CQString CGasDataBase::create_in_db(CGasStoerung& stoerung, CGasSchaden& schaden)
+namespace {
+
+// One sub-row of the fault: its reference, then the kinds in this order.
+CQString erzeuge_unterzeile(CGasDataBase& db, CGasStoerung& stoerung, unsigned int tabelle, unsigned int bezug,
+                            const CDBDaten& daten, std::initializer_list<EArt> arten,
+                            const std::set<unsigned int>& ausser, const CQString& fehler)
 {
-    if (!ist_gas_datenbank_verbunden(false))
-        return gib_text_nicht_verbunden();
-    SGasSatz satz(*this, e_t_gasschadensort);
-    const CQString fehler(tr("Fehler beim Erzeugen des Schadens"));
+    if (!db.ist_gas_datenbank_verbunden(false))
+        return db.gib_text_nicht_verbunden();
+    SGasSatz satz(db, tabelle);
     if (!satz.ok())
         return fehler;
-    const CDBDaten& d = schaden.gib_daten();
     return gas_saetze::erzeuge_zeile(satz, [&](CAnweisung& a) {
-        a.schreibe_zahl(e_go_g_stid, stoerung.gib_id());
-        a.schreibe_art(EArt::text, d, {});
-        a.schreibe_art(EArt::bool_, d, {});
+        a.schreibe_zahl(bezug, stoerung.gib_id());
+        for (EArt art : arten)
+            a.schreibe_art(art, daten, ausser);
     }, [](int) {}, fehler, logtext(stoerung));
+}
+
+}  // namespace
+
+CQString CGasDataBase::create_in_db(CGasStoerung& stoerung, CGasSchaden& schaden)
+{
+    return erzeuge_unterzeile(*this, stoerung, e_t_gasschadensort, e_go_g_stid, schaden.gib_daten(),
+                              {EArt::text, EArt::bool_}, {}, CQString(tr("Fehler beim Erzeugen des Schadens")));
 }
 
 CQString CGasDataBase::create_in_db(CGasStoerung& stoerung, CGasVersorgungsstufen& stufe)
 {
-    if (!ist_gas_datenbank_verbunden(false))
-        return gib_text_nicht_verbunden();
-    SGasSatz satz(*this, e_t_gasversorgu);
-    const CQString fehler(tr("Fehler beim Erzeugen der Versorgungsunterbrechung"));
-    if (!satz.ok())
-        return fehler;
-    const CDBDaten& d = stufe.gib_daten();
-    return gas_saetze::erzeuge_zeile(satz, [&](CAnweisung& a) {
-        a.schreibe_zahl(e_gv_g_stid, stoerung.gib_id());
-        a.schreibe_art(EArt::zeit, d, {});
-        a.schreibe_art(EArt::ganzzahl, d, {e_gv_r_id, e_gv_g_stid});
-        a.schreibe_art(EArt::bool_, d, {});
-        a.schreibe_art(EArt::gleitkomma, d, {});
-        a.schreibe_art(EArt::text, d, {});
-    }, [](int) {}, fehler, logtext(stoerung));
+    return erzeuge_unterzeile(*this, stoerung, e_t_gasversorgu, e_gv_g_stid, stufe.gib_daten(),
+                              {EArt::zeit, EArt::ganzzahl, EArt::bool_, EArt::gleitkomma, EArt::text},
+                              {e_gv_r_id, e_gv_g_stid},
+                              CQString(tr("Fehler beim Erzeugen der Versorgungsunterbrechung")));
 }
 
 CQString CGasDataBase::save_in_db_netzid(CGasStoerung& stoerung, unsigned int netzid)
@@ -205,22 +205,14 @@ CQString CGasDataBase::loesche_stoerung(CGasStoerung& stoerung)
 
 CQString CGasDataBase::lock_in_db(CGasStoerung& stoerung, bool& gelockt, bool& geaendert)
 {
-    gelockt = false;
-    geaendert = false;
-    if (!ist_gas_datenbank_verbunden(false))
-        return CQString(tr("Datenbank nicht verbunden !"));
-    CZeitVDN jetzt;
-    jetzt.setze_jetzt();
-    jetzt.setze_millisek(0);
-    const CQString ergebnis =
-        gas_saetze::sperre(*this, e_t_gasstoerungen, stoerung.gib_id(), stoerung.gib_aktuelldatum(), jetzt, gelockt,
-                           geaendert, CQString(tr("Fehler beim Lesen der Gasdaten aus der Datenbank")),
-                           CQString(tr("Fehler beim Setzen des Lockeintrages der Gasstörung in der Datenbank")));
-    if (ergebnis.isEmpty() && !gelockt && !geaendert) {
-        stoerung.setze_aktuelldatum(jetzt);
-        stoerung.setze_aktuellanwender(gib_anwender());
-    }
-    return ergebnis;
+    return gas_saetze::sperre(*this, e_t_gasstoerungen, stoerung.gib_id(), stoerung.gib_aktuelldatum(), gelockt,
+                              geaendert, CQString(tr("Datenbank nicht verbunden !")),
+                              CQString(tr("Fehler beim Lesen der Gasdaten aus der Datenbank")),
+                              CQString(tr("Fehler beim Setzen des Lockeintrages der Gasstörung in der Datenbank")),
+                              [&](const CQString& anwender, const CZeitVDN& jetzt) {
+                                  stoerung.setze_aktuelldatum(jetzt);
+                                  stoerung.setze_aktuellanwender(anwender);
+                              });
 }
 
 CQString CGasDataBase::ist_stoerung_gelockt(unsigned int id)

@@ -136,13 +136,22 @@ bool lies_zeile(SGasSatz& satz, CDBDaten& daten, int id, unsigned int lockspalte
     return true;
 }
 
-CQString sperre(CGasDataBase& db, unsigned int tabelle, int id, const CZeitVDN& gelesen, const CZeitVDN& jetzt,
-                bool& gelockt, bool& geaendert, const CQString& lesefehler, const CQString& setzfehler)
+CQString sperre(CGasDataBase& db, unsigned int tabelle, int id, const CZeitVDN& gelesen, bool& gelockt,
+                bool& geaendert, const CQString& nicht_verbunden, const CQString& lesefehler,
+                const CQString& setzfehler, const std::function<void(const CQString&, const CZeitVDN&)>& uebernimm)
 {
+    gelockt = false;
+    geaendert = false;
+    if (!db.ist_gas_datenbank_verbunden(false))
+        return nicht_verbunden;
+    CZeitVDN jetzt;
+    jetzt.setze_jetzt();
+    jetzt.setze_millisek(0);
+    const CQString anwender = CGasDataBase::gib_anwender();
     CQString fehler;
     switch (nimm_sektor_sperre(db.gib_verbindung(), db.gib_datenstruktur(), CGasDataBase::gib_sperre(tabelle), id,
-                               gelesen, CGasDataBase::gib_anwender(), jetzt, fehler)) {
-    case ESektorSperrErgebnis::genommen: return CQString();
+                               gelesen, anwender, jetzt, fehler)) {
+    case ESektorSperrErgebnis::genommen: uebernimm(anwender, jetzt); return CQString();
     case ESektorSperrErgebnis::gelockt: gelockt = true; return CQString();
     case ESektorSperrErgebnis::geaendert: geaendert = true; return CQString();
     case ESektorSperrErgebnis::fehlt: return CQString(tr("Fehler beim Lesen der Gasdaten aus der Datenbank: keine Daten"));

@@ -50,10 +50,13 @@ bool lies_langtext(SGasSatz& satz, unsigned int spalte, int id, CQString& text);
 // a row was there.
 bool lies_zeile(SGasSatz& satz, CDBDaten& daten, int id, unsigned int lockspalte, unsigned int zeitspalte,
                 const std::set<unsigned int>& ausser, bool mit_id, bool& zeile);
-// Takes the edit lock of row id for the current user with the time jetzt
-// (one conditional UPDATE). gelockt / geaendert when refused; the error text
-// otherwise ("... keine Daten" for a missing row).
-CQString sperre(CGasDataBase& db, unsigned int tabelle, int id, const CZeitVDN& gelesen, const CZeitVDN& jetzt,
-                bool& gelockt, bool& geaendert, const CQString& lesefehler, const CQString& setzfehler);
+// Takes the edit lock of row id for the current user at the current time
+// (one conditional UPDATE); uebernimm gives the record that user and time
+// once the lock is taken. gelockt / geaendert when refused; the error text
+// otherwise ("... keine Daten" for a missing row). Without an open
+// connection nicht_verbunden.
+CQString sperre(CGasDataBase& db, unsigned int tabelle, int id, const CZeitVDN& gelesen, bool& gelockt,
+                bool& geaendert, const CQString& nicht_verbunden, const CQString& lesefehler,
+                const CQString& setzfehler, const std::function<void(const CQString&, const CZeitVDN&)>& uebernimm);
 
 }  // namespace gas_saetze

@@ -5,6 +5,7 @@
 #include "gas/model/cgasstoerungen.h"
 #include "gas/model/gas_bezeichner.h"
 #include "gas/model/gas_kennzahlen.h"
+#include "gas/model/gas_laden.h"
 #include "gas/model/gas_plausi_dienste.h"
 #include "gas/model/gas_regelwerk.h"
 #include "gas/model/gas_verbindung.h"
@@ -175,13 +176,8 @@ void CGasNetze::loesche_alle()
 void CGasNetze::lese_netze(CQLogBase* fortschritt, const CGasSchluessel* filter)
 {
     const CSektorThreadVerbindung thread_verbindung(gib_gas_sektorverbindung());
-    if (!thread_verbindung.gib_fehler().isEmpty()) {
-        protokolliere_meldung(E_FATALER_FEHLER, klassen_id(), CQString("lese_netze"),
-                              CQString(thread_verbindung.gib_fehler()));
-        return;
-    }
-    CGasDatenbankZugriff* db = gib_gas_datenbank_zugriff();
-    if (!db || !db->ist_gas_datenbank_verbunden(false)) return;
+    CGasDatenbankZugriff* db = gib_gas_ladezugriff(thread_verbindung, klassen_id(), "lese_netze");
+    if (!db) return;
 
     std::vector<CGasNetz*> gelesen = db->gib_dbnetze(fortschritt, filter);
     if (fortschritt) {

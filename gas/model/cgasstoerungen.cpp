@@ -4,6 +4,7 @@
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"
+#include "gas/model/gas_laden.h"
 #include "gas/model/gas_plausi_dienste.h"
 #include "gas/model/gas_regelwerk.h"
 #include "gas/model/gas_verbindung.h"
@@ -76,13 +77,8 @@ const std::map<QString, QString>& CGasStoerungen::gib_regeln_b() { return regeln
 void CGasStoerungen::lese_stoerungen(CQLogBase* fortschritt, const CGasSchluessel* schluessel)
 {
     const CSektorThreadVerbindung thread_verbindung(gib_gas_sektorverbindung());
-    if (!thread_verbindung.gib_fehler().isEmpty()) {
-        protokolliere_meldung(E_FATALER_FEHLER, klassen_id(), CQString("lese_stoerungen"),
-                              CQString(thread_verbindung.gib_fehler()));
-        return;
-    }
-    CGasDatenbankZugriff* db = gib_gas_datenbank_zugriff();
-    if (!db || !db->ist_gas_datenbank_verbunden(false)) return;
+    CGasDatenbankZugriff* db = gib_gas_ladezugriff(thread_verbindung, klassen_id(), "lese_stoerungen");
+    if (!db) return;
 
     std::vector<CGasStoerung*> gelesen = db->gib_dbstoerungen(fortschritt, schluessel, CQString());
     size_t i = 0;
@@ -124,6 +120,9 @@ void CGasStoerungen::lese_stoerungen(CQLogBase* fortschritt, const CGasSchluesse
 
     if (!gib_sv_gas_db_alleseinlesenbeiverbindungdb().gib_wert()) return;
     const bool nachpruefen = gib_ovmisc_kundenversion() == 25 && ist_gas_plausibilisierung_verfuegbar();
+    if (gib_ovmisc_kundenversion() == 25 && !nachpruefen)
+        protokolliere_meldung(E_WARNUNG, klassen_id(), CQString("lese_stoerungen"),
+                              CQString(gib_gas_plausi_nicht_verfuegbar_text()));
     unsigned zaehler = 0;
     const std::vector<CGasStoerung*> geladen = CGasStoerung::geladene_stoerungen();
     for (CGasStoerung* s : geladen) {

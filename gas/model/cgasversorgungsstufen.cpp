@@ -245,6 +245,7 @@ bool CGasVersorgungsstufen::schreibe_xml() const
 
     SSektorXmlSpaltenregeln regeln;
     regeln.ja_nein = true;
+    regeln.dezimalzeichen = QLatin1Char(GAS_XML_DEZIMALZEICHEN);
     regeln.double_wert = [this](unsigned spalte, double wert) {
         return spalte == e_gv_d_lvmin ? gib_lvminuten() : wert;
     };

@@ -198,6 +198,7 @@ bool schreibe_gas_netz_element(const CGasNetz& netz)
                      e_gn_i_pstatus,      e_gn_g_anwenderid,   e_gn_s_druckstufe,
                      e_gn_s_evunr,        e_gn_s_netz_nr,      e_gn_s_netzname,
                      e_gn_s_ersteller,    e_gn_s_aktuellanwender};
+    regeln.dezimalzeichen = QLatin1Char(GAS_XML_DEZIMALZEICHEN);
     schreibe_sektor_spalten(*x, netz.gib_daten(), regeln);
 
     if (!netz.gib_kommentar().isEmpty())
@@ -226,8 +227,8 @@ bool schreibe_gas_stoerung_element(const CGasStoerung& stoerung)
     if (const CGasNetz* netz = stoerung.gib_netz(); netz != nullptr && tn != nullptr) {
         x->schreibe_element_wenn_text(tn->gib_spaltenname(e_gn_s_netz_nr), schluessel.gib_netznummer());
         x->schreibe_element_wenn_text(tn->gib_spaltenname(e_gn_s_netzname), netz->gib_netzname());
-        x->schreibe_element_double(tn->gib_spaltenname(e_gn_d_nenndruck),
-                                   netz->gib_double(e_gn_d_nenndruck, true));
+        schreibe_sektor_zahl(*x, tn->gib_spaltenname(e_gn_d_nenndruck), netz->gib_double(e_gn_d_nenndruck, true),
+                             CXmlAttribute(), QLatin1Char(GAS_XML_DEZIMALZEICHEN));
         x->schreibe_element(tn->gib_spaltenname(e_gn_i_schema),
                             CQString(QString::number(netz->gib_erfassungsmodus())));
     }
@@ -248,6 +249,7 @@ bool schreibe_gas_stoerung_element(const CGasStoerung& stoerung)
     regeln.text_attribute = [&stoerung](unsigned spalte, const CQString& text) {
         return gib_stoerungsattribute(stoerung, spalte, text);
     };
+    regeln.dezimalzeichen = QLatin1Char(GAS_XML_DEZIMALZEICHEN);
     schreibe_sektor_spalten(*x, stoerung.gib_daten(), regeln);
     x->oeffne_element(element, CQString());
 
@@ -268,18 +270,19 @@ bool schreibe_gas_stoerung_element(const CGasStoerung& stoerung)
     x->oeffne_element(element, CQString("Versorgungsstufen"));
     x->schreibe_element_zeit(CQString("vu_ausfallzeitbeginn"), stoerung.gib_vu_beginn(0, 0));
     x->schreibe_element_zeit(CQString("vu_ausfallzeitende"), stoerung.gib_vu_ende(0, 0, false));
+    const QChar komma = QLatin1Char(GAS_XML_DEZIMALZEICHEN);
     const unsigned dauer = stoerung.gib_vu_dauer(0, 0);
     if (dauer != 0 && dauer != 99999999u)
-        x->schreibe_element_double(CQString("sdauer"), dauer,
-                                   CXmlAttribute{{s_text(), gib_gas_dauer_text(static_cast<int>(dauer))}});
+        schreibe_sektor_zahl(*x, CQString("sdauer"), dauer,
+                             CXmlAttribute{{s_text(), gib_gas_dauer_text(static_cast<int>(dauer))}}, komma);
     const auto anzahl = [](unsigned wert) {
         return wert == 99999999u ? CSektorDatensatz::kNichtGesetzt : static_cast<int>(wert);
     };
     x->schreibe_element_int_wenn_wert(CQString("vu_sum_lv_kg1"), anzahl(stoerung.gib_anzahl_lv(0, 1)));
-    x->schreibe_element_double(CQString("vu_sum_lvmin_kg1"), stoerung.gib_lvmin(0, 1));
+    schreibe_sektor_zahl(*x, CQString("vu_sum_lvmin_kg1"), stoerung.gib_lvmin(0, 1), CXmlAttribute(), komma);
     x->schreibe_element_int_wenn_wert(CQString("vu_sum_lv_kg2"), anzahl(stoerung.gib_anzahl_lv(0, 2)));
-    x->schreibe_element_double(CQString("vu_sum_lvmin_kg2"), stoerung.gib_lvmin(0, 2));
-    x->schreibe_element_double(CQString("vu_sum_leistung"), stoerung.gib_leistung(0));
+    schreibe_sektor_zahl(*x, CQString("vu_sum_lvmin_kg2"), stoerung.gib_lvmin(0, 2), CXmlAttribute(), komma);
+    schreibe_sektor_zahl(*x, CQString("vu_sum_leistung"), stoerung.gib_leistung(0), CXmlAttribute(), komma);
     for (const CGasVersorgungsstufen* stufe : stoerung.gib_versorgungsstufen()) stufe->schreibe_xml();
 
     x->oeffne_element(element, CQString());

@@ -20,6 +20,9 @@ inline constexpr unsigned GAS_XML_EINFACH = 1;
 inline constexpr unsigned GAS_XML_ERWEITERT = 10;
 inline constexpr unsigned GAS_XML_OESTERREICH = 5;
 
+// Decimal separator of the gas exchange files.
+inline constexpr char GAS_XML_DEZIMALZEICHEN = ',';
+
 // Sector number of gas in the frame.
 inline constexpr int GAS_XML_SPARTE = 1;
 

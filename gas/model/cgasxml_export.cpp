@@ -23,7 +23,8 @@ CQString tr(const char* text) { return CQString(QCoreApplication::translate("QOb
 template <class T>
 CQString lies_details(T& datensatz)
 {
-    if (datensatz.ist_komplett_eingelesen()) return CQString();
+    // A record not stored yet has nothing to read.
+    if (datensatz.ist_komplett_eingelesen() || datensatz.gib_id() < 0) return CQString();
     CGasDatenbankZugriff* zugriff = gib_gas_datenbank_zugriff();
     return zugriff != nullptr ? zugriff->read_from_db(datensatz) : CQString();
 }
@@ -98,42 +99,50 @@ int CGasStoerungen::exportiere_xml(const QString& datei, int jahr, bool erweiter
                                       });
 }
 
-std::pair<int, int> CGasNetze::importiere_xml(const CQString& datei, CQLogBase* log,
-                                              bool db_pruefung)
+namespace {
+
+// A gas exchange file read in net mode (netze) or fault mode.
+std::pair<int, int> importiere_gas_datei(const CQString& datei, CQLogBase* log, bool db_pruefung,
+                                         bool netze)
 {
     CGasXmlParser parser;
-    parser.setze_netzimport();
+    if (netze)
+        parser.setze_netzimport();
+    else
+        parser.setze_stoerungsimport();
     parser.setze_db_pruefung(db_pruefung);
     SSektorXmlImport auftrag;
-    auftrag.start_text = CQString(tr("Importiere Netze aus %1").arg(datei));
-    auftrag.unvollstaendig_text = tr("Netz %1 unvollständig eingelesen! Netz wird entfernt.");
-    auftrag.offener_name = [&parser] {
-        const CGasNetz* netz = parser.gib_aktuelles_netz();
-        return netz != nullptr ? netz->gib_name(3) : CQString();
+    auftrag.start_text = CQString((netze ? tr("Importiere Netze aus %1") : tr("Importiere Störungen aus %1")).arg(datei));
+    auftrag.unvollstaendig_text = netze ? tr("Netz %1 unvollständig eingelesen! Netz wird entfernt.")
+                                        : tr("Störung %1 unvollständig eingelesen! Störung wird entfernt.");
+    auftrag.offener_name = [&parser, netze] {
+        if (netze) return parser.gib_aktuelles_netz() ? parser.gib_aktuelles_netz()->gib_name(3) : CQString();
+        return parser.gib_aktuelle_stoerung() ? parser.gib_aktuelle_stoerung()->gib_name() : CQString();
     };
-    auftrag.entferne_offenen = [&parser] {
+    auftrag.entferne_offenen = [&parser, netze] {
+        if (!netze) {
+            parser.verwirf_offene_stoerung();
+            return;
+        }
         CGasNetz* netz = parser.gib_aktuelles_netz();
-        entferne_netz(netz);
+        CGasNetze::entferne_netz(netz);
         delete netz;
     };
     const std::pair<int, int> zaehler = importiere_sektor_datei(datei, parser, log, auftrag);
-    indiziere();
+    if (netze) CGasNetze::indiziere();
     return zaehler;
+}
+
+}  // namespace
+
+std::pair<int, int> CGasNetze::importiere_xml(const CQString& datei, CQLogBase* log,
+                                              bool db_pruefung)
+{
+    return importiere_gas_datei(datei, log, db_pruefung, true);
 }
 
 std::pair<int, int> CGasStoerungen::importiere_xml(const CQString& datei, CQLogBase* log,
                                                    bool db_pruefung)
 {
-    CGasXmlParser parser;
-    parser.setze_stoerungsimport();
-    parser.setze_db_pruefung(db_pruefung);
-    SSektorXmlImport auftrag;
-    auftrag.start_text = CQString(tr("Importiere Störungen aus %1").arg(datei));
-    auftrag.unvollstaendig_text = tr("Störung %1 unvollständig eingelesen! Störung wird entfernt.");
-    auftrag.offener_name = [&parser] {
-        const CGasStoerung* s = parser.gib_aktuelle_stoerung();
-        return s != nullptr ? s->gib_name() : CQString();
-    };
-    auftrag.entferne_offenen = [&parser] { parser.verwirf_offene_stoerung(); };
-    return importiere_sektor_datei(datei, parser, log, auftrag);
+    return importiere_gas_datei(datei, log, db_pruefung, false);
 }

@@ -13,13 +13,13 @@
 #include "gas/model/gas_bezeichner.h"
 #include "gas/model/gas_plausi_dienste.h"
 
-#include "zevav/model/infobasis_einstellungen.h"
 #include "zevav/model/stromglobal.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/einstellungen/ceinstellungen.h"
+#include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/steuer/ebool.h"
@@ -58,11 +58,13 @@ const std::set<QString>& strukturnamen(int modus)
     static const std::set<QString> netz = {
         "gas-daten", "vdn-daten", "allgemeine_angaben", "version", "netzdaten", "daten", "netz",
         "item", "netzbetreibername", "datum", "uhrzeit", "kundenversion", "orvestaversion",
-        "version1", "version2", "version3", "version4"};
+        "version1", "version2", "version3", "version4",
+        // the key elements the reader takes
+        "evunummer", "netz_nr", "druckstufe", "erfassungsjahr"};
     static const std::set<QString> odorierung = {
         "gas-daten", "vdn-daten", "allgemeine_angaben", "version", "odorierung", "odorierungsdaten",
         "daten", "item", "netzbetreibername", "datum", "uhrzeit", "kundenversion", "orvestaversion",
-        "version1", "version2", "version3", "version4"};
+        "version1", "version2", "version3", "version4", "evunummer", "teilnetz_nr", "erfassungsjahr"};
     static const std::set<QString> stoerung = {
         "berichtsjahr", "netzname", "gas-daten", "vdn-daten", "allgemeine_angaben", "version",
         "datum", "uhrzeit", "kundenversion", "fax_energieaufsicht", "fax_dvgw", "stoerungsdaten",
@@ -71,7 +73,7 @@ const std::set<QString>& strukturnamen(int modus)
         "schaden", "versorgungsstufen", "versorgungsstufe", "sdauer", "vu_ausfallzeitbeginn",
         "vu_ausfallzeitende", "vu_beginn", "vu_ende", "vu_dauer", "vu_sum_lv_kg1", "vu_sum_lvmin_kg1",
         "vu_sum_lv_kg2", "vu_sum_lvmin_kg2", "vu_sum_leistung", "dokumente", "doc", "orvestaversion",
-        "version1", "version2", "version3", "version4"};
+        "version1", "version2", "version3", "version4", "evunummer", "netz_nr"};
     return modus == 0 ? netz : modus == 2 ? odorierung : stoerung;
 }
 
@@ -110,7 +112,8 @@ const SGasSpalten& gas_spalten()
                 CQString name;
                 unsigned typ = 0;
                 int groesse = 0;
-                if (netze->gib_spaltenangaben(e_gn_s_netz_nr, name, typ, groesse)) spalten.netz_nr = name;
+                if (netze->gib_spaltenangaben(e_gn_s_netz_nr, name, typ, groesse))
+                    spalten.netz_nr = name.toLower();
             }
             for (unsigned t : s->gib_tabellen()) {
                 const CDBTabelle* tabelle = s->finde_tabelle(t);
@@ -119,7 +122,8 @@ const SGasSpalten& gas_spalten()
                     CQString name;
                     unsigned typ = 0;
                     int groesse = 0;
-                    if (tabelle->gib_spaltenangaben(spalte, name, typ, groesse)) spalten.alle.insert(name);
+                    if (tabelle->gib_spaltenangaben(spalte, name, typ, groesse))
+                        spalten.alle.insert(name.toLower());
                 }
             }
         }
@@ -217,8 +221,8 @@ int ergaenze_leere_felder(CDBDaten& ziel, const CDBDaten& quelle)
 
 unsigned int gib_gas_netz_importmodus() { return static_cast<unsigned>(gib_netz_importmodus()); }
 void setze_gas_netz_importmodus(unsigned int modus) { setze_netz_importmodus(static_cast<int>(modus)); }
-unsigned int gib_gas_stoerung_importmodus() { return gib_mode_stoerungs_import(); }
-void setze_gas_stoerung_importmodus(unsigned int modus) { setze_mode_stoerungs_import(modus); }
+unsigned int gib_gas_stoerung_importmodus() { return static_cast<unsigned>(gib_stoerungs_importmodus()); }
+void setze_gas_stoerung_importmodus(unsigned int modus) { setze_stoerungs_importmodus(static_cast<int>(modus)); }
 
 bool aktuellen_bearbeiter_eintragen() { return ist_import_ohne_bearbeiter(); }
 
@@ -488,7 +492,13 @@ void CGasXmlParser::startElementStoerung(const CQString& name)
     } else if (name == QLatin1String("schaden")) {
         if (weitere_erlaubt(fstoerung->gib_schaeden().size())) fschaden = fstoerung->neuer_schaden(true);
     } else if (name == QLatin1String("versorgungsstufen")) {
-        if (importmodus != 4) fstoerung->loesche_alle_versorgungsstufen();
+        // Emptying the list marks the fault as without interruption; the
+        // value read from the file stays.
+        if (importmodus != 4 && !fstoerung->gib_versorgungsstufen().empty()) {
+            const CQString unterbrechung = fstoerung->gib_string(e_gs_s_re);
+            fstoerung->loesche_alle_versorgungsstufen();
+            fstoerung->setze_string(e_gs_s_re, unterbrechung);
+        }
     } else if (name == QLatin1String("versorgungsstufe")) {
         if (weitere_erlaubt(fstoerung->gib_versorgungsstufen().size()))
             fversorgungsstufe = fstoerung->neue_versorgungsstufe(true);

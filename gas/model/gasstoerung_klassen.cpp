@@ -249,31 +249,19 @@ CQString art_oder_spalte(const CGasStoerung& s, const CQString& art)
     return art.isEmpty() ? s.gib_string(e_gs_s_ua) : art;
 }
 
+// The accident kind (or the column) is the code; vorgabe when both are empty.
+bool ist_unfallart(const CGasStoerung& s, const CQString& art, bool vorgabe, const char* code)
+{
+    const CQString a = art_oder_spalte(s, art);
+    return a.isEmpty() ? vorgabe : a == QLatin1String(code);
+}
+
 }  // namespace
 
-bool CGasStoerung::ist_unfallart_99(const CQString& art, bool vorgabe) const
-{
-    const CQString a = art_oder_spalte(*this, art);
-    return a.isEmpty() ? vorgabe : a == QLatin1String("99");
-}
-
-bool CGasStoerung::ist_unfallart_91(const CQString& art, bool vorgabe) const
-{
-    const CQString a = art_oder_spalte(*this, art);
-    return a.isEmpty() ? vorgabe : a == QLatin1String("91");
-}
-
-bool CGasStoerung::ist_unfallart_92(const CQString& art, bool vorgabe) const
-{
-    const CQString a = art_oder_spalte(*this, art);
-    return a.isEmpty() ? vorgabe : a == QLatin1String("92");
-}
-
-bool CGasStoerung::ist_unfallart_93(const CQString& art, bool vorgabe) const
-{
-    const CQString a = art_oder_spalte(*this, art);
-    return a.isEmpty() ? vorgabe : a == QLatin1String("93");
-}
+bool CGasStoerung::ist_unfallart_99(const CQString& art, bool vorgabe) const { return ist_unfallart(*this, art, vorgabe, "99"); }
+bool CGasStoerung::ist_unfallart_91(const CQString& art, bool vorgabe) const { return ist_unfallart(*this, art, vorgabe, "91"); }
+bool CGasStoerung::ist_unfallart_92(const CQString& art, bool vorgabe) const { return ist_unfallart(*this, art, vorgabe, "92"); }
+bool CGasStoerung::ist_unfallart_93(const CQString& art, bool vorgabe) const { return ist_unfallart(*this, art, vorgabe, "93"); }
 
 bool CGasStoerung::ist_ausgeschlossene_unfallart(const CQString& art, bool vorgabe) const
 {

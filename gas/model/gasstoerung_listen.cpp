@@ -33,6 +33,21 @@ void loesche_alle(std::vector<T*>& liste)
     liste.clear();
 }
 
+// Takes the element (by identity) out of the list and deletes it. One that
+// is not in the list (removed before) is left alone: logged, false.
+template <class T>
+bool entferne_aus(std::vector<T*>& liste, T* element, KlassenId klasse, const char* funktion, const char* meldung)
+{
+    const auto it = std::find(liste.begin(), liste.end(), element);
+    if (it == liste.end()) {
+        protokolliere_meldung(E_PROGRAMMIERFEHLER, klasse, CQString(funktion), CQString(tr(meldung)));
+        return false;
+    }
+    liste.erase(it);
+    delete element;
+    return true;
+}
+
 template <class T>
 T* an_position(const std::vector<T*>& liste, int n)
 {
@@ -69,15 +84,8 @@ CGasSchaden* CGasStoerung::neuer_schaden(bool ohne_pruefung)
 
 bool CGasStoerung::entferne_schaden(CGasSchaden* schaden, bool ohne_pruefung)
 {
-    const auto it = std::find(fschaeden.begin(), fschaeden.end(), schaden);
-    if (it == fschaeden.end()) {
-        // Removed before (or never added): nothing to do.
-        protokolliere_meldung(E_PROGRAMMIERFEHLER, klassen_id(), CQString("entferne_schaden"),
-                              CQString(tr("Schaden ist nicht in Liste enthalten")));
+    if (!entferne_aus(fschaeden, schaden, klassen_id(), "entferne_schaden", "Schaden ist nicht in Liste enthalten"))
         return false;
-    }
-    fschaeden.erase(it);
-    delete schaden;
     if (!ohne_pruefung) plausibilisiere_nach_aenderung();
     return true;
 }
@@ -113,14 +121,9 @@ CGasVersorgungsstufen* CGasStoerung::neue_versorgungsstufe(bool ohne_pruefung)
 
 bool CGasStoerung::entferne_versorgungsstufe(CGasVersorgungsstufen* stufe, bool ohne_pruefung)
 {
-    const auto it = std::find(fversorgungsstufen.begin(), fversorgungsstufen.end(), stufe);
-    if (it == fversorgungsstufen.end()) {
-        protokolliere_meldung(E_PROGRAMMIERFEHLER, klassen_id(), CQString("entferne_versorgungsstufe"),
-                              CQString(tr("Versorgungsstufe ist nicht in Liste enthalten")));
+    if (!entferne_aus(fversorgungsstufen, stufe, klassen_id(), "entferne_versorgungsstufe",
+                      "Versorgungsstufe ist nicht in Liste enthalten"))
         return false;
-    }
-    fversorgungsstufen.erase(it);
-    delete stufe;
     if (!ohne_pruefung) plausibilisiere_nach_aenderung();
     if (fversorgungsstufen.empty()) setze_string(e_gs_s_re, CQString("0"));
     return true;

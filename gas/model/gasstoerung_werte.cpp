@@ -58,6 +58,27 @@ double teilsumme(double a, double b, double leer)
     return leer;
 }
 
+// Interrupted load of the column over the relevant stages that pass the
+// filter and have valid times.
+double summe_leistung(const std::vector<CGasVersorgungsstufen*>& stufen, unsigned spalte, unsigned filter)
+{
+    SSumme summe;
+    for (const CGasVersorgungsstufen* stufe : stufen)
+        if (stufe->ist_relevant() && passt(*stufe, filter, 0) && hat_gueltige_zeiten(*stufe))
+            summe.addiere(stufe->gib_uint_roh(spalte));
+    return summe.wert;
+}
+
+// Load-minutes of one side over the relevant stages that pass the filter.
+double summe_leistungmin(const std::vector<CGasVersorgungsstufen*>& stufen,
+                         double (CGasVersorgungsstufen::*wert)() const, unsigned filter)
+{
+    SSumme summe;
+    for (const CGasVersorgungsstufen* stufe : stufen)
+        if (stufe->ist_relevant() && passt(*stufe, filter, 0)) summe.addiere((stufe->*wert)());
+    return summe.wert;
+}
+
 }  // namespace
 
 // ---- interruption figures ----
@@ -116,23 +137,9 @@ double CGasStoerung::gib_lvmin(unsigned filter, int auswahl) const
     return summe.wert;
 }
 
-double CGasStoerung::gib_leistung_lv(unsigned filter) const
-{
-    SSumme summe;
-    for (const CGasVersorgungsstufen* stufe : fversorgungsstufen)
-        if (stufe->ist_relevant() && passt(*stufe, filter, 0) && hat_gueltige_zeiten(*stufe))
-            summe.addiere(stufe->gib_uint_roh(e_gv_i_leistung_lv));
-    return summe.wert;
-}
+double CGasStoerung::gib_leistung_lv(unsigned filter) const { return summe_leistung(fversorgungsstufen, e_gv_i_leistung_lv, filter); }
 
-double CGasStoerung::gib_leistung_nb(unsigned filter) const
-{
-    SSumme summe;
-    for (const CGasVersorgungsstufen* stufe : fversorgungsstufen)
-        if (stufe->ist_relevant() && passt(*stufe, filter, 0) && hat_gueltige_zeiten(*stufe))
-            summe.addiere(stufe->gib_uint_roh(e_gv_i_leistung_nb));
-    return summe.wert;
-}
+double CGasStoerung::gib_leistung_nb(unsigned filter) const { return summe_leistung(fversorgungsstufen, e_gv_i_leistung_nb, filter); }
 
 double CGasStoerung::gib_leistung(unsigned filter) const
 {
@@ -141,18 +148,12 @@ double CGasStoerung::gib_leistung(unsigned filter) const
 
 double CGasStoerung::gib_leistungmin_lv(unsigned filter) const
 {
-    SSumme summe;
-    for (const CGasVersorgungsstufen* stufe : fversorgungsstufen)
-        if (stufe->ist_relevant() && passt(*stufe, filter, 0)) summe.addiere(stufe->gib_leistungminuten_lv());
-    return summe.wert;
+    return summe_leistungmin(fversorgungsstufen, &CGasVersorgungsstufen::gib_leistungminuten_lv, filter);
 }
 
 double CGasStoerung::gib_leistungmin_nb(unsigned filter) const
 {
-    SSumme summe;
-    for (const CGasVersorgungsstufen* stufe : fversorgungsstufen)
-        if (stufe->ist_relevant() && passt(*stufe, filter, 0)) summe.addiere(stufe->gib_leistungminuten_nb());
-    return summe.wert;
+    return summe_leistungmin(fversorgungsstufen, &CGasVersorgungsstufen::gib_leistungminuten_nb, filter);
 }
 
 double CGasStoerung::gib_leistungmin(unsigned filter) const

@@ -6,6 +6,8 @@
 #include "gas/db/gas_db_verbinden.h"
 #include "gas/model/gas_verbindung.h"
 
+#include "foundation/core/sessionvars.h"
+#include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/einstellungen/anmeldung.h"
 #include "users/anmeldung/cuserman.h"
 
@@ -13,6 +15,29 @@
 #include <QFile>
 
 namespace orvesta::test {
+
+// The working folder gets the shipped table description (the reader looks
+// it up by name) and the description reader its system data.
+class CGasBeschreibung {
+public:
+    class CMisc : public CDBMiscDaten {
+    public:
+        bool ist_oesterreich_variante() override { return false; }
+    };
+    CGasBeschreibung()
+    {
+        const QString ziel = QDir::current().absoluteFilePath(QStringLiteral("gas_data.inf"));
+        QFile::remove(ziel);
+        QFile::copy(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/gas_data.inf"), ziel);
+        setze_db_misc_daten(&fmisc);
+    }
+    ~CGasBeschreibung() { setze_db_misc_daten(nullptr); }
+    CGasBeschreibung(const CGasBeschreibung&) = delete;
+    CGasBeschreibung& operator=(const CGasBeschreibung&) = delete;
+
+private:
+    CMisc fmisc;
+};
 
 class CGasSqliteDb {
 public:
@@ -39,6 +64,7 @@ public:
     const QString& gib_pfad() const { return fpfad; }
 
 private:
+    CGasBeschreibung fbeschreibung;
     QString fpfad;
     bool fverbunden = false;
 };
@@ -48,6 +74,9 @@ class CGasTestRechte {
 public:
     CGasTestRechte(bool admin, bool grant)
     {
+        // The session's rights are kept only once the program is a client.
+        fmodus = CSessionVars::gib_instanz().gib_modus();
+        CSessionVars::gib_instanz().setze_modus_wert(2);
         setze_mit_benutzerverwaltung(true);
         CUserMan::setze_b_admin(admin);
         CUserMan::setze_b_grant(grant);
@@ -57,9 +86,13 @@ public:
         CUserMan::setze_b_admin(false);
         CUserMan::setze_b_grant(false);
         setze_mit_benutzerverwaltung(false);
+        CSessionVars::gib_instanz().setze_modus_wert(fmodus);
     }
     CGasTestRechte(const CGasTestRechte&) = delete;
     CGasTestRechte& operator=(const CGasTestRechte&) = delete;
+
+private:
+    int fmodus = 0;
 };
 
 }  // namespace orvesta::test

@@ -5,6 +5,8 @@
 #include "ui_gasdatabase.h"
 #include "gas/cgassqlthread.h"
 #include "gas/db/cgasdatabase.h"
+#include "gas/model/cgasnetz.h"
+#include "gas/model/cgasschluessel.h"
 #include "gas/model/gas_verbindung.h"
 
 #include "tests/gas/gas_db_testhilfen.h"
@@ -172,6 +174,7 @@ TEST_F(DbGassetting, ConnectingAndDisconnectingReadsTheDataAndAsksOnlyWithOpenFo
         o = offen;
         b = offen;
     };
+    orvesta::test::CGasBeschreibung beschreibung;
     CDbGassetting seite;
     seite.ui.cDriver->setCurrentIndex(index_der_art(seite, eSQLite));
     const QString pfad = QDir::current().absoluteFilePath(QStringLiteral("seite.sqlite"));
@@ -210,7 +213,11 @@ TEST_F(DbGassetting, DestructiveMaintenanceNeedsTheAdministratorRightEvenInServi
 {
     CGasSqliteDb db;
     ASSERT_TRUE(db.ist_verbunden());
-    ASSERT_GE(zeilen(db.gib_pfad(), QStringLiteral("e_t_gasnetze")), 0);
+    {
+        CGasNetz netz(CGasSchluessel(1, CQString("4711"), CQString("N1"), 2024));
+        ASSERT_TRUE(QString(gib_gas_datenbank()->create_in_db(netz)).isEmpty());
+    }
+    ASSERT_EQ(zeilen(db.gib_pfad(), QStringLiteral("gas_netze")), 1);
     setze_service_flag(true);
     int geleert = 0;
     gib_dbgas_dienste().leere_arbeitsspeicher = [&] { ++geleert; };
@@ -223,6 +230,7 @@ TEST_F(DbGassetting, DestructiveMaintenanceNeedsTheAdministratorRightEvenInServi
         seite.clearaktion_slot();
         seite.AusfuehrenSQL_slot();
         EXPECT_EQ(geleert, 0);
+        EXPECT_EQ(zeilen(db.gib_pfad(), QStringLiteral("gas_netze")), 1);
         ASSERT_EQ(boxen.texte().size(), 3);
         for (const QString& text : boxen.texte()) EXPECT_TRUE(text.contains(QStringLiteral("Administrator"))) << text.toStdString();
     }
@@ -233,12 +241,13 @@ TEST_F(DbGassetting, DestructiveMaintenanceNeedsTheAdministratorRightEvenInServi
     seite.slotCreateTables();
     EXPECT_EQ(geleert, 0);
     ASSERT_EQ(boxen.texte().size(), 1);
-    EXPECT_TRUE(boxen.texte().front().startsWith(QStringLiteral("Gas-Datentabellen in Datenbank löschen?")));
+    EXPECT_TRUE(boxen.texte().front().startsWith(QStringLiteral("Gas-Datentabellen in Datenbank löschen?")))
+        << boxen.texte().join(QLatin1Char('|')).toStdString();
     boxen.leere();
     boxen.antworte(QStringLiteral("Ja"));
     seite.clearaktion_slot();
     EXPECT_EQ(geleert, 1);
-    EXPECT_EQ(zeilen(db.gib_pfad(), QStringLiteral("e_t_gasnetze")), 0);
+    EXPECT_EQ(zeilen(db.gib_pfad(), QStringLiteral("gas_netze")), 0);
 }
 
 TEST_F(DbGassetting, NotConnectedMaintenanceTellsSoAndDoesNothing)
@@ -269,7 +278,7 @@ TEST_F(DbGassetting, TheTableSqlWindowListsTheStatementsAndStaysOpen)
     EXPECT_TRUE(text.contains(QStringLiteral("-- REM SQL Befehle zum Erzeugen der Orvesta Gas-Tabellen"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Art der Datenbank"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("CREATE TABLE"), Qt::CaseInsensitive)) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("e_t_odorierung"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("gas_odorierung"))) << text.toStdString();
     EXPECT_TRUE(fenster->isVisible());
     EXPECT_EQ(fenster->windowTitle(), QStringLiteral("SQL Befehle"));
     fenster->close();

@@ -137,9 +137,13 @@ TEST_P(GasRechteDb, CopiesTheRightsOfTheGasSector)
     u().recht(102, 2, 12, 0, "S");
     CUmgebung::lies_gruppen();
     setze_app_modus(1);
-    setze_mit_benutzerverwaltung(true);
     const CGasNetz* quelle = netz(12, 2, "4711", "01");
     const CGasNetz* ziel = netz(14, 2, "4711", "02");
+    // Without the grant right nothing is copied.
+    CUmgebung::ohne_vergaberecht();
+    EXPECT_FALSE(CGasRechte::kopiere_netzrechte(*quelle, *ziel));
+    EXPECT_TRUE(u().zeilen("SELECT id FROM ux_rechte WHERE netz_id=14").isEmpty());
+    CSessionVars::gib_instanz().setze_sessionvar(QStringLiteral("CUserMan/b_grant"), true);
     EXPECT_TRUE(CGasRechte::kopiere_netzrechte(*quelle, *ziel));
     EXPECT_EQ(u().zeilen("SELECT gruppen_id, typ, recht FROM ux_rechte WHERE netz_id=14"), (QStringList{"1|1|W"}));
     CGasNetze::loesche_alle();

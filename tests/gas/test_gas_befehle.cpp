@@ -277,7 +277,7 @@ TEST_F(GasBefehle, ANewNetIsStoredWithPressureLevelZeroWhenLevelsAreNotTold)
     EXPECT_EQ(netz->gib_schluessel().gib_druckstufe(), 0);
     EXPECT_EQ(netz->gib_schluessel().gib_jahr(), 2025);
     EXPECT_GE(netz->gib_id(), 0);
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM e_t_gasnetze")), 1);
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM gas_netze")), 1);
     EXPECT_EQ(QString(gib_sv_gas_netz_zuletzt_verwendet().gib_qwert()), QStringLiteral("N7"));
 }
 
@@ -299,8 +299,8 @@ TEST_F(GasBefehle, PreviousYearCopySkipsNetsInEditModeAndThoseAlreadyStored)
     EXPECT_TRUE(alles.contains(QStringLiteral("ist bereits in Datenbank vorhanden !"))) << alles.toStdString();
     EXPECT_EQ(alles.count(QStringLiteral(" kopiert")), 1) << alles.toStdString();
     EXPECT_EQ(CGasNetze::gib_netze_jahr(2025).size(), 1u);
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM e_t_gasnetze")), 5);
-    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM e_t_gasnetze WHERE e_gn_b_lock IS NOT NULL")), 0);
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM gas_netze")), 5);
+    EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM gas_netze WHERE b_lock IS NOT NULL")), 0);
 }
 
 TEST_F(GasBefehle, PreviousYearCopyStopsAtARefusedInsertAndKeepsTheEarlierCopy)

@@ -1,6 +1,8 @@
 #include "sektor/csektorsqlskript.h"
 
+#include "foundation/einstellungen/anmeldung.h"
 #include "tests/support/testhilfen.h"
+#include "users/anmeldung/cuserman.h"
 
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -146,6 +148,21 @@ TEST_P(SektorSqlSkript, OhneAdministratorUndOhneZustimmungNichts)
     e = skript.fuehre_text_aus(QStringLiteral("DELETE FROM sektor_skript;"), db());
     EXPECT_FALSE(e.ausgefuehrt);
     EXPECT_TRUE(e.bericht.isEmpty());
+    EXPECT_EQ(inhalt(), "1=alt;");
+}
+
+// Without a replaced check the session decides: with user administration a
+// user without the administrator right is refused.
+TEST_P(SektorSqlSkript, BenutzerverwaltungOhneAdminrechtWirdAbgewiesen)
+{
+    CSektorSqlSkript::setze_adminpruefung({});
+    const bool vorher = mit_benutzerverwaltung();
+    setze_mit_benutzerverwaltung(true);
+    CUserMan::setze_b_admin(false);
+    const auto e = CSektorSqlSkript(QStringLiteral("Gas")).fuehre_text_aus(QStringLiteral("DELETE FROM sektor_skript;"), db());
+    setze_mit_benutzerverwaltung(vorher);
+    EXPECT_FALSE(e.ausgefuehrt);
+    EXPECT_TRUE(fvorschau.isEmpty());
     EXPECT_EQ(inhalt(), "1=alt;");
 }
 

@@ -145,13 +145,7 @@ CDbStromsetting::CDbStromsetting(QWidget* eltern, CZevavEinstellungen* einstellu
         ui.clearButton->hide();
         ui.push_delete->hide();
     }
-    if (gib_ovmisc_kundenversion() == 2) {
-        ui.AusfuehrenSQLButton->setEnabled(ist_orvesta_admin());
-        ui.AusfuehrenSQLButton->setToolTip(tr_s("Ausführen nur als Orvesta-Administrator !"));
-    } else {
-        ui.AusfuehrenSQLButton->setEnabled(ist_service_modus());
-        ui.AusfuehrenSQLButton->setToolTip(tr_s("Ausführen nur im Service-Mode !"));
-    }
+    dbseite::setze_skriptknopf(ui.AusfuehrenSQLButton);
 }
 
 CDbStromsetting::~CDbStromsetting() = default;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "foundation/core/fangen.h"
+#include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqstring.h"
 
 #include <QCoreApplication>
@@ -31,6 +32,19 @@ inline void melde(QWidget* eltern, QMessageBox::Icon symbol, const QString& text
     QMessageBox box(symbol, titel.isEmpty() ? QString(gib_programmname()) : titel, text, QMessageBox::Ok,
                     eltern);
     box.exec();
+}
+
+// "Ausführen SQL-Script": customer version 2 only for the product
+// administrator, every other one only in service mode.
+inline void setze_skriptknopf(QPushButton* knopf)
+{
+    if (gib_ovmisc_kundenversion() == 2) {
+        knopf->setEnabled(ist_orvesta_admin());
+        knopf->setToolTip(tr("Ausführen nur als Orvesta-Administrator !"));
+    } else {
+        knopf->setEnabled(ist_service_modus());
+        knopf->setToolTip(tr("Ausführen nur im Service-Mode !"));
+    }
 }
 
 }  // namespace dbseite

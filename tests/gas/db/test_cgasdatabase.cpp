@@ -11,24 +11,24 @@
 #include "gas/model/cgasversorgungsstufen.h"
 #include "gas/model/codorierung.h"
 #include "gas/model/gas_bezeichner.h"
-#include "tests/gas/db/gas_db_testdatenbank.h"
+#include "tests/gas/db/gas_zwei_sitzungen.h"
 
 #include <gtest/gtest.h>
 
-using orvesta::test::CGasAdministrator;
-using orvesta::test::CGasTestDatenbank;
+using orvesta::test::CGasTestAdministrator;
+using orvesta::test::CGasZweiSitzungen;
 
 namespace {
 
-class GasDatenbank : public ::testing::TestWithParam<CGasTestDatenbank::EArt> {
+class GasDatenbank : public ::testing::TestWithParam<CGasZweiSitzungen::EArt> {
 protected:
     void SetUp() override
     {
-        if (GetParam() == CGasTestDatenbank::MariaDB) {
+        if (GetParam() == CGasZweiSitzungen::MariaDB) {
             ORVESTA_BRAUCHT_MARIADB(zugang);
             (void)zugang;
         }
-        fdb = std::make_unique<CGasTestDatenbank>(GetParam());
+        fdb = std::make_unique<CGasZweiSitzungen>(GetParam());
         ASSERT_TRUE(fdb->ist_bereit()) << fdb->gib_fehler().toStdString();
     }
     void TearDown() override { fdb.reset(); }
@@ -47,7 +47,7 @@ protected:
         return netz;
     }
 
-    std::unique_ptr<CGasTestDatenbank> fdb;
+    std::unique_ptr<CGasZweiSitzungen> fdb;
 };
 
 TEST_P(GasDatenbank, TabellenAusDerBeschreibungOhneNetzbetreiber)
@@ -56,7 +56,7 @@ TEST_P(GasDatenbank, TabellenAusDerBeschreibungOhneNetzbetreiber)
                            e_t_odorierung})
         EXPECT_EQ(fdb->db().zaehle_tabelle(t), 0) << t;
     // The operator table belongs to the operator catalogue.
-    EXPECT_FALSE(fdb->sql(QStringLiteral("SELECT * FROM %1").arg(fdb->tabelle(e_t_gasnetzbetreiber))));
+    EXPECT_LT(fdb->db().zaehle_tabelle(e_t_gasnetzbetreiber), 0);
     // Nothing left to create: no error.
     EXPECT_FALSE(fdb->db().erzeuge_tabellen(nullptr));
     EXPECT_EQ(fdb->db().gib_gas_tabelle_zu_spalte(e_gv_s_kommentar), static_cast<unsigned int>(e_t_gasversorgu));
@@ -238,19 +238,20 @@ TEST_P(GasDatenbank, ZerstoerendeWartungNurMitAdministratorrecht)
 {
     auto netz = gespeichertes_netz();
     {
-        CGasAdministrator kein_admin(false);
+        CGasTestAdministrator kein_admin(false);
         EXPECT_FALSE(fdb->db().LoescheDaten());
         EXPECT_FALSE(fdb->db().lege_tabellen_neu_an(true));
         EXPECT_EQ(fdb->db().zaehle_tabelle(e_t_gasnetze), 1);
     }
-    CGasAdministrator admin(true);
+    CGasTestAdministrator admin(true);
     // A table that cannot be dropped is no success.
     ASSERT_TRUE(fdb->sql(QStringLiteral("DROP TABLE %1").arg(fdb->tabelle(e_t_gasdocuments))));
     EXPECT_FALSE(fdb->db().lege_tabellen_neu_an(true));
     EXPECT_EQ(fdb->db().zaehle_tabelle(e_t_gasnetze), 0) << "the other tables are made anew";
     EXPECT_FALSE(fdb->db().erzeuge_tabellen(nullptr));
     auto zweites = gespeichertes_netz();
-    EXPECT_TRUE(fdb->db().LoescheDaten());
+    // The operator table is missing: false, yet every other table is empty.
+    EXPECT_FALSE(fdb->db().LoescheDaten());
     EXPECT_EQ(fdb->db().zaehle_tabelle(e_t_gasnetze), 0);
 }
 
@@ -272,8 +273,36 @@ TEST(GasDatenbankOhneVerbindung, AntwortenOhneVerbindung)
     setze_gas_datenbank_zugriff(nullptr);
 }
 
+TEST(GasDatenbankOhneVerbindung, CodespaltenUndAdministrator)
+{
+    CGasDataBase db(nullptr);
+    const int modus = CSessionVars::gib_instanz().gib_modus();
+    CSessionVars::gib_instanz().setze_modus_wert(2);
+    const struct {
+        unsigned int spalte;
+        unsigned int version;
+        bool code;
+    } faelle[] = {{e_gs_s_a, 0, true}, {e_go_s_druck, 0, true}, {e_gs_v_ta, 0, false}, {e_go_s_code2, 0, false},
+                  {e_go_s_code2, 24, true}, {e_go_s_code3, 24, false}, {12345, 24, false}};
+    for (const auto& f : faelle) {
+        CSessionVars::gib_instanz().setze_int(QStringLiteral("COVmisc/sn_skunden_version"), f.version);
+        EXPECT_EQ(db.ist_gas_codespalte(f.spalte), f.code) << f.spalte << " / " << f.version;
+    }
+    CSessionVars::gib_instanz().setze_int(QStringLiteral("COVmisc/sn_skunden_version"), 0);
+    CSessionVars::gib_instanz().setze_modus_wert(modus);
+    const bool bv = mit_benutzerverwaltung();
+    setze_mit_benutzerverwaltung(false);
+    EXPECT_TRUE(db.ist_gas_administrator());
+    setze_mit_benutzerverwaltung(bv);
+    {
+        CGasTestAdministrator kein_admin(false);
+        EXPECT_FALSE(db.ist_gas_administrator());
+    }
+    setze_gas_datenbank_zugriff(nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Datenbanken, GasDatenbank,
-                         ::testing::Values(CGasTestDatenbank::SQLite, CGasTestDatenbank::MariaDB),
-                         orvesta::test::gas_art_name);
+                         ::testing::Values(CGasZweiSitzungen::SQLite, CGasZweiSitzungen::MariaDB),
+                         orvesta::test::gas_sitzungen_art_name);
 
 }  // namespace

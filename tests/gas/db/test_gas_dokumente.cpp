@@ -1,5 +1,5 @@
 // Documents of a gas fault and the deletion of a record's rows.
-#include "tests/gas/db/gas_testdatenbank.h"
+#include "tests/gas/db/gas_abfrage_datenbank.h"
 
 #include "gas/model/cgasdokument.h"
 #include "gas/model/cgasnetz.h"
@@ -15,7 +15,7 @@ using namespace orvesta::test;
 
 namespace {
 
-class GasDokumente : public GasDbTest {
+class GasDokumente : public GasAbfrageTest {
 protected:
     std::unique_ptr<CGasStoerung> stoerung(int id)
     {
@@ -80,6 +80,6 @@ TEST_P(GasDokumente, FehlgeschlagenesLoeschenWirdGemeldet)
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, GasDokumente,
-                         ::testing::Values(CGasTestDatenbank::SQLite, CGasTestDatenbank::MariaDB), gas_art_name);
+                         ::testing::Values(CGasAbfrageDatenbank::SQLite, CGasAbfrageDatenbank::MariaDB), gas_abfrage_art_name);
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Filtered loading of gas nets and faults: the session's read rights decide
 // which records are handed out, and the net filter restricts them.
-#include "tests/gas/db/gas_testdatenbank.h"
+#include "tests/gas/db/gas_abfrage_datenbank.h"
 
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasnetze.h"
@@ -53,11 +53,11 @@ public:
     std::set<int> lesbar;
 };
 
-class GasLaden : public GasDbTest {
+class GasLaden : public GasAbfrageTest {
 protected:
     void SetUp() override
     {
-        GasDbTest::SetUp();
+        GasAbfrageTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
         CSessionVars::gib_instanz().setze_modus_wert(2);
         frechte = std::make_shared<CLeseRechte>();
@@ -76,7 +76,7 @@ protected:
         gib_sv_gasnetzfilter_gasnetzfilter_typ().setze_wert(0);
         gib_sv_gasnetzfilter_netze().setze_qwert(CQString(""));
         gib_sv_gasnetzfilter_jahre().setze_qwert(CQString(""));
-        GasDbTest::TearDown();
+        GasAbfrageTest::TearDown();
     }
 
     std::set<int> netz_ids(const CGasSchluessel* schluessel = nullptr)
@@ -179,6 +179,6 @@ TEST_P(GasLaden, StoerungOhneGeladenesNetzWirdMeldung)
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, GasLaden,
-                         ::testing::Values(CGasTestDatenbank::SQLite, CGasTestDatenbank::MariaDB), gas_art_name);
+                         ::testing::Values(CGasAbfrageDatenbank::SQLite, CGasAbfrageDatenbank::MariaDB), gas_abfrage_art_name);
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The gas operator table: writing operators, the once-per-run reading into
 // the catalogue, and the row count of a missing table.
-#include "tests/gas/db/gas_testdatenbank.h"
+#include "tests/gas/db/gas_abfrage_datenbank.h"
 
 #include "gas/model/cgasnetzbetreiberdata.h"
 
@@ -14,11 +14,11 @@ using namespace orvesta::test;
 
 namespace {
 
-class GasNetzbetreiber : public GasDbTest {
+class GasNetzbetreiber : public GasAbfrageTest {
 protected:
     void SetUp() override
     {
-        GasDbTest::SetUp();
+        GasAbfrageTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
         db().setze_netzbetreiber_gelesen(false);
         CGasNetzBetreiberData::gib_namen().clear();
@@ -28,13 +28,14 @@ protected:
     {
         CGasNetzBetreiberData::gib_namen().clear();
         CGasNetzBetreiberData::gib_alle().clear();
-        GasDbTest::TearDown();
+        GasAbfrageTest::TearDown();
     }
     bool lege_tabelle_an()
     {
         const CDBTabelle* t = db().gib_tabelle(e_t_gasnetzbetreiber);
-        return t && fdb->verbindung()->TabelleAnlegen(db().gib_tabellenname(e_t_gasnetzbetreiber), t, nullptr,
-                                                     t->gib_spaltenname(e_gnb_r_id), true);
+        const CQString name = db().gib_tabellenname(e_t_gasnetzbetreiber);
+        return t && fdb->verbindung()->TabelleAnlegen(name, t, nullptr, t->gib_spaltenname(e_gnb_r_id), true) &&
+               fdb->verbindung()->pruefe_tabelle(name, t, nullptr, nullptr);
     }
 };
 
@@ -50,7 +51,8 @@ TEST_P(GasNetzbetreiber, SchreibenEinfuegenUndAendernMitAnfuehrungszeichen)
     ASSERT_TRUE(lege_tabelle_an());
     CGasNetzBetreiberData b(CQString("00'7"), CQString("Werke O'Neil"), CQString("BY"), CQString("089"),
                             CQString(""), CQString(""), CQString(""));
-    ASSERT_TRUE(db().SchreibeNetzbetreiber(b).isEmpty());
+    const CQString fehler = db().SchreibeNetzbetreiber(b);
+    ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
     EXPECT_TRUE(db().istNetzbetreiberVorhanden(b));
     b.fname = CQString("Neuer Name");
     ASSERT_TRUE(db().SchreibeNetzbetreiber(b).isEmpty());
@@ -82,6 +84,6 @@ TEST_P(GasNetzbetreiber, OhneVerbindung)
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, GasNetzbetreiber,
-                         ::testing::Values(CGasTestDatenbank::SQLite, CGasTestDatenbank::MariaDB), gas_art_name);
+                         ::testing::Values(CGasAbfrageDatenbank::SQLite, CGasAbfrageDatenbank::MariaDB), gas_abfrage_art_name);
 
 }  // namespace

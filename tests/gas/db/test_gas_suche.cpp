@@ -1,6 +1,6 @@
 // Existence checks and key look-ups of the gas tables on SQLite and MariaDB;
 // the start month of the recent-months filter.
-#include "tests/gas/db/gas_testdatenbank.h"
+#include "tests/gas/db/gas_abfrage_datenbank.h"
 
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasschluessel.h"
@@ -14,7 +14,7 @@ namespace {
 
 constexpr unsigned int kNicht = 99999999u;
 
-class GasSuche : public GasDbTest {};
+class GasSuche : public GasAbfrageTest {};
 
 TEST_P(GasSuche, NetzNachSchluesselMitUndOhneDruckstufe)
 {
@@ -110,7 +110,7 @@ TEST_P(GasSuche, OhneVerbindungKeineAntwort)
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, GasSuche,
-                         ::testing::Values(CGasTestDatenbank::SQLite, CGasTestDatenbank::MariaDB), gas_art_name);
+                         ::testing::Values(CGasAbfrageDatenbank::SQLite, CGasAbfrageDatenbank::MariaDB), gas_abfrage_art_name);
 
 TEST(GasZeitfilter, StartmonatUeberBeliebigVieleJahre)
 {

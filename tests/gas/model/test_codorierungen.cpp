@@ -2,6 +2,7 @@
 
 #include "gas/model/codorierung.h"
 #include "gas/model/gas_bezeichner.h"
+#include "sektor/csektorxml.h"
 
 #include "foundation/steuer/cqfehler.h"
 #include "foundation/widgets/czeitvdn.h"
@@ -180,6 +181,113 @@ TEST_F(Odorierungen, LadenUndLesenZugleich)
     }
     lader.join();
     EXPECT_EQ(COdorierungen::gib_anzahl(), 3000);
+}
+
+}  // namespace
+
+namespace {
+
+// The file's lines with the date, the time and the program comment masked.
+std::string ohne_zeitangaben(const std::string& pfad)
+{
+    std::string s;
+    for (std::string z : orvesta::test::lese_zeilen(pfad)) {
+        for (const char* element : {"datum", "uhrzeit"}) {
+            const std::string auf = std::string("<") + element + ">";
+            const auto a = z.find(auf);
+            const auto e = z.find(std::string("</") + element + ">");
+            if (a != std::string::npos && e != std::string::npos) z = z.substr(0, a + auf.size()) + "*" + z.substr(e);
+        }
+        if (z.rfind("<!--", 0) == 0) z = "<!-- * -->";
+        // The decimal separator belongs to the file frame.
+        const auto komma = z.find(">12,5<");
+        if (komma != std::string::npos) z.replace(komma, 6, ">12.5<");
+        s += z + "\n";
+    }
+    return s;
+}
+
+COdorierung* beispiel()
+{
+    COdorierung* o = COdorierungen::neueOdorierung(schluessel(2021, "4711", "T01"));
+    o->setze_string(e_gno_s_netzname, CQString("Süd & Ost"));
+    o->setze_bool(e_gno_b_gasodor, true);
+    o->setze_zeit(e_gno_v_gasodor_v, CZeitVDN(1, 2, 2021, 0, 0, 0, 0));
+    o->setze_double(e_gno_d_gasodor_m1, 12.5);
+    o->setze_double(e_gno_d_gasodor_m2, 0.0);
+    o->setze_uint(e_gno_i_gasodor_mpunkte, 3);
+    o->setze_uint(e_gno_i_anzahl_ha, 0);
+    o->setze_kommentar(CQString("a\r\n\r\nb"));
+    return o;
+}
+
+TEST_F(Odorierungen, AustauschdateiWieVorgegeben)
+{
+    const QString leer = fverz.qpfad(QStringLiteral("leer.xml"));
+    EXPECT_EQ(COdorierungen::exportiere_xml(CQString(leer), 2021, 0, true), 0);
+    const std::string leer_text = ohne_zeitangaben(leer.toStdString());
+    EXPECT_NE(leer_text.find("<GAS-Daten"), std::string::npos) << leer_text;
+    EXPECT_NE(QString::fromStdString(leer_text).indexOf(QStringLiteral("<Version>GAS-2012-01-Zel</Version>"), 0,
+                                                       Qt::CaseInsensitive),
+              -1)
+        << leer_text;
+    EXPECT_EQ(leer_text.find("<Odorierung>"), std::string::npos) << leer_text;
+
+    beispiel();
+    const QString datei = fverz.qpfad(QStringLiteral("odorierung.xml"));
+    EXPECT_EQ(COdorierungen::exportiere_xml(CQString(datei), 2021, 0, true), 1);
+    // The record's element as laid down; the frame around it is the writer's.
+    const auto element = [](const std::string& text) {
+        const auto a = text.find("    <Odorierung>");
+        const auto e = text.find("</Odorierung>");
+        return a == std::string::npos || e == std::string::npos ? text : text.substr(a, e - a);
+    };
+    EXPECT_EQ(element(ohne_zeitangaben(datei.toStdString())),
+              element(orvesta::test::lese_datei(orvesta::test::quellpfad("tests/gas/model/daten/odorierung_export.xml"))));
+
+    // Without the own-format flag: the Austrian sector word, no date.
+    const QString oe = fverz.qpfad(QStringLiteral("oe.xml"));
+    COdorierungen::exportiere_xml(CQString(oe), 2021, 0, false);
+    const std::string oe_text = orvesta::test::lese_datei(oe.toStdString());
+    EXPECT_NE(oe_text.find("<GAS_OE-Daten"), std::string::npos);
+    EXPECT_NE(QString::fromStdString(oe_text).indexOf(QStringLiteral("GAS_OE-2012-01-Zel"), 0, Qt::CaseInsensitive), -1);
+    EXPECT_EQ(oe_text.find("<datum>"), std::string::npos);
+}
+
+TEST_F(Odorierungen, AustauschdateiHinUndZurueck)
+{
+    beispiel();
+    const QString datei = fverz.qpfad(QStringLiteral("rund.xml"));
+    ASSERT_EQ(COdorierungen::exportiere_xml(CQString(datei), 2021, 0, true), 1);
+    COdorierungen::loesche_alle();
+    const auto ergebnis = COdorierungen::importiere_xml(CQString(datei), nullptr, false);
+    EXPECT_EQ(ergebnis, std::make_pair(1, 0));
+    ASSERT_EQ(COdorierungen::gib_anzahl(), 1);
+    COdorierung* o = COdorierungen::gib_alle().front();
+    EXPECT_EQ(o->gib_schluessel().gib_jahr(), 2021);
+    EXPECT_EQ(o->gib_schluessel().gib_evunummer(), CQString("4711"));
+    EXPECT_EQ(o->gib_schluessel().gib_netznummer(), CQString("T01"));
+    EXPECT_EQ(o->gib_string(e_gno_s_netzname), CQString("Süd & Ost"));
+    EXPECT_TRUE(o->gib_bool(e_gno_b_gasodor));
+    EXPECT_DOUBLE_EQ(o->gib_double(e_gno_d_gasodor_m1), 12.5);
+    EXPECT_EQ(o->gib_uint_roh(e_gno_i_gasodor_mpunkte), 3);
+    EXPECT_EQ(teile_sektor_zeilen(o->gib_kommentar()), (QStringList{"a", "", "b"}));
+}
+
+TEST_F(Odorierungen, AbgebrocheneDateiEntferntDenOffenenSatz)
+{
+    beispiel();
+    const QString datei = fverz.qpfad(QStringLiteral("ganz.xml"));
+    ASSERT_EQ(COdorierungen::exportiere_xml(CQString(datei), 2021, 0, true), 1);
+    COdorierungen::loesche_alle();
+    std::string text = orvesta::test::lese_datei(datei.toStdString());
+    text = text.substr(0, text.find("</Daten>"));
+    orvesta::test::schreibe_datei(fverz.pfad("halb.xml"), text);
+    orvesta::test::CLogMitschnitt log;
+    const auto ergebnis = COdorierungen::importiere_xml(CQString(fverz.qpfad("halb.xml")), nullptr, false);
+    EXPECT_EQ(ergebnis.first, 0);
+    EXPECT_EQ(COdorierungen::gib_anzahl(), 0);
+    EXPECT_TRUE(log.zeilen.join('\n').contains(QStringLiteral("unvollständig eingelesen"))) << log.zeilen.join('\n').toStdString();
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSet>
 #include <QString>
 
@@ -68,11 +70,13 @@ public:
 
 TEST(GasBeschreibung, SiebenTabellenJeEineIdUndAlleBezeichner)
 {
+    const QString ziel = QDir::current().absoluteFilePath(QStringLiteral("gas_data.inf"));
+    QFile::remove(ziel);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/gas_data.inf"), ziel));
     CMisc misc;
     setze_db_misc_daten(&misc);
     CGasNamen namen;
-    CDBDatenstruktur struktur(CQString(ORVESTA_SUPPORT_QUELLE "/gas_data.inf"), CQString(GAS_BESCHREIBUNGSVERSION),
-                              &namen);
+    CDBDatenstruktur struktur(CQString(GAS_BESCHREIBUNGSDATEI), CQString(GAS_BESCHREIBUNGSVERSION), &namen);
     setze_db_misc_daten(nullptr);
     EXPECT_TRUE(struktur.gib_fehlertext().isEmpty()) << struktur.gib_fehlertext().toStdString();
     const std::vector<unsigned int> tabellen = struktur.gib_tabellen();

@@ -6,6 +6,7 @@
 #include "gas/model/cgasstoerungen.h"
 #include "gas/model/cgasversorgungsstufen.h"
 #include "gas/model/gas_bezeichner.h"
+#include "gas/model/gas_plausi_dienste.h"
 
 #include "foundation/steuer/cqfehler.h"
 #include "foundation/widgets/czeitvdn.h"
@@ -198,6 +199,37 @@ TEST_F(GasNetze, DvgwPruefungOhneRegistrierteChecksGiltNichtAlsFehlerfrei)
     CLogMitschnitt log;
     EXPECT_FALSE(CGasNetze::sind_netze_dvgw_fehlerfrei(2022, CQString()));
     EXPECT_EQ(fehlerzeilen(log, "nicht verfügbar"), 1);
+}
+
+TEST_F(GasNetze, DvgwPruefungUeberDieRegistrierteNetzpruefung)
+{
+    CGasNetz* gut = netz(4, "E1", "00001", 2022);
+    CGasNetz* schlecht = netz(4, "E2", "00001", 2022);
+    SGasPlausiDienste dienste;
+    dienste.pruefe_dvgw_regeln = [&](CGasNetz& n, QString& text) {
+        text += QStringLiteral("DVGW5 : \\n\\n");
+        return &n == schlecht;
+    };
+    registriere_gas_plausi_dienste(dienste);
+    EXPECT_FALSE(CGasNetze::sind_netze_dvgw_fehlerfrei(2022, CQString()));
+    EXPECT_TRUE(CGasNetze::sind_netze_dvgw_fehlerfrei(2022, CQString("E1")));
+    EXPECT_TRUE(CGasNetze::sind_netze_dvgw_fehlerfrei(2021, CQString()));
+    registriere_gas_plausi_dienste(SGasPlausiDienste());
+    (void)gut;
+}
+
+TEST_F(GasNetze, StoerungenDerNetzeJedeEinmal)
+{
+    CGasNetz* a = netz(4, "E1", "00001", 2022);
+    CGasNetz* b = netz(4, "E1", "00002", 2022);
+    auto* s1 = new CGasStoerung(a->gib_schluessel());
+    auto* s2 = new CGasStoerung(b->gib_schluessel());
+    auto* fremd = new CGasStoerung(CGasSchluessel(4, CQString("E9"), CQString("00001"), 2022));
+    for (CGasStoerung* s : {s1, s2, fremd}) CGasStoerung::fuege_geladene_stoerung_hinzu(s);
+    s1->setze_netz(a);
+    s2->setze_netz(b);
+    EXPECT_EQ(CGasStoerungen::gib_stoerungen_der_netze({a, b, a}), (std::set<CGasStoerung*>{s1, s2}));
+    CGasStoerung::loesche_alle_stoerungen();
 }
 
 TEST_F(GasNetze, KopieWirft)

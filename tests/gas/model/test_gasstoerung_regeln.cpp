@@ -7,10 +7,12 @@
 #include "gas/model/gas_fremddienste.h"
 #include "gas/model/gas_plausi_dienste.h"
 #include "gas/model/registrierung_gas.h"
+#include "sektor/sektor_dienste.h"
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/widgets/czeitvdn.h"
+#include "zevav/model/ceingabeinterface.h"
 
 #include "tests/gas/model/gas_testzugriff.h"
 #include "tests/support/logmitschnitt.h"
@@ -324,6 +326,10 @@ TEST_F(GasStoerungRegeln, PruefschalterNachTabelle)
     EXPECT_EQ(fs->gib_string(e_gs_s_keine_plausi), QString("0010"));
     fs->setze_pruefung_evu(true);
     EXPECT_EQ(fs->gib_string(e_gs_s_keine_plausi), QString("0000"));
+    // A text too short for the position is filled up, not overrun.
+    setze(e_gs_s_keine_plausi, "1");
+    fs->setze_pruefung_statistik(false);
+    EXPECT_EQ(fs->gib_string(e_gs_s_keine_plausi), QString("1001"));
 }
 
 // ---- edits ----
@@ -493,6 +499,76 @@ TEST_F(GasStoerungRegeln, GeruchsmeldungKategorie)
     }
     setze(e_gs_s_meld_art, "Sonstiges");
     EXPECT_EQ(fs->gib_geruchsmeldung_kategorie(), 99999999u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GasStoerungRegeln, KennzahlJeUnterbrechung)
+{
+    // 2 consumers for 60 minutes: 60 minutes per interrupted consumer,
+    // over the whole year as period.
+    stufe(uhr(8, 0), uhr(9, 0), 2);
+    const CZeitVDN von(1, 1, 2022, 0, 0, 0, 0);
+    CZeitVDN bis(31, 12, 2022, 23, 59, 59, 0);
+    EXPECT_NEAR(fs->gib_kennzahl_dauer_je_unterbrechung(1, von, bis, 0), 60.0, 1e-9);
+    EXPECT_EQ(fs->gib_kennzahl_dauer_je_unterbrechung(1, von, von, 0), 0.0);
+    // No nets of the operator: no denominator.
+    EXPECT_EQ(fs->gib_kennzahl_dauer(1, von, bis, 0), 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// An input field that remembers the write protection handed to it.
+class CMerkfeld : public QWidget, public CEingabeInterface {
+public:
+    void sperre_feld(const bool&) override {}
+    void setze_eingabemodus(const bool&) override {}
+    void uebernimm_pflichteintrag(const CQString&) override {}
+    void beschraenke_auswahl(const CEingabeAuswahl&) override {}
+    void setze_schreibschutz(const bool& schreibgeschuetzt) override { fzuletzt = schreibgeschuetzt ? 1 : 0; }
+    int fzuletzt = -1;
+};
+
+TEST_F(GasStoerungRegeln, SchreibschutzReichtAnFelderUndSchaedenWeiter)
+{
+    const bool vorher = gib_globalen_schreibschutz();
+    CMerkfeld feld;
+    CMerkfeld schadensfeld;
+    fs->setze_element(e_gs_s_a, &feld);
+    fs->neuer_schaden(true)->setze_eingabe_schadensort(&schadensfeld);
+
+    fs->setze_schreibschutz(false);
+    EXPECT_TRUE(fs->gib_bool(e_gs_b_lock));
+    EXPECT_TRUE(fs->hat_schreibberechtigung());
+    EXPECT_FALSE(gib_globalen_schreibschutz());
+    EXPECT_EQ(feld.fzuletzt, 0);
+    EXPECT_EQ(schadensfeld.fzuletzt, 0);
+
+    fs->setze_schreibschutz(true);
+    EXPECT_FALSE(fs->gib_bool(e_gs_b_lock));
+    EXPECT_TRUE(gib_globalen_schreibschutz());
+    EXPECT_EQ(feld.fzuletzt, 1);
+    fs->loesche_elemente();
+    setze_globalen_schreibschutz(vorher);
+}
+
+TEST_F(GasStoerungRegeln, BeginnErgaenzt)
+{
+    const EBool vorher = gib_sv_gas_meldungen().gib_wert();
+    gib_sv_gas_meldungen().setze_wert(E_NEIN);
+    stufe(uhr(8, 30), uhr(9, 0));
+    EXPECT_TRUE(fs->ergaenze_beginn());
+    EXPECT_EQ(fs->gib_zeit(e_gs_v_ta), uhr(8, 30));
+    EXPECT_FALSE(fs->ergaenze_beginn());
+    gib_sv_gas_meldungen().setze_wert(E_JA);
+    fs->setze_zeit(e_gs_v_meld_zeit, uhr(8, 10));
+    EXPECT_TRUE(fs->ergaenze_beginn());
+    EXPECT_EQ(fs->gib_zeit(e_gs_v_ta), uhr(8, 10));
+    gib_sv_gas_meldungen().setze_wert(vorher);
 }
 
 }  // namespace

@@ -7,10 +7,10 @@
 #include "gas/model/gas_bezeichner.h"
 #include "gas/model/gas_verbindung.h"
 #include "tests/asset/asset_testverbindung.h"
-#include "tests/gas/model/gas_testzugriff.h"
 #include "tests/support/testhilfen.h"
 
 #include "foundation/db/ccdatabase.h"
+#include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/csqlabfrage.h"
 #include "foundation/db/sqltexte.h"
 
@@ -25,11 +25,16 @@
 
 namespace orvesta::test {
 
-class CGasTestDatenbank {
+class CGasAbfrageMisc : public CDBMiscDaten {
+public:
+    bool ist_oesterreich_variante() override { return false; }
+};
+
+class CGasAbfrageDatenbank {
 public:
     enum EArt { SQLite, MariaDB };
 
-    explicit CGasTestDatenbank(EArt art)
+    explicit CGasAbfrageDatenbank(EArt art)
     {
         setze_db_misc_daten(&fmisc);
         const QString ziel = QDir::current().absoluteFilePath(QStringLiteral("gas_data.inf"));
@@ -53,15 +58,15 @@ public:
         fdb->erzeuge_tabellen(nullptr);
         fbereit = true;
     }
-    ~CGasTestDatenbank()
+    ~CGasAbfrageDatenbank()
     {
         setze_gas_verbindung(nullptr);
         if (fdb) fdb->setze_verbindung(nullptr);
         fverbindung.reset();
         setze_db_misc_daten(nullptr);
     }
-    CGasTestDatenbank(const CGasTestDatenbank&) = delete;
-    CGasTestDatenbank& operator=(const CGasTestDatenbank&) = delete;
+    CGasAbfrageDatenbank(const CGasAbfrageDatenbank&) = delete;
+    CGasAbfrageDatenbank& operator=(const CGasAbfrageDatenbank&) = delete;
 
     bool ist_bereit() const { return fbereit; }
     const QString& gib_fehler() const { return ffehler; }
@@ -117,29 +122,29 @@ public:
     }
 
 private:
-    CGasTestMisc fmisc;
+    CGasAbfrageMisc fmisc;
     std::unique_ptr<CAssetTestVerbindung> fverbindung;
     CGasDataBase* fdb = nullptr;
     bool fbereit = false;
     QString ffehler;
 };
 
-inline std::string gas_art_name(const ::testing::TestParamInfo<CGasTestDatenbank::EArt>& info)
+inline std::string gas_abfrage_art_name(const ::testing::TestParamInfo<CGasAbfrageDatenbank::EArt>& info)
 {
-    return info.param == CGasTestDatenbank::SQLite ? "SQLite" : "MariaDB";
+    return info.param == CGasAbfrageDatenbank::SQLite ? "SQLite" : "MariaDB";
 }
 
 // Base of the database tests: a temporary working folder and the database of
 // the parameter's kind (MariaDB skipped without test server).
-class GasDbTest : public ::testing::TestWithParam<CGasTestDatenbank::EArt> {
+class GasAbfrageTest : public ::testing::TestWithParam<CGasAbfrageDatenbank::EArt> {
 protected:
     void SetUp() override
     {
-        if (GetParam() == CGasTestDatenbank::MariaDB) {
+        if (GetParam() == CGasAbfrageDatenbank::MariaDB) {
             ORVESTA_BRAUCHT_MARIADB(zugang);
             (void)zugang;
         }
-        fdb = std::make_unique<CGasTestDatenbank>(GetParam());
+        fdb = std::make_unique<CGasAbfrageDatenbank>(GetParam());
         ASSERT_TRUE(fdb->ist_bereit()) << fdb->gib_fehler().toStdString();
     }
     void TearDown() override { fdb.reset(); }
@@ -147,7 +152,7 @@ protected:
     CGasDataBase& db() const { return fdb->db(); }
 
     TempArbeitsverzeichnis fverz;
-    std::unique_ptr<CGasTestDatenbank> fdb;
+    std::unique_ptr<CGasAbfrageDatenbank> fdb;
 };
 
 }  // namespace orvesta::test

@@ -1,6 +1,6 @@
-// A fresh gas database for the database tests, SQLite file or MariaDB
-// database on the test server, with two sessions (connections) on it: the
-// shipped "gas_data.inf" read by the first session's database object and
+// A fresh gas database with two sessions for the tests of locks and saves,
+// SQLite file or MariaDB database on the test server, each session a
+// connection with a database object of its own: "gas_data.inf" read and
 // every gas table created. The MariaDB database is dropped at the end.
 #pragma once
 
@@ -24,16 +24,16 @@
 
 namespace orvesta::test {
 
-class CGasDbTestMisc : public CDBMiscDaten {
+class CGasSitzungenMisc : public CDBMiscDaten {
 public:
     bool ist_oesterreich_variante() override { return false; }
 };
 
-class CGasTestDatenbank {
+class CGasZweiSitzungen {
 public:
     enum EArt { SQLite, MariaDB };
 
-    explicit CGasTestDatenbank(EArt art)
+    explicit CGasZweiSitzungen(EArt art)
     {
         setze_db_misc_daten(&fmisc);
         const QString ziel = QDir::current().absoluteFilePath(QStringLiteral("gas_data.inf"));
@@ -94,7 +94,7 @@ public:
         fbereit = true;
     }
 
-    ~CGasTestDatenbank()
+    ~CGasZweiSitzungen()
     {
         setze_anwender(fanwender);
         fdb[0].reset();
@@ -109,8 +109,8 @@ public:
                                           nullptr);
         setze_db_misc_daten(nullptr);
     }
-    CGasTestDatenbank(const CGasTestDatenbank&) = delete;
-    CGasTestDatenbank& operator=(const CGasTestDatenbank&) = delete;
+    CGasZweiSitzungen(const CGasZweiSitzungen&) = delete;
+    CGasZweiSitzungen& operator=(const CGasZweiSitzungen&) = delete;
 
     bool ist_bereit() const { return fbereit; }
     const QString& gib_fehler() const { return ffehler; }
@@ -135,7 +135,7 @@ public:
     }
 
 private:
-    CGasDbTestMisc fmisc;
+    CGasSitzungenMisc fmisc;
     CCDataBase* fsitzung[2] = {nullptr, nullptr};
     std::unique_ptr<CGasDataBase> fdb[2];
     CGasDatenbankZugriff* fvorher = nullptr;
@@ -147,9 +147,9 @@ private:
 };
 
 // Administrator right while it lives, with user administration on.
-class CGasAdministrator {
+class CGasTestAdministrator {
 public:
-    explicit CGasAdministrator(bool admin)
+    explicit CGasTestAdministrator(bool admin)
         : fvorher(mit_benutzerverwaltung()), fmodus(CSessionVars::gib_instanz().gib_modus()),
           fadmin(CSessionVars::gib_instanz().gib_bool(QStringLiteral("CUserMan/b_admin")))
     {
@@ -157,14 +157,14 @@ public:
         CSessionVars::gib_instanz().setze_modus_wert(2);
         CSessionVars::gib_instanz().setze_bool(QStringLiteral("CUserMan/b_admin"), admin);
     }
-    ~CGasAdministrator()
+    ~CGasTestAdministrator()
     {
         CSessionVars::gib_instanz().setze_bool(QStringLiteral("CUserMan/b_admin"), fadmin);
         CSessionVars::gib_instanz().setze_modus_wert(fmodus);
         setze_mit_benutzerverwaltung(fvorher);
     }
-    CGasAdministrator(const CGasAdministrator&) = delete;
-    CGasAdministrator& operator=(const CGasAdministrator&) = delete;
+    CGasTestAdministrator(const CGasTestAdministrator&) = delete;
+    CGasTestAdministrator& operator=(const CGasTestAdministrator&) = delete;
 
 private:
     bool fvorher;
@@ -172,9 +172,9 @@ private:
     bool fadmin;
 };
 
-inline std::string gas_art_name(const ::testing::TestParamInfo<CGasTestDatenbank::EArt>& info)
+inline std::string gas_sitzungen_art_name(const ::testing::TestParamInfo<CGasZweiSitzungen::EArt>& info)
 {
-    return info.param == CGasTestDatenbank::SQLite ? "SQLite" : "MariaDB";
+    return info.param == CGasZweiSitzungen::SQLite ? "SQLite" : "MariaDB";
 }
 
 }  // namespace orvesta::test

@@ -1,0 +1,132 @@
+#include "gas/cgasjobs.h"
+
+#include "gas/model/codorierungen.h"
+#include "gas/model/codorierung.h"
+#include "tests/gas/model/gas_testzugriff.h"
+#include "tests/support/testhilfen.h"
+
+#include "foundation/steuer/meldung.h"
+
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CJobLog : public CQLogBase {
+public:
+    void setze_fortschritt(const unsigned int&) override {}
+    void schreibe_zeile(const CQString& text, const int&) override { fzeilen.append(text); }
+    void neue_textzeile(const CQString& text, int) override { fzeilen.append(text); }
+    void setze_text(const CQString&) override {}
+    void schreibe_titelzeile(const CQString&) override {}
+    void setze_titeldaten(const CQString&) override {}
+    bool enthaelt(const char* text) const { return fzeilen.join('\n').contains(QString::fromUtf8(text)); }
+    QStringList fzeilen;
+};
+
+// One record as the transfer sees it, with what happened to it.
+struct SFall {
+    const char* name;
+    bool ueberschreiben;
+    int gefunden;         // row id of the key, 99999999 none
+    const char* halter;   // lock holder of the row
+    const char* anlegen;  // error text of creating
+    const char* sichern;  // error text of saving
+    int exportiert, fehler;
+    bool gespeichert;
+    const char* meldung;
+};
+
+TEST(GasUebertragung, RegelnJeSatz)
+{
+    const SFall faelle[] = {
+        {"neu", false, 99999999, "", "", "", 1, 0, true, nullptr},
+        {"vorhanden", false, 12, "", "", "", 0, 1, false, "Fehler beim Export - Netz 'vorhanden' bereits in DB!"},
+        {"ueberschreiben", true, 12, "", "", "", 1, 0, true, nullptr},
+        // A row another user holds is not overwritten: an error.
+        {"gesperrt", true, 12, "meier", "", "", 0, 1, false, "ExpNetz003: Netz gesperrt ist gelockt von meier"},
+        {"anlegen", false, 99999999, "", "kein Platz", "", 0, 1, false, "kein Platz"},
+        // A failed save is an error and not exported.
+        {"sichern", false, 99999999, "", "", "Verbindung weg", 0, 1, true, nullptr},
+    };
+    const SGasUebertragungsTexte texte{"Netz", "Netz(e)", "ExpNetz003: Netz %1 ist gelockt von %2"};
+    for (const SFall& f : faelle) {
+        CJobLog log;
+        int id = -1;
+        bool gespeichert = false;
+        SGasUebertragung satz;
+        satz.name = QString::fromUtf8(f.name);
+        satz.suche_id = [&] { return f.gefunden; };
+        satz.setze_id = [&](int neu) { id = neu; };
+        satz.gelockt_von = [&](int) { return QString::fromUtf8(f.halter); };
+        satz.lege_an = [&] {
+            id = 99;
+            return QString::fromUtf8(f.anlegen);
+        };
+        satz.speichere = [&] {
+            gespeichert = true;
+            return QString::fromUtf8(f.sichern);
+        };
+        SGasUebertragungsErgebnis ergebnis;
+        uebertrage_satz(satz, f.ueberschreiben, texte, &log, ergebnis);
+        EXPECT_EQ(ergebnis.exportiert, f.exportiert) << f.name;
+        EXPECT_EQ(ergebnis.fehler, f.fehler) << f.name;
+        EXPECT_EQ(gespeichert, f.gespeichert) << f.name;
+        EXPECT_EQ(log.ist_fehlerfrei(), f.fehler == 0) << f.name;
+        if (f.meldung) EXPECT_TRUE(log.enthaelt(f.meldung)) << f.name << ": " << log.fzeilen.join('|').toStdString();
+        if (f.gefunden == 12 && f.ueberschreiben) EXPECT_EQ(id, 12) << f.name;
+    }
+}
+
+TEST(GasUebertragung, Zusammenfassung)
+{
+    const SGasUebertragungsTexte texte{"Odorierung", "Odorierung(en)", QString()};
+    CJobLog log;
+    melde_uebertragung({3, 0}, texte, &log);
+    melde_uebertragung({2, 1}, texte, &log);
+    EXPECT_TRUE(log.enthaelt("Export in DB: 3 Odorierung(en)"));
+    EXPECT_TRUE(log.enthaelt("Export in DB: 2 Odorierung(en) Fehler: 1"));
+}
+
+class GasJobs : public orvesta::test::ImTempVerzeichnis {
+protected:
+    void TearDown() override { COdorierungen::loesche_alle(); }
+    orvesta::test::CGasTestZugriff fzugriff;
+};
+
+// Without a connected database an import writes its result line and no
+// transfer follows; a transfer started anyway says so.
+TEST_F(GasJobs, OhneDatenbankNurDieErgebniszeile)
+{
+    COdorierungen::neueOdorierung(CGasSchluessel(99, CQString("1"), CQString("A"), 2020));
+    const QString datei = fverz.qpfad(QStringLiteral("o.xml"));
+    CJobLog export_log;
+    CGasIOThread::fuehre_aus(GASVORGANG_EXP_ODORIERUNG, datei, &export_log);
+    EXPECT_TRUE(export_log.enthaelt("Export in XML-Odorierungsdatensatz: 1 Odorierung(en)"))
+        << export_log.fzeilen.join('|').toStdString();
+    COdorierungen::loesche_alle();
+
+    CJobLog log;
+    CGasIOThread::fuehre_aus(GASVORGANG_IMP_ODORIERUNG, datei, &log);
+    // The log window shows the umlaut as an HTML entity.
+    EXPECT_TRUE(log.enthaelt("Import aus XML-Odorierungsdatei - gelesen: 1 Odorierung(en)  - &uuml;berlesen: 0 Odorierung(en)"))
+        << log.fzeilen.join('|').toStdString();
+    EXPECT_FALSE(log.enthaelt("Export Odorierungen in DB"));
+    EXPECT_TRUE(log.ist_offen_halten());
+
+    CJobLog db_log;
+    CGasIOThread::ExpDBOdorierung(&db_log);
+    EXPECT_TRUE(db_log.enthaelt("Datenbank NICHT verbunden !")) << db_log.fzeilen.join(QLatin1Char(0x7c)).toStdString();
+}
+
+TEST_F(GasJobs, SapImportOhneDienstIstNichtVerfuegbar)
+{
+    CJobLog log;
+    CGasIOThread::fuehre_aus(GASVORGANG_IMP_STOERUNG_SAP, fverz.qpfad(QStringLiteral("sap.xlsx")), &log);
+    EXPECT_FALSE(log.ist_fehlerfrei());
+    EXPECT_FALSE(log.enthaelt("gelesen:"));
+    EXPECT_FALSE(ist_global_gelockt());
+}
+
+}  // namespace
