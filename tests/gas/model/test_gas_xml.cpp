@@ -368,6 +368,45 @@ TEST_F(GasXml, StoerungsimportmodusBeiDuplikat)
     }
 }
 
+TEST_F(GasXml, MischenMitDerGespeichertenStoerung)
+{
+    CGasStoerung* s = stoerung(netz("17"), "S1");
+    s->neuer_schaden(true)->setze_string(e_go_s_so, CQString("S1V"));
+    CGasStoerungen::exportiere_xml(QStringLiteral("s.xml"), 2020, true);
+    fdb.stoerungen.insert("S1");
+
+    struct SFall {
+        unsigned modus;
+        const char* sperrer;
+        const char* lesefehler;
+        std::pair<int, int> zaehler;
+        size_t schaeden;
+        const char* meldung;
+    };
+    const std::vector<SFall> faelle = {
+        {3, "maria", "", {0, 1}, 0, "Störung Gas_2020 9870001 17 S1 überlesen. Ist in DB gelockt von maria"},
+        {3, "", "keine Verbindung", {0, 1}, 0, "Fehler beim Lesen aus der DB: keine Verbindung"},
+        {3, "", "", {1, 0}, 1, "Importiere Störungen aus s.xml"},
+        {4, "", "", {1, 0}, 2, "Importiere Störungen aus s.xml"}};
+    for (const SFall& f : faelle) {
+        CGasStoerung::loesche_alle_stoerungen();
+        setze_gas_stoerung_importmodus(f.modus);
+        fdb.sperrer = CQString(f.sperrer);
+        fdb.lesefehler = CQString(f.lesefehler);
+        flog.zeilen.clear();
+        EXPECT_EQ(importiere_stoerungen("s.xml", true), f.zaehler) << f.modus << f.sperrer;
+        EXPECT_TRUE(flog.enthaelt(f.meldung)) << flog.zeilen.join("|").toStdString();
+        if (f.zaehler.first == 1) {
+            ASSERT_EQ(CGasStoerung::geladene_stoerungen().size(), 1u);
+            const CGasStoerung* g = CGasStoerung::geladene_stoerungen().front();
+            // The stored fault with the file's values; mode 4 keeps its damages.
+            EXPECT_EQ(g->gib_string(e_gs_s_hr), CQString("aus der DB"));
+            EXPECT_EQ(g->gib_schaeden().size(), f.schaeden) << f.modus;
+            EXPECT_EQ(g->gib_protokollart(), 4);
+        }
+    }
+}
+
 TEST_F(GasXml, StoerungOhneEingelesenesNetzWirdAbgelehnt)
 {
     stoerung(netz("17"), "S1");

@@ -39,6 +39,8 @@
 #include "zevav/db/strukturen_erzeugen.h"
 #include "zevav/db/tauschdatei_export.h"
 #include "gas/gas_formular_dienste.h"
+#include "gas/model/gas_fremddienste.h"
+#include "gas/model/gas_plausi_dienste.h"
 #include "zevav/db/vu_zeilen.h"
 #include "zevav/entry/cvu_generator.h"
 #include "zevav/entry/cvu_liste.h"
@@ -121,6 +123,11 @@ using orvesta::test::SOffenerDienst;
 std::vector<SDienst> dienste()
 {
     return {
+    // gas/model/gas_plausi_dienste.h
+    ORV_DIENST("gas/model/gas_plausi_dienste.h", gib_gas_plausi_dienste(), plausibilisiere),
+    ORV_DIENST("gas/model/gas_plausi_dienste.h", gib_gas_plausi_dienste(), setze_plausi_ergebnisse),
+    ORV_DIENST("gas/model/gas_plausi_dienste.h", gib_gas_plausi_dienste(), plausi_dvgw),
+    ORV_DIENST("gas/model/gas_plausi_dienste.h", gib_gas_plausi_dienste(), pruefe_dvgw_regeln),
     // zevav/model/stoerungsliste.h
     ORV_DIENST("zevav/model/stoerungsliste.h", gib_stoerungsliste_dienste(), schreibe_betriebsmittelstatistik),
     ORV_DIENST("zevav/model/stoerungsliste.h", gib_stoerungsliste_dienste(), leere_betriebsmittelstatistik),
@@ -609,6 +616,8 @@ std::vector<SDienst> globale_haken()
         {"gas/gas_formular_dienste.h", "FGasStoerungFormular", [] { return static_cast<bool>(gib_gas_stoerungformular()); }},
         {"gas/gas_formular_dienste.h", "FGasNeueStoerungDialog", [] { return static_cast<bool>(gib_gas_neue_stoerung_dialog()); }},
         {"gas/gas_formular_dienste.h", "FGasDatenDock", [] { return static_cast<bool>(gib_gas_datendock_fabrik()); }},
+        {"gas/model/gas_fremddienste.h", "FGasZuordnungseintrag", [] { return ist_gas_zuordnungseintrag_gesetzt(); }},
+        {"gas/model/gas_fremddienste.h", "FGasDvgwAnsprechpartner", [] { return ist_gas_dvgw_ansprechpartner_gesetzt(); }},
     };
 }
 
@@ -622,6 +631,12 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/gas_formular_dienste.h", "FGasStoerungFormular", 71},
         {"gas/gas_formular_dienste.h", "FGasNeueStoerungDialog", 71},
         {"gas/gas_formular_dienste.h", "FGasDatenDock", 70},
+        {"gas/model/gas_plausi_dienste.h", "plausibilisiere", 70},
+        {"gas/model/gas_plausi_dienste.h", "setze_plausi_ergebnisse", 70},
+        {"gas/model/gas_plausi_dienste.h", "plausi_dvgw", 70},
+        {"gas/model/gas_plausi_dienste.h", "pruefe_dvgw_regeln", 70},
+        {"gas/model/gas_fremddienste.h", "FGasZuordnungseintrag", 77},
+        {"gas/model/gas_fremddienste.h", "FGasDvgwAnsprechpartner", 81},
     };
 }
 
