@@ -131,6 +131,69 @@ TEST_F(GasXml, StoerungOhneNetzUndGanzzahlregeln)
     EXPECT_TRUE(text.contains("<Versorgungsstufen>"));
 }
 
+namespace {
+
+// A fault with a damage and a supply stage and values of every kind.
+CGasStoerung* volle_stoerung(CGasStoerung* s)
+{
+    s->setze_zeit(e_gs_v_ta, CZeitVDN(15, 3, 2021, 9, 0, 0, 0));
+    s->setze_string(e_gs_s_uar, CQString("E71"));
+    s->setze_string(e_gs_s_ua, CQString("91"));
+    s->setze_string(e_gs_s_hg, CQString("1"));
+    s->setze_meldetext(CQString("Gasgeruch\r\n\r\nim Keller"));
+    s->setze_bemerkung(CQString("kein Zutritt"));
+    CGasSchaden* d = s->neuer_schaden(true);
+    d->setze_string(e_go_s_so, CQString("S1V"));
+    d->setze_string(e_go_s_su, CQString("2"));
+    CGasVersorgungsstufen* st = s->neue_versorgungsstufe(true);
+    st->setze_zeit(e_gv_v_tva, CZeitVDN(15, 3, 2021, 9, 0, 0, 0));
+    st->setze_zeit(e_gv_v_tve, CZeitVDN(15, 3, 2021, 10, 30, 40, 0));
+    st->setze_uint(e_gv_i_kg, 1);
+    st->setze_uint(e_gv_i_lv, 12);
+    st->setze_bool(e_gv_b_relevant, true);
+    return s;
+}
+
+}  // namespace
+
+TEST_F(GasXml, StoerungMitSchadenUndStufeEntsprichtDerVorlage)
+{
+    CGasNetz* n = netz("17");
+    n->setze_netzname(CQString("Nord"));
+    volle_stoerung(stoerung(n, "S1"))->exportiere_stoerung_xml(CQString("s.xml"), CQString(), true);
+    const QString text = ohne_zeitstempel(lies("s.xml"));
+    const bool gleich = text == golden("stoerung_erweitert.xml");
+    EXPECT_TRUE(gleich);
+    if (!gleich) {
+        QDir().mkpath(ORVESTA_TEST_ARTEFAKTE "/gas");
+        schreibe(ORVESTA_TEST_ARTEFAKTE "/gas/stoerung_erweitert.xml", text);
+    }
+}
+
+TEST_F(GasXml, VorlagenWerdenEingelesen)
+{
+    const QString ordner = QString::fromStdString(orvesta::test::quellpfad("tests/gas/model/daten"));
+    EXPECT_EQ(importiere_netze(ordner + "/netz_einfach.xml"), std::make_pair(1, 0));
+    ASSERT_EQ(CGasNetze::gib_netzliste().size(), 1u);
+    const CGasNetz* n = CGasNetze::gib_netzliste().front();
+    EXPECT_EQ(n->gib_schluessel().gib_netznummer(), CQString("17"));
+    EXPECT_EQ(n->gib_netzname(), CQString("Nord & <Süd> \"A\" 'B'"));
+    EXPECT_DOUBLE_EQ(n->gib_double(e_gn_d_nenndruck, true), 2.5);
+    EXPECT_EQ(n->gib_kommentar(), CQString("erste\n\ndritte"));
+
+    EXPECT_EQ(importiere_stoerungen(ordner + "/stoerung_erweitert.xml"), std::make_pair(1, 0));
+    ASSERT_EQ(CGasStoerung::geladene_stoerungen().size(), 1u);
+    const CGasStoerung* s = CGasStoerung::geladene_stoerungen().front();
+    EXPECT_EQ(s->gib_netz(), n);
+    EXPECT_EQ(s->gib_meldetext(), CQString("Gasgeruch\n\nim Keller"));
+    EXPECT_EQ(s->gib_string(e_gs_s_uar), CQString("E71"));
+    ASSERT_EQ(s->gib_versorgungsstufen().size(), 1u);
+    EXPECT_EQ(s->gib_versorgungsstufen().front()->gib_dauer_sekunden(), 5440);
+    ASSERT_EQ(s->gib_schaeden().size(), 1u);
+    EXPECT_EQ(s->gib_schaeden().front()->gib_string(e_go_s_so), CQString("S1V"));
+    EXPECT_EQ(s->gib_protokollart(), 4);
+}
+
 TEST(GasXmlWerte, DruckklasseDerAnlagenart)
 {
     const std::vector<std::pair<unsigned, const char*>> faelle = {
