@@ -7,7 +7,7 @@
 #include "gas/model/gas_bezeichner.h"
 #include "gas/model/gas_verbindung.h"
 #include "tests/asset/asset_testverbindung.h"
-#include "tests/gas/db/gas_db_testdatenbank.h"
+#include "tests/gas/db/gas_zwei_sitzungen.h"
 #include "tests/support/testhilfen.h"
 
 #include "foundation/db/ccdatabase.h"
@@ -129,7 +129,7 @@ public:
     }
 
 private:
-    CGasDbTestMisc fmisc;
+    CGasSitzungenMisc fmisc;
     std::unique_ptr<CAssetTestVerbindung> fverbindung;
     CGasDataBase* fdb = nullptr;
     bool fbereit = false;
