@@ -79,9 +79,13 @@ CVariableSteuer<int>& gib_datenbaumbreite()
     return *variable;
 }
 
+// The main window knows the module only as a sector module: the message
+// list it refreshes after each start is refreshed here.
 CSektorModul* starte_als_sektor(QMainWindow* hauptfenster, CMainWindowInterface* fenster, bool flag, bool anlauf)
 {
-    return starte_gasmodul(hauptfenster, fenster, flag, anlauf);
+    CUX_Gas* modul = starte_gasmodul(hauptfenster, fenster, flag, anlauf);
+    if (modul) modul->SlotAktualisiereMeldungsliste();
+    return modul;
 }
 
 }  // namespace

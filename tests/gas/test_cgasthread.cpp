@@ -2,7 +2,7 @@
 // odorisation records and faults on a connection of its own and the dialog
 // closes itself after a run without errors; the initialisation reaches the
 // database even though the desktop reads no rights list.
-#include "tests/gas/db/gas_testdatenbank.h"
+#include "tests/gas/db/gas_abfrage_datenbank.h"
 
 #include "gas/cgasthread.h"
 #include "gas/model/cgasnetze.h"
@@ -29,44 +29,14 @@ using namespace orvesta::test;
 
 namespace {
 
-// The server's answers: every net readable and writable.
-class CAlleRechte : public CRechteAnfragen {
-public:
-    bool gib_netz_recht(int32_t, int32_t, int32_t& recht) override
-    {
-        recht = 5;
-        return true;
-    }
-    bool bdarf_lesen(int32_t, bool& darf) override
-    {
-        darf = true;
-        return true;
-    }
-    bool bdarf_nschreiben(int32_t, bool& darf) override
-    {
-        darf = true;
-        return true;
-    }
-    bool bdarf_sschreiben(int32_t, bool& darf) override
-    {
-        darf = true;
-        return true;
-    }
-    bool aclright_ngruppe_vorhanden(int32_t, int32_t& anzahl) override
-    {
-        anzahl = 1;
-        return true;
-    }
-};
-
-class GasLadedialog : public GasDbTest {
+class GasLadedialog : public GasAbfrageTest {
 protected:
     void SetUp() override
     {
-        GasDbTest::SetUp();
+        GasAbfrageTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
         CSessionVars::gib_instanz().setze_modus_wert(2);
-        fvorher = setze_rechte_anfragen(std::make_shared<CAlleRechte>());
+        fvorher = setze_rechte_anfragen(std::make_shared<CGasAlleRechte>());
         gib_sv_gasnetzfilter_gasnetzfilter_aktiv().setze_wert(E_NEIN);
         gib_sv_gasfilter_filter_aktiv().setze_wert(E_NEIN);
         ASSERT_TRUE(fdb->netz(1, 2024, "0012", "N1", "1"));
@@ -84,7 +54,7 @@ protected:
         COdorierungen::loesche_alle();
         setze_rechte_anfragen(fvorher);
         CSessionVars::gib_instanz().setze_modus_wert(0);
-        GasDbTest::TearDown();
+        GasAbfrageTest::TearDown();
     }
 
     // Runs the dialog modally; one that stays open is closed after a while.
@@ -149,6 +119,7 @@ TEST_P(GasLadedialog, OhneDatenbankobjektLaedtDerSchrittNichts)
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, GasLadedialog,
-                         ::testing::Values(CGasTestDatenbank::SQLite, CGasTestDatenbank::MariaDB), gas_art_name);
+                         ::testing::Values(CGasAbfrageDatenbank::SQLite, CGasAbfrageDatenbank::MariaDB),
+                         gas_abfrage_art_name);
 
 }  // namespace
