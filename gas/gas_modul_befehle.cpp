@@ -32,7 +32,7 @@ struct SKennzifferAbschnitt {
 
 const char* stoerungsanlass_katalog(unsigned kundenversion)
 {
-    if (kundenversion == 1) return "Stoerungsanlass_Pel";
+    if (kundenversion == 1) return "Stoerungsanlass_Pelm";
     if (kundenversion == 24) return "Stoerungsanlass_Huvanto";
     return "Stoerungsanlass";
 }

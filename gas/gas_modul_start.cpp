@@ -149,6 +149,8 @@ bool CUX_Gas::initialisiere_modul()
     try {
         const QString pfad = suche_support_datei(QStringLiteral("gas_statistik.inf"), true, true);
         CGasInfoBasis::setze_katalogdatei(CQString(pfad.isEmpty() ? QStringLiteral("gas_statistik.inf") : pfad));
+        // The catalogues come into being on first use; read all of them.
+        (void)gib_gaskatalog_druckstufe();
         CGasInfoBasis::lese_alle_kataloge();
         cat->info(CQString(tr("'gas_statistik.inf' eingelesen")));
     } catch (CFehlerBasis&) {
