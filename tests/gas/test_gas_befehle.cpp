@@ -27,6 +27,7 @@
 #include "foundation/steuer/ebool.h"
 
 #include <QMainWindow>
+#include <QRegularExpression>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSqlDatabase>
@@ -55,6 +56,11 @@ int zeilen(const QString& sql)
 
 class GasBefehle : public orvesta::test::GasModulTest {
 protected:
+    void SetUp() override
+    {
+        orvesta::test::GasModulTest::SetUp();
+        orvesta::test::registriere_testformulare();
+    }
     void TearDown() override
     {
         gib_gas_befehlsdienste() = SGasBefehlsDienste();
@@ -266,7 +272,8 @@ TEST_F(GasBefehle, PreviousYearCopySkipsNetsInEditModeAndThoseAlreadyStored)
     const QString alles = log.zeilen.join(QLatin1Char('\n'));
     EXPECT_TRUE(alles.contains(QStringLiteral("wird gerade bearbeitet und kann daher nicht kopiert werden !"))) << alles.toStdString();
     EXPECT_TRUE(alles.contains(QStringLiteral("ist bereits in Datenbank vorhanden !"))) << alles.toStdString();
-    EXPECT_EQ(alles.count(QStringLiteral(" kopiert")), 1) << alles.toStdString();
+    EXPECT_EQ(log.zeilen.filter(QRegularExpression(QStringLiteral("^INFO\\|Netz .* 003 kopiert$"))).size(), 1)
+        << alles.toStdString();
     EXPECT_EQ(CGasNetze::gib_netze_jahr(2025).size(), 1u);
     EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM gas_netze")), 5);
     EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM gas_netze WHERE b_lock IS NOT NULL")), 0);

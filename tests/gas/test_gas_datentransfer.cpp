@@ -69,6 +69,11 @@ private:
 
 class GasDatentransfer : public orvesta::test::GasModulTest {
 protected:
+    void SetUp() override
+    {
+        orvesta::test::GasModulTest::SetUp();
+        orvesta::test::registriere_testformulare();
+    }
     void TearDown() override
     {
         gib_gas_befehlsdienste() = SGasBefehlsDienste();

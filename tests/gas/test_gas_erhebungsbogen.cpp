@@ -14,6 +14,7 @@
 #include "foundation/core/cfehler.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -91,6 +92,10 @@ TEST_F(GasErhebungsbogen, TheWriterGetsTheTemplateAndTheChoicesAndItsProblemsAre
         netz = n;
         return antwort;
     };
+    // Looked up by name like every support file, the working folder first.
+    const QString kopie = QDir::current().absoluteFilePath(QLatin1String(GAS_ERHEBUNGSBOGEN_VORLAGE));
+    QFile::remove(kopie);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/") + QLatin1String(GAS_ERHEBUNGSBOGEN_VORLAGE), kopie));
     CLogMitschnitt log;
     modul->SlotGaserhebungsbogen();
     EXPECT_TRUE(QFileInfo(vorlage).isFile()) << vorlage.toStdString();

@@ -4,6 +4,8 @@
 #include "gas/model/cgasstoerungen.h"
 #include "gas/model/cgasxml.h"
 
+#include "foundation/core/sessionvars.h"
+#include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqfehler.h"
 
 #include <gtest/gtest.h>
@@ -523,4 +525,91 @@ TEST_F(GasXml, DokumentnamenNurAlsDateiname)
     ASSERT_EQ(CGasStoerung::geladene_stoerungen().size(), 1u);
     EXPECT_EQ(CGasStoerung::geladene_stoerungen().front()->gib_dokumente().gib_dokumente(),
               QStringList{"plan.pdf"});
+}
+
+// ---------------------------------------------------------------------------
+// Customer variants of the damage
+
+// The customer version seen while the test runs (client mode of the
+// session values).
+class GasSchadenVariante : public GasXml {
+protected:
+    GasSchadenVariante() : fmodus(CSessionVars::gib_instanz().gib_modus())
+    {
+        CSessionVars::gib_instanz().setze_modus_wert(2);
+    }
+    ~GasSchadenVariante() override
+    {
+        CSessionVars::gib_instanz().setze_int(QStringLiteral("COVmisc/sn_skunden_version"), 0);
+        CSessionVars::gib_instanz().setze_modus_wert(fmodus);
+    }
+    void setze_kundenversion(int version)
+    {
+        CSessionVars::gib_instanz().setze_int(QStringLiteral("COVmisc/sn_skunden_version"), version);
+    }
+    int fmodus;
+};
+
+TEST_F(GasSchadenVariante, OesterreichSchreibtDruckFlagsUndKommentarzeilen)
+{
+    setze_kundenversion(5);
+    ASSERT_TRUE(ist_oesterreich_variante());
+    CGasNetz* n = netz("17");
+    CGasStoerung* s = stoerung(n, "S1");
+    CGasSchaden* d = s->neuer_schaden(true);
+    d->setze_string(e_go_s_so, CQString("400"));
+    d->setze_string(e_go_s_druck, CQString("3"));
+    d->setze_bool(e_go_b_gasaustritt, true);
+    d->setze_string(e_go_s_messgeraet, CQString("M1"));
+    d->setze_string(e_go_s_kommentar, CQString("a\r\nb\n\nc"));
+    EXPECT_FALSE(d->passt_zum_netzbestand());
+    d->setze_string(e_go_s_so, CQString("800"));
+    d->setze_string(e_go_s_druck, CQString("1"));
+    n->setze_uint(e_gn_i_zdruck, 1);
+    EXPECT_TRUE(d->passt_zum_netzbestand());
+    EXPECT_EQ(d->gib_katalog_schadensort(), CQString("Werkstoff_OE"));
+
+    s->exportiere_stoerung_xml(CQString("s.xml"), CQString(), true);
+    const QString text = lies("s.xml");
+    EXPECT_TRUE(text.contains("<s_druck text=\"\">1</s_druck>"));
+    EXPECT_TRUE(text.contains("<b_gasaustritt>1</b_gasaustritt>"));
+    EXPECT_TRUE(text.contains("<b_bereitschaft>0</b_bereitschaft>"));
+    EXPECT_TRUE(text.contains("<s_messgeraet>M1</s_messgeraet>"));
+    const int k = text.indexOf("<SchadenKommentar>");
+    ASSERT_GT(k, 0);
+    EXPECT_EQ(zaehle(text.mid(k, text.indexOf("</SchadenKommentar>") - k), "<item>"), 4);
+
+    // Read back: the comment lines and the flag ("1" only).
+    CGasStoerung::loesche_alle_stoerungen();
+    EXPECT_EQ(importiere_stoerungen("s.xml"), std::make_pair(1, 0));
+    const CGasSchaden* g = CGasStoerung::geladene_stoerungen().front()->gib_schaeden().front();
+    EXPECT_EQ(g->gib_string(e_go_s_kommentar), CQString("a\nb\n\nc"));
+    EXPECT_TRUE(g->gib_bool(e_go_b_gasaustritt));
+    EXPECT_FALSE(g->gib_bool(e_go_b_bereitschaft));
+}
+
+TEST_F(GasSchadenVariante, KundenversionEinsSetztDenSchadensortZusammen)
+{
+    setze_kundenversion(1);
+    struct SFall {
+        int druckstufe;
+        const char* stoerung;
+        const char* material;
+        const char* code;
+    };
+    const std::vector<SFall> faelle = {{1, "Ortsnetz", "2", "S3V"}, {4, "sonst", "2", "S3V"},
+                                       {1, "Hausanschluss", "6", "P2A"}, {1, "sonst", "2", ""},
+                                       {1, "Ortsnetz", "9", ""}};
+    for (const SFall& f : faelle) {
+        CGasNetz* n = netz("N", 2020 + f.druckstufe * 10 + static_cast<int>(&f - faelle.data()), f.druckstufe);
+        CGasStoerung* s = stoerung(n, "S");
+        s->setze_string(e_gs_s_urm, CQString(f.material));
+        s->setze_string(e_gs_s_unw, CQString("4"));
+        s->setze_string(e_gs_s_stoerung, CQString(f.stoerung));
+        CGasSchaden* d = s->neuer_schaden(true);
+        EXPECT_EQ(d->gib_schadensort(), CQString(f.code)) << f.stoerung << " " << f.druckstufe;
+        // A code equal to the composed one is not stored.
+        d->setze_schadensort(CQString(f.code), true);
+        EXPECT_TRUE(d->gib_string(e_go_s_so).isEmpty());
+    }
 }
