@@ -405,6 +405,19 @@ TEST_F(GasModulTest, StoerungsfilterGiltNurMitAuswahlart)
 
 namespace orvesta::test {
 
+// A new-fault dialog that only counts its calls while it lives.
+struct CDialogZaehler {
+    CDialogZaehler()
+    {
+        registriere_gas_neue_stoerung_dialog([this](QWidget*, int, CGasSchluessel&, CGasStoerung*) {
+            ++aufrufe;
+            return SGasNeueStoerungErgebnis{};
+        });
+    }
+    ~CDialogZaehler() { registriere_gas_neue_stoerung_dialog(FGasNeueStoerungDialog()); }
+    int aufrufe = 0;
+};
+
 // The delete command refuses without an open fault, without the right, in
 // edit mode and on "Nein"; the fault and its form stay.
 TEST_F(GasModulTest, LoeschbefehlVerweigertUndLaesstDieStoerung)
@@ -462,18 +475,13 @@ TEST_F(GasModulTest, OhneVerbindungTunDieStoerungsbefehleNichts)
     registriere_testformulare();
     CGasStoerung* s = neue_stoerung(neues_netz("1"), "1");
     modul->zeige_stoerung(s, false, false);
-    int dialoge = 0;
-    registriere_gas_neue_stoerung_dialog([&dialoge](QWidget*, int, CGasSchluessel&, CGasStoerung*) {
-        ++dialoge;
-        return SGasNeueStoerungErgebnis{};
-    });
+    CDialogZaehler dialoge;
     CDialogAntworten antworten;
     modul->SlotNeueStoerungsDaten();
     modul->SlotStoerungUmbenennen();
     modul->SlotKopiereStoerungsDaten();
     modul->SlotStoerungsdatenLoeschen();
-    registriere_gas_neue_stoerung_dialog(FGasNeueStoerungDialog());
-    EXPECT_EQ(dialoge, 0);
+    EXPECT_EQ(dialoge.aufrufe, 0);
     EXPECT_TRUE(antworten.texte.isEmpty()) << antworten.texte.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(ist_geladen(s));
     EXPECT_EQ(fzugriff->stoerung_zeilen_geloescht, 0);
@@ -490,15 +498,10 @@ TEST_F(GasModulTest, OhneDatenbankzugriffMeldetDieVerbindungspruefung)
 TEST_F(GasModulTest, NeueStoerungOhneNetzeWarntVorDemDialog)
 {
     fzugriff->verbunden = true;
-    int dialoge = 0;
-    registriere_gas_neue_stoerung_dialog([&dialoge](QWidget*, int, CGasSchluessel&, CGasStoerung*) {
-        ++dialoge;
-        return SGasNeueStoerungErgebnis{};
-    });
+    CDialogZaehler dialoge;
     CDialogAntworten antworten;
     modul->SlotNeueStoerungsDaten();
-    registriere_gas_neue_stoerung_dialog(FGasNeueStoerungDialog());
-    EXPECT_EQ(dialoge, 0);
+    EXPECT_EQ(dialoge.aufrufe, 0);
     EXPECT_TRUE(antworten.texte.contains(QStringLiteral("Störungen erst aufnehmbar wenn Netze vorhanden sind")));
 }
 
