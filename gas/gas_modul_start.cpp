@@ -127,6 +127,7 @@ CUX_Gas* starte_gasmodul(QMainWindow* hauptfenster, CMainWindowInterface* fenste
 
     if (gib_gas_datenbank()) {
         if (gib_ovmisc_kundenversion() == 24) {
+            CMitarbeiter::lese();
             lese_liste("gas_telefonliste.txt", "Einlesen zus. Telefonliste Gas...", "Telefonliste eingelesen",
                        &lese_telefonliste);
         }
