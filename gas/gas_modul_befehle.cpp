@@ -10,6 +10,7 @@
 #include "gas/model/registrierung_gas.h"
 
 #include "evaluations/causwahltabelle.h"
+#include "evaluations/chilfesystem.h"
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/model/registrierung_strom.h"
 
@@ -145,7 +146,10 @@ void CUX_Gas::SlotEigenschaften() { SlotEigenschaftenTab(-1); }
 
 void CUX_Gas::SlotEigenschaftenTab(int page)
 {
-    if (!feinstellungen) feinstellungen = new CGasEinstellungen(gib_qt_hauptfenster(), CQString("eigenschaften"), true);
+    if (!feinstellungen) {
+        feinstellungen = new CGasEinstellungen(gib_qt_hauptfenster(), CQString("eigenschaften"), true);
+        feinstellungen->installEventFilter(CHilfeSystem::gib_hilfesystem());
+    }
     if (page >= 0) feinstellungen->zeige_seite(page);
     feinstellungen->exec();
 }
