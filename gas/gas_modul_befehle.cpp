@@ -148,6 +148,7 @@ void CUX_Gas::SlotEigenschaftenTab(int page)
 {
     if (!feinstellungen) {
         feinstellungen = new CGasEinstellungen(gib_qt_hauptfenster(), CQString("eigenschaften"), true);
+        feinstellungen->setObjectName(QStringLiteral("eigenschaften"));
         feinstellungen->installEventFilter(CHilfeSystem::gib_hilfesystem());
     }
     if (page >= 0) feinstellungen->zeige_seite(page);

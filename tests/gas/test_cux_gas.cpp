@@ -506,3 +506,17 @@ TEST_F(GasModulTest, NeueStoerungOhneNetzeWarntVorDemDialog)
 }
 
 }  // namespace orvesta::test
+
+namespace orvesta::test {
+
+TEST_F(GasModulTest, DerEinstellungsdialogEntstehtEinmalUndBleibt)
+{
+    CDialogAntworten antworten;
+    modul->SlotEigenschaften();
+    modul->SlotEigenschaftenTab(0);
+    ASSERT_EQ(antworten.dialoge.size(), 2);
+    EXPECT_EQ(antworten.dialoge[0], antworten.dialoge[1]);
+    EXPECT_EQ(antworten.dialoge[0]->objectName(), QStringLiteral("eigenschaften"));
+}
+
+}  // namespace orvesta::test
