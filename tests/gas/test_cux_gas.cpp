@@ -143,10 +143,38 @@ protected:
     void SetUp() override
     {
         gib_sv_gas_schadenserfassung().setze_wert(E_NEIN);
+        gib_sv_gas_meldungen().setze_wert(E_JA);
+        gib_sv_gas_druckstufe().setze_wert(mit_druckstufe() ? E_JA : E_NEIN);
         GasModulTest::SetUp();
     }
+    void TearDown() override
+    {
+        GasModulTest::TearDown();
+        gib_sv_gas_meldungen().setze_wert(E_JA);
+        gib_sv_gas_druckstufe().setze_wert(E_JA);
+    }
     unsigned kundenversion() const override { return 4; }
+    virtual bool mit_druckstufe() const { return true; }
 };
+
+class GasModulOesterreichOhneDruckstufeTest : public GasModulOesterreichTest {
+protected:
+    bool mit_druckstufe() const override { return false; }
+};
+
+TEST_F(GasModulOesterreichTest, MitDruckstufeBleibenDieMeldungen)
+{
+    EXPECT_EQ(gib_sv_gas_meldungen().gib_wert(), E_JA);
+    EXPECT_TRUE(eintraege(fenster->gib_dateimenue()).contains(QStringLiteral("Meldungsliste aktiv")));
+}
+
+TEST_F(GasModulOesterreichOhneDruckstufeTest, OhneDruckstufeFallenDieMeldungslistenWeg)
+{
+    modul->baue_menues();
+    EXPECT_EQ(gib_sv_gas_meldungen().gib_wert(), E_NEIN);
+    EXPECT_FALSE(eintraege(fenster->gib_dateimenue()).contains(QStringLiteral("Meldungsliste aktiv")));
+    EXPECT_FALSE(eintraege(modul->gib_toolbar_werkzeuge()).contains(QStringLiteral("Meldungsliste abgeschlossen")));
+}
 
 TEST_F(GasModulOesterreichTest, OhneOdorierungUndMitSchadenserfassung)
 {
