@@ -548,3 +548,23 @@ TEST_F(GasModulTest, DerEinstellungsdialogEntstehtEinmalUndBleibt)
 }
 
 }  // namespace orvesta::test
+
+namespace orvesta::test {
+
+// The BNetzA Excel import comes into being at the first assembly at which
+// the user is an administrator, and only then.
+TEST_F(GasModulTest, ExcelimportNurFuerAdministratoren)
+{
+    setze_mit_benutzerverwaltung(true);
+    CSessionVars::gib_instanz().setze_bool(QStringLiteral("CUserMan/b_admin"), false);
+    modul->baue_menues();
+    EXPECT_EQ(modul->gib_aktion(37), nullptr);
+    EXPECT_FALSE(eintraege(modul->gib_menue_datentransfer()).contains(QStringLiteral("Import VU aus BNA-Excel")));
+    CSessionVars::gib_instanz().setze_bool(QStringLiteral("CUserMan/b_admin"), true);
+    modul->baue_menues();
+    modul->baue_menues();
+    ASSERT_NE(modul->gib_aktion(37), nullptr);
+    EXPECT_EQ(eintraege(modul->gib_menue_datentransfer()).count(QStringLiteral("Import VU aus BNA-Excel")), 1);
+}
+
+}  // namespace orvesta::test
