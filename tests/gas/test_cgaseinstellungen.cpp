@@ -4,6 +4,7 @@
 #include "gas/cdbgassetting.h"
 #include "gas/model/cgasinfobasis.h"
 #include "gas/model/cgasmisc.h"
+#include "gas/model/gas_verbindung.h"
 #include "gas/model/registrierung_gas.h"
 #include "tests/support/boxantworten.h"
 #include "tests/support/formpruefung.h"
@@ -169,6 +170,9 @@ TEST_F(GasEinstellungen, SeitenUndSchemaSpeichern)
 {
     setze_kundenversion(1);
     CGasInfoBasis::setze_gas_erfassungsmodus(5);
+    // The database page stores only complete entries.
+    setze_gas_db_treiber(CQString("QSQLITE"));
+    setze_gas_db_name(CQString("gas.sqlite"));
     // The GIS page checks its entries when the dialog is applied.
     setze_gaszusatz_treiber(CQString("QSQLITE"));
     setze_gaszusatz_dbname(CQString("gis.sqlite"));
