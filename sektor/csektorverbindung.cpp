@@ -14,11 +14,6 @@ void CSektorVerbindung::setze(CCDataBase* verbindung)
 
 bool CSektorVerbindung::ist_verbunden() const { return fverbindung && fverbindung->ist_offen(); }
 
-void CSektorVerbindung::setze_beobachter(std::function<void(CCDataBase*)> beobachter)
-{
-    fbeobachter = std::move(beobachter);
-}
-
 CSektorThreadVerbindung::CSektorThreadVerbindung(CSektorVerbindung& verbindung)
     : fverbindung(verbindung), fvorher(verbindung.gib())
 {

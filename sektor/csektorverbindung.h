@@ -7,8 +7,6 @@
 
 #include <QString>
 
-#include <functional>
-
 class CCDataBase;
 
 class CSektorVerbindung {
@@ -25,12 +23,12 @@ public:
     // A current connection exists and reports itself open.
     bool ist_verbunden() const;
     // Called with every connection made current (also null), e.g. to attach
-    // it to the sector's database object.
-    void setze_beobachter(std::function<void(CCDataBase*)> beobachter);
+    // it to the sector's database object; null for none.
+    void setze_beobachter(void (*beobachter)(CCDataBase*)) { fbeobachter = beobachter; }
 
 private:
     CCDataBase* fverbindung = nullptr;
-    std::function<void(CCDataBase*)> fbeobachter;
+    void (*fbeobachter)(CCDataBase*) = nullptr;
 };
 
 // While it lives, the sector's current connection is a copy of the previous

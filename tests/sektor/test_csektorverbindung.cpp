@@ -10,8 +10,15 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
+
+std::vector<CCDataBase*>& gemeldet()
+{
+    static std::vector<CCDataBase*> liste;
+    return liste;
+}
 
 TEST(SektorVerbindung, ArbeitsthreadBekommtEigeneKopieUndGibtZurueck)
 {
@@ -22,8 +29,8 @@ TEST(SektorVerbindung, ArbeitsthreadBekommtEigeneKopieUndGibtZurueck)
     ASSERT_TRUE(haupt->oeffne_datenbank(fehler, 400, false)) << fehler.toStdString();
 
     CSektorVerbindung verbindung;
-    std::vector<CCDataBase*> gemeldet;
-    verbindung.setze_beobachter([&](CCDataBase* v) { gemeldet.push_back(v); });
+    gemeldet().clear();
+    verbindung.setze_beobachter([](CCDataBase* v) { gemeldet().push_back(v); });
     verbindung.setze(haupt);
     EXPECT_TRUE(verbindung.ist_verbunden());
 
@@ -42,9 +49,9 @@ TEST(SektorVerbindung, ArbeitsthreadBekommtEigeneKopieUndGibtZurueck)
     EXPECT_NE(im_thread, haupt);
     EXPECT_TRUE(offen);
     EXPECT_EQ(verbindung.gib(), haupt);
-    ASSERT_EQ(gemeldet.size(), 3u);
-    EXPECT_EQ(gemeldet[1], im_thread);
-    EXPECT_EQ(gemeldet[2], haupt);
+    ASSERT_EQ(gemeldet().size(), 3u);
+    EXPECT_EQ(gemeldet()[1], im_thread);
+    EXPECT_EQ(gemeldet()[2], haupt);
 
     // On the connection's own thread nothing changes.
     {

@@ -273,6 +273,34 @@ TEST(GasDatenbankOhneVerbindung, AntwortenOhneVerbindung)
     setze_gas_datenbank_zugriff(nullptr);
 }
 
+TEST(GasDatenbankOhneVerbindung, CodespaltenUndAdministrator)
+{
+    CGasDataBase db(nullptr);
+    const int modus = CSessionVars::gib_instanz().gib_modus();
+    CSessionVars::gib_instanz().setze_modus_wert(2);
+    const struct {
+        unsigned int spalte;
+        unsigned int version;
+        bool code;
+    } faelle[] = {{e_gs_s_a, 0, true}, {e_go_s_druck, 0, true}, {e_gs_v_ta, 0, false}, {e_go_s_code2, 0, false},
+                  {e_go_s_code2, 24, true}, {e_go_s_code3, 24, false}, {12345, 24, false}};
+    for (const auto& f : faelle) {
+        CSessionVars::gib_instanz().setze_int(QStringLiteral("COVmisc/sn_skunden_version"), f.version);
+        EXPECT_EQ(db.ist_gas_codespalte(f.spalte), f.code) << f.spalte << " / " << f.version;
+    }
+    CSessionVars::gib_instanz().setze_int(QStringLiteral("COVmisc/sn_skunden_version"), 0);
+    CSessionVars::gib_instanz().setze_modus_wert(modus);
+    const bool bv = mit_benutzerverwaltung();
+    setze_mit_benutzerverwaltung(false);
+    EXPECT_TRUE(db.ist_gas_administrator());
+    setze_mit_benutzerverwaltung(bv);
+    {
+        CGasTestAdministrator kein_admin(false);
+        EXPECT_FALSE(db.ist_gas_administrator());
+    }
+    setze_gas_datenbank_zugriff(nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(Datenbanken, GasDatenbank,
                          ::testing::Values(CGasZweiSitzungen::SQLite, CGasZweiSitzungen::MariaDB),
                          orvesta::test::gas_sitzungen_art_name);

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlQuery>
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,41 @@ TEST_F(GasVerbindung, SqliteVerbindenUndTrennen)
     ASSERT_TRUE(verbinde_gas_db());
     EXPECT_EQ(gib_gas_datenbank(), db);
     EXPECT_EQ(db->gib_verbindung(), gib_gas_verbindung());
+}
+
+TEST_F(GasVerbindung, EigeneVerbindungEinesLadersUndZurueck)
+{
+    ASSERT_TRUE(verbinde_gas_db());
+    CCDataBase* vorher = gib_gas_verbindung();
+    QString fehler;
+    auto* eigene = new CCDataBase(*vorher, fehler);
+    ASSERT_TRUE(fehler.isEmpty()) << fehler.toStdString();
+    tausche_gas_db_verbindung(nullptr, eigene);
+    EXPECT_EQ(gib_gas_verbindung(), eigene);
+    EXPECT_EQ(gib_gas_datenbank()->gib_verbindung(), eigene);
+    tausche_gas_db_verbindung(eigene, vorher);
+    EXPECT_EQ(gib_gas_verbindung(), vorher);
+    EXPECT_EQ(gib_gas_datenbank()->gib_verbindung(), vorher);
+    EXPECT_TRUE(ist_gas_db_verbunden());
+}
+
+TEST_F(GasVerbindung, StrukturpruefungNurMitAutomatischerPruefung)
+{
+    ASSERT_TRUE(verbinde_gas_db());
+    CGasDataBase* db = gib_gas_datenbank();
+    QStringList fehlend{QStringLiteral("bleibt")};
+    EXPECT_TRUE(db->pruefe_alle_tabellen(&fehlend));
+    EXPECT_EQ(fehlend, QStringList{QStringLiteral("bleibt")});
+    // A column the tables lack: found only with the check on.
+    ASSERT_TRUE(QSqlQuery(gib_gas_verbindung()->gib_qsqldatabase())
+                    .exec(QStringLiteral("ALTER TABLE %1 RENAME TO gas_alt").arg(db->gib_tabellenname(e_t_gasdocuments))));
+    EXPECT_TRUE(db->pruefe_alle_tabellen(&fehlend));
+    setze_gas_db_autotest(true);
+    EXPECT_FALSE(db->pruefe_alle_tabellen(&fehlend));
+    EXPECT_FALSE(fehlend.isEmpty());
+    EXPECT_FALSE(fehlend.contains(QStringLiteral("bleibt")));
+    setze_gas_db_autotest(false);
+    QSqlQuery(gib_gas_verbindung()->gib_qsqldatabase()).exec(QStringLiteral("DROP TABLE gas_alt"));
 }
 
 TEST_F(GasVerbindung, TreiberMitHostOhneHostScheitertStill)
