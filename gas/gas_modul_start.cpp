@@ -79,9 +79,13 @@ CVariableSteuer<int>& gib_datenbaumbreite()
     return *variable;
 }
 
+// The main window knows the module only as a sector module: the message
+// list it refreshes after each start is refreshed here.
 CSektorModul* starte_als_sektor(QMainWindow* hauptfenster, CMainWindowInterface* fenster, bool flag, bool anlauf)
 {
-    return starte_gasmodul(hauptfenster, fenster, flag, anlauf);
+    CUX_Gas* modul = starte_gasmodul(hauptfenster, fenster, flag, anlauf);
+    if (modul) modul->SlotAktualisiereMeldungsliste();
+    return modul;
 }
 
 }  // namespace
@@ -223,6 +227,7 @@ void CUX_Gas::melde_rechteseite_an()
 void CUX_Gas::lese_daten_ein()
 {
     zeige_status(CQString(tr("Daten Einlesen")));
+    delete fladedialog;
     fladedialog = new CGasThread(gib_hauptwidget());
     fladedialog->setAttribute(Qt::WA_DeleteOnClose, false);
     fladedialog->starte_einlesen(GAS_LADEN_INITIALISIERUNG);
@@ -238,6 +243,7 @@ void CUX_Gas::lese_datenbank_neu_ein()
     CGasStoerung::loesche_alle_stoerungen();
     setze_wartecursor(false);
     zeige_status(CQString(tr("Daten Einlesen")));
+    delete fladedialog;
     fladedialog = new CGasThread(gib_hauptwidget());
     fladedialog->setAttribute(Qt::WA_DeleteOnClose, false);
     fladedialog->starte_einlesen(GAS_LADEN_DATENBANK);

@@ -105,6 +105,17 @@ CQString schluessel_bedingung(const CGasDataBase& db, unsigned int tabelle, unsi
     return sql;
 }
 
+// The rows are read once, front to back: forward-only on every kind, so
+// that no driver keeps a copy of the whole result.
+class CLeseAbfrage : public CSqlAbfrage {
+public:
+    CLeseAbfrage(const CQString& sql, const CSqlFelder& werte, CCDataBase* verbindung) : CSqlAbfrage(verbindung)
+    {
+        setForwardOnly(true);
+        fuehre_aus(sql, werte);
+    }
+};
+
 }  // namespace
 
 std::vector<CGasNetz*> CGasDataBase::gib_dbnetze(CQLogBase* fortschritt, const CGasSchluessel* schluessel)
@@ -122,7 +133,7 @@ std::vector<CGasNetz*> CGasDataBase::gib_dbnetze(CQLogBase* fortschritt, const C
                          schluessel_bedingung(*this, e_t_gasnetze, e_gn_s_netz_nr, e_gn_s_evunr, e_gn_s_druckstufe,
                                               e_gn_i_jahr, schluessel, werte) +
                          CQString(";");
-    CSqlAbfrage abfrage(sql, werte, fverbindung, true);
+    CLeseAbfrage abfrage(sql, werte, fverbindung);
     if (!abfrage.isActive()) {
         CQCat::gib_instanz()->error(tr("Fehler beim Lesen der Netze aus der Datenbank!"));
         zeige_sql_fehler(abfrage, sql, werte, gasdatabase_klasse(), CQString("gib_dbnetze"), tabelle);
@@ -183,7 +194,7 @@ std::vector<COdorierung*> CGasDataBase::gib_odorierungen(CQLogBase* fortschritt,
                          schluessel_bedingung(*this, e_t_odorierung, e_gno_s_netz_nr, e_gno_s_evunr,
                                               gasdb::kNichtGesetzt, e_gno_i_jahr, schluessel, werte) +
                          CQString(";");
-    CSqlAbfrage abfrage(sql, werte, fverbindung, true);
+    CLeseAbfrage abfrage(sql, werte, fverbindung);
     if (!abfrage.isActive()) {
         CQCat::gib_instanz()->error(tr("Fehler beim Lesen der Odorierungen aus der Datenbank!"));
         zeige_sql_fehler(abfrage, sql, werte, gasdatabase_klasse(), CQString("gib_odorierungen"), tabelle);
@@ -266,7 +277,7 @@ std::vector<CGasStoerung*> CGasDataBase::gib_dbstoerungen(CQLogBase* fortschritt
                       e_gs_s_aktuellanwender, e_gs_v_erstelldatum, e_gs_v_aktuelldatum, e_gs_i_pstatus, e_gs_i_jahr,
                       e_gs_s_evunummer, e_gs_s_stoer_ort, e_gs_b_abgeschlossen}) +
         CQString(" FROM ") + tabelle + bedingung + CQString(";");
-    CSqlAbfrage abfrage(sql, werte, fverbindung, true);
+    CLeseAbfrage abfrage(sql, werte, fverbindung);
     if (!abfrage.isActive()) {
         CQCat::gib_instanz()->error(tr("Fehler beim Lesen der Störungen aus der Datenbank!"));
         zeige_sql_fehler(abfrage, sql, werte, gasdatabase_klasse(), CQString("gib_dbstoerungen"), tabelle);

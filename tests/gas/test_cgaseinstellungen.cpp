@@ -173,6 +173,10 @@ TEST_F(GasEinstellungen, SeitenUndSchemaSpeichern)
     // The database page stores only complete entries.
     setze_gas_db_treiber(CQString("QSQLITE"));
     setze_gas_db_name(CQString("gas.sqlite"));
+    // The GIS page checks its entries when the dialog is applied.
+    setze_gaszusatz_treiber(CQString("QSQLITE"));
+    setze_gaszusatz_dbname(CQString("gis.sqlite"));
+    CBoxAntworten boxen;
     CGasEinstellungen dialog(nullptr, CQString("eigenschaften"), true);
     QTabWidget* tabs = dialog.CEinstellungen::gib_form().tabWidget;
     ASSERT_TRUE(dialog.gib_dbseite());
@@ -191,6 +195,7 @@ TEST_F(GasEinstellungen, SeitenUndSchemaSpeichern)
     EXPECT_EQ(klassen, (std::vector<int>{1, 2, 4}));
     EXPECT_FALSE(dialog.gib_plausi_boxen().at(4)->toolTip().isEmpty());
     EXPECT_TRUE(dialog.speichere_werte());
+    EXPECT_TRUE(boxen.texte().isEmpty()) << boxen.texte().join('|').toStdString();
     EXPECT_EQ(CGasInfoBasis::gib_gas_erfassungsmodus(), 0u);
 
     dialog.zeige_seite(1);
@@ -206,6 +211,7 @@ TEST_F(GasEinstellungen, SeitenUndSchemaSpeichern)
 TEST_F(GasEinstellungen, OhneMeldungserfassungKeineKlasseZwei)
 {
     setze_kundenversion(0);
+    CBoxAntworten boxen;
     gib_sv_gas_plausi_classes().setze_qwert(CQString("1;2"));
     CGasEinstellungen dialog(nullptr, CQString("eigenschaften"), true);
     EXPECT_EQ(dialog.gib_gisseite(), nullptr);

@@ -397,6 +397,109 @@ TEST_F(GasModulTest, StoerungsfilterGiltNurMitAuswahlart)
     gib_sv_gasfilter_auswahlart().setze_wert(2u);
     modul->SlotFilterStatus();
     EXPECT_TRUE(modul->gib_aktion(5)->isChecked());
+    gib_sv_gasfilter_filter_aktiv().setze_wert(E_NEIN);
+    gib_sv_gasfilter_auswahlart().setze_wert(0u);
+}
+
+}  // namespace orvesta::test
+
+namespace orvesta::test {
+
+// The delete command refuses without an open fault, without the right, in
+// edit mode and on "Nein"; the fault and its form stay.
+TEST_F(GasModulTest, LoeschbefehlVerweigertUndLaesstDieStoerung)
+{
+    fzugriff->verbunden = true;
+    registriere_testformulare();
+    struct SFall {
+        const char* name;
+        bool oeffnen;
+        bool recht;
+        bool bearbeitung;
+        const char* antwort;
+        const char* text;
+    };
+    const SFall faelle[] = {
+        {"ohne Fenster", false, true, false, "", "Es ist keine Störung geöffnet"},
+        {"ohne Recht", true, false, false, "", "Keine Rechte zum Löschen der Störung !"},
+        {"in Bearbeitung", true, true, true, "",
+         "Die Störung wird gerade bearbeitet und kann daher nicht gelöscht werden !"},
+        {"Nein", true, true, false, "Nein", "Störung endgültig löschen?"},
+    };
+    for (const SFall& f : faelle) {
+        CGasStoerung* s = neue_stoerung(neues_netz(f.name), "1");
+        s->setze_schreibrecht(f.recht);
+        if (f.bearbeitung) s->setze_schreibschutz(false);
+        if (f.oeffnen) modul->zeige_stoerung(s, false, false);
+        CDialogAntworten antworten;
+        if (*f.antwort) antworten.antworte(QString::fromUtf8(f.antwort));
+        modul->SlotStoerungsdatenLoeschen();
+        EXPECT_TRUE(antworten.texte.contains(QString::fromUtf8(f.text))) << f.name;
+        EXPECT_TRUE(ist_geladen(s)) << f.name;
+        EXPECT_EQ(fzugriff->stoerung_zeilen_geloescht, 0) << f.name;
+        modul->schliesse_alle_fenster();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(GasModulTest, LoeschbefehlNachJaEntferntStoerungUndFenster)
+{
+    fzugriff->verbunden = true;
+    registriere_testformulare();
+    CGasStoerung* s = neue_stoerung(neues_netz("1"), "1");
+    modul->zeige_stoerung(s, false, false);
+    CDialogAntworten antworten;
+    antworten.antworte(QStringLiteral("Ja"));
+    modul->SlotStoerungsdatenLoeschen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(ist_geladen(s));
+    EXPECT_EQ(fzugriff->stoerung_zeilen_geloescht, 1);
+    EXPECT_TRUE(fenster->fmdi->subWindowList().isEmpty());
+}
+
+TEST_F(GasModulTest, OhneVerbindungTunDieStoerungsbefehleNichts)
+{
+    registriere_testformulare();
+    CGasStoerung* s = neue_stoerung(neues_netz("1"), "1");
+    modul->zeige_stoerung(s, false, false);
+    int dialoge = 0;
+    registriere_gas_neue_stoerung_dialog([&dialoge](QWidget*, int, CGasSchluessel&, CGasStoerung*) {
+        ++dialoge;
+        return SGasNeueStoerungErgebnis{};
+    });
+    CDialogAntworten antworten;
+    modul->SlotNeueStoerungsDaten();
+    modul->SlotStoerungUmbenennen();
+    modul->SlotKopiereStoerungsDaten();
+    modul->SlotStoerungsdatenLoeschen();
+    registriere_gas_neue_stoerung_dialog(FGasNeueStoerungDialog());
+    EXPECT_EQ(dialoge, 0);
+    EXPECT_TRUE(antworten.texte.isEmpty()) << antworten.texte.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(ist_geladen(s));
+    EXPECT_EQ(fzugriff->stoerung_zeilen_geloescht, 0);
+}
+
+TEST_F(GasModulTest, OhneDatenbankzugriffMeldetDieVerbindungspruefung)
+{
+    fzugriff.reset();
+    CDialogAntworten antworten;
+    modul->SlotNeueStoerungsDaten();
+    EXPECT_EQ(antworten.texte, QStringList{QStringLiteral("Funktion nur verfügbar, wenn Datenbank verbunden ist.")});
+}
+
+TEST_F(GasModulTest, NeueStoerungOhneNetzeWarntVorDemDialog)
+{
+    fzugriff->verbunden = true;
+    int dialoge = 0;
+    registriere_gas_neue_stoerung_dialog([&dialoge](QWidget*, int, CGasSchluessel&, CGasStoerung*) {
+        ++dialoge;
+        return SGasNeueStoerungErgebnis{};
+    });
+    CDialogAntworten antworten;
+    modul->SlotNeueStoerungsDaten();
+    registriere_gas_neue_stoerung_dialog(FGasNeueStoerungDialog());
+    EXPECT_EQ(dialoge, 0);
+    EXPECT_TRUE(antworten.texte.contains(QStringLiteral("Störungen erst aufnehmbar wenn Netze vorhanden sind")));
 }
 
 }  // namespace orvesta::test

@@ -102,6 +102,9 @@ TEST_P(GasImport, Modus1VergibtFreieNummerMitZ)
 
 TEST_P(GasImport, Modus1GibtNach100ZeichenAuf)
 {
+    // The description declares 40 characters for the number; only SQLite
+    // stores longer texts.
+    if (GetParam() != CGasAbfrageDatenbank::SQLite) GTEST_SKIP() << "Nummernspalte nur 40 Zeichen breit";
     const std::string nummer(99, '9');
     ASSERT_TRUE(fdb->stoerung(60, 1, 2024, "0012", nummer.c_str()));
     ASSERT_TRUE(fdb->stoerung(61, 1, 2024, "0012", ("Z" + nummer).c_str()));

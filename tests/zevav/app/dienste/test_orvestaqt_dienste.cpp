@@ -41,6 +41,8 @@
 #include "gas/cdbgassetting.h"
 #include "gas/gas_befehl_dienste.h"
 #include "gas/gas_formular_dienste.h"
+#include "gas/model/gas_fremddienste.h"
+#include "gas/model/gas_plausi_dienste.h"
 #include "zevav/db/vu_zeilen.h"
 #include "zevav/entry/cvu_generator.h"
 #include "zevav/entry/cvu_liste.h"
@@ -123,6 +125,11 @@ using orvesta::test::SOffenerDienst;
 std::vector<SDienst> dienste()
 {
     return {
+    // gas/model/gas_plausi_dienste.h
+    ORV_DIENST("gas/model/gas_plausi_dienste.h", gib_gas_plausi_dienste(), plausibilisiere),
+    ORV_DIENST("gas/model/gas_plausi_dienste.h", gib_gas_plausi_dienste(), setze_plausi_ergebnisse),
+    ORV_DIENST("gas/model/gas_plausi_dienste.h", gib_gas_plausi_dienste(), plausi_dvgw),
+    ORV_DIENST("gas/model/gas_plausi_dienste.h", gib_gas_plausi_dienste(), pruefe_dvgw_regeln),
     // zevav/model/stoerungsliste.h
     ORV_DIENST("zevav/model/stoerungsliste.h", gib_stoerungsliste_dienste(), schreibe_betriebsmittelstatistik),
     ORV_DIENST("zevav/model/stoerungsliste.h", gib_stoerungsliste_dienste(), leere_betriebsmittelstatistik),
@@ -626,6 +633,8 @@ std::vector<SDienst> globale_haken()
         {"gas/gas_formular_dienste.h", "FGasStoerungFormular", [] { return static_cast<bool>(gib_gas_stoerungformular()); }},
         {"gas/gas_formular_dienste.h", "FGasNeueStoerungDialog", [] { return static_cast<bool>(gib_gas_neue_stoerung_dialog()); }},
         {"gas/gas_formular_dienste.h", "FGasDatenDock", [] { return static_cast<bool>(gib_gas_datendock_fabrik()); }},
+        {"gas/model/gas_fremddienste.h", "FGasZuordnungseintrag", [] { return ist_gas_zuordnungseintrag_gesetzt(); }},
+        {"gas/model/gas_fremddienste.h", "FGasDvgwAnsprechpartner", [] { return ist_gas_dvgw_ansprechpartner_gesetzt(); }},
     };
 }
 
@@ -647,6 +656,12 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/gas_befehl_dienste.h", "gib_gis_kandidaten", 77},
         {"gas/gas_befehl_dienste.h", "uebernimm_gis_kandidat", 77},
         {"gas/gas_befehl_dienste.h", "uebersetze_gis_ereignis", 77},
+        {"gas/model/gas_plausi_dienste.h", "plausibilisiere", 70},
+        {"gas/model/gas_plausi_dienste.h", "setze_plausi_ergebnisse", 70},
+        {"gas/model/gas_plausi_dienste.h", "plausi_dvgw", 70},
+        {"gas/model/gas_plausi_dienste.h", "pruefe_dvgw_regeln", 70},
+        {"gas/model/gas_fremddienste.h", "FGasZuordnungseintrag", 77},
+        {"gas/model/gas_fremddienste.h", "FGasDvgwAnsprechpartner", 81},
     };
 }
 
@@ -753,6 +768,11 @@ const std::set<std::string>& keine_dienste()
         "zevav/model/stromglobal.h:erzeuge",
         "zevav/model/stromglobal.h:ferzeuge",
         "zevav/model/tabellenzeile_xml.h:text_attribute",
+        "sektor/csektorxml.h:double_wert",
+        "sektor/csektorxml.h:entferne_offenen",
+        "sektor/csektorxml.h:offener_name",
+        "sektor/csektorxml.h:schreibe_int",
+        "sektor/csektorxml.h:text_attribute",
         "zevav/model/xmlparser.h:gstapel_senke",
         "zevav/model/xmlparser_werte.h:fmelder",
         "damage/canlagebasiswidget.h:zeile",
