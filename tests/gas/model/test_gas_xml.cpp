@@ -7,6 +7,8 @@
 #include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqfehler.h"
+#include "foundation/steuer/cvariablesteuer.h"
+#include "foundation/widgets/cxmlschreiber.h"
 
 #include <gtest/gtest.h>
 
@@ -612,4 +614,20 @@ TEST_F(GasSchadenVariante, KundenversionEinsSetztDenSchadensortZusammen)
         d->setze_schadensort(CQString(f.code), true);
         EXPECT_TRUE(d->gib_string(e_go_s_so).isEmpty());
     }
+}
+
+TEST_F(GasXml, BemerkungMitAdressenKommtGleichZurueck)
+{
+    CVariableSteuer<EBool>& url = gib_sv_url_resolve_xml();
+    const EBool vorher = url.gib_wert();
+    url.setze_wert(E_JA);
+    CGasStoerung* s = stoerung(netz("17"), "S1");
+    s->setze_bemerkung(CQString("siehe https://example.org/a jetzt\n\nzwei"));
+    CGasStoerungen::exportiere_xml(QStringLiteral("s.xml"), 2020, true);
+    url.setze_wert(vorher);
+    EXPECT_TRUE(lies("s.xml").contains("<url>https://example.org/a</url>"));
+    CGasStoerung::loesche_alle_stoerungen();
+    EXPECT_EQ(importiere_stoerungen("s.xml"), std::make_pair(1, 0));
+    EXPECT_EQ(CGasStoerung::geladene_stoerungen().front()->gib_bemerkung(),
+              CQString("siehe https://example.org/a jetzt\n\nzwei"));
 }
