@@ -127,6 +127,7 @@ CUX_Gas* starte_gasmodul(QMainWindow* hauptfenster, CMainWindowInterface* fenste
 
     if (gib_gas_datenbank()) {
         if (gib_ovmisc_kundenversion() == 24) {
+            CMitarbeiter::lese();
             lese_liste("gas_telefonliste.txt", "Einlesen zus. Telefonliste Gas...", "Telefonliste eingelesen",
                        &lese_telefonliste);
         }
@@ -149,6 +150,8 @@ bool CUX_Gas::initialisiere_modul()
     try {
         const QString pfad = suche_support_datei(QStringLiteral("gas_statistik.inf"), true, true);
         CGasInfoBasis::setze_katalogdatei(CQString(pfad.isEmpty() ? QStringLiteral("gas_statistik.inf") : pfad));
+        // The catalogues come into being on first use; read all of them.
+        (void)gib_gaskatalog_druckstufe();
         CGasInfoBasis::lese_alle_kataloge();
         cat->info(CQString(tr("'gas_statistik.inf' eingelesen")));
     } catch (CFehlerBasis&) {

@@ -143,10 +143,38 @@ protected:
     void SetUp() override
     {
         gib_sv_gas_schadenserfassung().setze_wert(E_NEIN);
+        gib_sv_gas_meldungen().setze_wert(E_JA);
+        gib_sv_gas_druckstufe().setze_wert(mit_druckstufe() ? E_JA : E_NEIN);
         GasModulTest::SetUp();
     }
+    void TearDown() override
+    {
+        GasModulTest::TearDown();
+        gib_sv_gas_meldungen().setze_wert(E_JA);
+        gib_sv_gas_druckstufe().setze_wert(E_JA);
+    }
     unsigned kundenversion() const override { return 4; }
+    virtual bool mit_druckstufe() const { return true; }
 };
+
+class GasModulOesterreichOhneDruckstufeTest : public GasModulOesterreichTest {
+protected:
+    bool mit_druckstufe() const override { return false; }
+};
+
+TEST_F(GasModulOesterreichTest, MitDruckstufeBleibenDieMeldungen)
+{
+    EXPECT_EQ(gib_sv_gas_meldungen().gib_wert(), E_JA);
+    EXPECT_TRUE(eintraege(fenster->gib_dateimenue()).contains(QStringLiteral("Meldungsliste aktiv")));
+}
+
+TEST_F(GasModulOesterreichOhneDruckstufeTest, OhneDruckstufeFallenDieMeldungslistenWeg)
+{
+    modul->baue_menues();
+    EXPECT_EQ(gib_sv_gas_meldungen().gib_wert(), E_NEIN);
+    EXPECT_FALSE(eintraege(fenster->gib_dateimenue()).contains(QStringLiteral("Meldungsliste aktiv")));
+    EXPECT_FALSE(eintraege(modul->gib_toolbar_werkzeuge()).contains(QStringLiteral("Meldungsliste abgeschlossen")));
+}
 
 TEST_F(GasModulOesterreichTest, OhneOdorierungUndMitSchadenserfassung)
 {
@@ -405,6 +433,19 @@ TEST_F(GasModulTest, StoerungsfilterGiltNurMitAuswahlart)
 
 namespace orvesta::test {
 
+// A new-fault dialog that only counts its calls while it lives.
+struct CDialogZaehler {
+    CDialogZaehler()
+    {
+        registriere_gas_neue_stoerung_dialog([this](QWidget*, int, CGasSchluessel&, CGasStoerung*) {
+            ++aufrufe;
+            return SGasNeueStoerungErgebnis{};
+        });
+    }
+    ~CDialogZaehler() { registriere_gas_neue_stoerung_dialog(FGasNeueStoerungDialog()); }
+    int aufrufe = 0;
+};
+
 // The delete command refuses without an open fault, without the right, in
 // edit mode and on "Nein"; the fault and its form stay.
 TEST_F(GasModulTest, LoeschbefehlVerweigertUndLaesstDieStoerung)
@@ -462,18 +503,13 @@ TEST_F(GasModulTest, OhneVerbindungTunDieStoerungsbefehleNichts)
     registriere_testformulare();
     CGasStoerung* s = neue_stoerung(neues_netz("1"), "1");
     modul->zeige_stoerung(s, false, false);
-    int dialoge = 0;
-    registriere_gas_neue_stoerung_dialog([&dialoge](QWidget*, int, CGasSchluessel&, CGasStoerung*) {
-        ++dialoge;
-        return SGasNeueStoerungErgebnis{};
-    });
+    CDialogZaehler dialoge;
     CDialogAntworten antworten;
     modul->SlotNeueStoerungsDaten();
     modul->SlotStoerungUmbenennen();
     modul->SlotKopiereStoerungsDaten();
     modul->SlotStoerungsdatenLoeschen();
-    registriere_gas_neue_stoerung_dialog(FGasNeueStoerungDialog());
-    EXPECT_EQ(dialoge, 0);
+    EXPECT_EQ(dialoge.aufrufe, 0);
     EXPECT_TRUE(antworten.texte.isEmpty()) << antworten.texte.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(ist_geladen(s));
     EXPECT_EQ(fzugriff->stoerung_zeilen_geloescht, 0);
@@ -490,16 +526,45 @@ TEST_F(GasModulTest, OhneDatenbankzugriffMeldetDieVerbindungspruefung)
 TEST_F(GasModulTest, NeueStoerungOhneNetzeWarntVorDemDialog)
 {
     fzugriff->verbunden = true;
-    int dialoge = 0;
-    registriere_gas_neue_stoerung_dialog([&dialoge](QWidget*, int, CGasSchluessel&, CGasStoerung*) {
-        ++dialoge;
-        return SGasNeueStoerungErgebnis{};
-    });
+    CDialogZaehler dialoge;
     CDialogAntworten antworten;
     modul->SlotNeueStoerungsDaten();
-    registriere_gas_neue_stoerung_dialog(FGasNeueStoerungDialog());
-    EXPECT_EQ(dialoge, 0);
+    EXPECT_EQ(dialoge.aufrufe, 0);
     EXPECT_TRUE(antworten.texte.contains(QStringLiteral("Störungen erst aufnehmbar wenn Netze vorhanden sind")));
+}
+
+}  // namespace orvesta::test
+
+namespace orvesta::test {
+
+TEST_F(GasModulTest, DerEinstellungsdialogEntstehtEinmalUndBleibt)
+{
+    CDialogAntworten antworten;
+    modul->SlotEigenschaften();
+    modul->SlotEigenschaftenTab(0);
+    ASSERT_EQ(antworten.dialoge.size(), 2);
+    EXPECT_EQ(antworten.dialoge[0], antworten.dialoge[1]);
+    EXPECT_EQ(antworten.dialoge[0]->objectName(), QStringLiteral("eigenschaften"));
+}
+
+}  // namespace orvesta::test
+
+namespace orvesta::test {
+
+// The BNetzA Excel import comes into being at the first assembly at which
+// the user is an administrator, and only then.
+TEST_F(GasModulTest, ExcelimportNurFuerAdministratoren)
+{
+    setze_mit_benutzerverwaltung(true);
+    CSessionVars::gib_instanz().setze_bool(QStringLiteral("CUserMan/b_admin"), false);
+    modul->baue_menues();
+    EXPECT_EQ(modul->gib_aktion(37), nullptr);
+    EXPECT_FALSE(eintraege(modul->gib_menue_datentransfer()).contains(QStringLiteral("Import VU aus BNA-Excel")));
+    CSessionVars::gib_instanz().setze_bool(QStringLiteral("CUserMan/b_admin"), true);
+    modul->baue_menues();
+    modul->baue_menues();
+    ASSERT_NE(modul->gib_aktion(37), nullptr);
+    EXPECT_EQ(eintraege(modul->gib_menue_datentransfer()).count(QStringLiteral("Import VU aus BNA-Excel")), 1);
 }
 
 }  // namespace orvesta::test
