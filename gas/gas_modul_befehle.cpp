@@ -10,6 +10,7 @@
 #include "gas/model/registrierung_gas.h"
 
 #include "evaluations/causwahltabelle.h"
+#include "evaluations/chilfesystem.h"
 #include "zevav/app/zevav_anbindung.h"
 #include "zevav/model/registrierung_strom.h"
 
@@ -32,7 +33,7 @@ struct SKennzifferAbschnitt {
 
 const char* stoerungsanlass_katalog(unsigned kundenversion)
 {
-    if (kundenversion == 1) return "Stoerungsanlass_Pel";
+    if (kundenversion == 1) return "Stoerungsanlass_Pelm";
     if (kundenversion == 24) return "Stoerungsanlass_Huvanto";
     return "Stoerungsanlass";
 }
@@ -145,7 +146,11 @@ void CUX_Gas::SlotEigenschaften() { SlotEigenschaftenTab(-1); }
 
 void CUX_Gas::SlotEigenschaftenTab(int page)
 {
-    if (!feinstellungen) feinstellungen = new CGasEinstellungen(gib_qt_hauptfenster(), CQString("eigenschaften"), true);
+    if (!feinstellungen) {
+        feinstellungen = new CGasEinstellungen(gib_qt_hauptfenster(), CQString("eigenschaften"), true);
+        feinstellungen->setObjectName(QStringLiteral("eigenschaften"));
+        feinstellungen->installEventFilter(CHilfeSystem::gib_hilfesystem());
+    }
     if (page >= 0) feinstellungen->zeige_seite(page);
     feinstellungen->exec();
 }

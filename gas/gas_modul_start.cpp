@@ -79,9 +79,13 @@ CVariableSteuer<int>& gib_datenbaumbreite()
     return *variable;
 }
 
+// The main window knows the module only as a sector module: the message
+// list it refreshes after each start is refreshed here.
 CSektorModul* starte_als_sektor(QMainWindow* hauptfenster, CMainWindowInterface* fenster, bool flag, bool anlauf)
 {
-    return starte_gasmodul(hauptfenster, fenster, flag, anlauf);
+    CUX_Gas* modul = starte_gasmodul(hauptfenster, fenster, flag, anlauf);
+    if (modul) modul->SlotAktualisiereMeldungsliste();
+    return modul;
 }
 
 }  // namespace
@@ -123,6 +127,7 @@ CUX_Gas* starte_gasmodul(QMainWindow* hauptfenster, CMainWindowInterface* fenste
 
     if (gib_gas_datenbank()) {
         if (gib_ovmisc_kundenversion() == 24) {
+            CMitarbeiter::lese();
             lese_liste("gas_telefonliste.txt", "Einlesen zus. Telefonliste Gas...", "Telefonliste eingelesen",
                        &lese_telefonliste);
         }
@@ -145,6 +150,8 @@ bool CUX_Gas::initialisiere_modul()
     try {
         const QString pfad = suche_support_datei(QStringLiteral("gas_statistik.inf"), true, true);
         CGasInfoBasis::setze_katalogdatei(CQString(pfad.isEmpty() ? QStringLiteral("gas_statistik.inf") : pfad));
+        // The catalogues come into being on first use; read all of them.
+        (void)gib_gaskatalog_druckstufe();
         CGasInfoBasis::lese_alle_kataloge();
         cat->info(CQString(tr("'gas_statistik.inf' eingelesen")));
     } catch (CFehlerBasis&) {
@@ -223,6 +230,7 @@ void CUX_Gas::melde_rechteseite_an()
 void CUX_Gas::lese_daten_ein()
 {
     zeige_status(CQString(tr("Daten Einlesen")));
+    delete fladedialog;
     fladedialog = new CGasThread(gib_hauptwidget());
     fladedialog->setAttribute(Qt::WA_DeleteOnClose, false);
     fladedialog->starte_einlesen(GAS_LADEN_INITIALISIERUNG);
@@ -238,6 +246,7 @@ void CUX_Gas::lese_datenbank_neu_ein()
     CGasStoerung::loesche_alle_stoerungen();
     setze_wartecursor(false);
     zeige_status(CQString(tr("Daten Einlesen")));
+    delete fladedialog;
     fladedialog = new CGasThread(gib_hauptwidget());
     fladedialog->setAttribute(Qt::WA_DeleteOnClose, false);
     fladedialog->starte_einlesen(GAS_LADEN_DATENBANK);

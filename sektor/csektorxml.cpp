@@ -127,6 +127,8 @@ namespace {
 struct SSpaltengruppen {
     const CDBTabelle* tabelle = nullptr;
     int anzahl_spalten = -1;
+    unsigned erste = 0;
+    unsigned letzte = 0;
     std::vector<unsigned> ausser;
     using CListe = std::vector<std::pair<unsigned, CQString>>;
     CListe zeiten, bools, doubles, ints, texte;
@@ -144,13 +146,17 @@ const SSpaltengruppen& gib_spaltengruppen(const CDBTabelle& t, const std::vector
 {
     thread_local std::vector<std::unique_ptr<SSpaltengruppen>> ablage;
     for (const auto& g : ablage) {
-        if (g->tabelle == &t && g->anzahl_spalten == t.gib_anzahl_spalten() && g->ausser == ausser)
+        // A table built anew at the same place shows in its columns.
+        if (g->tabelle == &t && g->anzahl_spalten == t.gib_anzahl_spalten() && g->ausser == ausser &&
+            g->erste == t.gib_enum_an(0) && g->letzte == t.gib_enum_an(g->anzahl_spalten - 1))
             return *g;
     }
     auto g = std::make_unique<SSpaltengruppen>();
     g->tabelle = &t;
     g->anzahl_spalten = t.gib_anzahl_spalten();
     g->ausser = ausser;
+    g->erste = t.gib_enum_an(0);
+    g->letzte = t.gib_enum_an(g->anzahl_spalten - 1);
     fuelle(g->zeiten, t, t.gib_ids_zeit(), ausser);
     fuelle(g->bools, t, t.gib_ids_bool(), ausser);
     fuelle(g->doubles, t, t.gib_ids_double(), ausser);

@@ -47,7 +47,6 @@ public:
 
 struct SUmgebung {
     QString fehler;
-    std::unique_ptr<QCoreApplication> app;
     std::unique_ptr<QTemporaryDir> ordner;
     CBenchMisc misc;
     std::unique_ptr<CCDataBase> verbindung;
@@ -103,7 +102,9 @@ SUmgebung& umgebung()
     static int argc = 1;
     static char name[] = "bench_gas";
     static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr) u.app = std::make_unique<QCoreApplication>(argc, argv);
+    // Lives until the process ends: its destruction among the exit handlers
+    // would come after Qt's own.
+    if (QCoreApplication::instance() == nullptr) new QCoreApplication(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
     u.ordner = std::make_unique<QTemporaryDir>();
     if (!u.ordner->isValid() || !QDir::setCurrent(u.ordner->path())) {

@@ -23,6 +23,7 @@
 
 #include <QCoreApplication>
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -105,6 +106,17 @@ CQString schluessel_bedingung(const CGasDataBase& db, unsigned int tabelle, unsi
     return sql;
 }
 
+// The rows are read once, front to back: forward-only on every kind, so
+// that no driver keeps a copy of the whole result.
+class CLeseAbfrage : public CSqlAbfrage {
+public:
+    CLeseAbfrage(const CQString& sql, const CSqlFelder& werte, CCDataBase* verbindung) : CSqlAbfrage(verbindung)
+    {
+        setForwardOnly(true);
+        fuehre_aus(sql, werte);
+    }
+};
+
 }  // namespace
 
 std::vector<CGasNetz*> CGasDataBase::gib_dbnetze(CQLogBase* fortschritt, const CGasSchluessel* schluessel)
@@ -122,7 +134,7 @@ std::vector<CGasNetz*> CGasDataBase::gib_dbnetze(CQLogBase* fortschritt, const C
                          schluessel_bedingung(*this, e_t_gasnetze, e_gn_s_netz_nr, e_gn_s_evunr, e_gn_s_druckstufe,
                                               e_gn_i_jahr, schluessel, werte) +
                          CQString(";");
-    CSqlAbfrage abfrage(sql, werte, fverbindung, true);
+    CLeseAbfrage abfrage(sql, werte, fverbindung);
     if (!abfrage.isActive()) {
         CQCat::gib_instanz()->error(tr("Fehler beim Lesen der Netze aus der Datenbank!"));
         zeige_sql_fehler(abfrage, sql, werte, gasdatabase_klasse(), CQString("gib_dbnetze"), tabelle);
@@ -183,7 +195,7 @@ std::vector<COdorierung*> CGasDataBase::gib_odorierungen(CQLogBase* fortschritt,
                          schluessel_bedingung(*this, e_t_odorierung, e_gno_s_netz_nr, e_gno_s_evunr,
                                               gasdb::kNichtGesetzt, e_gno_i_jahr, schluessel, werte) +
                          CQString(";");
-    CSqlAbfrage abfrage(sql, werte, fverbindung, true);
+    CLeseAbfrage abfrage(sql, werte, fverbindung);
     if (!abfrage.isActive()) {
         CQCat::gib_instanz()->error(tr("Fehler beim Lesen der Odorierungen aus der Datenbank!"));
         zeige_sql_fehler(abfrage, sql, werte, gasdatabase_klasse(), CQString("gib_odorierungen"), tabelle);
@@ -266,13 +278,16 @@ std::vector<CGasStoerung*> CGasDataBase::gib_dbstoerungen(CQLogBase* fortschritt
                       e_gs_s_aktuellanwender, e_gs_v_erstelldatum, e_gs_v_aktuelldatum, e_gs_i_pstatus, e_gs_i_jahr,
                       e_gs_s_evunummer, e_gs_s_stoer_ort, e_gs_b_abgeschlossen}) +
         CQString(" FROM ") + tabelle + bedingung + CQString(";");
-    CSqlAbfrage abfrage(sql, werte, fverbindung, true);
+    CLeseAbfrage abfrage(sql, werte, fverbindung);
     if (!abfrage.isActive()) {
         CQCat::gib_instanz()->error(tr("Fehler beim Lesen der Störungen aus der Datenbank!"));
         zeige_sql_fehler(abfrage, sql, werte, gasdatabase_klasse(), CQString("gib_dbstoerungen"), tabelle);
         return liste;
     }
     CCDataBase& v = *fverbindung;
+    // Faults without a loaded net get the message key.
+    const CGasSchluessel meldung(99, gib_text_meldung(), gib_text_meldung(), 0);
+    std::map<int, std::pair<bool, bool>> rechte;
     while (!(fortschritt && fortschritt->ist_abgebrochen()) && abfrage.next()) {
         v.protokolliere_sql_zeile(abfrage, 9, false);
         const CQString stoerungsnummer = v.gib_text(abfrage.value(1));
@@ -286,19 +301,24 @@ std::vector<CGasStoerung*> CGasDataBase::gib_dbstoerungen(CQLogBase* fortschritt
         };
         bool schreibrecht = true;
         if (netzid >= 0) {
-            if (!CAclRight::bdarf_lesen(netzid)) {
+            // Asked once per net and load: many faults share a net.
+            auto recht = rechte.find(netzid);
+            if (recht == rechte.end()) {
+                const bool lesen = CAclRight::bdarf_lesen(netzid);
+                recht = rechte.emplace(netzid, std::make_pair(lesen, lesen && CAclRight::bdarf_sschreiben(netzid)))
+                            .first;
+            }
+            if (!recht->second.first) {
                 ohne_recht();
                 continue;
             }
-            schreibrecht = CAclRight::bdarf_sschreiben(netzid);
+            schreibrecht = recht->second.second;
         } else if (!darf_lesen_evu(evunummer, jahr_text)) {
             ohne_recht();
             continue;
         }
         CGasNetz* netz = netzid > 0 ? CGasNetze::gib_netz_id(static_cast<unsigned>(netzid)) : nullptr;
-        const CGasSchluessel fault_schluessel =
-            netz ? netz->gib_schluessel() : CGasSchluessel(99, gib_text_meldung(), gib_text_meldung(), 0);
-        auto stoerung = std::make_unique<CGasStoerung>(fault_schluessel);
+        auto stoerung = std::make_unique<CGasStoerung>(netz ? netz->gib_schluessel() : meldung);
         stoerung->setze_int(e_gs_g_netzid, netzid);
         stoerung->setze_schreibrecht(schreibrecht);
         stoerung->setze_nummer(stoerungsnummer);

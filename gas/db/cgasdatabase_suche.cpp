@@ -23,6 +23,7 @@
 
 #include <QDateTime>
 
+#include <memory>
 #include <set>
 
 using gasdb::kNichtGesetzt;
@@ -38,6 +39,33 @@ CQString kopf(const CGasDataBase& db, unsigned int tabelle, unsigned int spalte)
 
 QVariant text(const CQString& wert) { return QVariant(QString(wert)); }
 
+// Runs the look-up; a failure is reported under the method's name. Null
+// when it failed.
+std::unique_ptr<CSqlAbfrage> frage(CCDataBase* verbindung, const CQString& sql, const CSqlFelder& werte,
+                                   const char* methode, const CQString& tabelle)
+{
+    auto abfrage = std::make_unique<CSqlAbfrage>(sql, werte, verbindung, true);
+    if (abfrage->isActive()) return abfrage;
+    zeige_sql_fehler(*abfrage, sql, werte, gasdatabase_klasse(), CQString(methode), tabelle);
+    return nullptr;
+}
+
+// A row matches; false on failure.
+bool gibt_es(CCDataBase* verbindung, const CQString& sql, const CSqlFelder& werte, const char* methode,
+             const CQString& tabelle)
+{
+    const auto abfrage = frage(verbindung, sql, werte, methode, tabelle);
+    return abfrage && gasdb::zaehle_treffer(*abfrage, *verbindung) > 0;
+}
+
+// The id of the first matching row; not set on failure.
+unsigned int erste_id(CCDataBase* verbindung, const CQString& sql, const CSqlFelder& werte, const char* methode,
+                      const CQString& tabelle)
+{
+    const auto abfrage = frage(verbindung, sql, werte, methode, tabelle);
+    return abfrage ? gasdb::gib_erste_id(*abfrage, *verbindung) : gasdb::kNichtGesetzt;
+}
+
 }  // namespace
 
 // ---- existence by record
@@ -50,13 +78,7 @@ bool CGasDataBase::istNetzVorhanden(const CGasNetz& netz)
     werte.binde(QVariant(netz.gib_id()));
     const CQString sql = kopf(*this, e_t_gasnetze, e_gn_r_id) +
                          CQString(QStringLiteral("%1=?;").arg(gib_spaltenname(e_t_gasnetze, e_gn_r_id)));
-    CSqlAbfrage abfrage(sql, werte, fverbindung, true);
-    if (!abfrage.isActive()) {
-        zeige_sql_fehler(abfrage, sql, werte, gasdatabase_klasse(), CQString("istNetzVorhanden"),
-                         gib_tabellenname(e_t_gasnetze));
-        return false;
-    }
-    return gasdb::zaehle_treffer(abfrage, *fverbindung) > 0;
+    return gibt_es(fverbindung, sql, werte, "istNetzVorhanden", gib_tabellenname(e_t_gasnetze));
 }
 
 bool CGasDataBase::istOdorierungVorhanden(const COdorierung& odorierung)
@@ -67,13 +89,7 @@ bool CGasDataBase::istOdorierungVorhanden(const COdorierung& odorierung)
     werte.binde(QVariant(odorierung.gib_id()));
     const CQString sql = kopf(*this, e_t_odorierung, e_gno_r_id) +
                          CQString(QStringLiteral("%1=?;").arg(gib_spaltenname(e_t_odorierung, e_gno_r_id)));
-    CSqlAbfrage abfrage(sql, werte, fverbindung, true);
-    if (!abfrage.isActive()) {
-        zeige_sql_fehler(abfrage, sql, werte, gasdatabase_klasse(), CQString("istOdorierungVorhanden"),
-                         gib_tabellenname(e_t_odorierung));
-        return false;
-    }
-    return gasdb::zaehle_treffer(abfrage, *fverbindung) > 0;
+    return gibt_es(fverbindung, sql, werte, "istOdorierungVorhanden", gib_tabellenname(e_t_odorierung));
 }
 
 bool CGasDataBase::istStoerungVorhanden(const CGasStoerung& stoerung)
@@ -84,13 +100,7 @@ bool CGasDataBase::istStoerungVorhanden(const CGasStoerung& stoerung)
     werte.binde(QVariant(stoerung.gib_id()));
     const CQString sql = kopf(*this, e_t_gasstoerungen, e_gs_r_id) +
                          CQString(QStringLiteral("%1=?;").arg(gib_spaltenname(e_t_gasstoerungen, e_gs_r_id)));
-    CSqlAbfrage abfrage(sql, werte, fverbindung, true);
-    if (!abfrage.isActive()) {
-        zeige_sql_fehler(abfrage, sql, werte, gasdatabase_klasse(), CQString("istStoerungVorhanden"),
-                         gib_tabellenname(e_t_gasstoerungen));
-        return false;
-    }
-    return gasdb::zaehle_treffer(abfrage, *fverbindung) > 0;
+    return gibt_es(fverbindung, sql, werte, "istStoerungVorhanden", gib_tabellenname(e_t_gasstoerungen));
 }
 
 // ---- nets and odorisation records by key
@@ -127,13 +137,7 @@ bool CGasDataBase::istNetzVorhanden(const CGasSchluessel& schluessel)
     const CQString sql = kopf(*this, e_t_gasnetze, e_gn_r_id) +
                          schluessel_bedingung(*this, e_t_gasnetze, e_gn_i_jahr, e_gn_s_evunr, e_gn_s_netz_nr,
                                               e_gn_s_druckstufe, schluessel, werte);
-    CSqlAbfrage abfrage(sql, werte, fverbindung, true);
-    if (!abfrage.isActive()) {
-        zeige_sql_fehler(abfrage, sql, werte, gasdatabase_klasse(), CQString("istNetzVorhanden"),
-                         gib_tabellenname(e_t_gasnetze));
-        return false;
-    }
-    return gasdb::zaehle_treffer(abfrage, *fverbindung) > 0;
+    return gibt_es(fverbindung, sql, werte, "istNetzVorhanden", gib_tabellenname(e_t_gasnetze));
 }
 
 unsigned int CGasDataBase::gib_netzid(const CGasSchluessel& schluessel)
@@ -143,13 +147,7 @@ unsigned int CGasDataBase::gib_netzid(const CGasSchluessel& schluessel)
     const CQString sql = kopf(*this, e_t_gasnetze, e_gn_r_id) +
                          schluessel_bedingung(*this, e_t_gasnetze, e_gn_i_jahr, e_gn_s_evunr, e_gn_s_netz_nr,
                                               e_gn_s_druckstufe, schluessel, werte);
-    CSqlAbfrage abfrage(sql, werte, fverbindung, true);
-    if (!abfrage.isActive()) {
-        zeige_sql_fehler(abfrage, sql, werte, gasdatabase_klasse(), CQString("gib_netzid"),
-                         gib_tabellenname(e_t_gasnetze));
-        return kNichtGesetzt;
-    }
-    return gasdb::gib_erste_id(abfrage, *fverbindung);
+    return erste_id(fverbindung, sql, werte, "gib_netzid", gib_tabellenname(e_t_gasnetze));
 }
 
 bool CGasDataBase::istOdorierungVorhanden(const CGasSchluessel& schluessel)
@@ -159,13 +157,7 @@ bool CGasDataBase::istOdorierungVorhanden(const CGasSchluessel& schluessel)
     const CQString sql = kopf(*this, e_t_odorierung, e_gno_r_id) +
                          schluessel_bedingung(*this, e_t_odorierung, e_gno_i_jahr, e_gno_s_evunr, e_gno_s_netz_nr,
                                               kNichtGesetzt, schluessel, werte);
-    CSqlAbfrage abfrage(sql, werte, fverbindung, true);
-    if (!abfrage.isActive()) {
-        zeige_sql_fehler(abfrage, sql, werte, gasdatabase_klasse(), CQString("istOdorierungVorhanden"),
-                         gib_tabellenname(e_t_odorierung));
-        return false;
-    }
-    return gasdb::zaehle_treffer(abfrage, *fverbindung) > 0;
+    return gibt_es(fverbindung, sql, werte, "istOdorierungVorhanden", gib_tabellenname(e_t_odorierung));
 }
 
 unsigned int CGasDataBase::gib_odorierungid(const CGasSchluessel& schluessel)
@@ -175,13 +167,7 @@ unsigned int CGasDataBase::gib_odorierungid(const CGasSchluessel& schluessel)
     const CQString sql = kopf(*this, e_t_odorierung, e_gno_r_id) +
                          schluessel_bedingung(*this, e_t_odorierung, e_gno_i_jahr, e_gno_s_evunr, e_gno_s_netz_nr,
                                               kNichtGesetzt, schluessel, werte);
-    CSqlAbfrage abfrage(sql, werte, fverbindung, true);
-    if (!abfrage.isActive()) {
-        zeige_sql_fehler(abfrage, sql, werte, gasdatabase_klasse(), CQString("gib_odorierungid"),
-                         gib_tabellenname(e_t_odorierung));
-        return kNichtGesetzt;
-    }
-    return gasdb::gib_erste_id(abfrage, *fverbindung);
+    return erste_id(fverbindung, sql, werte, "gib_odorierungid", gib_tabellenname(e_t_odorierung));
 }
 
 // ---- faults
@@ -196,13 +182,7 @@ bool CGasDataBase::istStoerungVorhanden(const int& jahr, const CQString& nummer)
                          CQString(QStringLiteral("((%1=?) AND (%2=?));")
                                       .arg(gib_spaltenname(e_t_gasstoerungen, e_gs_s_nummer),
                                            gib_spaltenname(e_t_gasstoerungen, e_gs_i_jahr)));
-    CSqlAbfrage abfrage(sql, werte, fverbindung, true);
-    if (!abfrage.isActive()) {
-        zeige_sql_fehler(abfrage, sql, werte, gasdatabase_klasse(), CQString("istStoerungVorhanden"),
-                         gib_tabellenname(e_t_gasstoerungen));
-        return false;
-    }
-    return gasdb::zaehle_treffer(abfrage, *fverbindung) > 0;
+    return gibt_es(fverbindung, sql, werte, "istStoerungVorhanden", gib_tabellenname(e_t_gasstoerungen));
 }
 
 bool CGasDataBase::istStoerungVorhanden(const int& jahr, const CQString& evunummer, const CQString& nummer)
@@ -217,13 +197,7 @@ bool CGasDataBase::istStoerungVorhanden(const int& jahr, const CQString& evunumm
                                       .arg(gib_spaltenname(e_t_gasstoerungen, e_gs_s_nummer),
                                            gib_spaltenname(e_t_gasstoerungen, e_gs_s_evunummer),
                                            gib_spaltenname(e_t_gasstoerungen, e_gs_i_jahr)));
-    CSqlAbfrage abfrage(sql, werte, fverbindung, true);
-    if (!abfrage.isActive()) {
-        zeige_sql_fehler(abfrage, sql, werte, gasdatabase_klasse(), CQString("istStoerungVorhanden"),
-                         gib_tabellenname(e_t_gasstoerungen));
-        return false;
-    }
-    return gasdb::zaehle_treffer(abfrage, *fverbindung) > 0;
+    return gibt_es(fverbindung, sql, werte, "istStoerungVorhanden", gib_tabellenname(e_t_gasstoerungen));
 }
 
 bool CGasDataBase::istStoerungVorhanden(const CGasSchluessel& schluessel, const CQString& nummer)
@@ -255,13 +229,7 @@ unsigned int CGasDataBase::gib_stoerungsid(const CGasSchluessel& schluessel, con
     } else {
         return kNichtGesetzt;
     }
-    CSqlAbfrage abfrage(sql, werte, fverbindung, true);
-    if (!abfrage.isActive()) {
-        zeige_sql_fehler(abfrage, sql, werte, gasdatabase_klasse(), CQString("gib_stoerungsid"),
-                         gib_tabellenname(e_t_gasstoerungen));
-        return kNichtGesetzt;
-    }
-    return gasdb::gib_erste_id(abfrage, *fverbindung);
+    return erste_id(fverbindung, sql, werte, "gib_stoerungsid", gib_tabellenname(e_t_gasstoerungen));
 }
 
 std::pair<int, CQString> CGasDataBase::gib_vadronetzid(const int& jahr, const CQString& evunummer,

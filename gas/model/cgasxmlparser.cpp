@@ -931,6 +931,7 @@ void CGasXmlParser::pruefe_allgemeine_angaben()
         neu->setze_aktuellanwender(gib_anwender());
         neu->setze_komplett_eingelesen(true);
         neu->setze_id(-1);
+        neu->setze_protokollart(4);
         CGasStoerung::fuege_geladene_stoerung_hinzu(neu);
         s = neu;
     } else if (duplikat && modus == 2) {

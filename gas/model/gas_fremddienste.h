@@ -12,6 +12,7 @@
 // when the table cannot be read.
 using FGasZuordnungseintrag = std::function<CQString(int art, const CQString& schluessel)>;
 void registriere_gas_zuordnungseintrag(FGasZuordnungseintrag funktion);
+bool ist_gas_zuordnungseintrag_gesetzt();
 // Empty while none is registered.
 CQString gib_gasschadenmeldung_eintrag(int art, const CQString& schluessel);
 
@@ -19,5 +20,6 @@ CQString gib_gasschadenmeldung_eintrag(int art, const CQString& schluessel);
 // operator and report year.
 using FGasDvgwAnsprechpartner = std::function<std::pair<CQString, CQString>(const CQString& evu, int jahr)>;
 void registriere_gas_dvgw_ansprechpartner(FGasDvgwAnsprechpartner funktion);
+bool ist_gas_dvgw_ansprechpartner_gesetzt();
 // Both empty while none is registered.
 std::pair<CQString, CQString> gib_gas_dvgw_ansprechpartner(const CQString& evu, int jahr);

@@ -3,7 +3,9 @@
 // user administration with or without the administrator right.
 #pragma once
 
+#include "gas/db/cgasdatabase.h"
 #include "gas/db/gas_db_verbinden.h"
+#include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/model/gas_verbindung.h"
 
 #include "foundation/core/sessionvars.h"
@@ -50,9 +52,13 @@ public:
         setze_gas_db_name(CQString(fpfad));
         setze_gas_db_autotest(true);
         fverbunden = verbinde_gas_db();
+        // The database object is the access of the records while it lives.
+        fvorher = gib_gas_datenbank_zugriff();
+        if (fverbunden) setze_gas_datenbank_zugriff(gib_gas_datenbank());
     }
     ~CGasSqliteDb()
     {
+        setze_gas_datenbank_zugriff(fvorher);
         trenne_gas_db();
         setze_gas_db_autotest(false);
         QFile::remove(fpfad);
@@ -65,6 +71,7 @@ public:
 
 private:
     CGasBeschreibung fbeschreibung;
+    CGasDatenbankZugriff* fvorher = nullptr;
     QString fpfad;
     bool fverbunden = false;
 };

@@ -5,6 +5,7 @@
 // out of the window again.
 #pragma once
 
+#include "tests/gas/model/gas_testzugriff.h"
 #include "tests/zevav/app/hauptfenster_testhilfen.h"
 
 #include "gas/cux_gas.h"
@@ -15,7 +16,6 @@
 #include "gas/model/codorierungen.h"
 #include "gas/model/gas_bezeichner.h"
 
-#include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/cqmenu.h"
 
@@ -32,61 +32,11 @@
 
 namespace orvesta::test {
 
-class CGasModulEnums : public CEnumInterface {
+// The model's test access, with the answers the module's tests set:
+// connected or not, refusals by text, calls counted.
+class CGasModulZugriff : public CGasTestZugriff {
 public:
-    unsigned int gib_enumerator(const CQString& name) override { return gib_gas_bezeichner_nummer(name); }
-    void ausgabe(std::ostream&) const override {}
-};
-
-class CGasModulMisc : public CDBMiscDaten {
-public:
-    bool ist_oesterreich_variante() override { return false; }
-};
-
-// Without database unless verbunden; refusals by text, calls counted.
-class CGasModulZugriff : public CGasDatenbankZugriff {
-public:
-    CGasModulZugriff()
-    {
-        setze_db_misc_daten(&fmisc);
-        const QString ziel = QDir::current().absoluteFilePath(QLatin1String(GAS_BESCHREIBUNGSDATEI));
-        QFile::remove(ziel);
-        QFile::copy(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/") + QLatin1String(GAS_BESCHREIBUNGSDATEI), ziel);
-        fstruktur = std::make_unique<CDBDatenstruktur>(CQString(GAS_BESCHREIBUNGSDATEI),
-                                                       CQString(GAS_BESCHREIBUNGSVERSION), &fenums);
-        setze_gas_datenbank_zugriff(this);
-    }
-    ~CGasModulZugriff() override
-    {
-        setze_gas_datenbank_zugriff(nullptr);
-        fstruktur.reset();
-        setze_db_misc_daten(nullptr);
-    }
-    CGasModulZugriff(const CGasModulZugriff&) = delete;
-    CGasModulZugriff& operator=(const CGasModulZugriff&) = delete;
-
-    CDBDatenstruktur* gib_datenstruktur() const override { return fstruktur.get(); }
-    CCDataBase* gib_verbindung() const override { return nullptr; }
-    unsigned int gib_spaltennummer(const CQString& b) const override { return gib_gas_bezeichner_nummer(b); }
-    CQString gib_text_nicht_verbunden() const override { return CQString("Datenbank ist nicht verbunden !"); }
     bool ist_gas_datenbank_verbunden(bool) const override { return verbunden; }
-    bool ist_gas_administrator() const override { return false; }
-    bool ist_gas_codespalte(unsigned int) const override { return false; }
-    unsigned int gib_gas_tabelle_zu_spalte(unsigned int) const override { return 99999999; }
-    unsigned int gib_gas_spalte_zu_spaltenname(const CQString&) const override { return 99999999; }
-    unsigned int gib_gas_spalte_in_tabelle(unsigned int, const CQString&) const override { return 99999999; }
-    int zaehle_tabelle(unsigned int) override { return -1; }
-    CQString create_in_db(CGasNetz&) override { return nein(); }
-    CQString save_in_db(CGasNetz&, bool) override { return nein(); }
-    CQString read_from_db(CGasNetz&) override { return nein(); }
-    CQString lock_in_db(CGasNetz&, bool&, bool&) override { return nein(); }
-    CQString ist_netz_gelockt(int) override { return CQString(); }
-    CQString create_in_db(COdorierung&) override { return nein(); }
-    CQString save_in_db(COdorierung&) override { return nein(); }
-    CQString read_from_db(COdorierung&) override { return nein(); }
-    CQString lock_in_db(COdorierung&, bool&, bool&) override { return nein(); }
-    CQString ist_odierung_gelockt(int) override { return CQString(); }
-    CQString loesche_odorierung(COdorierung&) override { return nein(); }
     CQString create_in_db(CGasStoerung& s) override
     {
         ++angelegt;
@@ -98,8 +48,6 @@ public:
         ++gesichert;
         return CQString();
     }
-    CQString save_in_db_netzid(CGasStoerung&, unsigned int) override { return nein(); }
-    CQString loesche_stoerung(CGasStoerung&) override { return nein(); }
     CQString lock_in_db(CGasStoerung&, bool& gelockt, bool& geaendert) override
     {
         ++gesperrt;
@@ -107,16 +55,6 @@ public:
         geaendert = false;
         return CQString();
     }
-    CQString ist_stoerung_gelockt(unsigned int) override { return CQString(); }
-    CQString ResetLock(CGasStoerung&) override { return CQString(); }
-    bool CountLocks(bool, int&) override { return false; }
-    bool CountLocksNetz(bool, int&) override { return false; }
-    bool CountLocksOdorierung(bool, int&) override { return false; }
-    bool DeleteLocksStoerung(bool, const CQString&) override { return false; }
-    bool DeleteLocksNetz(bool, const CQString&) override { return false; }
-    bool DeleteLocksOdorierung(bool, const CQString&) override { return false; }
-    CGasSchluessel* gib_key_zu_id(unsigned int) override { return nullptr; }
-
     CQString delete_in_db(CGasNetz&) override
     {
         ++netz_zeilen_geloescht;
@@ -131,6 +69,10 @@ public:
     {
         return {};
     }
+    using CGasTestZugriff::create_in_db;
+    using CGasTestZugriff::delete_in_db;
+    using CGasTestZugriff::lock_in_db;
+    using CGasTestZugriff::save_in_db;
 
     bool verbunden = false;
     CQString anlegen_fehler;
@@ -143,10 +85,6 @@ public:
     int stoerung_zeilen_geloescht = 0;
 
 private:
-    static CQString nein() { return gib_text_gas_funktion_nicht_verfuegbar(); }
-    CGasModulMisc fmisc;
-    CGasModulEnums fenums;
-    std::unique_ptr<CDBDatenstruktur> fstruktur;
     int fletzte_id = 100;
 };
 

@@ -4,6 +4,7 @@
 #include "gas/cdbgassetting.h"
 #include "gas/model/cgasinfobasis.h"
 #include "gas/model/cgasmisc.h"
+#include "gas/model/gas_verbindung.h"
 #include "gas/model/registrierung_gas.h"
 #include "tests/support/boxantworten.h"
 #include "tests/support/formpruefung.h"
@@ -169,6 +170,13 @@ TEST_F(GasEinstellungen, SeitenUndSchemaSpeichern)
 {
     setze_kundenversion(1);
     CGasInfoBasis::setze_gas_erfassungsmodus(5);
+    // The database page stores only complete entries.
+    setze_gas_db_treiber(CQString("QSQLITE"));
+    setze_gas_db_name(CQString("gas.sqlite"));
+    // The GIS page checks its entries when the dialog is applied.
+    setze_gaszusatz_treiber(CQString("QSQLITE"));
+    setze_gaszusatz_dbname(CQString("gis.sqlite"));
+    CBoxAntworten boxen;
     CGasEinstellungen dialog(nullptr, CQString("eigenschaften"), true);
     QTabWidget* tabs = dialog.CEinstellungen::gib_form().tabWidget;
     ASSERT_TRUE(dialog.gib_dbseite());
@@ -187,6 +195,7 @@ TEST_F(GasEinstellungen, SeitenUndSchemaSpeichern)
     EXPECT_EQ(klassen, (std::vector<int>{1, 2, 4}));
     EXPECT_FALSE(dialog.gib_plausi_boxen().at(4)->toolTip().isEmpty());
     EXPECT_TRUE(dialog.speichere_werte());
+    EXPECT_TRUE(boxen.texte().isEmpty()) << boxen.texte().join('|').toStdString();
     EXPECT_EQ(CGasInfoBasis::gib_gas_erfassungsmodus(), 0u);
 
     dialog.zeige_seite(1);
@@ -202,6 +211,7 @@ TEST_F(GasEinstellungen, SeitenUndSchemaSpeichern)
 TEST_F(GasEinstellungen, OhneMeldungserfassungKeineKlasseZwei)
 {
     setze_kundenversion(0);
+    CBoxAntworten boxen;
     gib_sv_gas_plausi_classes().setze_qwert(CQString("1;2"));
     CGasEinstellungen dialog(nullptr, CQString("eigenschaften"), true);
     EXPECT_EQ(dialog.gib_gisseite(), nullptr);

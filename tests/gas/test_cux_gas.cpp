@@ -143,10 +143,38 @@ protected:
     void SetUp() override
     {
         gib_sv_gas_schadenserfassung().setze_wert(E_NEIN);
+        gib_sv_gas_meldungen().setze_wert(E_JA);
+        gib_sv_gas_druckstufe().setze_wert(mit_druckstufe() ? E_JA : E_NEIN);
         GasModulTest::SetUp();
     }
+    void TearDown() override
+    {
+        GasModulTest::TearDown();
+        gib_sv_gas_meldungen().setze_wert(E_JA);
+        gib_sv_gas_druckstufe().setze_wert(E_JA);
+    }
     unsigned kundenversion() const override { return 4; }
+    virtual bool mit_druckstufe() const { return true; }
 };
+
+class GasModulOesterreichOhneDruckstufeTest : public GasModulOesterreichTest {
+protected:
+    bool mit_druckstufe() const override { return false; }
+};
+
+TEST_F(GasModulOesterreichTest, MitDruckstufeBleibenDieMeldungen)
+{
+    EXPECT_EQ(gib_sv_gas_meldungen().gib_wert(), E_JA);
+    EXPECT_TRUE(eintraege(fenster->gib_dateimenue()).contains(QStringLiteral("Meldungsliste aktiv")));
+}
+
+TEST_F(GasModulOesterreichOhneDruckstufeTest, OhneDruckstufeFallenDieMeldungslistenWeg)
+{
+    modul->baue_menues();
+    EXPECT_EQ(gib_sv_gas_meldungen().gib_wert(), E_NEIN);
+    EXPECT_FALSE(eintraege(fenster->gib_dateimenue()).contains(QStringLiteral("Meldungsliste aktiv")));
+    EXPECT_FALSE(eintraege(modul->gib_toolbar_werkzeuge()).contains(QStringLiteral("Meldungsliste abgeschlossen")));
+}
 
 TEST_F(GasModulOesterreichTest, OhneOdorierungUndMitSchadenserfassung)
 {
@@ -397,6 +425,146 @@ TEST_F(GasModulTest, StoerungsfilterGiltNurMitAuswahlart)
     gib_sv_gasfilter_auswahlart().setze_wert(2u);
     modul->SlotFilterStatus();
     EXPECT_TRUE(modul->gib_aktion(5)->isChecked());
+    gib_sv_gasfilter_filter_aktiv().setze_wert(E_NEIN);
+    gib_sv_gasfilter_auswahlart().setze_wert(0u);
+}
+
+}  // namespace orvesta::test
+
+namespace orvesta::test {
+
+// A new-fault dialog that only counts its calls while it lives.
+struct CDialogZaehler {
+    CDialogZaehler()
+    {
+        registriere_gas_neue_stoerung_dialog([this](QWidget*, int, CGasSchluessel&, CGasStoerung*) {
+            ++aufrufe;
+            return SGasNeueStoerungErgebnis{};
+        });
+    }
+    ~CDialogZaehler() { registriere_gas_neue_stoerung_dialog(FGasNeueStoerungDialog()); }
+    int aufrufe = 0;
+};
+
+// The delete command refuses without an open fault, without the right, in
+// edit mode and on "Nein"; the fault and its form stay.
+TEST_F(GasModulTest, LoeschbefehlVerweigertUndLaesstDieStoerung)
+{
+    fzugriff->verbunden = true;
+    registriere_testformulare();
+    struct SFall {
+        const char* name;
+        bool oeffnen;
+        bool recht;
+        bool bearbeitung;
+        const char* antwort;
+        const char* text;
+    };
+    const SFall faelle[] = {
+        {"ohne Fenster", false, true, false, "", "Es ist keine Störung geöffnet"},
+        {"ohne Recht", true, false, false, "", "Keine Rechte zum Löschen der Störung !"},
+        {"in Bearbeitung", true, true, true, "",
+         "Die Störung wird gerade bearbeitet und kann daher nicht gelöscht werden !"},
+        {"Nein", true, true, false, "Nein", "Störung endgültig löschen?"},
+    };
+    for (const SFall& f : faelle) {
+        CGasStoerung* s = neue_stoerung(neues_netz(f.name), "1");
+        s->setze_schreibrecht(f.recht);
+        if (f.bearbeitung) s->setze_schreibschutz(false);
+        if (f.oeffnen) modul->zeige_stoerung(s, false, false);
+        CDialogAntworten antworten;
+        if (*f.antwort) antworten.antworte(QString::fromUtf8(f.antwort));
+        modul->SlotStoerungsdatenLoeschen();
+        EXPECT_TRUE(antworten.texte.contains(QString::fromUtf8(f.text))) << f.name;
+        EXPECT_TRUE(ist_geladen(s)) << f.name;
+        EXPECT_EQ(fzugriff->stoerung_zeilen_geloescht, 0) << f.name;
+        modul->schliesse_alle_fenster();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+TEST_F(GasModulTest, LoeschbefehlNachJaEntferntStoerungUndFenster)
+{
+    fzugriff->verbunden = true;
+    registriere_testformulare();
+    CGasStoerung* s = neue_stoerung(neues_netz("1"), "1");
+    modul->zeige_stoerung(s, false, false);
+    CDialogAntworten antworten;
+    antworten.antworte(QStringLiteral("Ja"));
+    modul->SlotStoerungsdatenLoeschen();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(ist_geladen(s));
+    EXPECT_EQ(fzugriff->stoerung_zeilen_geloescht, 1);
+    EXPECT_TRUE(fenster->fmdi->subWindowList().isEmpty());
+}
+
+TEST_F(GasModulTest, OhneVerbindungTunDieStoerungsbefehleNichts)
+{
+    registriere_testformulare();
+    CGasStoerung* s = neue_stoerung(neues_netz("1"), "1");
+    modul->zeige_stoerung(s, false, false);
+    CDialogZaehler dialoge;
+    CDialogAntworten antworten;
+    modul->SlotNeueStoerungsDaten();
+    modul->SlotStoerungUmbenennen();
+    modul->SlotKopiereStoerungsDaten();
+    modul->SlotStoerungsdatenLoeschen();
+    EXPECT_EQ(dialoge.aufrufe, 0);
+    EXPECT_TRUE(antworten.texte.isEmpty()) << antworten.texte.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(ist_geladen(s));
+    EXPECT_EQ(fzugriff->stoerung_zeilen_geloescht, 0);
+}
+
+TEST_F(GasModulTest, OhneDatenbankzugriffMeldetDieVerbindungspruefung)
+{
+    fzugriff.reset();
+    CDialogAntworten antworten;
+    modul->SlotNeueStoerungsDaten();
+    EXPECT_EQ(antworten.texte, QStringList{QStringLiteral("Funktion nur verfügbar, wenn Datenbank verbunden ist.")});
+}
+
+TEST_F(GasModulTest, NeueStoerungOhneNetzeWarntVorDemDialog)
+{
+    fzugriff->verbunden = true;
+    CDialogZaehler dialoge;
+    CDialogAntworten antworten;
+    modul->SlotNeueStoerungsDaten();
+    EXPECT_EQ(dialoge.aufrufe, 0);
+    EXPECT_TRUE(antworten.texte.contains(QStringLiteral("Störungen erst aufnehmbar wenn Netze vorhanden sind")));
+}
+
+}  // namespace orvesta::test
+
+namespace orvesta::test {
+
+TEST_F(GasModulTest, DerEinstellungsdialogEntstehtEinmalUndBleibt)
+{
+    CDialogAntworten antworten;
+    modul->SlotEigenschaften();
+    modul->SlotEigenschaftenTab(0);
+    ASSERT_EQ(antworten.dialoge.size(), 2);
+    EXPECT_EQ(antworten.dialoge[0], antworten.dialoge[1]);
+    EXPECT_EQ(antworten.dialoge[0]->objectName(), QStringLiteral("eigenschaften"));
+}
+
+}  // namespace orvesta::test
+
+namespace orvesta::test {
+
+// The BNetzA Excel import comes into being at the first assembly at which
+// the user is an administrator, and only then.
+TEST_F(GasModulTest, ExcelimportNurFuerAdministratoren)
+{
+    setze_mit_benutzerverwaltung(true);
+    CSessionVars::gib_instanz().setze_bool(QStringLiteral("CUserMan/b_admin"), false);
+    modul->baue_menues();
+    EXPECT_EQ(modul->gib_aktion(37), nullptr);
+    EXPECT_FALSE(eintraege(modul->gib_menue_datentransfer()).contains(QStringLiteral("Import VU aus BNA-Excel")));
+    CSessionVars::gib_instanz().setze_bool(QStringLiteral("CUserMan/b_admin"), true);
+    modul->baue_menues();
+    modul->baue_menues();
+    ASSERT_NE(modul->gib_aktion(37), nullptr);
+    EXPECT_EQ(eintraege(modul->gib_menue_datentransfer()).count(QStringLiteral("Import VU aus BNA-Excel")), 1);
 }
 
 }  // namespace orvesta::test

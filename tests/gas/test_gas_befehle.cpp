@@ -19,6 +19,7 @@
 
 #include "tests/gas/gas_db_testhilfen.h"
 #include "tests/gas/gas_verweigernde_db.h"
+#include "tests/gas/gas_modul_testhilfen.h"
 #include "tests/support/boxantworten.h"
 #include "tests/support/logmitschnitt.h"
 
@@ -26,6 +27,7 @@
 #include "foundation/steuer/ebool.h"
 
 #include <QMainWindow>
+#include <QRegularExpression>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSqlDatabase>
@@ -46,57 +48,34 @@ namespace {
 
 const QString kNichtVerbunden = QStringLiteral("Funktion nur verfügbar, wenn Datenbank verbunden ist.");
 
-// A form of a net or odorisation record, in edit mode or not.
-class CTestFormular : public QWidget, public CGasFormular {
-public:
-    CTestFormular(CGasNetz* netz, COdorierung* odorierung, bool bearbeitung)
-        : fnetz(netz), fodorierung(odorierung), fbearbeitung(bearbeitung)
-    {
-    }
-    EGasFormularArt gib_formularart() const override
-    {
-        return fnetz ? EGasFormularArt::netz : EGasFormularArt::odorierung;
-    }
-    QWidget* gib_widget() override { return this; }
-    CGasNetz* gib_netz() const override { return fnetz; }
-    COdorierung* gib_odorierung() const override { return fodorierung; }
-    bool ist_in_bearbeitung() const override { return fbearbeitung; }
-    void zeige_im_fenster() override {}
-
-    CGasNetz* fnetz;
-    COdorierung* fodorierung;
-    bool fbearbeitung;
-};
-
 int zeilen(const QString& sql)
 {
     QSqlQuery q(QSqlDatabase::database(QString::fromLatin1(GAS_DB_VERBINDUNGSNAME)));
     return q.exec(sql) && q.next() ? q.value(0).toInt() : -1;
 }
 
-class GasBefehle : public ::testing::Test {
+class GasBefehle : public orvesta::test::GasModulTest {
 protected:
     void SetUp() override
     {
-        fhaupt.setCentralWidget(fmdi = new QMdiArea);
-        fmodul = std::make_unique<CUX_Gas>(&fhaupt, nullptr, false);
+        orvesta::test::GasModulTest::SetUp();
+        orvesta::test::registriere_testformulare();
     }
     void TearDown() override
     {
-        for (QMdiSubWindow* f : fmdi->subWindowList()) delete f;
-        fmodul.reset();
-        CGasNetze::loesche_alle();
-        COdorierungen::loesche_alle();
         gib_gas_befehlsdienste() = SGasBefehlsDienste();
+        orvesta::test::GasModulTest::TearDown();
     }
 
     // The form in its sub-window, made active.
-    CTestFormular* oeffne(CGasNetz* netz, COdorierung* odorierung, bool bearbeitung)
+    orvesta::test::CTestGasFormular* oeffne(CGasNetz* netz, COdorierung* odorierung, bool bearbeitung)
     {
-        auto* form = new CTestFormular(netz, odorierung, bearbeitung);
-        QMdiSubWindow* fenster = fmdi->addSubWindow(form);
-        fenster->show();
-        fmdi->setActiveSubWindow(fenster);
+        auto* form = new orvesta::test::CTestGasFormular(
+            modul->gib_mdi_bereich(), netz ? EGasFormularArt::netz : EGasFormularArt::odorierung);
+        form->netz = netz;
+        form->odorierung = odorierung;
+        form->bearbeitung = bearbeitung;
+        form->zeige_im_fenster();
         return form;
     }
 
@@ -108,10 +87,6 @@ protected:
         EXPECT_TRUE(QString(gib_gas_datenbank()->save_in_db(*netz, true)).isEmpty());
         return netz;
     }
-
-    QMainWindow fhaupt;
-    QMdiArea* fmdi = nullptr;
-    std::unique_ptr<CUX_Gas> fmodul;
 };
 
 TEST_F(GasBefehle, CommandsOnTheDatabaseRefuseWhileItIsNotConnected)
@@ -135,7 +110,7 @@ TEST_F(GasBefehle, CommandsOnTheDatabaseRefuseWhileItIsNotConnected)
     };
     for (const auto& befehl : befehle) {
         CBoxAntworten boxen;
-        befehl.second(*fmodul);
+        befehl.second(*modul);
         EXPECT_EQ(boxen.texte(), QStringList{kNichtVerbunden}) << befehl.first;
     }
     EXPECT_EQ(dateiwahl, 0);
@@ -155,7 +130,7 @@ TEST_F(GasBefehle, CommandsOnTheDatabaseRefuseWhileItIsNotConnected)
     };
     for (const SEigene& e : eigene) {
         CBoxAntworten boxen;
-        e.befehl(*fmodul);
+        e.befehl(*modul);
         EXPECT_EQ(boxen.texte(), QStringList{QString::fromUtf8(e.text)}) << e.name;
     }
 }
@@ -182,7 +157,7 @@ TEST_F(GasBefehle, WithoutAnOpenRecordTheRecordCommandsSaySo)
     };
     for (const SFall& f : faelle) {
         CBoxAntworten boxen;
-        f.befehl(*fmodul);
+        f.befehl(*modul);
         EXPECT_EQ(boxen.texte(), QStringList{QString::fromUtf8(f.text)}) << f.name;
         EXPECT_EQ(boxen.titel(), QStringList{QString::fromUtf8(f.titel)}) << f.name;
     }
@@ -198,28 +173,28 @@ TEST_F(GasBefehle, ARecordInEditModeOrWithoutRightsIsNeitherCopiedNorDeleted)
         ++dialoge;
         return false;
     };
-    CTestFormular* form = oeffne(netz, nullptr, true);
+    orvesta::test::CTestGasFormular* form = oeffne(netz, nullptr, true);
     {
         CBoxAntworten boxen;
-        fmodul->SlotKopiereNetzDaten();
-        fmodul->SlotNetzdatenLoeschen(false);
+        modul->SlotKopiereNetzDaten();
+        modul->SlotNetzdatenLoeschen(false);
         EXPECT_EQ(boxen.texte(),
                   (QStringList{QStringLiteral("Das Netz wird gerade bearbeitet und kann daher nicht kopieren werden !"),
                                QStringLiteral("Das Netz wird gerade bearbeitet und kann daher nicht gelöscht werden !")}));
         EXPECT_EQ(dialoge, 0);
     }
     netz->setze_netz_schreibrecht(false);
-    form->fbearbeitung = false;
+    form->bearbeitung = false;
     {
         CBoxAntworten boxen;
-        fmodul->SlotKopiereNetzDaten();
-        fmodul->SlotNetzdatenLoeschen(false);
+        modul->SlotKopiereNetzDaten();
+        modul->SlotNetzdatenLoeschen(false);
         EXPECT_EQ(boxen.texte(), (QStringList{QStringLiteral("Keine Rechte zum Kopieren der Netzdaten !"),
                                               QStringLiteral("Keine Rechte zum Löschen der Netzdaten !")}));
     }
     // Out of edit mode and with the right: the dialog is asked.
     netz->setze_netz_schreibrecht(true);
-    fmodul->SlotKopiereNetzDaten();
+    modul->SlotKopiereNetzDaten();
     EXPECT_EQ(dialoge, 1);
     EXPECT_EQ(CGasNetze::gib_anzahl(), 1);
 }
@@ -231,10 +206,10 @@ TEST_F(GasBefehle, CreatingNeedsTheGrantRightAndTheDialogOfTheFormsSubsystem)
     {
         CGasTestRechte rechte(false, false);
         CBoxAntworten boxen;
-        fmodul->SlotNeuNetzDaten();
-        fmodul->SlotNeuOdorierungenDaten();
-        fmodul->SlotImpNetzXML();
-        fmodul->SlotImpOdorierungenXML();
+        modul->SlotNeuNetzDaten();
+        modul->SlotNeuOdorierungenDaten();
+        modul->SlotImpNetzXML();
+        modul->SlotImpOdorierungenXML();
         EXPECT_EQ(boxen.texte(),
                   (QStringList{QStringLiteral("Sie haben keine Berechtigung zum Anlegen von Netzen !"),
                                QStringLiteral("Sie haben keine Berechtigung zum Anlegen von Odorierungen !"),
@@ -247,13 +222,13 @@ TEST_F(GasBefehle, CreatingNeedsTheGrantRightAndTheDialogOfTheFormsSubsystem)
             ++dateiwahl;
             return QString();
         };
-        fmodul->SlotImpStoerungenXML();
+        modul->SlotImpStoerungenXML();
         EXPECT_EQ(dateiwahl, 1);
     }
     // With the right but no dialog registered: not available, nothing made.
     CGasTestRechte rechte(false, true);
     CBoxAntworten boxen;
-    fmodul->SlotNeuNetzDaten();
+    modul->SlotNeuNetzDaten();
     ASSERT_EQ(boxen.texte().size(), 1);
     EXPECT_EQ(boxen.texte().front(), gib_text_nicht_verfuegbar());
     EXPECT_EQ(CGasNetze::gib_anzahl(), 0);
@@ -271,7 +246,7 @@ TEST_F(GasBefehle, ANewNetIsStoredWithPressureLevelZeroWhenLevelsAreNotTold)
         s = CGasSchluessel(3, CQString("4711"), CQString("N7"), 2025);
         return true;
     };
-    fmodul->SlotNeuNetzDaten();
+    modul->SlotNeuNetzDaten();
     ASSERT_EQ(CGasNetze::gib_anzahl(), 1);
     CGasNetz* netz = CGasNetze::gib_netzliste().front();
     EXPECT_EQ(netz->gib_schluessel().gib_druckstufe(), 0);
@@ -293,11 +268,12 @@ TEST_F(GasBefehle, PreviousYearCopySkipsNetsInEditModeAndThoseAlreadyStored)
     oeffne(offen, nullptr, true);
     CLogMitschnitt log;
     CBoxAntworten boxen;
-    fmodul->KopiereNetze(2025);
+    modul->KopiereNetze(2025);
     const QString alles = log.zeilen.join(QLatin1Char('\n'));
     EXPECT_TRUE(alles.contains(QStringLiteral("wird gerade bearbeitet und kann daher nicht kopiert werden !"))) << alles.toStdString();
     EXPECT_TRUE(alles.contains(QStringLiteral("ist bereits in Datenbank vorhanden !"))) << alles.toStdString();
-    EXPECT_EQ(alles.count(QStringLiteral(" kopiert")), 1) << alles.toStdString();
+    EXPECT_EQ(log.zeilen.filter(QRegularExpression(QStringLiteral("^INFO\\|Netz .* 003 kopiert$"))).size(), 1)
+        << alles.toStdString();
     EXPECT_EQ(CGasNetze::gib_netze_jahr(2025).size(), 1u);
     EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM gas_netze")), 5);
     EXPECT_EQ(zeilen(QStringLiteral("SELECT COUNT(*) FROM gas_netze WHERE b_lock IS NOT NULL")), 0);
@@ -312,30 +288,33 @@ TEST_F(GasBefehle, PreviousYearCopyStopsAtARefusedInsertAndKeepsTheEarlierCopy)
     CGasVerweigerndeDb verweigernd({2});
     CLogMitschnitt log;
     CBoxAntworten boxen;
-    fmodul->KopiereNetze(2025);
+    modul->KopiereNetze(2025);
     EXPECT_EQ(verweigernd.gib_versuche(), 2);
-    EXPECT_EQ(CGasNetze::gib_netze_jahr(2025).size(), 1u);
+    ASSERT_EQ(CGasNetze::gib_netze_jahr(2025).size(), 1u);
     EXPECT_EQ(CGasNetze::gib_anzahl(), 6);
+    const CGasNetz* kopie = CGasNetze::gib_netze_jahr(2025).front();
+    EXPECT_EQ(CGasNetze::gib_netz(kopie->gib_schluessel()), kopie);
+    EXPECT_GE(kopie->gib_id(), 0);
     EXPECT_TRUE(log.zeilen.join(QLatin1Char('\n')).contains(QStringLiteral("abgelehnt")));
 }
 
 TEST_F(GasBefehle, PreviousYearCopyRefusesYearZeroAndUsersWithoutTheGrantRight)
 {
     CLogMitschnitt log;
-    fmodul->KopiereNetze(0);
-    fmodul->KopiereOdorierungen(0);
+    modul->KopiereNetze(0);
+    modul->KopiereOdorierungen(0);
     EXPECT_EQ(log.zeilen.filter(QStringLiteral("Ungültige Jahreszahl 0")).size(), 2);
     CGasTestRechte rechte(false, false);
     CBoxAntworten boxen;
-    fmodul->KopiereNetze(2025);
-    fmodul->KopiereOdorierungen(2025);
+    modul->KopiereNetze(2025);
+    modul->KopiereOdorierungen(2025);
     EXPECT_EQ(boxen.texte(), (QStringList{QStringLiteral("Sie haben keine Berechtigung zum Anlegen von Netzen !"),
                                           QStringLiteral("Sie haben keine Berechtigung zum Anlegen von "
                                                          "Odorierungsdatensätzen !")}));
     // Nothing in the previous year: told with that year.
     CGasTestRechte mit(false, true);
     log.zeilen.clear();
-    fmodul->KopiereNetze(2025);
+    modul->KopiereNetze(2025);
     EXPECT_EQ(log.zeilen.filter(QStringLiteral("Keine Netze im Jahr 2024 gefunden !")).size(), 1);
 }
 
@@ -351,16 +330,16 @@ TEST_F(GasBefehle, TheSpreadsheetImportsAreForAdministratorsOnly)
     {
         CGasTestRechte rechte(false, true);
         CBoxAntworten boxen;
-        fmodul->SlotExcelimport();
-        fmodul->SlotGasSAP_DROENMEL_Import();
-        fmodul->SlotImpStoerungenExcel();
+        modul->SlotExcelimport();
+        modul->SlotGasSAP_DROENMEL_Import();
+        modul->SlotImpStoerungenExcel();
         EXPECT_EQ(boxen.texte().filter(QStringLiteral("Keine Rechte für diese Aktion vorhanden (admin) !")).size(), 3);
         EXPECT_EQ(dateiwahl, 0);
     }
     CGasTestRechte rechte(true, true);
     CBoxAntworten boxen;
-    fmodul->SlotGasSAP_DROENMEL_Import();
-    fmodul->SlotImpStoerungenExcel();
+    modul->SlotGasSAP_DROENMEL_Import();
+    modul->SlotImpStoerungenExcel();
     EXPECT_EQ(dateiwahl, 2);
     EXPECT_TRUE(boxen.texte().isEmpty());
 }
@@ -368,9 +347,9 @@ TEST_F(GasBefehle, TheSpreadsheetImportsAreForAdministratorsOnly)
 TEST_F(GasBefehle, LaterSubsystemsThatAreAbsentAreNamedNotAvailable)
 {
     CBoxAntworten boxen;
-    fmodul->SlotVorjahrNetzDaten();
-    fmodul->SlotVorjahrOdorierungenDaten();
-    fmodul->SlotGaserhebungsbogen();
+    modul->SlotVorjahrNetzDaten();
+    modul->SlotVorjahrOdorierungenDaten();
+    modul->SlotGaserhebungsbogen();
     EXPECT_EQ(boxen.texte(), (QStringList{gib_text_nicht_verfuegbar(), gib_text_nicht_verfuegbar(), gib_text_nicht_verfuegbar()}));
 }
 
@@ -385,8 +364,8 @@ TEST_F(GasBefehle, ThePreviousYearCommandLogsTheYearsChosen)
     };
     CLogMitschnitt log;
     CBoxAntworten boxen;
-    fmodul->SlotVorjahrOdorierungenDaten();
-    fmodul->SlotVorjahrNetzDaten();
+    modul->SlotVorjahrOdorierungenDaten();
+    modul->SlotVorjahrNetzDaten();
     EXPECT_EQ(log.zeilen.filter(QStringLiteral("Kopiere Odorierungen von 2022 nach 2023")).size(), 1);
     EXPECT_EQ(log.zeilen.filter(QStringLiteral("Kopiere Gas-Netze von 2022 nach 2023")).size(), 1);
 }

@@ -15,6 +15,7 @@
 #include "gas/model/registrierung_gas.h"
 
 #include "tests/gas/gas_db_testhilfen.h"
+#include "tests/gas/gas_modul_testhilfen.h"
 #include "tests/support/boxantworten.h"
 #include "tests/support/logmitschnitt.h"
 #include "tests/support/modalantwort.h"
@@ -66,35 +67,28 @@ private:
     QTimer ftimer;
 };
 
-class CTestNetzFormular : public QWidget, public CGasFormular {
-public:
-    explicit CTestNetzFormular(bool bearbeitung) : fbearbeitung(bearbeitung) {}
-    EGasFormularArt gib_formularart() const override { return EGasFormularArt::netz; }
-    QWidget* gib_widget() override { return this; }
-    bool ist_in_bearbeitung() const override { return fbearbeitung; }
-    void zeige_im_fenster() override {}
-    bool fbearbeitung;
-};
-
-class GasDatentransfer : public ::testing::Test {
+class GasDatentransfer : public orvesta::test::GasModulTest {
 protected:
     void SetUp() override
     {
-        fhaupt.setCentralWidget(fmdi = new QMdiArea);
-        fmodul = std::make_unique<CUX_Gas>(&fhaupt, nullptr, false);
+        orvesta::test::GasModulTest::SetUp();
+        orvesta::test::registriere_testformulare();
     }
     void TearDown() override
     {
-        for (QMdiSubWindow* f : fmdi->subWindowList()) delete f;
-        fmodul.reset();
-        CGasNetze::loesche_alle();
         gib_gas_befehlsdienste() = SGasBefehlsDienste();
         gib_sv_gas_gis_import_anzeige().setze_wert(E_NEIN);
+        orvesta::test::GasModulTest::TearDown();
     }
 
-    QMainWindow fhaupt;
-    QMdiArea* fmdi = nullptr;
-    std::unique_ptr<CUX_Gas> fmodul;
+    // A net form in its own sub-window.
+    void oeffne_formular(bool bearbeitung)
+    {
+        auto* form = new orvesta::test::CTestGasFormular(modul->gib_mdi_bereich(), EGasFormularArt::netz);
+        form->bearbeitung = bearbeitung;
+        form->zeige_im_fenster();
+    }
+    int fenster() const { return modul->gib_mdi_bereich()->subWindowList().size(); }
 };
 
 TEST_F(GasDatentransfer, NetsGoToAnExchangeFileAndComeBackFromIt)
@@ -115,7 +109,7 @@ TEST_F(GasDatentransfer, NetsGoToAnExchangeFileAndComeBackFromIt)
     };
     CJobfensterSchliesser schliesser;
     CLogMitschnitt log;
-    fmodul->SlotExpNetzZEL();
+    modul->SlotExpNetzZEL();
     EXPECT_EQ(art, QStringLiteral("ZEL Gas-Netzdaten"));
     EXPECT_EQ(log.zeilen.filter(QStringLiteral("Exportiere Gasnetz in ") + datei + QStringLiteral(".xml")).size(), 1);
     ASSERT_TRUE(QFile::exists(datei + QStringLiteral(".xml")));
@@ -128,7 +122,7 @@ TEST_F(GasDatentransfer, NetsGoToAnExchangeFileAndComeBackFromIt)
         return datei + QStringLiteral(".xml");
     };
     CBoxAntworten boxen;
-    fmodul->SlotImpNetzXML();
+    modul->SlotImpNetzXML();
     EXPECT_EQ(CGasNetze::gib_anzahl(), 2);
     // The file stays after a command's import.
     EXPECT_TRUE(QFile::exists(datei + QStringLiteral(".xml")));
@@ -139,20 +133,19 @@ TEST_F(GasDatentransfer, ACancelledFileChoiceClosesNoForm)
     CGasSqliteDb db;
     ASSERT_TRUE(db.ist_verbunden());
     CGasTestRechte rechte(true, true);
-    QMdiSubWindow* fenster = fmdi->addSubWindow(new CTestNetzFormular(false));
-    fenster->show();
+    oeffne_formular(false);
     gib_gas_befehlsdienste().waehle_datei_lesen = [](QWidget*, CQStringSteuer*, const QString&, const QString&) {
         return QString();
     };
     gib_gas_befehlsdienste().waehle_datei_schreiben = [](QWidget*, CQStringSteuer*, const QString&, const QString&,
                                                          const QString&, const QString&) { return QString(); };
-    fmodul->SlotImpNetzXML();
-    fmodul->SlotImpStoerungenXML();
-    fmodul->SlotImpOdorierungenXML();
-    fmodul->SlotImpStoerungenExcel();
-    fmodul->SlotExpNetzZEL();
-    fmodul->SlotExpOdorierungenZEL();
-    EXPECT_EQ(fmdi->subWindowList().size(), 1);
+    modul->SlotImpNetzXML();
+    modul->SlotImpStoerungenXML();
+    modul->SlotImpOdorierungenXML();
+    modul->SlotImpStoerungenExcel();
+    modul->SlotExpNetzZEL();
+    modul->SlotExpOdorierungenZEL();
+    EXPECT_EQ(fenster(), 1);
 }
 
 TEST_F(GasDatentransfer, DroppedNetsWithoutTheGrantRightLeaveWindowsAndFile)
@@ -164,28 +157,26 @@ TEST_F(GasDatentransfer, DroppedNetsWithoutTheGrantRightLeaveWindowsAndFile)
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("<x/>");
     }
-    QMdiSubWindow* fenster = fmdi->addSubWindow(new CTestNetzFormular(false));
-    fenster->show();
+    oeffne_formular(false);
     CLogMitschnitt log;
-    fmodul->importiere_netzdaten_datei(datei, true);
-    fmodul->importiere_odorierungsdaten_datei(datei, true);
+    modul->importiere_netzdaten_datei(datei, true);
+    modul->importiere_odorierungsdaten_datei(datei, true);
     EXPECT_EQ(log.zeilen.filter(QStringLiteral("Keine Rechte zum Importieren von Netzdaten !")).size(), 1);
     EXPECT_EQ(log.zeilen.filter(QStringLiteral("Keine Rechte zum Importieren von Odorierungen !")).size(), 1);
     EXPECT_TRUE(QFile::exists(datei));
-    EXPECT_EQ(fmdi->subWindowList().size(), 1);
+    EXPECT_EQ(fenster(), 1);
 }
 
 TEST_F(GasDatentransfer, ReReadingAsksWithAFormInEditModeAndNoKeepsIt)
 {
     CGasSqliteDb db;
     ASSERT_TRUE(db.ist_verbunden());
-    QMdiSubWindow* fenster = fmdi->addSubWindow(new CTestNetzFormular(true));
-    fenster->show();
+    oeffne_formular(true);
     CBoxAntworten boxen;
     boxen.antworte(QStringLiteral("Nein"));
-    fmodul->SlotDatenabgleich();
+    modul->SlotDatenabgleich();
     EXPECT_EQ(boxen.texte(), QStringList{QStringLiteral("Alle Daten sichern, dann Datenbank neu einlesen ?")});
-    EXPECT_EQ(fmdi->subWindowList().size(), 1);
+    EXPECT_EQ(fenster(), 1);
 }
 
 // The GIS database's stand-in: one table, read into candidates.
@@ -250,7 +241,7 @@ TEST_F(GasDatentransfer, GisTakeoverTakesTheMarkedCandidatesAndTheFirstOfTwoWith
         EXPECT_EQ(liste.gib_spaltenanzahl(), 9);
         liste.reject();
     });
-    fmodul->SlotVADROAbgleich();
+    modul->SlotVADROAbgleich();
     EXPECT_TRUE(uebernommen.empty());
     EXPECT_GE(meldungslisten, 1);
 
@@ -259,7 +250,7 @@ TEST_F(GasDatentransfer, GisTakeoverTakesTheMarkedCandidatesAndTheFirstOfTwoWith
         liste.waehle_zeile(2, false);
         liste.OkSlot();
     });
-    fmodul->SlotVADROAbgleich();
+    modul->SlotVADROAbgleich();
     EXPECT_EQ(uebernommen, (std::vector<QString>{QStringLiteral("Nordheim"), QStringLiteral("Südheim")}));
     registriere_gas_meldungsliste_aktualisierung({});
     QFile::remove(pfad);

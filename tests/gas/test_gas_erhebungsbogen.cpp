@@ -6,6 +6,7 @@
 #include "gas/gas_befehl_dienste.h"
 #include "gas/gas_erhebungsbogen_vorlage.h"
 
+#include "tests/gas/gas_modul_testhilfen.h"
 #include "tests/support/boxantworten.h"
 #include "tests/support/logmitschnitt.h"
 
@@ -13,6 +14,7 @@
 #include "foundation/core/cfehler.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -51,12 +53,11 @@ TEST(GasErhebungsbogenVorlage, TheShippedFileIsTheOneTheCodeWrites)
     }
 }
 
-class GasErhebungsbogen : public ::testing::Test {
+class GasErhebungsbogen : public orvesta::test::GasModulTest {
 protected:
     void SetUp() override
     {
-        fhaupt.setCentralWidget(fmdi = new QMdiArea);
-        fmodul = std::make_unique<CUX_Gas>(&fhaupt, nullptr, false);
+        orvesta::test::GasModulTest::SetUp();
         gib_gas_befehlsdienste().gas_assistent = [this](QWidget*, int art) {
             EXPECT_EQ(art, 100);
             SGasAssistentErgebnis e;
@@ -70,14 +71,11 @@ protected:
     }
     void TearDown() override
     {
-        fmodul.reset();
         gib_gas_befehlsdienste() = SGasBefehlsDienste();
+        orvesta::test::GasModulTest::TearDown();
     }
-    int berichte() const { return fmdi->findChildren<CGBrowserDiag*>().size(); }
+    int berichte() const { return modul->gib_mdi_bereich()->findChildren<CGBrowserDiag*>().size(); }
 
-    QMainWindow fhaupt;
-    QMdiArea* fmdi = nullptr;
-    std::unique_ptr<CUX_Gas> fmodul;
     bool fannehmen = true;
 };
 
@@ -94,8 +92,12 @@ TEST_F(GasErhebungsbogen, TheWriterGetsTheTemplateAndTheChoicesAndItsProblemsAre
         netz = n;
         return antwort;
     };
+    // Looked up by name like every support file, the working folder first.
+    const QString kopie = QDir::current().absoluteFilePath(QLatin1String(GAS_ERHEBUNGSBOGEN_VORLAGE));
+    QFile::remove(kopie);
+    ASSERT_TRUE(QFile::copy(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/") + QLatin1String(GAS_ERHEBUNGSBOGEN_VORLAGE), kopie));
     CLogMitschnitt log;
-    fmodul->SlotGaserhebungsbogen();
+    modul->SlotGaserhebungsbogen();
     EXPECT_TRUE(QFileInfo(vorlage).isFile()) << vorlage.toStdString();
     EXPECT_TRUE(vorlage.endsWith(QLatin1String(GAS_ERHEBUNGSBOGEN_VORLAGE)));
     EXPECT_EQ(jahr, 2024u);
@@ -107,14 +109,14 @@ TEST_F(GasErhebungsbogen, TheWriterGetsTheTemplateAndTheChoicesAndItsProblemsAre
 
     // Nothing to report: no window; a thrown error: its line, no window.
     antwort = CQString();
-    fmodul->SlotGaserhebungsbogen();
+    modul->SlotGaserhebungsbogen();
     EXPECT_EQ(berichte(), 1);
     gib_gas_befehlsdienste().schreibe_erhebungsbogen = [](const QString&, const QString&, unsigned, const QString&,
                                                           const QString&) -> CQString {
         throw CFehler(E_EINGABEFEHLER, std::string("kaputt"));
     };
     log.zeilen.clear();
-    fmodul->SlotGaserhebungsbogen();
+    modul->SlotGaserhebungsbogen();
     EXPECT_EQ(log.zeilen.filter(QStringLiteral("Fehler beim Erzeugen des Erhebungsblattes")).size(), 1);
     EXPECT_EQ(berichte(), 1);
 }
@@ -128,7 +130,7 @@ TEST_F(GasErhebungsbogen, ACancelledWizardWritesNothing)
         ++geschrieben;
         return CQString();
     };
-    fmodul->SlotGaserhebungsbogen();
+    modul->SlotGaserhebungsbogen();
     EXPECT_EQ(geschrieben, 0);
 }
 

@@ -7,12 +7,14 @@
 #include "gas/model/gas_bezeichner.h"
 #include "gas/model/gas_verbindung.h"
 #include "tests/asset/asset_testverbindung.h"
+#include "tests/gas/db/gas_zwei_sitzungen.h"
 #include "tests/support/testhilfen.h"
 
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/csqlabfrage.h"
 #include "foundation/db/sqltexte.h"
+#include "users/rechte/caclright.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,9 +27,14 @@
 
 namespace orvesta::test {
 
-class CGasAbfrageMisc : public CDBMiscDaten {
+// Every net readable and writable, as the server answers an administrator.
+class CGasAlleRechte : public CRechteAnfragen {
 public:
-    bool ist_oesterreich_variante() override { return false; }
+    bool gib_netz_recht(int32_t, int32_t, int32_t& recht) override { return (recht = 3), true; }
+    bool bdarf_lesen(int32_t, bool& darf) override { return (darf = true), true; }
+    bool bdarf_nschreiben(int32_t, bool& darf) override { return (darf = true), true; }
+    bool bdarf_sschreiben(int32_t, bool& darf) override { return (darf = true), true; }
+    bool aclright_ngruppe_vorhanden(int32_t, int32_t& anzahl) override { return (anzahl = 1), true; }
 };
 
 class CGasAbfrageDatenbank {
@@ -122,7 +129,7 @@ public:
     }
 
 private:
-    CGasAbfrageMisc fmisc;
+    CGasSitzungenMisc fmisc;
     std::unique_ptr<CAssetTestVerbindung> fverbindung;
     CGasDataBase* fdb = nullptr;
     bool fbereit = false;

@@ -21,15 +21,6 @@ using namespace orvesta::test;
 
 namespace {
 
-class CAlleRechte : public CRechteAnfragen {
-public:
-    bool gib_netz_recht(int32_t, int32_t, int32_t& recht) override { return (recht = 3), true; }
-    bool bdarf_lesen(int32_t, bool& darf) override { return (darf = true), true; }
-    bool bdarf_nschreiben(int32_t, bool& darf) override { return (darf = true), true; }
-    bool bdarf_sschreiben(int32_t, bool& darf) override { return (darf = true), true; }
-    bool aclright_ngruppe_vorhanden(int32_t, int32_t& anzahl) override { return (anzahl = 1), true; }
-};
-
 const char* kBeschreibung =
     "Jahr;e_gn_i_jahr\nEVU;e_gn_s_evunr\nNetz;e_gn_s_netz_nr\nNr;e_gs_s_nummer\nOrt;e_go_s_so\nUnter;e_go_s_su\n"
     "Stoerort;e_gs_s_stoer_ort\n";
@@ -41,7 +32,7 @@ protected:
         GasAbfrageTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
         CSessionVars::gib_instanz().setze_modus_wert(2);
-        fvorher = setze_rechte_anfragen(std::make_shared<CAlleRechte>());
+        fvorher = setze_rechte_anfragen(std::make_shared<CGasAlleRechte>());
         ASSERT_TRUE(fdb->netz(1, 2024, "0012", "N1", "2"));
         CGasNetz* netz = CGasNetze::neuesNetz(CGasSchluessel(2, CQString("0012"), CQString("N1"), 2024));
         netz->setze_id(1);
@@ -111,6 +102,9 @@ TEST_P(GasImport, Modus1VergibtFreieNummerMitZ)
 
 TEST_P(GasImport, Modus1GibtNach100ZeichenAuf)
 {
+    // The description declares 40 characters for the number; only SQLite
+    // stores longer texts.
+    if (GetParam() != CGasAbfrageDatenbank::SQLite) GTEST_SKIP() << "Nummernspalte nur 40 Zeichen breit";
     const std::string nummer(99, '9');
     ASSERT_TRUE(fdb->stoerung(60, 1, 2024, "0012", nummer.c_str()));
     ASSERT_TRUE(fdb->stoerung(61, 1, 2024, "0012", ("Z" + nummer).c_str()));

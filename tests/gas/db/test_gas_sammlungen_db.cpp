@@ -9,39 +9,12 @@
 #include "gas/model/registrierung_gas.h"
 
 #include "foundation/core/sessionvars.h"
-#include "users/rechte/caclright.h"
 
 #include <gtest/gtest.h>
 
 using namespace orvesta::test;
 
 namespace {
-
-// The server's answers: every net may be read, none written.
-class CAlleLesen : public CRechteAnfragen {
-public:
-    bool gib_netz_recht(int32_t, int32_t, int32_t& recht) override
-    {
-        recht = ACL_KEIN;
-        return true;
-    }
-    bool bdarf_lesen(int32_t, bool& darf) override { return darf = true; }
-    bool bdarf_nschreiben(int32_t, bool& darf) override
-    {
-        darf = false;
-        return true;
-    }
-    bool bdarf_sschreiben(int32_t, bool& darf) override
-    {
-        darf = false;
-        return true;
-    }
-    bool aclright_ngruppe_vorhanden(int32_t, int32_t& anzahl) override
-    {
-        anzahl = 0;
-        return true;
-    }
-};
 
 class GasSammlungenDb : public GasAbfrageTest {
 protected:
@@ -51,7 +24,7 @@ protected:
         if (HasFatalFailure() || IsSkipped()) return;
         fmodus = CSessionVars::gib_instanz().gib_modus();
         CSessionVars::gib_instanz().setze_modus_wert(2);
-        fvorher = setze_rechte_anfragen(std::make_shared<CAlleLesen>());
+        fvorher = setze_rechte_anfragen(std::make_shared<CGasAlleRechte>());
         gib_sv_gasnetzfilter_gasnetzfilter_aktiv().setze_wert(E_NEIN);
         gib_sv_gasfilter_filter_aktiv().setze_wert(E_NEIN);
         ASSERT_TRUE(fdb->netz(1, 2022, "0012", "N1", "2"));

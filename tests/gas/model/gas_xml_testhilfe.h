@@ -42,9 +42,20 @@ public:
         if (wirft) throw CQFehler(E_FATALER_FEHLER, CQString("Verbindung verloren"));
         return stoerungen.count(nummer) != 0 ? 42u : 99999999u;
     }
+    CQString ist_stoerung_gelockt(unsigned int) override { return sperrer; }
+    CQString read_from_db(CGasStoerung& stoerung) override
+    {
+        if (!lesefehler.isEmpty()) return lesefehler;
+        stoerung.setze_string(e_gs_s_hr, CQString("aus der DB"));
+        stoerung.neuer_schaden(true)->setze_string(e_go_s_so, CQString("P0A"));
+        return CQString();
+    }
+    using orvesta::test::CGasTestZugriff::read_from_db;
     std::set<QString> netze;
     std::set<QString> stoerungen;
     bool wirft = false;
+    CQString sperrer;
+    CQString lesefehler;
 };
 
 class CZeilenLog : public CQLogBase {

@@ -4,7 +4,11 @@
 #include "gas/model/cgasstoerungen.h"
 #include "gas/model/cgasxml.h"
 
+#include "foundation/core/sessionvars.h"
+#include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqfehler.h"
+#include "foundation/steuer/cvariablesteuer.h"
+#include "foundation/widgets/cxmlschreiber.h"
 
 #include <gtest/gtest.h>
 
@@ -129,6 +133,69 @@ TEST_F(GasXml, StoerungOhneNetzUndGanzzahlregeln)
     EXPECT_EQ(zaehle(text.mid(text.indexOf("<Daten>")), "<i_jahr>"), 0);
     EXPECT_TRUE(text.contains("<Schaeden></Schaeden>") || text.contains("<Schaeden>\n"));
     EXPECT_TRUE(text.contains("<Versorgungsstufen>"));
+}
+
+namespace {
+
+// A fault with a damage and a supply stage and values of every kind.
+CGasStoerung* volle_stoerung(CGasStoerung* s)
+{
+    s->setze_zeit(e_gs_v_ta, CZeitVDN(15, 3, 2021, 9, 0, 0, 0));
+    s->setze_string(e_gs_s_uar, CQString("E71"));
+    s->setze_string(e_gs_s_ua, CQString("91"));
+    s->setze_string(e_gs_s_hg, CQString("1"));
+    s->setze_meldetext(CQString("Gasgeruch\r\n\r\nim Keller"));
+    s->setze_bemerkung(CQString("kein Zutritt"));
+    CGasSchaden* d = s->neuer_schaden(true);
+    d->setze_string(e_go_s_so, CQString("S1V"));
+    d->setze_string(e_go_s_su, CQString("2"));
+    CGasVersorgungsstufen* st = s->neue_versorgungsstufe(true);
+    st->setze_zeit(e_gv_v_tva, CZeitVDN(15, 3, 2021, 9, 0, 0, 0));
+    st->setze_zeit(e_gv_v_tve, CZeitVDN(15, 3, 2021, 10, 30, 40, 0));
+    st->setze_uint(e_gv_i_kg, 1);
+    st->setze_uint(e_gv_i_lv, 12);
+    st->setze_bool(e_gv_b_relevant, true);
+    return s;
+}
+
+}  // namespace
+
+TEST_F(GasXml, StoerungMitSchadenUndStufeEntsprichtDerVorlage)
+{
+    CGasNetz* n = netz("17");
+    n->setze_netzname(CQString("Nord"));
+    volle_stoerung(stoerung(n, "S1"))->exportiere_stoerung_xml(CQString("s.xml"), CQString(), true);
+    const QString text = ohne_zeitstempel(lies("s.xml"));
+    const bool gleich = text == golden("stoerung_erweitert.xml");
+    EXPECT_TRUE(gleich);
+    if (!gleich) {
+        QDir().mkpath(ORVESTA_TEST_ARTEFAKTE "/gas");
+        schreibe(ORVESTA_TEST_ARTEFAKTE "/gas/stoerung_erweitert.xml", text);
+    }
+}
+
+TEST_F(GasXml, VorlagenWerdenEingelesen)
+{
+    const QString ordner = QString::fromStdString(orvesta::test::quellpfad("tests/gas/model/daten"));
+    EXPECT_EQ(importiere_netze(ordner + "/netz_einfach.xml"), std::make_pair(1, 0));
+    ASSERT_EQ(CGasNetze::gib_netzliste().size(), 1u);
+    const CGasNetz* n = CGasNetze::gib_netzliste().front();
+    EXPECT_EQ(n->gib_schluessel().gib_netznummer(), CQString("17"));
+    EXPECT_EQ(n->gib_netzname(), CQString("Nord & <Süd> \"A\" 'B'"));
+    EXPECT_DOUBLE_EQ(n->gib_double(e_gn_d_nenndruck, true), 2.5);
+    EXPECT_EQ(n->gib_kommentar(), CQString("erste\n\ndritte"));
+
+    EXPECT_EQ(importiere_stoerungen(ordner + "/stoerung_erweitert.xml"), std::make_pair(1, 0));
+    ASSERT_EQ(CGasStoerung::geladene_stoerungen().size(), 1u);
+    const CGasStoerung* s = CGasStoerung::geladene_stoerungen().front();
+    EXPECT_EQ(s->gib_netz(), n);
+    EXPECT_EQ(s->gib_meldetext(), CQString("Gasgeruch\n\nim Keller"));
+    EXPECT_EQ(s->gib_string(e_gs_s_uar), CQString("E71"));
+    ASSERT_EQ(s->gib_versorgungsstufen().size(), 1u);
+    EXPECT_EQ(s->gib_versorgungsstufen().front()->gib_dauer_sekunden(), 5440);
+    ASSERT_EQ(s->gib_schaeden().size(), 1u);
+    EXPECT_EQ(s->gib_schaeden().front()->gib_string(e_go_s_so), CQString("S1V"));
+    EXPECT_EQ(s->gib_protokollart(), 4);
 }
 
 TEST(GasXmlWerte, DruckklasseDerAnlagenart)
@@ -368,6 +435,45 @@ TEST_F(GasXml, StoerungsimportmodusBeiDuplikat)
     }
 }
 
+TEST_F(GasXml, MischenMitDerGespeichertenStoerung)
+{
+    CGasStoerung* s = stoerung(netz("17"), "S1");
+    s->neuer_schaden(true)->setze_string(e_go_s_so, CQString("S1V"));
+    CGasStoerungen::exportiere_xml(QStringLiteral("s.xml"), 2020, true);
+    fdb.stoerungen.insert("S1");
+
+    struct SFall {
+        unsigned modus;
+        const char* sperrer;
+        const char* lesefehler;
+        std::pair<int, int> zaehler;
+        size_t schaeden;
+        const char* meldung;
+    };
+    const std::vector<SFall> faelle = {
+        {3, "maria", "", {0, 1}, 0, "Störung Gas_2020 9870001 17 S1 überlesen. Ist in DB gelockt von maria"},
+        {3, "", "keine Verbindung", {0, 1}, 0, "Fehler beim Lesen aus der DB: keine Verbindung"},
+        {3, "", "", {1, 0}, 1, "Importiere Störungen aus s.xml"},
+        {4, "", "", {1, 0}, 2, "Importiere Störungen aus s.xml"}};
+    for (const SFall& f : faelle) {
+        CGasStoerung::loesche_alle_stoerungen();
+        setze_gas_stoerung_importmodus(f.modus);
+        fdb.sperrer = CQString(f.sperrer);
+        fdb.lesefehler = CQString(f.lesefehler);
+        flog.zeilen.clear();
+        EXPECT_EQ(importiere_stoerungen("s.xml", true), f.zaehler) << f.modus << f.sperrer;
+        EXPECT_TRUE(flog.enthaelt(f.meldung)) << flog.zeilen.join("|").toStdString();
+        if (f.zaehler.first == 1) {
+            ASSERT_EQ(CGasStoerung::geladene_stoerungen().size(), 1u);
+            const CGasStoerung* g = CGasStoerung::geladene_stoerungen().front();
+            // The stored fault with the file's values; mode 4 keeps its damages.
+            EXPECT_EQ(g->gib_string(e_gs_s_hr), CQString("aus der DB"));
+            EXPECT_EQ(g->gib_schaeden().size(), f.schaeden) << f.modus;
+            EXPECT_EQ(g->gib_protokollart(), 4);
+        }
+    }
+}
+
 TEST_F(GasXml, StoerungOhneEingelesenesNetzWirdAbgelehnt)
 {
     stoerung(netz("17"), "S1");
@@ -421,4 +527,107 @@ TEST_F(GasXml, DokumentnamenNurAlsDateiname)
     ASSERT_EQ(CGasStoerung::geladene_stoerungen().size(), 1u);
     EXPECT_EQ(CGasStoerung::geladene_stoerungen().front()->gib_dokumente().gib_dokumente(),
               QStringList{"plan.pdf"});
+}
+
+// ---------------------------------------------------------------------------
+// Customer variants of the damage
+
+// The customer version seen while the test runs (client mode of the
+// session values).
+class GasSchadenVariante : public GasXml {
+protected:
+    GasSchadenVariante() : fmodus(CSessionVars::gib_instanz().gib_modus())
+    {
+        CSessionVars::gib_instanz().setze_modus_wert(2);
+    }
+    ~GasSchadenVariante() override
+    {
+        CSessionVars::gib_instanz().setze_int(QStringLiteral("COVmisc/sn_skunden_version"), 0);
+        CSessionVars::gib_instanz().setze_modus_wert(fmodus);
+    }
+    void setze_kundenversion(int version)
+    {
+        CSessionVars::gib_instanz().setze_int(QStringLiteral("COVmisc/sn_skunden_version"), version);
+    }
+    int fmodus;
+};
+
+TEST_F(GasSchadenVariante, OesterreichSchreibtDruckFlagsUndKommentarzeilen)
+{
+    setze_kundenversion(5);
+    ASSERT_TRUE(ist_oesterreich_variante());
+    CGasNetz* n = netz("17");
+    CGasStoerung* s = stoerung(n, "S1");
+    CGasSchaden* d = s->neuer_schaden(true);
+    d->setze_string(e_go_s_so, CQString("400"));
+    d->setze_string(e_go_s_druck, CQString("3"));
+    d->setze_bool(e_go_b_gasaustritt, true);
+    d->setze_string(e_go_s_messgeraet, CQString("M1"));
+    d->setze_string(e_go_s_kommentar, CQString("a\r\nb\n\nc"));
+    EXPECT_FALSE(d->passt_zum_netzbestand());
+    d->setze_string(e_go_s_so, CQString("800"));
+    d->setze_string(e_go_s_druck, CQString("1"));
+    n->setze_uint(e_gn_i_zdruck, 1);
+    EXPECT_TRUE(d->passt_zum_netzbestand());
+    EXPECT_EQ(d->gib_katalog_schadensort(), CQString("Werkstoff_OE"));
+
+    s->exportiere_stoerung_xml(CQString("s.xml"), CQString(), true);
+    const QString text = lies("s.xml");
+    EXPECT_TRUE(text.contains("<s_druck text=\"\">1</s_druck>"));
+    EXPECT_TRUE(text.contains("<b_gasaustritt>1</b_gasaustritt>"));
+    EXPECT_TRUE(text.contains("<b_bereitschaft>0</b_bereitschaft>"));
+    EXPECT_TRUE(text.contains("<s_messgeraet>M1</s_messgeraet>"));
+    const int k = text.indexOf("<SchadenKommentar>");
+    ASSERT_GT(k, 0);
+    EXPECT_EQ(zaehle(text.mid(k, text.indexOf("</SchadenKommentar>") - k), "<item>"), 4);
+
+    // Read back: the comment lines and the flag ("1" only).
+    CGasStoerung::loesche_alle_stoerungen();
+    EXPECT_EQ(importiere_stoerungen("s.xml"), std::make_pair(1, 0));
+    const CGasSchaden* g = CGasStoerung::geladene_stoerungen().front()->gib_schaeden().front();
+    EXPECT_EQ(g->gib_string(e_go_s_kommentar), CQString("a\nb\n\nc"));
+    EXPECT_TRUE(g->gib_bool(e_go_b_gasaustritt));
+    EXPECT_FALSE(g->gib_bool(e_go_b_bereitschaft));
+}
+
+TEST_F(GasSchadenVariante, KundenversionEinsSetztDenSchadensortZusammen)
+{
+    setze_kundenversion(1);
+    struct SFall {
+        int druckstufe;
+        const char* stoerung;
+        const char* material;
+        const char* code;
+    };
+    const std::vector<SFall> faelle = {{1, "Ortsnetz", "2", "S3V"}, {4, "sonst", "2", "S3V"},
+                                       {1, "Hausanschluss", "6", "P2A"}, {1, "sonst", "2", ""},
+                                       {1, "Ortsnetz", "9", ""}};
+    for (const SFall& f : faelle) {
+        CGasNetz* n = netz("N", 2020 + f.druckstufe * 10 + static_cast<int>(&f - faelle.data()), f.druckstufe);
+        CGasStoerung* s = stoerung(n, "S");
+        s->setze_string(e_gs_s_urm, CQString(f.material));
+        s->setze_string(e_gs_s_unw, CQString("4"));
+        s->setze_string(e_gs_s_stoerung, CQString(f.stoerung));
+        CGasSchaden* d = s->neuer_schaden(true);
+        EXPECT_EQ(d->gib_schadensort(), CQString(f.code)) << f.stoerung << " " << f.druckstufe;
+        // A code equal to the composed one is not stored.
+        d->setze_schadensort(CQString(f.code), true);
+        EXPECT_TRUE(d->gib_string(e_go_s_so).isEmpty());
+    }
+}
+
+TEST_F(GasXml, BemerkungMitAdressenKommtGleichZurueck)
+{
+    CVariableSteuer<EBool>& url = gib_sv_url_resolve_xml();
+    const EBool vorher = url.gib_wert();
+    url.setze_wert(E_JA);
+    CGasStoerung* s = stoerung(netz("17"), "S1");
+    s->setze_bemerkung(CQString("siehe https://example.org/a jetzt\n\nzwei"));
+    CGasStoerungen::exportiere_xml(QStringLiteral("s.xml"), 2020, true);
+    url.setze_wert(vorher);
+    EXPECT_TRUE(lies("s.xml").contains("<url>https://example.org/a</url>"));
+    CGasStoerung::loesche_alle_stoerungen();
+    EXPECT_EQ(importiere_stoerungen("s.xml"), std::make_pair(1, 0));
+    EXPECT_EQ(CGasStoerung::geladene_stoerungen().front()->gib_bemerkung(),
+              CQString("siehe https://example.org/a jetzt\n\nzwei"));
 }

@@ -1281,6 +1281,34 @@ protected:
         return schliesse_formular(form);
     }
 
+    // Sector 1 through the "Modus" menu: the gas module is made and its
+    // first start reports what is not set up yet (each box is answered with
+    // its first button); its menus stand in the menu bar afterwards.
+    QString gas_sektor()
+    {
+        befehl(QStringLiteral("verwirf"));
+        if (QString f = menue(QStringLiteral("Modus/Gas")); !f.isEmpty()) return f;
+        QStringList meldungen;
+        for (int i = 0; i < 5; ++i) {
+            const QJsonObject meldung = fklient.warte(
+                {{QStringLiteral("befehl"), QStringLiteral("box")}},
+                [](const QJsonObject& a) { return a.value(QStringLiteral("da")).toBool(); }, 4000);
+            if (!meldung.value(QStringLiteral("da")).toBool()) break;
+            meldungen << meldung.value(QStringLiteral("text")).toString();
+            if (QString f = muss(QStringLiteral("box"),
+                                 {{QStringLiteral("knopf"), meldung.value(QStringLiteral("knoepfe")).toArray().first().toString()}});
+                !f.isEmpty())
+                return f;
+        }
+        const QJsonArray eintraege = befehl(QStringLiteral("menues")).value(QStringLiteral("eintraege")).toArray();
+        QStringList pfade;
+        for (const QJsonValue& e : eintraege) pfade << e.toString();
+        for (const char* pfad : {"Gas Netze/Neuer Netzdatensatz", "Gas Störungen/Neue Störung", "Gas Auswertung/Auswertungen"})
+            if (!pfade.contains(QString::fromUtf8(pfad)))
+                return QStringLiteral("Gas ohne '%1'; Meldungen: %2").arg(QString::fromUtf8(pfad), meldungen.join(QStringLiteral(" | ")));
+        return bild(QStringLiteral("95_gas_sektor"));
+    }
+
     // "Datei/Eigenschaften" of the asset module: each database page with the
     // SQLite driver and a file in the private data folder, the table check
     // on, connected; "Ok" closes the dialog.
@@ -1933,6 +1961,7 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("10 Asset-Simulation: Simulationen öffnen"), [this] { return asset_simulation(); }},
         {QStringLiteral("10a Szenario mit Objekt und Alterungsmodell anlegen"), [this] { return asset_szenario(); }},
         {QStringLiteral("10b Szenario mit Objekt und Alterungsmodell rechnen"), [this] { return asset_rechnen(); }},
+        {QStringLiteral("11 Gas: Sektor wechseln"), [this] { return gas_sektor(); }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();
     for (const auto& [name, lauf] : schritte) {
