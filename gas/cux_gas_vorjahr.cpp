@@ -125,6 +125,8 @@ void CUX_Gas::KopiereNetze(int jahr)
                         .arg(CGasNetz::gib_netzname_zu_schluessel(kopie->gib_schluessel(), CQString(), 3, false),
                              QString(fehler)));
             delete kopie;  // leaves the loaded nets as well
+            // The copies made before stay and must be found by their keys.
+            CGasNetze::indiziere();
             return;
         }
         const CQString schreibfehler = db->save_in_db(*kopie, true);

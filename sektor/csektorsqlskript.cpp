@@ -1,18 +1,16 @@
 #include "sektor/csektorsqlskript.h"
 
-#include "foundation/core/fangen.h"
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/sqltexte.h"
-#include "foundation/gui/ccmessagebox.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqfehler.h"
 #include "foundation/steuer/cqhtml.h"
 #include "foundation/steuer/meldung.h"
 #include "users/db/cbvdatabase.h"
+#include "zevav/db/sqlskript.h"
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QPointer>
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -42,20 +40,6 @@ std::function<bool()>& adminpruefung()
 // Without user administration every user administers his installation;
 // in the server the server's tables decide.
 bool ist_admin() { return adminpruefung() ? adminpruefung()() : ist_administrator(); }
-
-bool frage_box(const QString& vorschau)
-{
-    QPointer<CCMessageBox> box = new CCMessageBox(gib_hauptwidget(), gib_programmname());
-    box->haenge_text_an(CQString(vorschau));
-    box->setze_icon(4);
-    box->neue_titelzeile(CQString(tr_skript("SQL-Befehle ausführen ?")));
-    box->setze_knoepfe(CQString(tr_skript("Ja")), CQString(tr_skript("Nein")), CQString(), 2, 2);
-    box->bewege_cursor(QTextCursor::Start, false);
-    box->resize(900, 300);
-    const int antwort = box->exec();
-    if (box) box->deleteLater();
-    return antwort == 1;
-}
 
 bool ist_transaktionsbefehl(const QString& text)
 {
@@ -207,7 +191,7 @@ SSektorSqlErgebnis CSektorSqlSkript::fuehre_text_aus(const QString& text, QSqlDa
     ergebnis.anzahl = static_cast<int>(befehle.size());
     QString vorschau;
     for (const SSektorSqlBefehl& b : befehle) vorschau += QStringLiteral("SQL:") + b.text + QLatin1Char('\n');
-    const bool ja = frage() ? frage()(vorschau) : frage_box(vorschau);
+    const bool ja = frage() ? frage()(vorschau) : CImport::frage_sql_skript_box(CQString(vorschau));
     if (!ja) return ergebnis;
     if (befehle.empty()) {
         ergebnis.ausgefuehrt = true;

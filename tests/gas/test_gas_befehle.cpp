@@ -290,8 +290,11 @@ TEST_F(GasBefehle, PreviousYearCopyStopsAtARefusedInsertAndKeepsTheEarlierCopy)
     CBoxAntworten boxen;
     modul->KopiereNetze(2025);
     EXPECT_EQ(verweigernd.gib_versuche(), 2);
-    EXPECT_EQ(CGasNetze::gib_netze_jahr(2025).size(), 1u);
+    ASSERT_EQ(CGasNetze::gib_netze_jahr(2025).size(), 1u);
     EXPECT_EQ(CGasNetze::gib_anzahl(), 6);
+    const CGasNetz* kopie = CGasNetze::gib_netze_jahr(2025).front();
+    EXPECT_EQ(CGasNetze::gib_netz(kopie->gib_schluessel()), kopie);
+    EXPECT_GE(kopie->gib_id(), 0);
     EXPECT_TRUE(log.zeilen.join(QLatin1Char('\n')).contains(QStringLiteral("abgelehnt")));
 }
 

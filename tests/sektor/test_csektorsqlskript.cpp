@@ -5,6 +5,7 @@
 #include "users/anmeldung/cuserman.h"
 
 #include <QSqlDatabase>
+#include <QRegularExpression>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -51,6 +52,10 @@ protected:
     void SetUp() override
     {
         fname = QStringLiteral("sektorsqlskript_") + GetParam();
+        // Tests run side by side on the shared server: a table of their own.
+        ftabelle = QStringLiteral("sk_") +
+                   QString::fromUtf8(::testing::UnitTest::GetInstance()->current_test_info()->name())
+                       .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
         if (std::string(GetParam()) == "mariadb") {
             ORVESTA_BRAUCHT_MARIADB(zugang);
             (void)zugang;
@@ -62,9 +67,9 @@ protected:
             ASSERT_TRUE(db.open());
         }
         QSqlQuery q(db());
-        q.exec(QStringLiteral("DROP TABLE IF EXISTS sektor_skript"));
-        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE sektor_skript (id INTEGER, txt VARCHAR(40))")));
-        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO sektor_skript VALUES (1, 'alt')")));
+        q.exec(t(QStringLiteral("DROP TABLE IF EXISTS sektor_skript")));
+        ASSERT_TRUE(q.exec(t(QStringLiteral("CREATE TABLE sektor_skript (id INTEGER, txt VARCHAR(40))"))));
+        ASSERT_TRUE(q.exec(t(QStringLiteral("INSERT INTO sektor_skript VALUES (1, 'alt')"))));
         CSektorSqlSkript::setze_adminpruefung([this] { return fadmin; });
         CSektorSqlSkript::setze_frage([this](const QString& vorschau) {
             fvorschau = vorschau;
@@ -78,17 +83,19 @@ protected:
         if (QSqlDatabase::contains(fname)) {
             {
                 QSqlQuery q(db());
-                q.exec(QStringLiteral("DROP TABLE IF EXISTS sektor_skript"));
+                q.exec(t(QStringLiteral("DROP TABLE IF EXISTS sektor_skript")));
             }
             QSqlDatabase::database(fname).close();
         }
         QSqlDatabase::removeDatabase(fname);
     }
     QSqlDatabase db() const { return QSqlDatabase::database(fname, false); }
+    // The SQL text with the test's table in place of "sektor_skript".
+    QString t(const QString& sql) const { return QString(sql).replace(QStringLiteral("sektor_skript"), ftabelle); }
     std::string inhalt() const
     {
         QSqlQuery q(db());
-        q.exec(QStringLiteral("SELECT id, txt FROM sektor_skript ORDER BY id"));
+        q.exec(t(QStringLiteral("SELECT id, txt FROM sektor_skript ORDER BY id")));
         std::string s;
         while (q.next()) s += q.value(0).toString().toStdString() + "=" + q.value(1).toString().toStdString() + ";";
         return s;
@@ -96,6 +103,7 @@ protected:
 
     orvesta::test::TempArbeitsverzeichnis fverz;
     QString fname;
+    QString ftabelle;
     bool fadmin = true;
     bool fja = true;
     QString fvorschau;
@@ -105,14 +113,13 @@ TEST_P(SektorSqlSkript, AllesInEinerTransaktion)
 {
     const CSektorSqlSkript skript(QStringLiteral("Gas"));
     const auto e = skript.fuehre_text_aus(
-        QStringLiteral("-- Pflege\nUPDATE sektor_skript SET txt = 'commit;neu' WHERE id = 1;\n"
-                       "INSERT INTO sektor_skript VALUES (2, 'zwei');\nCOMMIT;"),
+        t(QStringLiteral("-- Pflege\nUPDATE sektor_skript SET txt = 'commit;neu' WHERE id = 1;\n"
+                         "INSERT INTO sektor_skript VALUES (2, 'zwei');\nCOMMIT;")),
         db());
     EXPECT_TRUE(e.ausgefuehrt) << e.bericht.toStdString();
     EXPECT_EQ(e.anzahl, 2);
-    EXPECT_EQ(fvorschau.toStdString(),
-              "SQL:UPDATE sektor_skript SET txt = 'commit;neu' WHERE id = 1\n"
-              "SQL:INSERT INTO sektor_skript VALUES (2, 'zwei')\n");
+    EXPECT_EQ(fvorschau, t(QStringLiteral("SQL:UPDATE sektor_skript SET txt = 'commit;neu' WHERE id = 1\n"
+                                          "SQL:INSERT INTO sektor_skript VALUES (2, 'zwei')\n")));
     EXPECT_TRUE(e.bericht.startsWith(QStringLiteral("Ausgeführt:UPDATE")));
     EXPECT_EQ(inhalt(), "1=commit;neu;2=zwei;");
 }
@@ -120,10 +127,10 @@ TEST_P(SektorSqlSkript, AllesInEinerTransaktion)
 TEST_P(SektorSqlSkript, FehlerNimmtAllesZurueck)
 {
     const CSektorSqlSkript skript(QStringLiteral("Gas"));
-    const auto e = skript.fuehre_text_aus(QStringLiteral("UPDATE sektor_skript SET txt = 'weg';\n"
-                                                         "INSERT INTO sektor_skript VALUES (3, 'drei');\n"
-                                                         "INSERT INTO gibt_es_nicht VALUES (1);\n"
-                                                         "DELETE FROM sektor_skript;"),
+    const auto e = skript.fuehre_text_aus(t(QStringLiteral("UPDATE sektor_skript SET txt = 'weg';\n"
+                                                           "INSERT INTO sektor_skript VALUES (3, 'drei');\n"
+                                                           "INSERT INTO gibt_es_nicht VALUES (1);\n"
+                                                           "DELETE FROM sektor_skript;")),
                                           db());
     EXPECT_FALSE(e.ausgefuehrt);
     EXPECT_EQ(e.fehlerzeile, 3);
@@ -135,7 +142,7 @@ TEST_P(SektorSqlSkript, OhneAdministratorUndOhneZustimmungNichts)
 {
     const CSektorSqlSkript skript(QStringLiteral("Gas"));
     fadmin = false;
-    auto e = skript.fuehre_text_aus(QStringLiteral("DELETE FROM sektor_skript;"), db());
+    auto e = skript.fuehre_text_aus(t(QStringLiteral("DELETE FROM sektor_skript;")), db());
     EXPECT_FALSE(e.ausgefuehrt);
     EXPECT_TRUE(e.bericht.contains(QStringLiteral("nur von einem Administrator")));
     EXPECT_TRUE(fvorschau.isEmpty()) << "a non-administrator is not even asked";
@@ -145,7 +152,7 @@ TEST_P(SektorSqlSkript, OhneAdministratorUndOhneZustimmungNichts)
 
     fadmin = true;
     fja = false;
-    e = skript.fuehre_text_aus(QStringLiteral("DELETE FROM sektor_skript;"), db());
+    e = skript.fuehre_text_aus(t(QStringLiteral("DELETE FROM sektor_skript;")), db());
     EXPECT_FALSE(e.ausgefuehrt);
     EXPECT_TRUE(e.bericht.isEmpty());
     EXPECT_EQ(inhalt(), "1=alt;");
@@ -159,7 +166,7 @@ TEST_P(SektorSqlSkript, BenutzerverwaltungOhneAdminrechtWirdAbgewiesen)
     const bool vorher = mit_benutzerverwaltung();
     setze_mit_benutzerverwaltung(true);
     CUserMan::setze_b_admin(false);
-    const auto e = CSektorSqlSkript(QStringLiteral("Gas")).fuehre_text_aus(QStringLiteral("DELETE FROM sektor_skript;"), db());
+    const auto e = CSektorSqlSkript(QStringLiteral("Gas")).fuehre_text_aus(t(QStringLiteral("DELETE FROM sektor_skript;")), db());
     setze_mit_benutzerverwaltung(vorher);
     EXPECT_FALSE(e.ausgefuehrt);
     EXPECT_TRUE(fvorschau.isEmpty());

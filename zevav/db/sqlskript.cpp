@@ -58,21 +58,6 @@ QStringList lese_skript(const CQString& datei)
     return zeilen;
 }
 
-bool frage_box(const CQString& vorschau)
-{
-    QPointer<CCMessageBox> box = new CCMessageBox(gib_hauptwidget(), gib_programmname());
-    box->haenge_text_an(vorschau);
-    box->setze_icon(4);
-    box->neue_titelzeile(CQString(tr_skript("SQL-Befehle ausführen ?")));
-    box->setze_knoepfe(CQString(tr_skript("Ja")), CQString(tr_skript("Nein")), CQString(), 2, 2);
-    box->bewege_cursor(QTextCursor::Start, false);
-    box->resize(900, 300);
-    const int antwort = box->exec();
-    if (box)
-        box->deleteLater();
-    return antwort == 1;
-}
-
 CQString fehler(const QString& text) { return CQHtml::fehler_zeile(CQString(text)); }
 
 }  // namespace
@@ -97,6 +82,21 @@ std::vector<SSkriptBefehl> zerlege_sql_skript(const QStringList& zeilen)
     if (!offen.text.isEmpty())
         befehle.push_back(offen);
     return befehle;
+}
+
+bool frage_sql_skript_box(const CQString& vorschau)
+{
+    QPointer<CCMessageBox> box = new CCMessageBox(gib_hauptwidget(), gib_programmname());
+    box->haenge_text_an(vorschau);
+    box->setze_icon(4);
+    box->neue_titelzeile(CQString(tr_skript("SQL-Befehle ausführen ?")));
+    box->setze_knoepfe(CQString(tr_skript("Ja")), CQString(tr_skript("Nein")), CQString(), 2, 2);
+    box->bewege_cursor(QTextCursor::Start, false);
+    box->resize(900, 300);
+    const int antwort = box->exec();
+    if (box)
+        box->deleteLater();
+    return antwort == 1;
 }
 
 void setze_sql_skript_frage(FSkriptFrage frage) { skript_frage() = std::move(frage); }
@@ -132,7 +132,7 @@ CQString fuehre_sql_skript_aus(const CQString& datei, CCDataBase& datenbank)
         if (!zeile.isEmpty() && !ist_kommentar(zeile))
             vorschau += CQString(zeile) + CQString("\n");
     }
-    const bool ja = skript_frage() ? skript_frage()(vorschau) : frage_box(vorschau);
+    const bool ja = skript_frage() ? skript_frage()(vorschau) : frage_sql_skript_box(vorschau);
     if (!ja)
         return CQString();
 

@@ -35,6 +35,9 @@ using FSkriptFrage = std::function<bool(const CQString& vorschau)>;
 void setze_sql_skript_frage(FSkriptFrage frage);
 // True while a service is registered.
 bool ist_sql_skript_frage_gesetzt();
+// The message box of the question itself ("SQL-Befehle ausführen ?", "Ja"
+// and "Nein", "Nein" the default); true for "Ja". GUI thread only.
+bool frage_sql_skript_box(const CQString& vorschau);
 
 // Runs the script file on the connection of the electricity database after
 // the question. Empty when it ran to its end or the user declined, else one

@@ -3,9 +3,11 @@
 #include "tests/gas/db/gas_abfrage_datenbank.h"
 
 #include "gas/model/cgasnetzbetreiberdata.h"
+#include "tests/users/db/bv_logsammler.h"
 
 #include "foundation/db/cdbtabelle.h"
 
+#include <QFile>
 #include <QSqlQuery>
 
 #include <gtest/gtest.h>
@@ -85,5 +87,42 @@ TEST_P(GasNetzbetreiber, OhneVerbindung)
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, GasNetzbetreiber,
                          ::testing::Values(CGasAbfrageDatenbank::SQLite, CGasAbfrageDatenbank::MariaDB), gas_abfrage_art_name);
+
+}  // namespace
+
+namespace {
+
+class GasSqlSkript : public GasAbfrageTest {};
+
+TEST_P(GasSqlSkript, TitelArtStatementsUndKommentare)
+{
+    CBVTextLog log;
+    db().zeige_sql_skript(&log, CQString("SQL Befehle"));
+    const QStringList z = log.zeilen();
+    ASSERT_GE(z.size(), 6);
+    EXPECT_EQ(z.at(0), QStringLiteral("-- REM SQL Befehle"));
+    EXPECT_TRUE(z.at(1).startsWith(QStringLiteral("-- REM Art der Datenbank: "))) << z.at(1).toStdString();
+    EXPECT_EQ(z.at(2), QStringLiteral("-- REM"));
+    EXPECT_TRUE(z.filter(QStringLiteral("CREATE TABLE"), Qt::CaseInsensitive).size() >= 1);
+    EXPECT_EQ(z.at(z.size() - 1), QStringLiteral("-- REM"));
+    EXPECT_EQ(z.at(z.size() - 2), QStringLiteral("-- REM"));
+}
+
+TEST_P(GasSqlSkript, OhneVerbindungUndBeschreibungDreiZeilen)
+{
+    CCDataBase* v = fdb->verbindung();
+    setze_gas_verbindung(nullptr);
+    db().setze_verbindung(nullptr);
+    ASSERT_TRUE(QFile::remove(QStringLiteral("gas_data.inf")));
+    CBVTextLog log;
+    db().zeige_sql_skript(&log, CQString("T"));
+    EXPECT_EQ(log.zeilen(), (QStringList{"-- REM T", "-- REM", "-- REM"}));
+    setze_gas_verbindung(v);
+    db().setze_verbindung(v);
+}
+
+INSTANTIATE_TEST_SUITE_P(Datenbanken, GasSqlSkript,
+                         ::testing::Values(CGasAbfrageDatenbank::SQLite, CGasAbfrageDatenbank::MariaDB),
+                         gas_abfrage_art_name);
 
 }  // namespace

@@ -291,3 +291,130 @@ TEST_F(Odorierungen, AbgebrocheneDateiEntferntDenOffenenSatz)
 }
 
 }  // namespace
+
+#include "foundation/core/sessionvars.h"
+#include "foundation/gui/covmisc.h"
+#include "gas/model/cgasstoerung.h"
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Odour reports of one operator and year counted by the odorant in use.
+class OdorStatistik : public Odorierungen {
+protected:
+    void SetUp() override
+    {
+        fmodus = CSessionVars::gib_instanz().gib_modus();
+        CSessionVars::gib_instanz().setze_modus_wert(1);
+        fversion = gib_ovmisc_kundenversion();
+        setze_kundenversion(11);
+        fvorher = CGasStoerung::geladene_stoerungen();
+        CGasStoerung::geladene_stoerungen().clear();
+    }
+    void TearDown() override
+    {
+        CGasStoerung::geladene_stoerungen() = fvorher;
+        fstoerungen.clear();
+        setze_kundenversion(fversion);
+        CSessionVars::gib_instanz().setze_modus_wert(fmodus);
+        Odorierungen::TearDown();
+    }
+    void meldung(const char* teilnetz, const char* undicht, const char* ort, int monat)
+    {
+        auto st = std::make_unique<CGasStoerung>(CGasSchluessel(4, CQString("E1"), CQString("00001"), 2022));
+        st->setze_string(e_gs_s_meld_art, CQString("Gasgeruch"));
+        st->setze_string(e_gs_s_undichtigkeit, CQString(undicht));
+        st->setze_string(e_gs_s_stoerort, CQString(ort));
+        st->setze_string(e_gs_s_teilnetz_nr, CQString(teilnetz));
+        st->setze_zeit(e_gs_v_ta, CZeitVDN(10, monat, 2022, 12, 0, 0, 0));
+        CGasStoerung::fuege_geladene_stoerung_hinzu(st.get());
+        fstoerungen.push_back(std::move(st));
+    }
+    static COdorierung* odorierung(const char* teilnetz)
+    {
+        COdorierung* o = COdorierungen::neueOdorierung(schluessel(2022, "E1", teilnetz));
+        o->setze_bool(e_gno_b_gasodor, true);
+        o->setze_zeit(e_gno_v_gasodor_v, CZeitVDN(1, 1, 2022, 0, 0, 0, 0));
+        o->setze_zeit(e_gno_v_gasodor_b, CZeitVDN(31, 12, 2022, 0, 0, 0, 0));
+        return o;
+    }
+    std::vector<CGasStoerung*> fvorher;
+    std::vector<std::unique_ptr<CGasStoerung>> fstoerungen;
+    unsigned fversion = 0;
+    int fmodus = 0;
+};
+
+TEST_F(OdorStatistik, EinDatensatzZaehltAlleTeilnetze)
+{
+    odorierung("T1");
+    meldung("T1", "ja", "16", 3);   // leak inside
+    meldung("", "ja", "31", 4);     // leak outside, no partial net given
+    meldung("", "Nein", "16", 5);   // no leak
+    COdorierungen::berechne_statistik(schluessel(2022, "E1", "T1"));
+    const COdorierungStatistik* s = COdorierungen::gib_statistik(COdorierung::GASODOR);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->gib_bestaetigt(), 2);
+    EXPECT_EQ(s->gib_innen(), 1);
+    EXPECT_EQ(s->gib_aussen(), 1);
+    EXPECT_EQ(s->gib_nicht_bestaetigt(), 1);
+    EXPECT_EQ(s->gib_gesamt(), 3);
+    EXPECT_FALSE(COdorierungen::ist_statistik_vorhanden(COdorierung::TETRAHYD));
+}
+
+TEST_F(OdorStatistik, MehrereDatensaetzeZaehlenNurDasTeilnetz)
+{
+    odorierung("T1");
+    odorierung("T2");
+    meldung("T1", "ja", "16", 3);
+    meldung("T2", "ja", "31", 4);
+    COdorierungen::berechne_statistik(schluessel(2022, "E1", "T2"));
+    const COdorierungStatistik* s = COdorierungen::gib_statistik(COdorierung::GASODOR);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->gib_bestaetigt(), 1);
+    EXPECT_EQ(s->gib_aussen(), 1);
+    EXPECT_EQ(s->gib_innen(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A database that hands out odorisation records and fills their values.
+class CLadeZugriff : public orvesta::test::CGasTestZugriff {
+public:
+    bool ist_gas_datenbank_verbunden(bool) const override { return true; }
+    std::vector<COdorierung*> gib_odorierungen(CQLogBase*, const CGasSchluessel*) override
+    {
+        std::vector<COdorierung*> neu;
+        for (const char* netz : {"A", "B"}) neu.push_back(new COdorierung(schluessel(2021, "7", netz)));
+        return neu;
+    }
+    CQString read_from_db(COdorierung& o) override
+    {
+        ++fgelesen;
+        o.setze_string(e_gno_s_netzname, CQString("aus DB"));
+        return CQString();
+    }
+    int fgelesen = 0;
+};
+
+TEST(OdorierungenLaden, NeueSaetzeGelesenVorhandeneNichtDoppelt)
+{
+    orvesta::test::TempArbeitsverzeichnis verz;
+    CLadeZugriff db;
+    COdorierung* vorhanden = COdorierungen::neueOdorierung(schluessel(2021, "7", "A"));
+    COdorierungen::lese_aus_db(nullptr, nullptr);
+    EXPECT_EQ(COdorierungen::gib_anzahl(), 2);
+    // The record already there is kept (and read again), the copy dropped.
+    EXPECT_EQ(COdorierungen::finde(schluessel(2021, "7", "A")), vorhanden);
+    COdorierung* b = COdorierungen::finde(schluessel(2021, "7", "B"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->gib_string(e_gno_s_netzname), CQString("aus DB"));
+    EXPECT_EQ(vorhanden->gib_string(e_gno_s_netzname), CQString("aus DB"));
+    EXPECT_EQ(db.fgelesen, 3);
+    COdorierungen::loesche_alle();
+}
+
+}  // namespace

@@ -38,6 +38,8 @@
 #include "zevav/db/stoerungsliste_dienste.h"
 #include "zevav/db/strukturen_erzeugen.h"
 #include "zevav/db/tauschdatei_export.h"
+#include "gas/cdbgassetting.h"
+#include "gas/gas_befehl_dienste.h"
 #include "gas/gas_formular_dienste.h"
 #include "gas/model/gas_fremddienste.h"
 #include "gas/model/gas_plausi_dienste.h"
@@ -327,6 +329,21 @@ std::vector<SDienst> dienste()
     ORV_DIENST("zevav/app/verwaltung_anbindung.h", gib_zevav_verwaltung_anbindung(), kopiere_gemeinden),
     ORV_DIENST("zevav/app/verwaltung_anbindung.h", gib_zevav_verwaltung_anbindung(), loesche_vadro_egebiete),
     // zevav/app/cdbstromsetting.h
+    // gas/cdbgassetting.h
+    ORV_DIENST("gas/cdbgassetting.h", gib_dbgas_dienste(), leere_arbeitsspeicher),
+    ORV_DIENST("gas/cdbgassetting.h", gib_dbgas_dienste(), lese_datenbank_neu_ein),
+    ORV_DIENST("gas/cdbgassetting.h", gib_dbgas_dienste(), zaehle_gasformulare),
+    // gas/gas_befehl_dienste.h
+    ORV_DIENST("gas/gas_befehl_dienste.h", gib_gas_befehlsdienste(), waehle_datei_lesen),
+    ORV_DIENST("gas/gas_befehl_dienste.h", gib_gas_befehlsdienste(), waehle_datei_schreiben),
+    ORV_DIENST("gas/gas_befehl_dienste.h", gib_gas_befehlsdienste(), gas_assistent),
+    ORV_DIENST("gas/gas_befehl_dienste.h", gib_gas_befehlsdienste(), netz_dialog),
+    ORV_DIENST("gas/gas_befehl_dienste.h", gib_gas_befehlsdienste(), odorierung_dialog),
+    ORV_DIENST("gas/gas_befehl_dienste.h", gib_gas_befehlsdienste(), schreibe_erhebungsbogen),
+    ORV_DIENST("gas/gas_befehl_dienste.h", gib_gas_befehlsdienste(), importiere_erhebungsbogen),
+    ORV_DIENST("gas/gas_befehl_dienste.h", gib_gas_befehlsdienste(), gib_gis_kandidaten),
+    ORV_DIENST("gas/gas_befehl_dienste.h", gib_gas_befehlsdienste(), uebernimm_gis_kandidat),
+    ORV_DIENST("gas/gas_befehl_dienste.h", gib_gas_befehlsdienste(), uebersetze_gis_ereignis),
     ORV_DIENST("zevav/app/cdbstromsetting.h", gib_dbstrom_dienste(), verbinde_schadensdatenbank),
     ORV_DIENST("zevav/app/cdbstromsetting.h", gib_dbstrom_dienste(), trenne_schadensdatenbank),
     ORV_DIENST("zevav/app/cdbstromsetting.h", gib_dbstrom_dienste(), leere_arbeitsspeicher),
@@ -631,6 +648,14 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/gas_formular_dienste.h", "FGasStoerungFormular", 71},
         {"gas/gas_formular_dienste.h", "FGasNeueStoerungDialog", 71},
         {"gas/gas_formular_dienste.h", "FGasDatenDock", 70},
+        {"gas/gas_befehl_dienste.h", "gas_assistent", 78},
+        {"gas/gas_befehl_dienste.h", "netz_dialog", 71},
+        {"gas/gas_befehl_dienste.h", "odorierung_dialog", 71},
+        {"gas/gas_befehl_dienste.h", "schreibe_erhebungsbogen", 81},
+        {"gas/gas_befehl_dienste.h", "importiere_erhebungsbogen", 81},
+        {"gas/gas_befehl_dienste.h", "gib_gis_kandidaten", 77},
+        {"gas/gas_befehl_dienste.h", "uebernimm_gis_kandidat", 77},
+        {"gas/gas_befehl_dienste.h", "uebersetze_gis_ereignis", 77},
         {"gas/model/gas_plausi_dienste.h", "plausibilisiere", 70},
         {"gas/model/gas_plausi_dienste.h", "setze_plausi_ergebnisse", 70},
         {"gas/model/gas_plausi_dienste.h", "plausi_dvgw", 70},
@@ -672,6 +697,8 @@ const std::vector<std::pair<std::string, std::string>>& ohne_startregistrierung(
         {"zevav/app/start_datendateien.h:schreibe_stoerungen", "leer: die eingebaute Vorgabe"},
         {"zevav/app/start_datendateien.h:frage_wiederholen", "leer: die eingebaute Vorgabe"},
         {"zevav/app/cdbstromsetting.h:leere_arbeitsspeicher", "leer: die eingebaute Vorgabe"},
+        {"gas/gas_befehl_dienste.h:waehle_datei_lesen", "leer: die Dateidialoge des Programms"},
+        {"gas/gas_befehl_dienste.h:waehle_datei_schreiben", "leer: die Dateidialoge des Programms"},
         {"zevav/app/cdbstromsetting.h:sichere_daten", "leer: die eingebaute Vorgabe"},
         {"zevav/app/hauptfenster_haken.h:starte_zevav", "leer: die eingebaute Vorgabe"},
         {"zevav/app/start_verbindungen.h:oeffne", "leer: die eingebaute Vorgabe"},
