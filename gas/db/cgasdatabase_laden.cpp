@@ -23,6 +23,7 @@
 
 #include <QCoreApplication>
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -284,6 +285,9 @@ std::vector<CGasStoerung*> CGasDataBase::gib_dbstoerungen(CQLogBase* fortschritt
         return liste;
     }
     CCDataBase& v = *fverbindung;
+    // Faults without a loaded net get the message key.
+    const CGasSchluessel meldung(99, gib_text_meldung(), gib_text_meldung(), 0);
+    std::map<int, std::pair<bool, bool>> rechte;
     while (!(fortschritt && fortschritt->ist_abgebrochen()) && abfrage.next()) {
         v.protokolliere_sql_zeile(abfrage, 9, false);
         const CQString stoerungsnummer = v.gib_text(abfrage.value(1));
@@ -297,19 +301,24 @@ std::vector<CGasStoerung*> CGasDataBase::gib_dbstoerungen(CQLogBase* fortschritt
         };
         bool schreibrecht = true;
         if (netzid >= 0) {
-            if (!CAclRight::bdarf_lesen(netzid)) {
+            // Asked once per net and load: many faults share a net.
+            auto recht = rechte.find(netzid);
+            if (recht == rechte.end()) {
+                const bool lesen = CAclRight::bdarf_lesen(netzid);
+                recht = rechte.emplace(netzid, std::make_pair(lesen, lesen && CAclRight::bdarf_sschreiben(netzid)))
+                            .first;
+            }
+            if (!recht->second.first) {
                 ohne_recht();
                 continue;
             }
-            schreibrecht = CAclRight::bdarf_sschreiben(netzid);
+            schreibrecht = recht->second.second;
         } else if (!darf_lesen_evu(evunummer, jahr_text)) {
             ohne_recht();
             continue;
         }
         CGasNetz* netz = netzid > 0 ? CGasNetze::gib_netz_id(static_cast<unsigned>(netzid)) : nullptr;
-        const CGasSchluessel fault_schluessel =
-            netz ? netz->gib_schluessel() : CGasSchluessel(99, gib_text_meldung(), gib_text_meldung(), 0);
-        auto stoerung = std::make_unique<CGasStoerung>(fault_schluessel);
+        auto stoerung = std::make_unique<CGasStoerung>(netz ? netz->gib_schluessel() : meldung);
         stoerung->setze_int(e_gs_g_netzid, netzid);
         stoerung->setze_schreibrecht(schreibrecht);
         stoerung->setze_nummer(stoerungsnummer);

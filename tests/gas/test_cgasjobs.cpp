@@ -130,3 +130,45 @@ TEST_F(GasJobs, SapImportOhneDienstIstNichtVerfuegbar)
 }
 
 }  // namespace
+
+#include "foundation/gui/logformen.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProgressBar>
+#include <QTextBrowser>
+
+namespace {
+
+// The whole job: dialog, worker on its thread, end summary; the dialog
+// stays open for the user and its bar is full.
+TEST_F(GasJobs, ExportJobImDialog)
+{
+    COdorierungen::neueOdorierung(CGasSchluessel(99, CQString("1"), CQString("A"), 2020));
+    const QString datei = fverz.qpfad(QStringLiteral("job.xml"));
+    QString titel, text;
+    int balken = -1, maximum = -2;
+    setze_gasjob_ausfuehrung([&](CGasImportThread& dialog) {
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!dialog.gib_form().ftextbroser->toPlainText().contains(QStringLiteral("Vorgang")) && uhr.elapsed() < 10000)
+            QApplication::processEvents(QEventLoop::AllEvents, 20);
+        titel = dialog.windowTitle();
+        text = dialog.gib_form().ftextbroser->toPlainText();
+        balken = dialog.gib_form().fprogressbar->value();
+        maximum = dialog.gib_form().fprogressbar->maximum();
+        dialog.close();
+    });
+    starte_export_odorierungen(datei);
+    setze_gasjob_ausfuehrung({});
+    EXPECT_EQ(titel, QStringLiteral("Orvesta - Odorierungen exportieren (Zel-Tauschformat)"));
+    EXPECT_TRUE(text.contains(QStringLiteral("Export in XML-Odorierungsdatensatz: 1 Odorierung(en)"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("- Vorgang beendet -"))) << text.toStdString();
+    EXPECT_EQ(maximum, 110);
+    EXPECT_EQ(balken, 110);
+    EXPECT_FALSE(CGasImportThread::ist_abgebrochen_letzter());
+    EXPECT_TRUE(QFileInfo::exists(datei));
+}
+
+}  // namespace

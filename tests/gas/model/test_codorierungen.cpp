@@ -378,3 +378,43 @@ TEST_F(OdorStatistik, MehrereDatensaetzeZaehlenNurDasTeilnetz)
 }
 
 }  // namespace
+
+namespace {
+
+// A database that hands out odorisation records and fills their values.
+class CLadeZugriff : public orvesta::test::CGasTestZugriff {
+public:
+    bool ist_gas_datenbank_verbunden(bool) const override { return true; }
+    std::vector<COdorierung*> gib_odorierungen(CQLogBase*, const CGasSchluessel*) override
+    {
+        std::vector<COdorierung*> neu;
+        for (const char* netz : {"A", "B"}) neu.push_back(new COdorierung(schluessel(2021, "7", netz)));
+        return neu;
+    }
+    CQString read_from_db(COdorierung& o) override
+    {
+        ++fgelesen;
+        o.setze_string(e_gno_s_netzname, CQString("aus DB"));
+        return CQString();
+    }
+    int fgelesen = 0;
+};
+
+TEST(OdorierungenLaden, NeueSaetzeGelesenVorhandeneNichtDoppelt)
+{
+    orvesta::test::TempArbeitsverzeichnis verz;
+    CLadeZugriff db;
+    COdorierung* vorhanden = COdorierungen::neueOdorierung(schluessel(2021, "7", "A"));
+    COdorierungen::lese_aus_db(nullptr, nullptr);
+    EXPECT_EQ(COdorierungen::gib_anzahl(), 2);
+    // The record already there is kept (and read again), the copy dropped.
+    EXPECT_EQ(COdorierungen::finde(schluessel(2021, "7", "A")), vorhanden);
+    COdorierung* b = COdorierungen::finde(schluessel(2021, "7", "B"));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->gib_string(e_gno_s_netzname), CQString("aus DB"));
+    EXPECT_EQ(vorhanden->gib_string(e_gno_s_netzname), CQString("aus DB"));
+    EXPECT_EQ(db.fgelesen, 3);
+    COdorierungen::loesche_alle();
+}
+
+}  // namespace
