@@ -143,6 +143,8 @@ const QString& label_netze()
 
 void registriere_gas_sap_import(FGasSapImport funktion) { sap_import() = std::move(funktion); }
 
+bool ist_gas_sap_import_gesetzt() { return static_cast<bool>(sap_import()); }
+
 void setze_gasjob_ausfuehrung(std::function<void(CGasImportThread&)> f) { ausfuehrung() = std::move(f); }
 
 bool ist_global_gelockt() { return false; }

@@ -101,6 +101,7 @@ bool ist_global_gelockt();
 // number of faults read. Until registered the job says it is not available.
 using FGasSapImport = std::function<int(const QString& datei)>;
 void registriere_gas_sap_import(FGasSapImport funktion);
+bool ist_gas_sap_import_gesetzt();
 
 // One record of a database transfer as the transfer sees it. The job fills
 // these from the nets, faults or odorisation records in memory.

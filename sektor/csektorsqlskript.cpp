@@ -140,6 +140,8 @@ CSektorSqlSkript::CSektorSqlSkript(const QString& sektorname) : fsektorname(sekt
 
 void CSektorSqlSkript::setze_frage(FFrage f) { frage() = std::move(f); }
 
+bool CSektorSqlSkript::ist_frage_gesetzt() { return static_cast<bool>(frage()); }
+
 void CSektorSqlSkript::setze_adminpruefung(std::function<bool()> pruefung) { adminpruefung() = std::move(pruefung); }
 
 QString CSektorSqlSkript::text_nicht_verbunden() { return tr_skript("Datenbank ist nicht verbunden !"); }

@@ -45,6 +45,7 @@ public:
 
     // Tests replace the message box; an empty function puts it back.
     static void setze_frage(FFrage frage);
+    static bool ist_frage_gesetzt();
     // The administrator check; tests replace it, empty: the session's right.
     static void setze_adminpruefung(std::function<bool()> pruefung);
 

@@ -230,6 +230,25 @@ TEST_F(GasEinstellungen, OhneMeldungserfassungKeineKlasseZwei)
     EXPECT_FALSE(ist_plausi_klasse_aktiv(2));
 }
 
+// A refused GIS page ends the apply before the plausibility classes.
+TEST_F(GasEinstellungen, AbgelehnteGisSeiteLaesstDieKlassen)
+{
+    setze_kundenversion(1);
+    gib_sv_gas_plausi_classes().setze_qwert(CQString("1"));
+    setze_gaszusatz_treiber(gib_treibername(eMySQL));
+    setze_gaszusatz_host(CQString());
+    CBoxAntworten boxen;
+    CGasEinstellungen dialog(nullptr, CQString("eigenschaften"), true);
+    auto& gis = dialog.gib_gissetting()->gib_form();
+    for (int i = 0; i < gis.cDriver->count(); ++i)
+        if (dialog.gib_gissetting()->gib_datenbankarten()[static_cast<size_t>(i)] == eMySQL) gis.cDriver->setCurrentIndex(i);
+    gis.eHost->clear();
+    dialog.gib_plausi_boxen().at(1)->setChecked(false);
+    EXPECT_TRUE(dialog.speichere_werte());
+    EXPECT_TRUE(boxen.texte().contains(QStringLiteral("GIS Datenbank:Angabe für Host fehlt !")));
+    EXPECT_TRUE(ist_plausi_klasse_aktiv(1));
+}
+
 TEST_F(GasEinstellungen, LeererAnwenderWirdAbgelehnt)
 {
     CComboBox combo(true, nullptr, CQString("neu"));

@@ -39,6 +39,9 @@
 #include "zevav/db/strukturen_erzeugen.h"
 #include "zevav/db/tauschdatei_export.h"
 #include "gas/cdbgassetting.h"
+#include "gas/cgasjobs.h"
+#include "gas/model/codorierungen.h"
+#include "sektor/csektorsqlskript.h"
 #include "gas/gas_befehl_dienste.h"
 #include "gas/gas_formular_dienste.h"
 #include "gas/model/gas_fremddienste.h"
@@ -634,6 +637,9 @@ std::vector<SDienst> globale_haken()
         {"gas/gas_formular_dienste.h", "FGasNeueStoerungDialog", [] { return static_cast<bool>(gib_gas_neue_stoerung_dialog()); }},
         {"gas/gas_formular_dienste.h", "FGasDatenDock", [] { return static_cast<bool>(gib_gas_datendock_fabrik()); }},
         {"gas/model/gas_fremddienste.h", "FGasZuordnungseintrag", [] { return ist_gas_zuordnungseintrag_gesetzt(); }},
+        {"gas/cgasjobs.h", "FGasSapImport", [] { return ist_gas_sap_import_gesetzt(); }},
+        {"gas/model/codorierungen.h", "FOdorPlausi", [] { return ist_odor_plausi_verfuegbar(); }},
+        {"sektor/csektorsqlskript.h", "FFrage", [] { return CSektorSqlSkript::ist_frage_gesetzt(); }},
         {"gas/model/gas_fremddienste.h", "FGasDvgwAnsprechpartner", [] { return ist_gas_dvgw_ansprechpartner_gesetzt(); }},
     };
 }
@@ -661,6 +667,8 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/model/gas_plausi_dienste.h", "plausi_dvgw", 70},
         {"gas/model/gas_plausi_dienste.h", "pruefe_dvgw_regeln", 70},
         {"gas/model/gas_fremddienste.h", "FGasZuordnungseintrag", 77},
+        {"gas/cgasjobs.h", "FGasSapImport", 77},
+        {"gas/model/codorierungen.h", "FOdorPlausi", 70},
         {"gas/model/gas_fremddienste.h", "FGasDvgwAnsprechpartner", 81},
     };
 }
@@ -684,6 +692,7 @@ const std::vector<std::pair<std::string, std::string>>& ohne_startregistrierung(
         {"users/rechte/caclright.h:FSitzungsrechte", "leer: die eingebaute Rechtequelle"},
         {"zevav/app/programm_hilfe.h:FDialogAusfuehrung", "leer: der Dialog läuft modal"},
         {"zevav/db/sqlskript.h:FSkriptFrage", "leer: die Frage als Box"},
+        {"sektor/csektorsqlskript.h:FFrage", "leer: die Frage als Box"},
         {"zevav/model/stoerung_xmlimport.h:FStoerungXmlLeser", "leer: der eingebaute XML-Leser"},
         {"zevav/evaluations/czuvthread.h:FZuvDateiabfrage", "leer: der Dateidialog"},
         {"zevav/app/czevaveinstellungen.h:CVerzeichniswahl", "leer: der Verzeichnisdialog"},
@@ -769,6 +778,11 @@ const std::set<std::string>& keine_dienste()
         "zevav/model/stromglobal.h:ferzeuge",
         "zevav/model/tabellenzeile_xml.h:text_attribute",
         "sektor/csektorxml.h:double_wert",
+        "gas/cgasjobs.h:gelockt_von",
+        "gas/cgasjobs.h:lege_an",
+        "gas/cgasjobs.h:setze_id",
+        "gas/cgasjobs.h:speichere",
+        "gas/cgasjobs.h:suche_id",
         "sektor/csektorxml.h:entferne_offenen",
         "sektor/csektorxml.h:offener_name",
         "sektor/csektorxml.h:schreibe_int",
