@@ -29,8 +29,8 @@ protected:
     }
     void TearDown() override
     {
-        setze_kundenversion(0);
         CSessionVars::gib_instanz().setze_modus_wert(fmodus);
+        setze_kundenversion(0);
     }
     int fmodus = 0;
 
