@@ -252,8 +252,9 @@ void CDbGassetting::SlotDatabase()
     if (ist_gas_db_verbunden()) {
         int offen = 0, in_bearbeitung = 0;
         zaehle_formulare(offen, in_bearbeitung);
-        const QString text = in_bearbeitung > 0 ? tr_s("Alle Daten sichern -- anschließend Arbeitsspeicher löschen ?")
-                                                : tr_s("Alle Fenster schliessen -- anschließend Arbeitsspeicher löschen ?");
+        const QString text = in_bearbeitung > 0
+                                 ? tr_s("Alle Daten sichern -- anschließend Arbeitsspeicher löschen ?")
+                                 : tr_s("Alle Fenster schliessen -- anschließend Arbeitsspeicher löschen ?");
         if (offen > 0 && !frage_ja(this, text, true)) return;
         leere_arbeitsspeicher();
         trenne_gas_db();
@@ -306,9 +307,8 @@ void CDbGassetting::sqldebug_slot(int)
 
 void CDbGassetting::docfolder_slot()
 {
-    const QString ordner =
-        QFileDialog::getExistingDirectory(this, tr_s("Dokumentenverzeichnis wählen"), gib_gas_dokumentenordner(),
-                                          QFileDialog::ShowDirsOnly);
+    const QString ordner = QFileDialog::getExistingDirectory(this, tr_s("Dokumentenverzeichnis wählen"),
+                                                             gib_gas_dokumentenordner(), QFileDialog::ShowDirsOnly);
     if (ordner.isEmpty()) return;
     setze_gas_dokumentenordner(CQString(ordner));
     ui.folderLabel->setText(ordner);

@@ -143,3 +143,18 @@ bool kopiere_vorjahr(CUX_Gas& modul, const QString& titel, const char* logzeile,
 }
 
 }  // namespace gasbefehl
+
+namespace gasbefehl {
+
+bool ist_aenderbar(const CUX_Gas& modul, const QString& titel, const void* datensatz, bool recht,
+                   const QString& kein_datensatz, const QString& kein_recht, const QString& in_bearbeitung)
+{
+    const QString* grund = !datensatz ? &kein_datensatz
+                           : !recht   ? &kein_recht
+                           : ist_in_bearbeitung(modul, datensatz) ? &in_bearbeitung
+                                                                  : nullptr;
+    if (grund) hinweis(titel, *grund);
+    return !grund;
+}
+
+}  // namespace gasbefehl

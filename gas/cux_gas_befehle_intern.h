@@ -59,3 +59,13 @@ bool kopiere_vorjahr(CUX_Gas& modul, const QString& titel, const char* logzeile,
                      const std::function<void(int jahr)>& kopiere);
 
 }  // namespace gasbefehl
+
+namespace gasbefehl {
+
+// The open record may be copied or deleted: there is one, its rights flag
+// is set and it is not in edit mode; otherwise the box of the first refusal
+// (titled with the command) and false.
+bool ist_aenderbar(const CUX_Gas& modul, const QString& titel, const void* datensatz, bool recht,
+                   const QString& kein_datensatz, const QString& kein_recht, const QString& in_bearbeitung);
+
+}  // namespace gasbefehl

@@ -46,10 +46,18 @@ void nimm_auf(CUX_Gas& modul, EArt art, const QString& datei, bool loeschen)
         CGasDatenDock* dock = modul.gib_datendock();
         if (dock && mit_baum) dock->leere_baeume(art == EArt::odorierungen);
         switch (art) {
-        case EArt::netze: starte_import_netze(datei); break;
-        case EArt::stoerungen: starte_import_stoerungen(datei); break;
-        case EArt::odorierungen: starte_import_odorierungen(datei); break;
-        case EArt::excel: starte_import_stoerungen_excel(datei); break;
+            case EArt::netze:
+                starte_import_netze(datei);
+                break;
+            case EArt::stoerungen:
+                starte_import_stoerungen(datei);
+                break;
+            case EArt::odorierungen:
+                starte_import_odorierungen(datei);
+                break;
+            case EArt::excel:
+                starte_import_stoerungen_excel(datei);
+                break;
         }
         if (loeschen) QFile::remove(datei);
         if (dock && mit_baum) dock->fuelle_baeume();
@@ -76,8 +84,8 @@ QString waehle_importdatei(const QString& rechte_titel, const QString& rechte_te
 
 // The file, the log line, the forms closed, the writer run; a thrown error
 // is logged and the command goes on.
-bool exportiere(CUX_Gas& modul, CQStringSteuer& variable, const QString& art, const QString& name,
-                const char* zeile, const char* fehlerzeile, void (*schreiber)(const QString&))
+bool exportiere(CUX_Gas& modul, CQStringSteuer& variable, const QString& art, const QString& name, const char* zeile,
+                const char* fehlerzeile, void (*schreiber)(const QString&))
 {
     const QString datei = waehle_gas_schreibdatei(gib_hauptwidget(), &variable, art, name, QStringLiteral(".xml"),
                                                   tr("Dateiname zum Speichern vorgeben"));
@@ -95,7 +103,10 @@ bool exportiere(CUX_Gas& modul, CQStringSteuer& variable, const QString& art, co
 
 }  // namespace
 
-void CUX_Gas::importiere_netze_xml(const QString& datei, bool loeschen) { nimm_auf(*this, EArt::netze, datei, loeschen); }
+void CUX_Gas::importiere_netze_xml(const QString& datei, bool loeschen)
+{
+    nimm_auf(*this, EArt::netze, datei, loeschen);
+}
 
 void CUX_Gas::importiere_stoerungen_xml(const QString& datei, bool loeschen)
 {
@@ -123,15 +134,16 @@ void CUX_Gas::importiere_odorierungsdaten_datei(const QString& datei, bool loesc
 
 void CUX_Gas::SlotImpNetzXML()
 {
-    const QString datei = waehle_importdatei(tr("Netzdaten importieren"), tr("Keine Rechte zum Importieren von Netzdaten !"),
-                                             tr("Netzdaten auswählen"), tr("Netzdaten (*.xml)"));
+    const QString datei =
+        waehle_importdatei(tr("Netzdaten importieren"), tr("Keine Rechte zum Importieren von Netzdaten !"),
+                           tr("Netzdaten auswählen"), tr("Netzdaten (*.xml)"));
     if (!datei.isEmpty()) importiere_netze_xml(datei, false);
 }
 
 void CUX_Gas::SlotImpStoerungenXML()
 {
-    const QString datei = waehle_importdatei(QString(), QString(), tr("Störungsdaten auswählen"),
-                                             tr("Gas-Störungsdaten (*.xml)"));
+    const QString datei =
+        waehle_importdatei(QString(), QString(), tr("Störungsdaten auswählen"), tr("Gas-Störungsdaten (*.xml)"));
     if (!datei.isEmpty()) importiere_stoerungen_xml(datei, false);
 }
 
@@ -160,7 +172,8 @@ void CUX_Gas::SlotExpStoerungenZEL()
 {
     if (!gasbefehl::pruefe_stoerungen_komplett()) return;
     if (!exportiere(*this, gib_sv_gas_dirs_expstoexml(), tr("ZEL Gas-Störungsdaten"), QStringLiteral("gasstoerungen"),
-                    "Exportiere Gasstoerungen in %1", "Fehler beim Export der Störungsdaten", &starte_export_stoerungen))
+                    "Exportiere Gasstoerungen in %1", "Fehler beim Export der Störungsdaten",
+                    &starte_export_stoerungen))
         return;
     for (const CGasStoerung* stoerung : CGasStoerung::geladene_stoerungen())
         if (stoerung->gib_pstatus() == 2) {
@@ -223,8 +236,8 @@ void CUX_Gas::SlotImpStoerungenExcel()
         gasbefehl::hinweis(tr("Datenimport aus Excel"), tr("Keine Rechte für diese Aktion vorhanden (admin) !"));
         return;
     }
-    const QString datei = waehle_gas_lesedatei(gib_hauptwidget(), &gib_sv_gas_dirs_expnetzxml(),
-                                               tr("Störungsdaten (*.xlsx *.xls *.csv)"),
-                                               tr("Excel/CSV Störungsdaten auswählen"));
+    const QString datei =
+        waehle_gas_lesedatei(gib_hauptwidget(), &gib_sv_gas_dirs_expnetzxml(), tr("Störungsdaten (*.xlsx *.xls *.csv)"),
+                             tr("Excel/CSV Störungsdaten auswählen"));
     if (!datei.isEmpty()) importiere_stoerungen_excel(datei);
 }

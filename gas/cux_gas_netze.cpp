@@ -117,8 +117,8 @@ void CUX_Gas::SlotNeuNetzDaten()
     CGasDatenbankZugriff* db = gib_gas_datenbank_zugriff();
     const CQString fehler = db ? db->create_in_db(*netz) : gib_text_gas_funktion_nicht_verfuegbar();
     if (!fehler.isEmpty()) {
-        gasbefehl::melde_datenbankfehler(
-            tr("Fehler beim Erzeugen vdes Netzes %1 in Datenbank: %2").arg(QString(netz->gib_name(0)), QString(fehler)));
+        gasbefehl::melde_datenbankfehler(tr("Fehler beim Erzeugen vdes Netzes %1 in Datenbank: %2")
+                                             .arg(QString(netz->gib_name(0)), QString(fehler)));
         delete netz;  // leaves the loaded nets as well
         return;
     }
@@ -134,18 +134,11 @@ void CUX_Gas::SlotKopiereNetzDaten()
     if (!pruefe_gas_db_verbunden(true)) return;
     const QString titel = tr("Netzdaten kopieren");
     CGasNetz* quelle = gib_aktives_netz();
-    if (!quelle) {
-        gasbefehl::hinweis(titel, tr("Es sind keine Netzdaten geöffnet"));
+    if (!gasbefehl::ist_aenderbar(*this, titel, quelle, quelle && quelle->hat_netz_schreibrecht(),
+                                  tr("Es sind keine Netzdaten geöffnet"),
+                                  tr("Keine Rechte zum Kopieren der Netzdaten !"),
+                                  tr("Das Netz wird gerade bearbeitet und kann daher nicht kopieren werden !")))
         return;
-    }
-    if (!quelle->hat_netz_schreibrecht()) {
-        gasbefehl::hinweis(titel, tr("Keine Rechte zum Kopieren der Netzdaten !"));
-        return;
-    }
-    if (gasbefehl::ist_in_bearbeitung(*this, quelle)) {
-        gasbefehl::hinweis(titel, tr("Das Netz wird gerade bearbeitet und kann daher nicht kopieren werden !"));
-        return;
-    }
     const auto& dialog = gib_gas_befehlsdienste().netz_dialog;
     if (!dialog) {
         melde_nicht_verfuegbar(titel);
@@ -196,18 +189,11 @@ void CUX_Gas::SlotNetzdatenLoeschen(bool amitstoerungen)
     if (!pruefe_gas_db_verbunden(true)) return;
     const QString titel = tr("Netzdaten löschen");
     CGasNetz* netz = gib_aktives_netz();
-    if (!netz) {
-        gasbefehl::hinweis(titel, tr("Es sind keine Netzdaten geöffnet"));
+    if (!gasbefehl::ist_aenderbar(*this, titel, netz, netz && netz->hat_netz_schreibrecht(),
+                                  tr("Es sind keine Netzdaten geöffnet"),
+                                  tr("Keine Rechte zum Löschen der Netzdaten !"),
+                                  tr("Das Netz wird gerade bearbeitet und kann daher nicht gelöscht werden !")))
         return;
-    }
-    if (!netz->hat_netz_schreibrecht()) {
-        gasbefehl::hinweis(titel, tr("Keine Rechte zum Löschen der Netzdaten !"));
-        return;
-    }
-    if (gasbefehl::ist_in_bearbeitung(*this, netz)) {
-        gasbefehl::hinweis(titel, tr("Das Netz wird gerade bearbeitet und kann daher nicht gelöscht werden !"));
-        return;
-    }
     const QString name = netz->gib_name(0);
     const bool geloescht = loesche_netz(true, amitstoerungen, netz);
     aktualisiere_fensterzustand();

@@ -104,8 +104,9 @@ void CUX_Gas::SlotNeuOdorierungenDaten()
     }
     CGasDataBase* gasdb = gib_gas_datenbank();
     if (!gasdb || !gasdb->gib_tabelle(e_t_odorierung)) {
-        gasbefehl::kritisch(tr("ACHTUNG fehlende Tabellendefinition 'e_t_odorierung'.") + "\n" +
-                            tr("Siehe Datei '%1'").arg(suche_support_datei(QStringLiteral("gas_data.inf"), true, false)));
+        gasbefehl::kritisch(
+            tr("ACHTUNG fehlende Tabellendefinition 'e_t_odorierung'.") + "\n" +
+            tr("Siehe Datei '%1'").arg(suche_support_datei(QStringLiteral("gas_data.inf"), true, false)));
         return;
     }
     const auto& dialog = gib_gas_befehlsdienste().odorierung_dialog;
@@ -138,19 +139,12 @@ void CUX_Gas::SlotKopiereOdorierungenDaten()
     if (!pruefe_gas_db_verbunden(true)) return;
     const QString titel = tr("Odorierungsdatensatz kopieren");
     COdorierung* quelle = gib_aktive_odorierung();
-    if (!quelle) {
-        gasbefehl::hinweis(titel, tr("Es sind kein Odorierungsdatensatz geöffnet"));
+    if (!gasbefehl::ist_aenderbar(
+            *this, titel, quelle, quelle && quelle->hat_schreibrecht(),
+            tr("Es sind kein Odorierungsdatensatz geöffnet"),
+            tr("Keine Rechte zum Kopieren des Odorierungsdatensatzes !"),
+            tr("Der Odorierungsdatensatz wird gerade bearbeitet und kann daher nicht kopiert werden !")))
         return;
-    }
-    if (!quelle->hat_schreibrecht()) {
-        gasbefehl::hinweis(titel, tr("Keine Rechte zum Kopieren des Odorierungsdatensatzes !"));
-        return;
-    }
-    if (gasbefehl::ist_in_bearbeitung(*this, quelle)) {
-        gasbefehl::hinweis(titel,
-                           tr("Der Odorierungsdatensatz wird gerade bearbeitet und kann daher nicht kopiert werden !"));
-        return;
-    }
     const auto& dialog = gib_gas_befehlsdienste().odorierung_dialog;
     if (!dialog) {
         melde_nicht_verfuegbar(titel);
@@ -187,19 +181,12 @@ void CUX_Gas::SlotOdorierungenLoeschen()
     if (!pruefe_gas_db_verbunden(true)) return;
     const QString titel = tr("Odorierungsdatensatz löschen");
     COdorierung* odorierung = gib_aktive_odorierung();
-    if (!odorierung) {
-        gasbefehl::hinweis(titel, tr("Es sind kein Odorierungsdatensatz geöffnet"));
+    if (!gasbefehl::ist_aenderbar(
+            *this, titel, odorierung, odorierung && odorierung->hat_schreibrecht(),
+            tr("Es sind kein Odorierungsdatensatz geöffnet"),
+            tr("Keine Rechte zum Löschen des Odorierungsdatensatzes !"),
+            tr("Der Odorierungsdatensatz wird gerade bearbeitet und kann daher nicht gelöscht werden !")))
         return;
-    }
-    if (!odorierung->hat_schreibrecht()) {
-        gasbefehl::hinweis(titel, tr("Keine Rechte zum Löschen des Odorierungsdatensatzes !"));
-        return;
-    }
-    if (gasbefehl::ist_in_bearbeitung(*this, odorierung)) {
-        gasbefehl::hinweis(titel,
-                           tr("Der Odorierungsdatensatz wird gerade bearbeitet und kann daher nicht gelöscht werden !"));
-        return;
-    }
     const QString name = odorierung->gib_schluessel_text();
     const bool geloescht = loesche_odorierung(true, odorierung);
     aktualisiere_fensterzustand();

@@ -82,7 +82,8 @@ void CUX_Gas::KopiereNetze(int jahr)
     for (CGasNetz* quelle : quellen) {
         const QString alter_name = quelle->gib_name(3);
         if (gasbefehl::ist_in_bearbeitung(*this, quelle)) {
-            eintrag(5, ort, tr("Das Netz %1 wird gerade bearbeitet und kann daher nicht kopiert werden !").arg(alter_name));
+            eintrag(5, ort,
+                    tr("Das Netz %1 wird gerade bearbeitet und kann daher nicht kopiert werden !").arg(alter_name));
             continue;
         }
         CGasSchluessel schluessel(quelle->gib_schluessel());
@@ -136,7 +137,8 @@ void CUX_Gas::KopiereNetze(int jahr)
             eintrag(2, "CopyNetz", schreibfehler);
             eintrag(2, "CopyNetz", tr("Fehler beim Schreiben in DB"));
         }
-        if (!CGasRechte::kopiere_netzrechte(*quelle, *kopie)) gasbefehl::fehler(tr("Fehler beim Kopieren der Netzrechte"));
+        if (!CGasRechte::kopiere_netzrechte(*quelle, *kopie))
+            gasbefehl::fehler(tr("Fehler beim Kopieren der Netzrechte"));
     }
     CGasNetze::indiziere();
     baue_baeume_neu(*this);
