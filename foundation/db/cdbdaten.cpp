@@ -2,6 +2,8 @@
 
 #include "foundation/db/cdbtabelle.h"
 
+#include <type_traits>
+
 namespace {
 
 constexpr unsigned int kNichtGesetzt = 99999999;
@@ -26,6 +28,20 @@ template <class T>
 bool im_bereich(const std::vector<T>& werte, int pos)
 {
     return pos >= 0 && pos < static_cast<int>(werte.size());
+}
+
+// Sets the value at pos of a kind with `anzahl` columns; the list grows up
+// to pos (plain numbers at once to all columns: one allocation), the new
+// positions taking the kind's default.
+template <class T, class W>
+void setze_an(std::vector<T>& werte, int pos, size_t anzahl, const W& wert, const T& vorgabe)
+{
+    if (pos < 0 || static_cast<size_t>(pos) >= anzahl)
+        return;
+    const size_t p = static_cast<size_t>(pos);
+    if (p >= werte.size())
+        werte.resize(std::is_trivially_copyable<T>::value ? anzahl : p + 1, vorgabe);
+    werte[p] = wert;
 }
 
 }  // namespace
@@ -68,6 +84,8 @@ void CDBDaten::ausgabe(std::ostream&) const {}
 
 void CDBDaten::initialisiere()
 {
+    // Nothing is held until a value is set: records are made by the hundred
+    // thousand, and most columns keep their default.
     fbools.clear();
     fdoubles.clear();
     fstringlisten.clear();
@@ -75,24 +93,14 @@ void CDBDaten::initialisiere()
     fenums.clear();
     fints.clear();
     fzeiten.clear();
-    if (!ftabelle)
-        return;
-    // The sizes straight from the description: its getters hand out copies
-    // of the id lists, and records are made by the hundred thousand.
-    fbools.assign(ftabelle->fids_bool.size(), false);
-    fdoubles.assign(ftabelle->fids_double.size(), kNichtGesetztDouble);
-    fstringlisten.assign(ftabelle->fids_stringlist.size(), QStringList());
-    fstrings.assign(ftabelle->fids_string.size(), CQString());
-    fenums.assign(ftabelle->fids_enum.size(), kNichtGesetzt);
-    fints.assign(ftabelle->fids_int.size(), static_cast<int32_t>(kNichtGesetzt));
-    fzeiten.assign(ftabelle->fids_zeit.size(), CZeitVDN());
 }
 
 void CDBDaten::setze_bool(unsigned int spalte, bool wert)
 {
-    const int p = position(ftabelle, &CDBTabelle::fids_bool, spalte);
-    if (im_bereich(fbools, p))
-        fbools[static_cast<size_t>(p)] = wert;
+    if (!ftabelle)
+        return;
+    setze_an(fbools, position(ftabelle, &CDBTabelle::fids_bool, spalte), ftabelle->fids_bool.size(), wert,
+             false);
 }
 
 void CDBDaten::setze_bool_text(unsigned int spalte, const QString& text)
@@ -102,44 +110,52 @@ void CDBDaten::setze_bool_text(unsigned int spalte, const QString& text)
 
 void CDBDaten::setze_double(unsigned int spalte, double wert)
 {
-    const int p = position(ftabelle, &CDBTabelle::fids_double, spalte);
-    if (im_bereich(fdoubles, p))
-        fdoubles[static_cast<size_t>(p)] = wert;
+    if (!ftabelle)
+        return;
+    setze_an(fdoubles, position(ftabelle, &CDBTabelle::fids_double, spalte), ftabelle->fids_double.size(), wert,
+             kNichtGesetztDouble);
 }
 
 void CDBDaten::setze_stringlist(unsigned int spalte, const QStringList& liste)
 {
-    const int p = position(ftabelle, &CDBTabelle::fids_stringlist, spalte);
-    if (im_bereich(fstringlisten, p))
-        fstringlisten[static_cast<size_t>(p)] = liste;
+    if (!ftabelle)
+        return;
+    static const QStringList leer;
+    setze_an(fstringlisten, position(ftabelle, &CDBTabelle::fids_stringlist, spalte), ftabelle->fids_stringlist.size(), liste,
+             leer);
 }
 
 void CDBDaten::setze_string(unsigned int spalte, const CQString& text)
 {
-    const int p = position(ftabelle, &CDBTabelle::fids_string, spalte);
-    if (im_bereich(fstrings, p))
-        fstrings[static_cast<size_t>(p)] = text;
+    if (!ftabelle)
+        return;
+    setze_an(fstrings, position(ftabelle, &CDBTabelle::fids_string, spalte), ftabelle->fids_string.size(), static_cast<const QString&>(text),
+             QString());
 }
 
 void CDBDaten::setze_enum(unsigned int spalte, unsigned int wert)
 {
-    const int p = position(ftabelle, &CDBTabelle::fids_enum, spalte);
-    if (im_bereich(fenums, p))
-        fenums[static_cast<size_t>(p)] = wert;
+    if (!ftabelle)
+        return;
+    setze_an(fenums, position(ftabelle, &CDBTabelle::fids_enum, spalte), ftabelle->fids_enum.size(), wert,
+             kNichtGesetzt);
 }
 
 void CDBDaten::setze_int(unsigned int spalte, int wert)
 {
-    const int p = position(ftabelle, &CDBTabelle::fids_int, spalte);
-    if (im_bereich(fints, p))
-        fints[static_cast<size_t>(p)] = wert;
+    if (!ftabelle)
+        return;
+    setze_an(fints, position(ftabelle, &CDBTabelle::fids_int, spalte), ftabelle->fids_int.size(), wert,
+             static_cast<int32_t>(kNichtGesetzt));
 }
 
 void CDBDaten::setze_zeit(unsigned int spalte, const CZeitVDN& zeit)
 {
-    const int p = position(ftabelle, &CDBTabelle::fids_zeit, spalte);
-    if (im_bereich(fzeiten, p))
-        fzeiten[static_cast<size_t>(p)] = zeit;
+    if (!ftabelle)
+        return;
+    static const CZeitVDN leer;
+    setze_an(fzeiten, position(ftabelle, &CDBTabelle::fids_zeit, spalte), ftabelle->fids_zeit.size(), zeit,
+             leer);
 }
 
 bool CDBDaten::gib_bool(unsigned int spalte) const
@@ -167,7 +183,7 @@ QStringList CDBDaten::gib_stringlist(unsigned int spalte) const
 CQString CDBDaten::gib_string(unsigned int spalte) const
 {
     const int p = position(ftabelle, &CDBTabelle::fids_string, spalte);
-    return im_bereich(fstrings, p) ? fstrings[static_cast<size_t>(p)] : CQString();
+    return im_bereich(fstrings, p) ? CQString(fstrings[static_cast<size_t>(p)]) : CQString();
 }
 
 unsigned int CDBDaten::gib_enum(unsigned int spalte) const

@@ -1,6 +1,8 @@
 // Values of one record laid out by a table description: one typed value per
 // column of each kind, at the column's position in the table's list of that
-// kind. Long-text columns (x) have no value here.
+// kind. Long-text columns (x) have no value here. A kind's list holds only
+// the positions up to the last one set: the positions behind it read as
+// their kind's default, which is also the fallback.
 #pragma once
 
 #include "foundation/steuer/cobjekt.h"
@@ -64,7 +66,7 @@ private:
     std::vector<bool> fbools;
     std::vector<double> fdoubles;
     std::vector<QStringList> fstringlisten;
-    std::vector<CQString> fstrings;
+    std::vector<QString> fstrings;
     std::vector<unsigned int> fenums;
     std::vector<int32_t> fints;
     std::vector<CZeitVDN> fzeiten;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr unsigned int kNicht = 99999999;
@@ -185,6 +187,58 @@ TEST_F(Tabelle, DatensatzMitVorgabenUndTypgerechtemZugriff)
     CDBDaten kopie(d);
     EXPECT_EQ(kopie.gib_tabelle(), &t);
     EXPECT_EQ(kopie.gib_int(109), 42);
+}
+
+// Three columns of each kind, 200.. in kind order b s i d e v l: a value
+// set in one column leaves the others of its kind at their default, in
+// whatever order the columns are set, and initialisiere() clears them all.
+TEST(DatensatzWerte, JedeSpalteUnabhaengigInBeliebigerReihenfolge)
+{
+    CDBTabelle t;
+    const char* arten[] = {"b", "s", "i", "d", "e", "v", "l"};
+    for (unsigned int a = 0; a < 7; ++a)
+        for (unsigned int k = 0; k < 3; ++k) {
+            const unsigned int spalte = 200 + 3 * a + k;
+            t.neue_spalte(spalte, CQString(QStringLiteral("s%1").arg(spalte)));
+            t.setze_datentyp(spalte, arten[a]);
+        }
+    const CZeitVDN zeit(5, 3, 2021, 7, 8, 9, 0);
+    const auto setze = [&](CDBDaten& d, unsigned int k) {
+        d.setze_bool(200 + k, true);
+        d.setze_string(203 + k, CQString(QStringLiteral("t%1").arg(k)));
+        d.setze_int(206 + k, static_cast<int>(k) + 1);
+        d.setze_double(209 + k, k + 0.5);
+        d.setze_enum(212 + k, k + 1);
+        d.setze_zeit(215 + k, zeit);
+        d.setze_stringlist(218 + k, QStringList{QString::number(k)});
+    };
+    const auto pruefe = [&](const CDBDaten& d, unsigned int k, bool gesetzt, const char* fall) {
+        SCOPED_TRACE(testing::Message() << fall << ", column " << k);
+        EXPECT_EQ(d.gib_bool(200 + k), gesetzt);
+        EXPECT_EQ(d.gib_string(203 + k), gesetzt ? QStringLiteral("t%1").arg(k) : QString());
+        EXPECT_EQ(d.gib_int(206 + k, true), gesetzt ? static_cast<int>(k) + 1 : 99999999);
+        EXPECT_EQ(d.gib_double(209 + k, true), gesetzt ? k + 0.5 : 99999999.0);
+        EXPECT_EQ(d.gib_enum(212 + k), gesetzt ? k + 1 : kNicht);
+        EXPECT_TRUE(d.gib_zeit(215 + k) == (gesetzt ? zeit : CZeitVDN()));
+        EXPECT_EQ(d.gib_stringlist(218 + k), gesetzt ? QStringList{QString::number(k)} : QStringList());
+    };
+    const std::vector<std::vector<unsigned int>> reihenfolgen = {{2}, {0}, {1}, {2, 0}, {0, 2}, {1, 0, 2}};
+    for (const auto& reihenfolge : reihenfolgen) {
+        CDBDaten d(&t);
+        for (unsigned int k : reihenfolge) setze(d, k);
+        const CDBDaten kopie(d);
+        d.initialisiere();
+        for (unsigned int k = 0; k < 3; ++k) {
+            const bool gesetzt = std::find(reihenfolge.begin(), reihenfolge.end(), k) != reihenfolge.end();
+            pruefe(kopie, k, gesetzt, "copy");
+            pruefe(d, k, false, "cleared");
+        }
+        // Outside every kind's list nothing is kept.
+        d.setze_string(250, CQString("x"));
+        d.setze_int(250, 5);
+        EXPECT_EQ(d.gib_string(250), QString());
+        EXPECT_EQ(d.gib_int(250, true), 99999999);
+    }
 }
 
 TEST_F(Tabelle, BoolTextNurJaUndEins)
