@@ -1,4 +1,5 @@
 #include "gas/cgasjobs.h"
+#include "gas/db/gas_importbeschreibung.h"
 
 #include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/model/cgasnetz.h"
@@ -324,24 +325,24 @@ void CGasIOThread::ImpStoerungExcel(const QString& datei, CQLogBase* log)
 {
     const QString label = tr_job("CSV/Excel-Störungsdatei");
     halte_offen(log);
-    const CQString beschreibung = gib_text_einstellung("/Orvesta/KonfigGasimport");
-    if (beschreibung.isEmpty()) {
+    if (!lade_gas_importbeschreibung(datei, log)) {
         melde(E_EINGABEFEHLER, tr_job("Fehler : Beschreibungsdatei fehlt"), log, true);
         melde(E_EINGABEFEHLER, tr_job("Ohne diese Datei ist ein Import aus einer Excel/CSV-Datei nicht möglich!"), log,
               true);
         return;
     }
-    {
-        CImportConfig konfiguration(beschreibung, CQString(datei), log);
-        for (const char* spalte : {"e_gn_i_jahr", "e_gn_s_evunr", "e_gn_s_netz_nr", "e_gs_s_nummer"}) {
-            if (konfiguration.ist_feld_vorhanden(CQString(spalte))) continue;
-            melde(E_EINGABEFEHLER, tr_job("Fehler : Definition von %1 fehlt").arg(spalte), log, true);
-            melde(E_EINGABEFEHLER, tr_job("Ohne diese Spalte ist ein Erzeugen einer Störung nicht möglich!"), log, true);
-            melde(E_EINGABEFEHLER, tr_job("Entweder fehlt die Definition von %1 in der Konfigurationsdatei").arg(spalte),
-                  log, true);
-            melde(E_EINGABEFEHLER, tr_job("oder es Fehlt die entsprechende Spalte in der Excel-Datei"), log, true);
-            return;
-        }
+    // The description is closed when the job ends, whatever its outcome.
+    struct SBeschreibungSchliessen {
+        ~SBeschreibungSchliessen() { setze_gas_importbeschreibung(nullptr); }
+    } schliessen;
+    for (const char* spalte : {"e_gn_i_jahr", "e_gn_s_evunr", "e_gn_s_netz_nr", "e_gs_s_nummer"}) {
+        if (gib_gas_importbeschreibung()->ist_feld_vorhanden(CQString(spalte))) continue;
+        melde(E_EINGABEFEHLER, tr_job("Fehler : Definition von %1 fehlt").arg(spalte), log, true);
+        melde(E_EINGABEFEHLER, tr_job("Ohne diese Spalte ist ein Erzeugen einer Störung nicht möglich!"), log, true);
+        melde(E_EINGABEFEHLER, tr_job("Entweder fehlt die Definition von %1 in der Konfigurationsdatei").arg(spalte),
+              log, true);
+        melde(E_EINGABEFEHLER, tr_job("oder es Fehlt die entsprechende Spalte in der Excel-Datei"), log, true);
+        return;
     }
     const int gelesen = importiere(label, [&] {
         if (!db()) {

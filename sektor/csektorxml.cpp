@@ -57,11 +57,12 @@ CSektorXmlDatei::CSektorXmlDatei(const CQString& dateiname, const SSektorXmlRahm
     if (!fdatei->oeffne(false, true, true, false, true))
         throw CQFehler(E_FATALER_FEHLER, funktion_klasse(), methode,
                        CQString(tr("Kann Datei '%1' nicht zum Schreiben oeffnen").arg(dateiname)));
+    // Off before the head is written: a customer version of 0 is left out.
+    CXmlSchreiber::setze_leere_werte_schreiben(false);
     fschreiber = std::make_unique<CXmlSchreiber>(*fdatei, nullptr, rahmen.formatart,
                                                  rahmen.berichtsjahr, rahmen.stylesheet,
                                                  rahmen.abschnitt, rahmen.sparte,
                                                  rahmen.kundenversion, CQString(), true);
-    CXmlSchreiber::setze_leere_werte_schreiben(false);
 }
 
 CSektorXmlDatei::~CSektorXmlDatei()

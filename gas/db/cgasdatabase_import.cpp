@@ -22,6 +22,7 @@
 #include "foundation/gui/cimportconfig.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cvariablesteuer.h"
+#include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/meldung.h"
 #include "users/rechteseite/seitenhilfen.h"
 
@@ -112,6 +113,14 @@ void setze_gas_importbeschreibung(std::unique_ptr<CImportConfig> neu)
 {
     if (beschreibung()) beschreibung()->schliessen();
     beschreibung() = std::move(neu);
+}
+
+bool lade_gas_importbeschreibung(const QString& datei, CQLogBase* log)
+{
+    const CQString datei_beschreibung = gib_text_einstellung("/Orvesta/KonfigGasimport");
+    if (datei_beschreibung.isEmpty()) return false;
+    setze_gas_importbeschreibung(std::make_unique<CImportConfig>(datei_beschreibung, CQString(datei), log));
+    return true;
 }
 
 std::pair<int, int> CGasDataBase::importiere_excel(const CQString& datei, CQLogBase* log, const CQString& titel)

@@ -3,11 +3,18 @@
 // file, read by the import, closed at its end.
 #pragma once
 
+#include <QString>
+
 #include <memory>
 
 class CImportConfig;
+class CQLogBase;
 
 // Null while none is set.
 CImportConfig* gib_gas_importbeschreibung();
 // Replaces (and closes) the former one; null drops it.
 void setze_gas_importbeschreibung(std::unique_ptr<CImportConfig> beschreibung);
+
+// Makes the description named by "/Orvesta/KonfigGasimport" for the data
+// file the current one; false (the current one kept) when none is set.
+bool lade_gas_importbeschreibung(const QString& datei, CQLogBase* log);

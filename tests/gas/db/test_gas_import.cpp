@@ -15,6 +15,9 @@
 #include "foundation/gui/cimportconfig.h"
 #include "users/rechte/caclright.h"
 
+#include "foundation/shell/registrierung_anwendung.h"
+#include "foundation/steuer/einstellungswerte.h"
+
 #include <gtest/gtest.h>
 
 using namespace orvesta::test;
@@ -83,6 +86,31 @@ TEST_P(GasImport, NeueStoerungAusZweiZeilenMitZweiSchaeden)
     EXPECT_EQ(s->gib_string(e_gs_s_stoer_ort).toStdString(), "Markt");
     ASSERT_EQ(s->gib_schaeden().size(), 2u);
     EXPECT_EQ(s->gib_schaden(2)->gib_string(e_go_s_su).toStdString(), "B");
+}
+
+TEST_P(GasImport, BeschreibungAusDerEinstellung)
+{
+    registriere_anwendung_einstellungen();
+    const CQString vorher = gib_text_einstellung("/Orvesta/KonfigGasimport");
+    schreibe_datei(fverz.pfad("import.inf"), kBeschreibung);
+    schreibe_datei(fverz.pfad("daten.csv"), "Jahr;EVU;Netz;Nr;Ort;Unter;Stoerort\n2024;0012;N1;7;A;;\n");
+
+    setze_einstellung_wert("/Orvesta/KonfigGasimport", std::string());
+    EXPECT_FALSE(lade_gas_importbeschreibung(fverz.qpfad("daten.csv"), nullptr));
+    EXPECT_EQ(gib_gas_importbeschreibung(), nullptr);
+
+    setze_einstellung_wert("/Orvesta/KonfigGasimport", fverz.qpfad("import.inf").toStdString());
+    ASSERT_TRUE(lade_gas_importbeschreibung(fverz.qpfad("daten.csv"), nullptr));
+    CImportConfig* geladene = gib_gas_importbeschreibung();
+    ASSERT_NE(geladene, nullptr);
+    EXPECT_EQ(db().importiere_excel(CQString("daten.csv"), nullptr, CQString()), std::make_pair(1, 0));
+    EXPECT_TRUE(geladen("7"));
+
+    // Without a setting the current description stays.
+    setze_einstellung_wert("/Orvesta/KonfigGasimport", std::string());
+    EXPECT_FALSE(lade_gas_importbeschreibung(fverz.qpfad("daten.csv"), nullptr));
+    EXPECT_EQ(gib_gas_importbeschreibung(), geladene);
+    setze_einstellung_wert("/Orvesta/KonfigGasimport", vorher);
 }
 
 TEST_P(GasImport, Modus0UeberliestVorhandene)
