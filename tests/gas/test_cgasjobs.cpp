@@ -5,6 +5,10 @@
 #include "tests/gas/model/gas_testzugriff.h"
 #include "tests/support/testhilfen.h"
 
+#include "gas/db/gas_importbeschreibung.h"
+
+#include "foundation/shell/registrierung_anwendung.h"
+#include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/meldung.h"
 
 #include <QStringList>
@@ -118,6 +122,39 @@ TEST_F(GasJobs, OhneDatenbankNurDieErgebniszeile)
     CJobLog db_log;
     CGasIOThread::ExpDBOdorierung(&db_log);
     EXPECT_TRUE(db_log.enthaelt("Datenbank NICHT verbunden !")) << db_log.fzeilen.join(QLatin1Char(0x7c)).toStdString();
+}
+
+// The Excel/CSV job takes the description named by the setting, refuses one
+// without the key columns, and leaves none behind.
+TEST_F(GasJobs, ExcelImportNimmtDieBeschreibungDerEinstellung)
+{
+    registriere_anwendung_einstellungen();
+    const CQString vorher = gib_text_einstellung("/Orvesta/KonfigGasimport");
+    const QString daten = fverz.qpfad(QStringLiteral("daten.csv"));
+    orvesta::test::schreibe_datei(fverz.pfad("daten.csv"), "Jahr;EVU;Netz;Nr\n2024;0012;N1;7\n");
+    struct SFallExcel {
+        const char* beschreibung;  // null: no setting
+        const char* erwartet;
+    };
+    const SFallExcel faelle[] = {
+        {nullptr, "Fehler : Beschreibungsdatei fehlt"},
+        {"Jahr;e_gn_i_jahr\nEVU;e_gn_s_evunr\nNetz;e_gn_s_netz_nr\n", "Fehler : Definition von e_gs_s_nummer fehlt"},
+        {"Jahr;e_gn_i_jahr\nEVU;e_gn_s_evunr\nNetz;e_gn_s_netz_nr\nNr;e_gs_s_nummer\n", "Import aus CSV/Excel-St&ouml;rungsdatei - gelesen: 0"},
+    };
+    for (const SFallExcel& f : faelle) {
+        SCOPED_TRACE(f.erwartet);
+        if (f.beschreibung) {
+            orvesta::test::schreibe_datei(fverz.pfad("import.inf"), f.beschreibung);
+            setze_einstellung_wert("/Orvesta/KonfigGasimport", fverz.qpfad(QStringLiteral("import.inf")).toStdString());
+        } else {
+            setze_einstellung_wert("/Orvesta/KonfigGasimport", std::string());
+        }
+        CJobLog log;
+        CGasIOThread::ImpStoerungExcel(daten, &log);
+        EXPECT_TRUE(log.enthaelt(f.erwartet)) << log.fzeilen.join('|').toStdString();
+        EXPECT_EQ(gib_gas_importbeschreibung(), nullptr);
+    }
+    setze_einstellung_wert("/Orvesta/KonfigGasimport", vorher);
 }
 
 TEST_F(GasJobs, SapImportOhneDienstIstNichtVerfuegbar)
