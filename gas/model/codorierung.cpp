@@ -196,6 +196,8 @@ bool COdorierung::schreibe_odorierung_xml() const
                      e_gno_r_id,           e_gno_i_pstatus,      e_gno_g_anwenderid, e_gno_s_evunr,
                      e_gno_s_netz_nr,      e_gno_s_netzname,     e_gno_s_ersteller, e_gno_s_aktuellanwender};
     regeln.schreibe_int = [zahl](CXmlSchreiber&, const CQString& n, unsigned, int wert) { zahl(n, wert); };
+    // Decimals with the exchange files' separator, as the nets and faults.
+    regeln.dezimalzeichen = QLatin1Char(GAS_XML_DEZIMALZEICHEN);
     schreibe_sektor_spalten(*x, gib_daten(), regeln);
 
     if (!fkommentar.isEmpty()) schreibe_sektor_zeilen(*x, element, name(e_gno_x_kommentar), fkommentar);

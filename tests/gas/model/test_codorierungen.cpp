@@ -199,9 +199,6 @@ std::string ohne_zeitangaben(const std::string& pfad)
             if (a != std::string::npos && e != std::string::npos) z = z.substr(0, a + auf.size()) + "*" + z.substr(e);
         }
         if (z.rfind("<!--", 0) == 0) z = "<!-- * -->";
-        // The decimal separator belongs to the file frame.
-        const auto komma = z.find(">12,5<");
-        if (komma != std::string::npos) z.replace(komma, 6, ">12.5<");
         s += z + "\n";
     }
     return s;
