@@ -7,6 +7,8 @@
 namespace {
 
 constexpr unsigned int kNichtGesetzt = 99999999;
+// Enumerators below this find their kind position by index.
+constexpr unsigned int kFlacheEnumeratoren = 4096;
 
 }  // namespace
 
@@ -61,6 +63,7 @@ void CDBTabelle::leeren()
     fids_int.clear();
     fids_zeit.clear();
     fart_positionen.clear();
+    fart_positionen_flach.clear();
 }
 
 void CDBTabelle::neue_spalte(unsigned int enumerator, const CQString& tag)
@@ -118,8 +121,13 @@ unsigned int CDBTabelle::setze_datentyp(unsigned int enumerator, const QString& 
     if (liste != nullptr) {
         liste->push_back(enumerator);
         // A column typed twice keeps the position of its first kind list.
-        if (position_in(*liste, enumerator) == static_cast<int>(liste->size()) - 1)
-            fart_positionen.emplace(enumerator, static_cast<int>(liste->size()) - 1);
+        if (position_in(*liste, enumerator) == static_cast<int>(liste->size()) - 1) {
+            const int position = static_cast<int>(liste->size()) - 1;
+            if (fart_positionen.emplace(enumerator, position).second && enumerator < kFlacheEnumeratoren) {
+                if (fart_positionen_flach.size() <= enumerator) fart_positionen_flach.resize(enumerator + 1, -1);
+                fart_positionen_flach[enumerator] = position;
+            }
+        }
     }
     return code;
 }
@@ -267,10 +275,16 @@ unsigned int CDBTabelle::suche_gui_name(const QString& name) const
 
 int CDBTabelle::gib_position_in(const std::vector<unsigned int>& liste, unsigned int enumerator) const
 {
-    const auto it = fart_positionen.find(enumerator);
-    if (it != fart_positionen.end() && it->second < static_cast<int>(liste.size()) &&
-        liste[static_cast<size_t>(it->second)] == enumerator)
-        return it->second;
+    int position = -1;
+    if (enumerator < fart_positionen_flach.size()) {
+        position = fart_positionen_flach[enumerator];
+    } else if (enumerator >= kFlacheEnumeratoren) {
+        const auto it = fart_positionen.find(enumerator);
+        if (it != fart_positionen.end()) position = it->second;
+    }
+    if (position >= 0 && position < static_cast<int>(liste.size()) &&
+        liste[static_cast<size_t>(position)] == enumerator)
+        return position;
     return position_in(liste, enumerator);
 }
 

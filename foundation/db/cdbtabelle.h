@@ -135,4 +135,6 @@ private:
     // Position of each enumerator in its kind list (the first one), so
     // that the records' typed access needs no search.
     std::unordered_map<unsigned int, int> fart_positionen;
+    // The same for the small enumerators, indexed by enumerator (-1: none).
+    std::vector<int> fart_positionen_flach;
 };
