@@ -5,6 +5,7 @@
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasnetze.h"
 #include "tests/gas/model/gas_testzugriff.h"
+#include "tests/support/boxantworten.h"
 #include "tests/support/formpruefung.h"
 #include "tests/users/rechteseite/rechteseite_testhilfen.h"
 
@@ -126,7 +127,16 @@ TEST_F(GasRechte, FormTextsFitAndPicture)
 }
 
 // The copy in the user-management database takes the gas sector's rights.
-class GasRechteDb : public CDbTest {};
+// A customer version set by an earlier test makes the test database's
+// table check complain in a box: it is answered, the tables are there.
+class GasRechteDb : public CDbTest {
+protected:
+    void SetUp() override
+    {
+        orvesta::test::CBoxAntworten boxen;
+        CDbTest::SetUp();
+    }
+};
 
 TEST_P(GasRechteDb, CopiesTheRightsOfTheGasSector)
 {
