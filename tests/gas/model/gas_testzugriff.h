@@ -1,7 +1,9 @@
 // A gas database access without database: the shipped table description
 // (support/gas_data.inf, copied into the working folder) for the records' value stores; every operation
 // answers as without database, except that the document saves and deletes
-// are counted. Registered while it lives.
+// are counted. Registered while it lives; the access registered before it
+// (the program's gas database object, made once per process) is registered
+// again afterwards.
 #pragma once
 
 #include "gas/model/cgasdatenbankzugriff.h"
@@ -30,7 +32,7 @@ public:
 
 class CGasTestZugriff : public CGasDatenbankZugriff {
 public:
-    CGasTestZugriff()
+    CGasTestZugriff() : fvorher(gib_gas_datenbank_zugriff())
     {
         setze_db_misc_daten(&fmisc);
         const QString ziel = QDir::current().absoluteFilePath(QStringLiteral("gas_data.inf"));
@@ -46,7 +48,7 @@ public:
     }
     ~CGasTestZugriff() override
     {
-        setze_gas_datenbank_zugriff(nullptr);
+        if (gib_gas_datenbank_zugriff() == this) setze_gas_datenbank_zugriff(fvorher);
         fstruktur.reset();
         setze_db_misc_daten(nullptr);
     }
@@ -111,6 +113,7 @@ public:
     unsigned int fzuletzt_geloescht = 99999999;
 
 private:
+    CGasDatenbankZugriff* fvorher;
     CGasTestMisc fmisc;
     CGasTestEnums fenums;
     std::unique_ptr<CDBDatenstruktur> fstruktur;
