@@ -1282,8 +1282,9 @@ protected:
     }
 
     // Sector 1 through the "Modus" menu: the gas module is made and its
-    // first start reports what is not set up yet (each box is answered with
-    // its first button); its menus stand in the menu bar afterwards.
+    // first start reports what is not set up yet, the database among it
+    // (each box is answered with its first button); its menus stand in the
+    // menu bar afterwards, and the user sets up its database.
     QString gas_sektor()
     {
         befehl(QStringLiteral("verwirf"));
@@ -1300,13 +1301,23 @@ protected:
                 !f.isEmpty())
                 return f;
         }
+        if (!meldungen.contains(QStringLiteral("Verbindung zur GAS-Datenbank fehlgeschlagen")))
+            return QStringLiteral("Gas ohne die Meldung der fehlenden Datenbank; Meldungen: %1").arg(meldungen.join(QStringLiteral(" | ")));
+        if (QString f = gas_menues_da(meldungen.join(QStringLiteral(" | "))); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("95_gas_sektor")); !f.isEmpty()) return f;
+        return gas_datenbank();
+    }
+
+    // The gas module's menus stand in the menu bar.
+    QString gas_menues_da(const QString& meldungen)
+    {
         const QJsonArray eintraege = befehl(QStringLiteral("menues")).value(QStringLiteral("eintraege")).toArray();
         QStringList pfade;
         for (const QJsonValue& e : eintraege) pfade << e.toString();
         for (const char* pfad : {"Gas Netze/Neuer Netzdatensatz", "Gas Störungen/Neue Störung", "Gas Auswertung/Auswertungen"})
             if (!pfade.contains(QString::fromUtf8(pfad)))
-                return QStringLiteral("Gas ohne '%1'; Meldungen: %2").arg(QString::fromUtf8(pfad), meldungen.join(QStringLiteral(" | ")));
-        return bild(QStringLiteral("95_gas_sektor"));
+                return QStringLiteral("Gas ohne '%1'; Meldungen: %2").arg(QString::fromUtf8(pfad), meldungen);
+        return QString();
     }
 
     // "Datei/Eigenschaften" of the asset module: each database page with the
@@ -1324,41 +1335,77 @@ protected:
         int nummer = 0;
         for (const auto& [seite, datei] : seiten) {
             ++nummer;
-            const QJsonObject im_dialog{{QStringLiteral("fenster"), dialog}};
-            const auto auf_seite = [&im_dialog](const QString& name, QJsonObject b = {}) {
-                for (auto i = im_dialog.begin(); i != im_dialog.end(); ++i) b.insert(i.key(), i.value());
-                b.insert(QStringLiteral("name"), name);
-                return b;
-            };
-            if (QString f = muss(QStringLiteral("reiter"), auf_seite(QStringLiteral("tabWidget"), {{QStringLiteral("text"), seite}})); !f.isEmpty())
+            if (QString f = datenbankseite_verbinden(dialog, seite, datei, QStringLiteral("92_asset_datenbank_%1").arg(nummer)); !f.isEmpty())
                 return f;
-            if (QString f = muss(QStringLiteral("waehle"), auf_seite(QStringLiteral("cDriver"), {{QStringLiteral("text"), QStringLiteral("SQLite")}}));
-                !f.isEmpty())
-                return f;
-            if (QString f = muss(QStringLiteral("setze_text"),
-                                 auf_seite(QStringLiteral("eDB"), {{QStringLiteral("text"), daten() + QLatin1Char('/') + datei}}));
-                !f.isEmpty())
-                return f;
-            if (QString f = muss(QStringLiteral("haken"), auf_seite(QStringLiteral("xAutoTest"), {{QStringLiteral("an"), true}})); !f.isEmpty())
-                return f;
-            if (QString f = muss(QStringLiteral("klicke"), auf_seite(QStringLiteral("bConnect"))); !f.isEmpty()) return f;
-            QJsonObject frage = auf_seite(QStringLiteral("bConnect"));
-            frage.insert(QStringLiteral("befehl"), QStringLiteral("lies"));
-            const QJsonObject knopf = fklient.warte(
-                frage, [](const QJsonObject& a) { return a.value(QStringLiteral("text")).toString() == QLatin1String("Datenbankverbindung trennen"); },
-                30000);
-            if (QString f = bild(QStringLiteral("92_asset_datenbank_%1").arg(nummer)); !f.isEmpty()) return f;
-            if (knopf.value(QStringLiteral("text")).toString() != QLatin1String("Datenbankverbindung trennen"))
-                return QStringLiteral("%1 nicht verbunden: '%2'; %3; Meldungen: %4")
-                    .arg(seite, knopf.value(QStringLiteral("text")).toString(), ohne_meldung(seite, 0),
-                         befehl(QStringLiteral("protokoll")).value(QStringLiteral("meldungen")).toVariant().toStringList().join(QLatin1String(" | ")));
-            if (QString f = ohne_meldung(seite, 500); !f.isEmpty()) return f;
-            if (!QFileInfo::exists(daten() + QLatin1Char('/') + datei)) return QStringLiteral("%1: keine Datei %2").arg(seite, datei);
         }
         if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("buttonOk")}}); !f.isEmpty())
             return f;
         if (QString f = ohne_meldung(QStringLiteral("Eigenschaften der Asset-Simulation"), 1500); !f.isEmpty()) return f;
         return ohne_fenster(dialog);
+    }
+
+    // One database page of a settings dialog: the SQLite driver and a file
+    // in the private data folder, the table check on, "Datenbank verbinden";
+    // connected when the button offers to disconnect and the file is there.
+    QString datenbankseite_verbinden(const QString& dialog, const QString& seite, const QString& datei, const QString& bildname)
+    {
+        const QJsonObject im_dialog{{QStringLiteral("fenster"), dialog}};
+        const auto auf_seite = [&im_dialog](const QString& name, QJsonObject b = {}) {
+            for (auto i = im_dialog.begin(); i != im_dialog.end(); ++i) b.insert(i.key(), i.value());
+            b.insert(QStringLiteral("name"), name);
+            return b;
+        };
+        if (QString f = muss(QStringLiteral("reiter"), auf_seite(QStringLiteral("tabWidget"), {{QStringLiteral("text"), seite}})); !f.isEmpty())
+            return f;
+        if (QString f = muss(QStringLiteral("waehle"), auf_seite(QStringLiteral("cDriver"), {{QStringLiteral("text"), QStringLiteral("SQLite")}}));
+            !f.isEmpty())
+            return f;
+        if (QString f = muss(QStringLiteral("setze_text"),
+                             auf_seite(QStringLiteral("eDB"), {{QStringLiteral("text"), daten() + QLatin1Char('/') + datei}}));
+            !f.isEmpty())
+            return f;
+        if (QString f = muss(QStringLiteral("haken"), auf_seite(QStringLiteral("xAutoTest"), {{QStringLiteral("an"), true}})); !f.isEmpty())
+            return f;
+        if (QString f = muss(QStringLiteral("klicke"), auf_seite(QStringLiteral("bConnect"))); !f.isEmpty()) return f;
+        QJsonObject frage = auf_seite(QStringLiteral("bConnect"));
+        frage.insert(QStringLiteral("befehl"), QStringLiteral("lies"));
+        const QJsonObject knopf = fklient.warte(
+            frage, [](const QJsonObject& a) { return a.value(QStringLiteral("text")).toString() == QLatin1String("Datenbankverbindung trennen"); },
+            30000);
+        if (QString f = bild(bildname); !f.isEmpty()) return f;
+        if (knopf.value(QStringLiteral("text")).toString() != QLatin1String("Datenbankverbindung trennen"))
+            return QStringLiteral("%1 nicht verbunden: '%2'; %3; Meldungen: %4")
+                .arg(seite, knopf.value(QStringLiteral("text")).toString(), ohne_meldung(seite, 0),
+                     befehl(QStringLiteral("protokoll")).value(QStringLiteral("meldungen")).toVariant().toStringList().join(QLatin1String(" | ")));
+        if (QString f = ohne_meldung(seite, 500); !f.isEmpty()) return f;
+        if (!QFileInfo::exists(daten() + QLatin1Char('/') + datei)) return QStringLiteral("%1: keine Datei %2").arg(seite, datei);
+        return QString();
+    }
+
+    // "Datei/Eigenschaften" of the gas module: its "Datenbank" page with
+    // SQLite and a file in the private data folder, connected (the tables
+    // are created, the empty database is read in); the page counts no
+    // locked records; "Ok" closes the dialog and the module stays without
+    // a message, its menus in place.
+    QString gas_datenbank()
+    {
+        const QString dialog = QStringLiteral("CGasEinstellungen");
+        if (QString f = menue(QStringLiteral("Datei/Eigenschaften")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
+        if (QString f = datenbankseite_verbinden(dialog, QStringLiteral("Datenbank"), QStringLiteral("gas.sqlite"),
+                                                 QStringLiteral("96_gas_datenbank"));
+            !f.isEmpty())
+            return f;
+        for (const char* name : {"anz_lock_netze", "anz_lock_stoerungen", "anz_lock_odorierungen"}) {
+            const QString anzahl = lies_text({{QStringLiteral("fenster"), dialog}}, QString::fromLatin1(name));
+            if (anzahl != QLatin1String("0")) return QStringLiteral("Gas-Datenbank verbunden, %1: '%2'").arg(QString::fromLatin1(name), anzahl);
+        }
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("buttonOk")}}); !f.isEmpty())
+            return f;
+        if (QString f = ohne_meldung(QStringLiteral("Eigenschaften Gas"), 1500); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(dialog); !f.isEmpty()) return f;
+        if (QString f = gas_menues_da(QString()); !f.isEmpty()) return f;
+        return bild(QStringLiteral("97_gas_verbunden"));
     }
 
     // A command in a dialog on its element of that name.
@@ -1961,7 +2008,7 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("10 Asset-Simulation: Simulationen öffnen"), [this] { return asset_simulation(); }},
         {QStringLiteral("10a Szenario mit Objekt und Alterungsmodell anlegen"), [this] { return asset_szenario(); }},
         {QStringLiteral("10b Szenario mit Objekt und Alterungsmodell rechnen"), [this] { return asset_rechnen(); }},
-        {QStringLiteral("11 Gas: Sektor wechseln"), [this] { return gas_sektor(); }},
+        {QStringLiteral("11 Gas: Sektor wechseln und Datenbank einrichten"), [this] { return gas_sektor(); }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();
     for (const auto& [name, lauf] : schritte) {
