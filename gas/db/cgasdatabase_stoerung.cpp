@@ -51,6 +51,8 @@ CQString CGasDataBase::create_in_db(CGasStoerung& stoerung)
     const CQString fehler(tr("Fehler beim Erzeugen der Störung"));
     if (!satz.ok())
         return fehler;
+    // The new row is born locked: its holder is the session's user.
+    stoerung.setze_aktuellanwender(gib_anwender());
     const CQString ergebnis = gas_saetze::erzeuge_zeile(satz, [&](CAnweisung& a) {
         a.schreibe_lock(e_gs_b_lock, true);
         if (const CGasNetz* netz = stoerung.gib_netz())

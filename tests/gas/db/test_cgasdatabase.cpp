@@ -214,6 +214,20 @@ TEST_P(GasDatenbank, StoerungMitUnterdatenUndFehlgeschlagenesSpeichern)
     EXPECT_EQ(schaeden[0].value(0), "Riss");
 }
 
+TEST_P(GasDatenbank, EineNeueStoerungIstVomAnwenderDerSitzungGesperrt)
+{
+    for (const char* vorher : {"", "berta"}) {
+        CGasStoerung s(schluessel());
+        s.setze_nummer(CQString("0002"));
+        s.setze_aktuellanwender(CQString(vorher));
+        ASSERT_EQ(fdb->db().create_in_db(s), "");
+        EXPECT_EQ(fdb->db().ist_stoerung_gelockt(static_cast<unsigned int>(s.gib_id())), "anna") << vorher;
+        EXPECT_EQ(s.gib_aktuellanwender(), "anna") << vorher;
+        ASSERT_EQ(fdb->db().save_in_db(s, true), "");
+        EXPECT_EQ(fdb->db().ist_stoerung_gelockt(static_cast<unsigned int>(s.gib_id())), "") << vorher;
+    }
+}
+
 TEST_P(GasDatenbank, StoerungssperreZweiSitzungen)
 {
     CGasStoerung s(schluessel());
