@@ -287,37 +287,46 @@ std::vector<CGasStoerung*> CGasDataBase::gib_dbstoerungen(CQLogBase* fortschritt
     CCDataBase& v = *fverbindung;
     // Faults without a loaded net get the message key.
     const CGasSchluessel meldung(99, gib_text_meldung(), gib_text_meldung(), 0);
-    std::map<int, std::pair<bool, bool>> rechte;
+    // Per net: read right, write right, the loaded net.
+    struct SNetzAngaben {
+        bool lesen;
+        bool schreiben;
+        CGasNetz* netz;
+    };
+    std::map<int, SNetzAngaben> netze;
     while (!(fortschritt && fortschritt->ist_abgebrochen()) && abfrage.next()) {
         v.protokolliere_sql_zeile(abfrage, 9, false);
         const CQString stoerungsnummer = v.gib_text(abfrage.value(1));
         const int netzid = v.gib_int(abfrage.value(2));
         if (filter.aktiv && filter.typ == 1 && !filter.netze.count(netzid)) continue;
-        const CQString jahr_text = v.gib_text(abfrage.value(10));
+        // The year as text only where a message or the operator test needs it.
+        const auto jahr_text = [&] { return v.gib_text(abfrage.value(10)); };
         const CQString evunummer = v.gib_text(abfrage.value(11));
         const auto ohne_recht = [&] {
             logge_ohne_leserecht(tr("Stoerung %1 %2 %3 %4: keine Leserechte")
-                                     .arg(jahr_text, evunummer, stoerungsnummer, QString::number(netzid)));
+                                     .arg(jahr_text(), evunummer, stoerungsnummer, QString::number(netzid)));
         };
         bool schreibrecht = true;
+        CGasNetz* netz = nullptr;
         if (netzid >= 0) {
             // Asked once per net and load: many faults share a net.
-            auto recht = rechte.find(netzid);
-            if (recht == rechte.end()) {
+            auto angaben = netze.find(netzid);
+            if (angaben == netze.end()) {
                 const bool lesen = CAclRight::bdarf_lesen(netzid);
-                recht = rechte.emplace(netzid, std::make_pair(lesen, lesen && CAclRight::bdarf_sschreiben(netzid)))
-                            .first;
+                const SNetzAngaben neu{lesen, lesen && CAclRight::bdarf_sschreiben(netzid),
+                                       netzid > 0 ? CGasNetze::gib_netz_id(static_cast<unsigned>(netzid)) : nullptr};
+                angaben = netze.emplace(netzid, neu).first;
             }
-            if (!recht->second.first) {
+            if (!angaben->second.lesen) {
                 ohne_recht();
                 continue;
             }
-            schreibrecht = recht->second.second;
-        } else if (!darf_lesen_evu(evunummer, jahr_text)) {
+            schreibrecht = angaben->second.schreiben;
+            netz = angaben->second.netz;
+        } else if (!darf_lesen_evu(evunummer, jahr_text())) {
             ohne_recht();
             continue;
         }
-        CGasNetz* netz = netzid > 0 ? CGasNetze::gib_netz_id(static_cast<unsigned>(netzid)) : nullptr;
         auto stoerung = std::make_unique<CGasStoerung>(netz ? netz->gib_schluessel() : meldung);
         stoerung->setze_int(e_gs_g_netzid, netzid);
         stoerung->setze_schreibrecht(schreibrecht);

@@ -40,8 +40,7 @@ const SSektorStoerungsspalten& gas_stoerungsspalten()
 }  // namespace
 
 CGasStoerung::CGasStoerung()
-    : CSektorStoerungsDatensatz(gib_gas_datensatz_tabelle(e_t_gasstoerungen), gas_stoerungsspalten()),
-      fdokumente(std::make_unique<CGasDokument>(this))
+    : CSektorStoerungsDatensatz(gib_gas_datensatz_tabelle(e_t_gasstoerungen), gas_stoerungsspalten())
 {
 }
 
@@ -54,7 +53,6 @@ CGasStoerung::CGasStoerung(const CGasStoerung& quelle)
       fschluessel(quelle.fschluessel),
       fnummer(quelle.fnummer),
       fkommentar(quelle.fkommentar),
-      fdokumente(std::make_unique<CGasDokument>(this)),
       fkomplett_eingelesen(quelle.fkomplett_eingelesen),
       fschreibberechtigung(quelle.fschreibberechtigung),
       fschreibrecht(quelle.fschreibrecht),
@@ -77,6 +75,18 @@ CGasStoerung::~CGasStoerung()
 }
 
 void CGasStoerung::ausgabe(std::ostream&) const {}
+
+CGasDokument& CGasStoerung::gib_dokumente()
+{
+    if (!fdokumente) fdokumente = std::make_unique<CGasDokument>(this);
+    return *fdokumente;
+}
+
+const CGasDokument& CGasStoerung::gib_dokumente() const
+{
+    if (!fdokumente) fdokumente = std::make_unique<CGasDokument>(const_cast<CGasStoerung*>(this));
+    return *fdokumente;
+}
 
 void CGasStoerung::setze_nummer(const CQString& nummer)
 {

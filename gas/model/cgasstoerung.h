@@ -121,8 +121,9 @@ public:
     // ---- sub-records
     const std::vector<CGasSchaden*>& gib_schaeden() const { return fschaeden; }
     const std::vector<CGasVersorgungsstufen*>& gib_versorgungsstufen() const { return fversorgungsstufen; }
-    CGasDokument& gib_dokumente() { return *fdokumente; }
-    const CGasDokument& gib_dokumente() const { return *fdokumente; }
+    // Created on first use: most loaded faults never touch their documents.
+    CGasDokument& gib_dokumente();
+    const CGasDokument& gib_dokumente() const;
 
     // ---- code columns; a setter stops when the text is unchanged, else
     // stores it and, unless ohne_pruefung, runs the checks.
@@ -429,7 +430,7 @@ private:
     CQString fkommentar;
     CGasNetz* fnetz = nullptr;
     int fid = -1;
-    std::unique_ptr<CGasDokument> fdokumente;
+    mutable std::unique_ptr<CGasDokument> fdokumente;
     std::map<int, QPointer<QWidget>> felemente;
     bool fkomplett_eingelesen = false;
     bool fschreibberechtigung = false;

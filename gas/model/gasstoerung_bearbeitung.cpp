@@ -193,7 +193,9 @@ bool CGasStoerung::ist_gleich(const CGasStoerung& o, const std::set<unsigned>& a
         for (unsigned spalte : tabelle->gib_ids_string())
             if (!enthalten(auslassen, spalte) && gib_string(spalte) != o.gib_string(spalte)) return false;
     }
-    if (fdokumente && o.fdokumente && fdokumente->gib_dokumente() != o.fdokumente->gib_dokumente()) return false;
+    // A fault whose documents were never touched has none.
+    const QStringList dokumente = fdokumente ? fdokumente->gib_dokumente() : QStringList();
+    if (dokumente != (o.fdokumente ? o.fdokumente->gib_dokumente() : QStringList())) return false;
     if (!listen_gleich(fschaeden, o.fschaeden)) return false;
     if (!listen_gleich(fversorgungsstufen, o.fversorgungsstufen)) return false;
     return fkommentar == o.fkommentar;

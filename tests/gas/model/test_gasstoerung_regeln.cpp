@@ -1,5 +1,6 @@
 // The rules of a gas fault: interruption figures, damage and stage lists,
 // classification, edit operations and the odour and critical-message rules.
+#include "gas/model/cgasdokument.h"
 #include "gas/model/cgasschaden.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/cgasversorgungsstufen.h"
@@ -410,6 +411,24 @@ TEST_F(GasStoerungRegeln, IstGleichMitKopie)
     EXPECT_TRUE(fs->ist_gleich(kopie, {e_gs_b_lock}));
     fs->neuer_schaden(true);
     EXPECT_FALSE(fs->ist_gleich(kopie, {e_gs_b_lock}));
+}
+
+TEST_F(GasStoerungRegeln, IstGleichVergleichtDokumenteAuchUnberuehrte)
+{
+    // A copy's documents are not made until asked for: untouched and empty
+    // ones are equal, a document on either side is a difference.
+    CGasStoerung kopie(*fs);
+    CGasStoerung leer(*fs);
+    EXPECT_TRUE(kopie.ist_gleich(leer, {}));
+    EXPECT_TRUE(leer.gib_dokumente().gib_dokumente().isEmpty());
+    EXPECT_TRUE(kopie.ist_gleich(leer, {}));
+    leer.gib_dokumente().setze_dokumente({"plan.pdf"}, {"Plan"});
+    EXPECT_FALSE(kopie.ist_gleich(leer, {}));
+    EXPECT_FALSE(leer.ist_gleich(kopie, {}));
+    const CGasStoerung& fest = kopie;
+    EXPECT_EQ(fest.gib_dokumente().gib_stoerung(), &kopie);
+    kopie.gib_dokumente().setze_dokumente({"plan.pdf"}, {"Plan"});
+    EXPECT_TRUE(kopie.ist_gleich(leer, {}));
 }
 
 // ---- odour and critical messages ----
