@@ -168,6 +168,10 @@ public:
     // decides about attributes. 1.
     int schreibe_xml(bool erweitert) const;
 
+    // ---- checks: members the net rules need (group A)
+    // ---- entry forms: members the net form needs (group F)
+    // ---- inventory forms: members the pipeline forms need (group H)
+
 private:
     void initialisiere_daten(const CGasNetz* quelle);
 

@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+class CEingabeInterface;
 class CGasDokument;
 class CGasInfoBasis;
 class CGasSchaden;
@@ -415,6 +416,18 @@ public:
     int gib_protokollart() const { return fprotokollart; }
     void setze_protokollart(int art) { fprotokollart = art; }
 
+    // ---- input links of the guided fields of the sub-forms (not owned):
+    // one per column; the sub-forms register and remove them.
+    CEingabeInterface* gib_eingabe(int spalte) const;
+    void setze_eingabe(int spalte, CEingabeInterface* eingabe);
+    void entferne_eingabe(int spalte, const CEingabeInterface* eingabe);
+    const std::map<int, CEingabeInterface*>& gib_eingaben() const { return feingaben; }
+
+    // ---- checks: members the check rules need (group A)
+    // ---- checks: members the check rules need (group B)
+    // ---- checks: members the check rules need (group C)
+    // ---- entry forms: members the fault form needs (group E)
+
 protected:
     // The write-protection switch and the database layer set these.
     void setze_schreibberechtigung_wert(bool b) { fschreibberechtigung = b; }
@@ -441,6 +454,7 @@ private:
     int fpstatus = 0;
     // exchange XML (E)
     int fprotokollart = 99999999;
+    std::map<int, CEingabeInterface*> feingaben;
 };
 
 // The net text of the fault's key; "UNBEKANNT" without a fault.

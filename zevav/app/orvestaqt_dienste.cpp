@@ -10,7 +10,13 @@
 #include "asset/kosten_einstellungen.h"
 #include "asset/mengen_einstellungen.h"
 #include "asset/mengen_registrierung.h"
+#include "gas/forms/gas_netzformular_registrierung.h"
+#include "gas/forms/gas_neuanlage_registrierung.h"
+#include "gas/forms/gas_stoerungsformular_registrierung.h"
 #include "gas/gas_registrierung.h"
+#include "gas/navigation/gas_datenbaum_registrierung.h"
+#include "gas/navigation/gas_meldungen_registrierung.h"
+#include "gas/plausi/gas_plausi_registrierung.h"
 #include "damage/schaden_db_registrierung.h"
 #include "damage/schaden_registrierung.h"
 #include "damage/schaden_satz_registrierung.h"
@@ -159,4 +165,11 @@ void registriere_orvestaqt_dienste()
     // Gas: the main window's sector 1 starts its module; the gas code
     // directory fills the main window's list.
     registriere_gas_modul();
+    // Gas checks, navigation, entry forms and new-record dialogs.
+    registriere_gas_plausi();
+    registriere_gas_datenbaum();
+    registriere_gas_meldungen_und_filter();
+    registriere_gas_stoerungsformular();
+    registriere_gas_netz_und_odorierungsformulare();
+    registriere_gas_neuanlage_dialoge();
 }

@@ -1,0 +1,1 @@
+#include "gas/bestand/gas_bestand.h"

@@ -1,0 +1,5 @@
+#include "gas/forms/gas_stoerungsformular_registrierung.h"
+
+void registriere_gas_stoerungsformular()
+{
+}

@@ -1,0 +1,5 @@
+#include "gas/navigation/gas_datenbaum_registrierung.h"
+
+void registriere_gas_datenbaum()
+{
+}

@@ -1,0 +1,5 @@
+#include "gas/plausi/gas_plausi_registrierung.h"
+
+void registriere_gas_plausi()
+{
+}
