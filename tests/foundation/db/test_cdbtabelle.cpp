@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 namespace {
 
@@ -239,6 +241,38 @@ TEST(DatensatzWerte, JedeSpalteUnabhaengigInBeliebigerReihenfolge)
         EXPECT_EQ(d.gib_string(250), QString());
         EXPECT_EQ(d.gib_int(250, true), 99999999);
     }
+}
+
+// Texts and times keep only the columns set: many columns set in a mixed
+// order, some twice, read back as the last value set, the others as unset,
+// in the record and in its copy.
+TEST(DatensatzWerte, VieleTexteUndZeitenGemischtGesetztUndUeberschrieben)
+{
+    CDBTabelle t;
+    for (unsigned int k = 0; k < 12; ++k) {
+        t.neue_spalte(300 + k, CQString(QStringLiteral("s%1").arg(k)));
+        t.setze_datentyp(300 + k, "s");
+        t.neue_spalte(400 + k, CQString(QStringLiteral("v%1").arg(k)));
+        t.setze_datentyp(400 + k, "v");
+    }
+    CDBDaten d(&t);
+    std::map<unsigned int, QString> texte;
+    std::map<unsigned int, int> jahre;
+    for (unsigned int k : {11u, 3u, 7u, 0u, 9u, 3u, 5u, 1u, 11u, 10u, 2u}) {
+        const QString text = QStringLiteral("t%1-%2").arg(k).arg(texte.count(k));
+        d.setze_string(300 + k, CQString(text));
+        texte[k] = text;
+        const int jahr = 2000 + static_cast<int>(k) + static_cast<int>(jahre.count(k)) * 100;
+        d.setze_zeit(400 + k, CZeitVDN(1, 1, jahr, 0, 0, 0, 0));
+        jahre[k] = jahr;
+    }
+    const CDBDaten kopie(d);
+    for (const CDBDaten* satz : std::vector<const CDBDaten*>{&d, &kopie})
+        for (unsigned int k = 0; k < 12; ++k) {
+            SCOPED_TRACE(testing::Message() << "column " << k);
+            EXPECT_EQ(satz->gib_string(300 + k), texte.count(k) ? texte[k] : QString());
+            EXPECT_EQ(satz->gib_zeit(400 + k).gib_jahr(), jahre.count(k) ? jahre[k] : CZeitVDN().gib_jahr());
+        }
 }
 
 TEST_F(Tabelle, BoolTextNurJaUndEins)
