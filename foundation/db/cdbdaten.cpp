@@ -89,10 +89,10 @@ void CDBDaten::initialisiere()
     fbools.clear();
     fdoubles.clear();
     fstringlisten.clear();
-    fstrings.clear();
+    fstrings.leere();
     fenums.clear();
     fints.clear();
-    fzeiten.clear();
+    fzeiten.leere();
 }
 
 void CDBDaten::setze_bool(unsigned int spalte, bool wert)
@@ -129,8 +129,8 @@ void CDBDaten::setze_string(unsigned int spalte, const CQString& text)
 {
     if (!ftabelle)
         return;
-    setze_an(fstrings, position(ftabelle, &CDBTabelle::fids_string, spalte), ftabelle->fids_string.size(), static_cast<const QString&>(text),
-             QString());
+    fstrings.setze(position(ftabelle, &CDBTabelle::fids_string, spalte), ftabelle->fids_string.size(),
+                   static_cast<const QString&>(text), QString());
 }
 
 void CDBDaten::setze_enum(unsigned int spalte, unsigned int wert)
@@ -154,8 +154,7 @@ void CDBDaten::setze_zeit(unsigned int spalte, const CZeitVDN& zeit)
     if (!ftabelle)
         return;
     static const CZeitVDN leer;
-    setze_an(fzeiten, position(ftabelle, &CDBTabelle::fids_zeit, spalte), ftabelle->fids_zeit.size(), zeit,
-             leer);
+    fzeiten.setze(position(ftabelle, &CDBTabelle::fids_zeit, spalte), ftabelle->fids_zeit.size(), zeit, leer);
 }
 
 bool CDBDaten::gib_bool(unsigned int spalte) const
@@ -182,8 +181,8 @@ QStringList CDBDaten::gib_stringlist(unsigned int spalte) const
 
 CQString CDBDaten::gib_string(unsigned int spalte) const
 {
-    const int p = position(ftabelle, &CDBTabelle::fids_string, spalte);
-    return im_bereich(fstrings, p) ? CQString(fstrings[static_cast<size_t>(p)]) : CQString();
+    const QString* wert = fstrings.finde(position(ftabelle, &CDBTabelle::fids_string, spalte));
+    return wert ? CQString(*wert) : CQString();
 }
 
 unsigned int CDBDaten::gib_enum(unsigned int spalte) const
@@ -204,6 +203,6 @@ int CDBDaten::gib_int(unsigned int spalte, bool roh) const
 
 CZeitVDN CDBDaten::gib_zeit(unsigned int spalte) const
 {
-    const int p = position(ftabelle, &CDBTabelle::fids_zeit, spalte);
-    return im_bereich(fzeiten, p) ? fzeiten[static_cast<size_t>(p)] : CZeitVDN();
+    const CZeitVDN* wert = fzeiten.finde(position(ftabelle, &CDBTabelle::fids_zeit, spalte));
+    return wert ? *wert : CZeitVDN();
 }

@@ -2,7 +2,10 @@
 // column of each kind, at the column's position in the table's list of that
 // kind. Long-text columns (x) have no value here. A kind's list holds only
 // the positions up to the last one set: the positions behind it read as
-// their kind's default, which is also the fallback.
+// their kind's default, which is also the fallback. Texts and times, large
+// per value, keep only the positions set while they are few (most loaded
+// records set a handful of a table's many), by position up to the last
+// one set once they are more.
 #pragma once
 
 #include "foundation/steuer/cobjekt.h"
@@ -11,10 +14,82 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class CDBTabelle;
+
+// The values of one kind of a record: a sorted list of the positions set
+// while there are few, the values by position once there are more.
+template <class T>
+class CDBSpaltenwerte {
+public:
+    static constexpr size_t kWenige = 8;
+
+    const T* finde(int pos) const
+    {
+        if (pos < 0)
+            return nullptr;
+        const size_t p = static_cast<size_t>(pos);
+        if (!fdicht.empty() || fwenige.empty())
+            return p < fdicht.size() ? &fdicht[p] : nullptr;
+        const auto it = untergrenze(p);
+        return it != fwenige.end() && it->first == p ? &it->second : nullptr;
+    }
+
+    // Sets the value at pos of a kind with `anzahl` columns; the positions
+    // not set read as absent.
+    void setze(int pos, size_t anzahl, const T& wert, const T& vorgabe)
+    {
+        if (pos < 0 || static_cast<size_t>(pos) >= anzahl)
+            return;
+        const size_t p = static_cast<size_t>(pos);
+        if (fdicht.empty()) {
+            if (fwenige.capacity() == 0)
+                fwenige.reserve(std::min(kWenige, anzahl));
+            auto it = untergrenze(p);
+            if (it != fwenige.end() && it->first == p) {
+                it->second = wert;
+                return;
+            }
+            if (fwenige.size() < kWenige) {
+                fwenige.insert(it, std::pair<size_t, T>(p, wert));
+                return;
+            }
+            // Many: by position from now on.
+            fdicht.resize(std::max(p, fwenige.back().first) + 1, vorgabe);
+            for (auto& eintrag : fwenige)
+                fdicht[eintrag.first] = std::move(eintrag.second);
+            std::vector<std::pair<size_t, T>>().swap(fwenige);
+        }
+        if (p >= fdicht.size())
+            fdicht.resize(p + 1, vorgabe);
+        fdicht[p] = wert;
+    }
+
+    void leere()
+    {
+        fwenige.clear();
+        fdicht.clear();
+    }
+
+private:
+    typename std::vector<std::pair<size_t, T>>::const_iterator untergrenze(size_t p) const
+    {
+        return std::lower_bound(fwenige.begin(), fwenige.end(), p,
+                                [](const std::pair<size_t, T>& eintrag, size_t q) { return eintrag.first < q; });
+    }
+    typename std::vector<std::pair<size_t, T>>::iterator untergrenze(size_t p)
+    {
+        return std::lower_bound(fwenige.begin(), fwenige.end(), p,
+                                [](const std::pair<size_t, T>& eintrag, size_t q) { return eintrag.first < q; });
+    }
+
+    std::vector<std::pair<size_t, T>> fwenige;
+    std::vector<T> fdicht;
+};
 
 class CDBDaten : public CObjekt {
 public:
@@ -66,8 +141,8 @@ private:
     std::vector<bool> fbools;
     std::vector<double> fdoubles;
     std::vector<QStringList> fstringlisten;
-    std::vector<QString> fstrings;
+    CDBSpaltenwerte<QString> fstrings;
     std::vector<unsigned int> fenums;
     std::vector<int32_t> fints;
-    std::vector<CZeitVDN> fzeiten;
+    CDBSpaltenwerte<CZeitVDN> fzeiten;
 };
