@@ -22,8 +22,7 @@ CQString stoerungsregel(int katalog, const CQString& code, const QStringList& we
 // The entry of a net or odorisation rule (net catalogue A or B).
 CQString netzregel(int katalog, const CQString& code, const QStringList& werte = {});
 
-// Append the entry to text; they return false so that a rule set can write
-// ok &= !fehler(...) or simply call them for the failed rule.
+// Append the entry to text.
 void melde_stoerungsregel(CQString& text, int katalog, const CQString& code, const QStringList& werte = {});
 void melde_netzregel(CQString& text, int katalog, const CQString& code, const QStringList& werte = {});
 
@@ -34,8 +33,10 @@ QString fuelle_platzhalter(const QString& vorlage, const QStringList& werte);
 // A numeric column's raw value is unset.
 constexpr double unbelegt = 99999999.0;
 inline bool ist_unbelegt(double wert) { return wert == unbelegt; }
-inline bool ist_unbelegt(unsigned wert) { return wert == 99999999u; }
 inline bool ist_unbelegt(int wert) { return wert == 99999999; }
+// Raw value with unset read as 0.
+inline double oder_null(double wert) { return ist_unbelegt(wert) ? 0.0 : wert; }
+inline int oder_null(int wert) { return ist_unbelegt(wert) ? 0 : wert; }
 
 // Sets the program-wide read-only flag to the fault's write protection (the
 // rule sets that guide input fields do so before they touch a link).
