@@ -12,6 +12,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
+#include <vector>
+
 using namespace gas_plausi;
 
 namespace {
@@ -30,9 +33,20 @@ CVariableSteuer<EBool>& gib_sv_gas_dvgw_datenmeldung_ueber_orvesta()
 
 void registriere_gas_plausi_einstellungen() { gib_sv_gas_dvgw_datenmeldung_ueber_orvesta(); }
 
+namespace {
+
+// The active classes, read once per dispatch.
+struct SAktiveKlassen {
+    std::vector<int> klassen = gib_plausi_klassen();
+    bool operator()(int klasse) const { return std::find(klassen.begin(), klassen.end(), klasse) != klassen.end(); }
+};
+
+} // namespace
+
 CGasPlausiStatus pruefe_plausibilitaet(CGasStoerung& stoerung, CQString& text, bool benachrichtigen)
 {
     CGasPlausiStatus status;
+    const SAktiveKlassen ist_plausi_klasse_aktiv;
     if (ist_oesterreich_variante()) {
         status[0] = plausi_oevgw(stoerung, text, true, true, benachrichtigen);
         if (ist_plausi_klasse_aktiv(2)) status[2] = plausi_meldung(stoerung, text);
@@ -96,6 +110,7 @@ bool plausi_evu(CGasStoerung& stoerung, CQString&)
 CGasPlausiStatus pruefe_plausibilitaet(CGasNetz& netz, CQString& text)
 {
     CGasPlausiStatus status;
+    const SAktiveKlassen ist_plausi_klasse_aktiv;
     if (ist_oesterreich_variante()) {
         status = {{0, true}, {1, true}, {4, true}};
     } else {
