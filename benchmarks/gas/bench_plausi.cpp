@@ -8,8 +8,7 @@
 #include "benchmarks/support/groesse.h"
 #include "benchmarks/support/paarweise.h"
 
-#define ORVESTA_SUPPORT_QUELLE ORVESTA_QUELLORDNER "/support"
-#include "tests/gas/model/gas_testzugriff.h"
+#include "benchmarks/gas/gas_benchumgebung.h"
 
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetz.h"
@@ -51,11 +50,7 @@ struct SRohStoerung {
     std::map<int, bool> klassen;
 };
 
-struct SUmgebung {
-    QString fehler;
-    std::unique_ptr<QCoreApplication> app;
-    std::unique_ptr<QTemporaryDir> ordner;
-    std::unique_ptr<orvesta::test::CGasTestZugriff> zugriff;
+struct SUmgebung : SGasBenchBasis {
     int anzahl = 0;
 };
 
@@ -65,27 +60,12 @@ SUmgebung& umgebung()
     static bool fertig = false;
     if (fertig) return u;
     fertig = true;
-    static int argc = 1;
-    static char name[] = "bench_gas";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr) u.app = std::make_unique<QCoreApplication>(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    u.ordner = std::make_unique<QTemporaryDir>();
-    if (!u.ordner->isValid() || !QDir::setCurrent(u.ordner->path())) {
-        u.fehler = QStringLiteral("no working folder");
-        return u;
-    }
-    u.zugriff = std::make_unique<orvesta::test::CGasTestZugriff>();
+    if (!u.richte_ein()) return u;
     const QString quelle = QStringLiteral(ORVESTA_SUPPORT_QUELLE "/");
     CGasStoerungen::importiere_regeln(quelle + "vdn_regelwerk_gasstoerdaten_a.inf",
                                       quelle + "vdn_regelwerk_gasstoerdaten_b.inf");
     u.anzahl = static_cast<int>(bench_groesse(100000, 300));
-    std::atexit([] {
-        SUmgebung& e = umgebung();
-        e.zugriff.reset();
-        e.ordner.reset();
-        e.app.reset();
-    });
+    std::atexit([] { umgebung().raeume_auf(); });
     return u;
 }
 

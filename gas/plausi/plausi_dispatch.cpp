@@ -9,6 +9,9 @@
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"
+#include "gas/model/registrierung_gas.h"
+
+#include "foundation/steuer/cqstringsteuer.h"
 
 #include <QCoreApplication>
 
@@ -35,10 +38,25 @@ void registriere_gas_plausi_einstellungen() { gib_sv_gas_dvgw_datenmeldung_ueber
 
 namespace {
 
-// The active classes, read once per dispatch.
+// The active classes, read once per dispatch; the list is kept per thread
+// with the setting's text it was made of and made again when that changes.
 struct SAktiveKlassen {
-    std::vector<int> klassen = gib_plausi_klassen();
+    const std::vector<int>& klassen = gib_aktive_klassen();
     bool operator()(int klasse) const { return std::find(klassen.begin(), klassen.end(), klasse) != klassen.end(); }
+
+    static const std::vector<int>& gib_aktive_klassen()
+    {
+        thread_local QString text;
+        thread_local std::vector<int> liste;
+        thread_local bool gelesen = false;
+        const QString jetzt = gib_sv_gas_plausi_classes().gib_qwert();
+        if (!gelesen || jetzt != text) {
+            liste = gib_plausi_klassen();
+            text = jetzt;
+            gelesen = true;
+        }
+        return liste;
+    }
 };
 
 } // namespace
