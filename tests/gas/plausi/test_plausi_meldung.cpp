@@ -316,3 +316,31 @@ TEST_F(PlausiMeldung, TexteDerRegelnAusKatalogB)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlausiMeldung, MeldeinhaltUndUrsacheAusAnlass)
+{
+    struct SInhalt {
+        const char* inhalt;
+        bool deutsch;
+        bool oesterreich;
+    };
+    const SInhalt inhalte[] = {{"1", true, true}, {"3", true, true}, {"9", true, true}, {"4", false, false},
+                               {"12", false, false}, {"", true, false}, {"Gas", true, false}};
+    for (const SInhalt& f : inhalte) {
+        setze(e_gs_s_meld_inhalt, f.inhalt);
+        setze_kundenversion(11);
+        EXPECT_EQ(fs->ist_meldeinhalt_12389(), f.deutsch) << f.inhalt;
+        setze_kundenversion(4);
+        EXPECT_EQ(fs->ist_meldeinhalt_12389(), f.oesterreich) << f.inhalt;
+    }
+    const std::pair<const char*, const char*> ursachen[] = {
+        {"", ""}, {"20", "1"}, {"24", "1"}, {"G1", "9"}, {"03", "3"}, {"01", "2"}, {"99", "2"}};
+    for (const auto& [anlass, ursache] : ursachen) {
+        setze(e_gs_s_a, anlass);
+        EXPECT_EQ(fs->gib_ursache_aus_anlass(), CQString(ursache)) << anlass;
+    }
+}
+
+}  // namespace
