@@ -422,3 +422,31 @@ TEST_F(PlausiBna, NichtRelevantStatusUngezwungen)
 }
 
 }  // namespace
+
+namespace {
+
+// Every code of the three fault rule sets has its text in the shipped rule
+// files; those that name the cause list or the material hold the marker.
+TEST_F(PlausiBna, JederRegelcodeHatSeinenText)
+{
+    QStringList a = {"BNA3", "BNA5", "BNA6", "BNA8", "BNA9", "BNA9B", "BNA21", "BNA22", "BNA23", "BNA23B",
+                     "BNA30", "BNA31", "BNA32", "BNA76", "BNA80", "BNA81", "BNA82", "BNA83", "BNA84", "BNA85"};
+    for (int n = 60; n <= 74; ++n) a << QStringLiteral("BNA%1").arg(n);
+    QStringList b;
+    for (int n : {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 29}) b << QStringLiteral("OEVGW%1").arg(n);
+    for (int n = 41; n <= 55; ++n) b << QStringLiteral("OEVGW%1").arg(n);
+    for (int n = 1; n <= 40; ++n) b << QStringLiteral("M%1").arg(n, 2, 10, QLatin1Char('0'));
+    const QStringList mit_marke = {"BNA8", "BNA21", "BNA22", "BNA76", "BNA81", "OEVGW25"};
+    const auto pruefe = [&](const std::map<QString, QString>& katalog, const QStringList& liste) {
+        for (const QString& code : liste) {
+            const auto it = katalog.find(code);
+            ASSERT_NE(it, katalog.end()) << code.toStdString();
+            EXPECT_FALSE(it->second.trimmed().isEmpty()) << code.toStdString();
+            EXPECT_EQ(it->second.contains(QLatin1String("%1")), mit_marke.contains(code)) << code.toStdString();
+        }
+    };
+    pruefe(CGasStoerungen::gib_regeln_a(), a);
+    pruefe(CGasStoerungen::gib_regeln_b(), b);
+}
+
+}  // namespace
