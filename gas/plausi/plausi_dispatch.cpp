@@ -1,9 +1,9 @@
 #include "gas/plausi/gas_plausi.h"
+#include "gas/plausi/plausi_einstellungen.h"
 #include "gas/plausi/plausi_hilfen.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/gui/covmisc.h"
-#include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/steuer/meldung.h"
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetz.h"
@@ -19,16 +19,16 @@ namespace {
 constexpr int schema_a = 0;
 constexpr int schema_b = 1;
 
-CVariableSteuer<EBool>& gib_sv_dvgw_datenmeldung_ueber_orvesta()
+} // namespace
+
+CVariableSteuer<EBool>& gib_sv_gas_dvgw_datenmeldung_ueber_orvesta()
 {
     static auto* variable =
         new CVariableSteuer<EBool>("/Orvesta/Gas/DVGW-Datenmeldung_ueber_Orvesta", E_NEIN, "", "");
     return *variable;
 }
 
-} // namespace
-
-void registriere_gas_plausi_einstellungen() { gib_sv_dvgw_datenmeldung_ueber_orvesta(); }
+void registriere_gas_plausi_einstellungen() { gib_sv_gas_dvgw_datenmeldung_ueber_orvesta(); }
 
 CGasPlausiStatus pruefe_plausibilitaet(CGasStoerung& stoerung, CQString& text, bool benachrichtigen)
 {
@@ -78,7 +78,7 @@ bool plausi_dvgw(CGasStoerung& stoerung, CQString& text, bool durchreichen, bool
             bestanden = false;
         }
     }
-    if (r027 && gib_sv_dvgw_datenmeldung_ueber_orvesta().gib_wert() && stoerung.ist_dvgw_relevant() && g410a &&
+    if (r027 && gib_sv_gas_dvgw_datenmeldung_ueber_orvesta().gib_wert() && stoerung.ist_dvgw_relevant() && g410a &&
         stoerung.gib_zeit(e_gs_v_mdvgw).ist_ungueltig()) {
         melde_stoerungsregel(text, katalog_b, CQString("R027"));
         bestanden = false;
