@@ -9,8 +9,14 @@
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"
+#include "gas/model/registrierung_gas.h"
+
+#include "foundation/steuer/cqstringsteuer.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <vector>
 
 using namespace gas_plausi;
 
@@ -30,9 +36,35 @@ CVariableSteuer<EBool>& gib_sv_gas_dvgw_datenmeldung_ueber_orvesta()
 
 void registriere_gas_plausi_einstellungen() { gib_sv_gas_dvgw_datenmeldung_ueber_orvesta(); }
 
+namespace {
+
+// The active classes, read once per dispatch; the list is kept per thread
+// with the setting's text it was made of and made again when that changes.
+struct SAktiveKlassen {
+    const std::vector<int>& klassen = gib_aktive_klassen();
+    bool operator()(int klasse) const { return std::find(klassen.begin(), klassen.end(), klasse) != klassen.end(); }
+
+    static const std::vector<int>& gib_aktive_klassen()
+    {
+        thread_local QString text;
+        thread_local std::vector<int> liste;
+        thread_local bool gelesen = false;
+        const QString jetzt = gib_sv_gas_plausi_classes().gib_qwert();
+        if (!gelesen || jetzt != text) {
+            liste = gib_plausi_klassen();
+            text = jetzt;
+            gelesen = true;
+        }
+        return liste;
+    }
+};
+
+} // namespace
+
 CGasPlausiStatus pruefe_plausibilitaet(CGasStoerung& stoerung, CQString& text, bool benachrichtigen)
 {
     CGasPlausiStatus status;
+    const SAktiveKlassen ist_plausi_klasse_aktiv;
     if (ist_oesterreich_variante()) {
         status[0] = plausi_oevgw(stoerung, text, true, true, benachrichtigen);
         if (ist_plausi_klasse_aktiv(2)) status[2] = plausi_meldung(stoerung, text);
@@ -96,6 +128,7 @@ bool plausi_evu(CGasStoerung& stoerung, CQString&)
 CGasPlausiStatus pruefe_plausibilitaet(CGasNetz& netz, CQString& text)
 {
     CGasPlausiStatus status;
+    const SAktiveKlassen ist_plausi_klasse_aktiv;
     if (ist_oesterreich_variante()) {
         status = {{0, true}, {1, true}, {4, true}};
     } else {

@@ -10,7 +10,7 @@
 namespace {
 
 using orvesta::test::GasPlausiTest;
-using orvesta::test::regelcodes;
+using orvesta::test::regelcode_liste;
 
 constexpr double unset = 99999999.0;
 
@@ -32,7 +32,7 @@ protected:
         CQString text;
         const bool fehler = regelsatz(*n, text);
         EXPECT_EQ(fehler, !fall.codes.isEmpty()) << fall.name;
-        return regelcodes(text);
+        return regelcode_liste(text);
     }
 };
 
