@@ -1,28 +1,12 @@
-// Fixture of the DVGW rule tests: the shipped code catalogues and rule
-// texts, a fault of a net with write permission, a recording input field,
-// and the rule codes of a message text in order.
+// Fixture of the DVGW rule tests: the fault fixture of the rule sets with
+// every code catalogue the DVGW rules read, a fault of a net of a given
+// scheme, input fields that record what their constraint object shows, and
+// the rule codes of a message text as one text.
 #pragma once
 
-#include "gas/model/cgasinfobasis.h"
-#include "gas/model/cgasnetz.h"
-#include "gas/model/cgasschaden.h"
-#include "gas/model/cgasstoerung.h"
-#include "gas/model/cgasstoerungen.h"
-#include "gas/model/gas_bezeichner.h"
-#include "gas/model/gas_plausi_dienste.h"
 #include "gas/plausi/gas_plausi.h"
-#include "sektor/sektor_dienste.h"
 
-#include "foundation/core/sessionvars.h"
-#include "foundation/gui/covmisc.h"
-#include "zevav/model/ceingabeinterface.h"
-
-#include "tests/gas/model/gas_testzugriff.h"
-
-#include <QRegularExpression>
-#include <QStringList>
-
-#include <gtest/gtest.h>
+#include "tests/gas/plausi/stoerung_pruefung_testhilfen.h"
 
 #include <memory>
 #include <string>
@@ -30,54 +14,34 @@
 
 namespace orvesta::test {
 
-// An input field that records what its constraint object shows it; like the
-// program's fields it ignores everything while the read-only flag is on.
-class CTestEingabe : public CEingabeInterface {
+// An input link whose field shows what it is told, except while the
+// read-only flag is on (as the program's fields do).
+class CAnzeigeEingabe : public CTestEingabe {
 public:
     void sperre_feld(const bool& g) override
     {
-        if (!gib_globalen_schreibschutz()) { gesperrt = g; ++aufrufe; }
+        if (!gib_globalen_schreibschutz()) { angezeigt_gesperrt = g; ++aufrufe; }
     }
-    void setze_eingabemodus(const bool& p) override
+    void setze_eingabemodus(const bool&) override
     {
-        if (!gib_globalen_schreibschutz()) { pflicht = p; ++aufrufe; }
+        if (!gib_globalen_schreibschutz()) ++aufrufe;
     }
-    void uebernimm_pflichteintrag(const CQString& e) override
+    void uebernimm_pflichteintrag(const CQString&) override
     {
-        if (!gib_globalen_schreibschutz()) { wert = e.toStdString(); ++aufrufe; }
+        if (!gib_globalen_schreibschutz()) ++aufrufe;
     }
     void beschraenke_auswahl(const CEingabeAuswahl& a) override
     {
-        if (!gib_globalen_schreibschutz()) { auswahl = a; ++aufrufe; }
-    }
-    void setze_schreibschutz(const bool&) override {}
-
-    bool hat_pflicht(uint32_t k) const { return gib_freie_eingaben().count(k) != 0; }
-    bool hat_sperre(uint32_t k) const { return gib_sperren().count(k) != 0; }
-    // The code set of the key as one text "a,b,c" (sorted); "-" without.
-    std::string codes(uint32_t k) const
-    {
-        const auto it = gib_auswahlbeschraenkungen().find(k);
-        if (it == gib_auswahlbeschraenkungen().end()) return "-";
-        std::string s;
-        for (const CQString& c : it->second) s += (s.empty() ? "" : ",") + c.toStdString();
-        return s;
-    }
-    std::string vorgabe(uint32_t k) const
-    {
-        const auto it = gib_pflichteintraege().find(k);
-        return it == gib_pflichteintraege().end() ? "-" : it->second.toStdString();
+        if (!gib_globalen_schreibschutz()) { angezeigte_auswahl = a; ++aufrufe; }
     }
 
-    bool gesperrt = false;
-    bool pflicht = false;
-    std::string wert;
-    CEingabeAuswahl auswahl;
+    bool angezeigt_gesperrt = false;
+    CEingabeAuswahl angezeigte_auswahl;
     int aufrufe = 0;
 };
 
-// "a,b,c" of the sorted codes.
-inline std::string sortiert(std::vector<std::string> codes)
+// "a,b,c" of the codes as a sorted set.
+inline std::string sortiert(const std::vector<std::string>& codes)
 {
     CEingabeAuswahl menge;
     for (const std::string& c : codes) menge.insert(CQString(c.c_str()));
@@ -86,29 +50,24 @@ inline std::string sortiert(std::vector<std::string> codes)
     return s;
 }
 
-// The rule codes of the entries in a message text, in order, blank-separated
-// (an entry ends with the four characters \n\n).
-inline std::string regelcodes(const CQString& text)
+// The rule codes of a message text in order, blank-separated.
+inline std::string codefolge(const CQString& text)
 {
-    static const QRegularExpression muster(QStringLiteral("(?:^|\\n|\\\\n)([A-Za-z0-9_]+) : "));
-    QStringList codes;
-    auto it = muster.globalMatch(text);
-    while (it.hasNext()) codes << it.next().captured(1);
-    return codes.join(QLatin1Char(' ')).toStdString();
+    std::string s;
+    for (const std::string& c : regelcodes(text)) s += (s.empty() ? "" : " ") + c;
+    return s;
 }
 
 inline bool enthaelt_code(const std::string& codes, const std::string& code)
 {
-    const std::string mit = " " + codes + " ";
-    return mit.find(" " + code + " ") != std::string::npos;
+    return (" " + codes + " ").find(" " + code + " ") != std::string::npos;
 }
 
-class DvgwPlausi : public ::testing::Test {
+class DvgwPlausi : public GasStoerungPruefung {
 protected:
     static void SetUpTestSuite()
     {
-        CGasStoerungen::importiere_regeln(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/vdn_regelwerk_gasstoerdaten_a.inf"),
-                                          QStringLiteral(ORVESTA_SUPPORT_QUELLE "/vdn_regelwerk_gasstoerdaten_b.inf"));
+        GasStoerungPruefung::SetUpTestSuite();
         const unsigned modus = CGasInfoBasis::gib_gas_erfassungsmodus();
         CGasInfoBasis::setze_gas_erfassungsmodus(1);
         for (const char* name :
@@ -133,28 +92,17 @@ protected:
 
     void SetUp() override
     {
+        GasStoerungPruefung::SetUp();
         ASSERT_TRUE(fzugriff.ffehler.isEmpty()) << fzugriff.ffehler.toStdString();
-        fmodus = CSessionVars::gib_instanz().gib_modus();
-        CSessionVars::gib_instanz().setze_modus_wert(1);
-        fversion = gib_ovmisc_kundenversion();
         setze_kundenversion(2);
-        // The model's setters run no checks here.
-        registriere_gas_plausi_dienste(SGasPlausiDienste());
-    }
-    void TearDown() override
-    {
-        fs.reset();
-        fnetz.reset();
-        setze_globalen_schreibschutz(false);
-        setze_kundenversion(fversion);
-        CSessionVars::gib_instanz().setze_modus_wert(fmodus);
     }
 
-    // A numbered fault of a net of the scheme (99999999: no scheme), with
-    // write permission.
+    // A numbered, writable fault of a net of the scheme (99999999: none).
     CGasStoerung& stoerung(int jahr, int druckstufe, int schema = 99999999, bool mit_netz = true)
     {
         const CGasSchluessel schluessel(druckstufe, CQString("E1"), CQString("00001"), jahr);
+        fs.reset();
+        fnetz.reset();
         fs = std::make_unique<CGasStoerung>(schluessel);
         fs->setze_nummer(CQString("17"));
         if (mit_netz) {
@@ -166,22 +114,16 @@ protected:
         setze_globalen_schreibschutz(false);
         return *fs;
     }
-    void setze(int spalte, const char* text) { fs->setze_string(spalte, CQString(text)); }
     void setze_zahl(int spalte, int wert) { fs->setze_uint(spalte, wert); }
-    CTestEingabe& feld(int spalte)
+    // A field registered with the fault for the column.
+    CAnzeigeEingabe& feld(int spalte)
     {
-        auto e = std::make_unique<CTestEingabe>();
-        fs->setze_eingabe(spalte, e.get());
-        ffelder.push_back(std::move(e));
+        ffelder.push_back(std::make_unique<CAnzeigeEingabe>());
+        fs->setze_eingabe(spalte, ffelder.back().get());
         return *ffelder.back();
     }
 
-    CGasTestZugriff fzugriff;
-    unsigned fversion = 0;
-    int fmodus = 0;
-    std::unique_ptr<CGasNetz> fnetz;
-    std::unique_ptr<CGasStoerung> fs;
-    std::vector<std::unique_ptr<CTestEingabe>> ffelder;
+    std::vector<std::unique_ptr<CAnzeigeEingabe>> ffelder;
 };
 
 } // namespace orvesta::test

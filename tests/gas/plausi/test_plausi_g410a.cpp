@@ -57,7 +57,7 @@ protected:
         const bool ok = plausi_g410a(s, text, false, fuehrung);
         if (bestanden) *bestanden = ok;
         ftext = text;
-        return regelcodes(text);
+        return codefolge(text);
     }
 
     CQString ftext;
@@ -263,7 +263,7 @@ TEST_F(G410aPlausi, Gasgeruch)
         s.setze_double(e_gs_d_spuerwert, f.spuerwert);
         CQString text;
         const bool ok = plausi_gasgeruch(s, text);
-        EXPECT_EQ(regelcodes(text), f.erwartet) << f.name;
+        EXPECT_EQ(codefolge(text), f.erwartet) << f.name;
         EXPECT_EQ(ok, std::string(f.erwartet).empty()) << f.name;
     }
 }
@@ -282,13 +282,13 @@ TEST_F(G410aPlausi, StoerortFolgtDerEreignisart)
                            SFall{"93", true, "98", false}, SFall{"11", false, "-", true}}) {
         CGasStoerung& s = gueltig("2");
         schreibe(s, e_gs_s_ua, f.ereignis);
-        CTestEingabe& ort = feld(e_gs_s_stoerort);
+        CAnzeigeEingabe& ort = feld(e_gs_s_stoerort);
         pruefe(s);
-        EXPECT_EQ(ort.hat_sperre(1221), f.gesperrt) << f.ereignis;
-        EXPECT_EQ(ort.gesperrt, f.gesperrt) << f.ereignis;
+        EXPECT_EQ(ort.ist_gesperrt(1221), f.gesperrt) << f.ereignis;
+        EXPECT_EQ(ort.angezeigt_gesperrt, f.gesperrt) << f.ereignis;
         EXPECT_EQ(ort.vorgabe(1222), f.vorgabe) << f.ereignis;
-        EXPECT_EQ(ort.hat_pflicht(1230), f.pflicht) << f.ereignis;
-        if (f.gesperrt) EXPECT_EQ(ort.codes(1), "-") << f.ereignis;
+        EXPECT_EQ(ort.ist_pflicht(1230), f.pflicht) << f.ereignis;
+        if (f.gesperrt) EXPECT_EQ(ort.auswahl(1), "-") << f.ereignis;
     }
 }
 
@@ -342,12 +342,12 @@ TEST_F(G410aPlausi, FuehrungAlsTabelle)
     };
     for (const SFall& f : faelle) {
         CGasStoerung& s = gueltig(f.ort, f.druckstufe);
-        CTestEingabe& e = feld(f.spalte);
+        CAnzeigeEingabe& e = feld(f.spalte);
         pruefe(s);
-        EXPECT_TRUE(e.hat_pflicht(f.pflicht)) << f.name;
-        EXPECT_FALSE(e.gesperrt) << f.name;
+        EXPECT_TRUE(e.ist_pflicht(f.pflicht)) << f.name;
+        EXPECT_FALSE(e.angezeigt_gesperrt) << f.name;
         if (f.codes_schluessel != 0)
-            EXPECT_EQ(e.codes(f.codes_schluessel), f.codes.empty() ? std::string("-") : sortiert(f.codes)) << f.name;
+            EXPECT_EQ(e.auswahl(f.codes_schluessel), f.codes.empty() ? std::string("-") : sortiert(f.codes)) << f.name;
     }
 }
 
@@ -355,20 +355,20 @@ TEST_F(G410aPlausi, ObjektfelderOhneNetzOderRelevanzUngefuehrt)
 {
     CGasStoerung& s = gueltig("3");
     s.setze_bool(e_gs_b_DVGWrelevant, false);
-    CTestEingabe& mop = feld(e_gs_s_mop);
-    CTestEingabe& ereignis = feld(e_gs_s_ua);
+    CAnzeigeEingabe& mop = feld(e_gs_s_mop);
+    CAnzeigeEingabe& ereignis = feld(e_gs_s_ua);
     pruefe(s);
     EXPECT_TRUE(mop.gib_freie_eingaben().empty());
     EXPECT_TRUE(mop.gib_auswahlbeschraenkungen().empty());
     // U1 runs for every fault.
-    EXPECT_TRUE(ereignis.hat_pflicht(223));
-    EXPECT_FALSE(ereignis.hat_pflicht(113));
+    EXPECT_TRUE(ereignis.ist_pflicht(223));
+    EXPECT_FALSE(ereignis.ist_pflicht(113));
 }
 
 TEST_F(G410aPlausi, OhneFuehrungKeineMarkenUndAlteGeloescht)
 {
     CGasStoerung& s = gueltig("3");
-    CTestEingabe& mop = feld(e_gs_s_mop);
+    CAnzeigeEingabe& mop = feld(e_gs_s_mop);
     mop.setze_sperre(999);
     pruefe(s, nullptr, false);
     EXPECT_TRUE(mop.gib_sperren().empty());
@@ -383,12 +383,12 @@ TEST_F(G410aPlausi, OhneSchreibrechtMarkenOhneAnzeige)
     s.setze_double(e_gs_d_mop, 30.0);
     s.setze_schreibschutz(true);
     setze_globalen_schreibschutz(false);
-    CTestEingabe& mop = feld(e_gs_s_mop);
+    CAnzeigeEingabe& mop = feld(e_gs_s_mop);
     bool ok = false;
     EXPECT_EQ(pruefe(s, &ok), "");
     EXPECT_TRUE(gib_globalen_schreibschutz());
-    EXPECT_TRUE(mop.hat_pflicht(101));
-    EXPECT_EQ(mop.codes(1101), sortiert({"4", "5", "6", "7", "8", "9", "10", "11", "12", "13"}));
+    EXPECT_TRUE(mop.ist_pflicht(101));
+    EXPECT_EQ(mop.auswahl(1101), sortiert({"4", "5", "6", "7", "8", "9", "10", "11", "12", "13"}));
     EXPECT_EQ(mop.aufrufe, 0);
 
     // With write permission the same run shows the marks.
@@ -396,7 +396,7 @@ TEST_F(G410aPlausi, OhneSchreibrechtMarkenOhneAnzeige)
     pruefe(s);
     EXPECT_FALSE(gib_globalen_schreibschutz());
     EXPECT_GT(mop.aufrufe, 0);
-    EXPECT_EQ(mop.auswahl.size(), 10u);
+    EXPECT_EQ(mop.angezeigte_auswahl.size(), 10u);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ protected:
         const bool ok = plausi_dvgw_schema_b(*fs, text, false);
         if (bestanden) *bestanden = ok;
         ftext = text;
-        return regelcodes(text);
+        return codefolge(text);
     }
     CQString ftext;
 };
@@ -86,14 +86,14 @@ TEST_F(SchemaPlausi, SchemaA)
         if (!f.nummer) s.setze_nummer(CQString());
         setze(e_gs_s_a, f.anlass);
         for (bool relevant : f.stufen) s.neue_versorgungsstufe(true)->setze_bool(e_gv_b_relevant, relevant);
-        CTestEingabe& unterbrechung = feld(e_gs_s_re);
+        CAnzeigeEingabe& unterbrechung = feld(e_gs_s_re);
         unterbrechung.setze_sperre(202);
         CQString text;
         const bool ok = plausi_dvgw_schema_a(s, text, false);
-        EXPECT_EQ(regelcodes(text), f.erwartet) << f.name;
+        EXPECT_EQ(codefolge(text), f.erwartet) << f.name;
         EXPECT_EQ(ok, std::string(f.erwartet).empty()) << f.name;
         // The marks of the fields a Schema A net keeps stay.
-        EXPECT_TRUE(unterbrechung.hat_sperre(202)) << f.name;
+        EXPECT_TRUE(unterbrechung.ist_gesperrt(202)) << f.name;
     }
 }
 
@@ -182,9 +182,9 @@ TEST_F(SchemaPlausi, GeplanteStoerungMitSchreibrechtWirdZurueckgeschrieben)
     CGasStoerung& s = schema_b();
     setze(e_gs_s_a, "G6");
     setze(e_gs_s_us, "2");
-    CTestEingabe& auswirkung = feld(e_gs_s_b);
-    CTestEingabe& unterbrechung = feld(e_gs_s_re);
-    CTestEingabe& klasse = feld(e_gs_s_us);
+    CAnzeigeEingabe& auswirkung = feld(e_gs_s_b);
+    CAnzeigeEingabe& unterbrechung = feld(e_gs_s_re);
+    CAnzeigeEingabe& klasse = feld(e_gs_s_us);
     const std::string codes = pruefe_b();
     // B2 once; the damage rows still see "2" (no record: DVGW18); the
     // accident block reads the stored "0" and runs unreported.
@@ -192,11 +192,11 @@ TEST_F(SchemaPlausi, GeplanteStoerungMitSchreibrechtWirdZurueckgeschrieben)
     EXPECT_EQ(s.gib_string(e_gs_s_b).toStdString(), "");
     EXPECT_EQ(s.gib_string(e_gs_s_us).toStdString(), "0");
     EXPECT_EQ(s.gib_string(e_gs_s_uo).toStdString(), "");
-    EXPECT_TRUE(auswirkung.gesperrt);
-    EXPECT_FALSE(auswirkung.hat_pflicht(210));
-    EXPECT_TRUE(unterbrechung.hat_sperre(202));
+    EXPECT_TRUE(auswirkung.angezeigt_gesperrt);
+    EXPECT_FALSE(auswirkung.ist_pflicht(210));
+    EXPECT_TRUE(unterbrechung.ist_gesperrt(202));
     EXPECT_EQ(unterbrechung.vorgabe(231), "1");
-    EXPECT_TRUE(klasse.hat_sperre(204));
+    EXPECT_TRUE(klasse.ist_gesperrt(204));
     EXPECT_EQ(klasse.vorgabe(241), "0");
 
     // Without write permission nothing is written back.
@@ -205,7 +205,7 @@ TEST_F(SchemaPlausi, GeplanteStoerungMitSchreibrechtWirdZurueckgeschrieben)
     setze(e_gs_s_us, "2");
     r.setze_schreibschutz(true);
     setze_globalen_schreibschutz(true);
-    CTestEingabe& feld_re = feld(e_gs_s_re);
+    CAnzeigeEingabe& feld_re = feld(e_gs_s_re);
     EXPECT_EQ(pruefe_b(), "DVGW25 DVGW25 DVGW73 DVGW75 DVGW34 DVGW36 DVGW38 DVGW41 DVGW44 DVGW47 DVGW96 DVGW98 "
                           "DVGW100 DVGW102 DVGW18");
     EXPECT_EQ(r.gib_string(e_gs_s_b).toStdString(), "1");
@@ -215,11 +215,11 @@ TEST_F(SchemaPlausi, GeplanteStoerungMitSchreibrechtWirdZurueckgeschrieben)
 
     // Otherwise the fields are mandatory and free.
     schema_b();
-    CTestEingabe& frei = feld(e_gs_s_re);
+    CAnzeigeEingabe& frei = feld(e_gs_s_re);
     frei.setze_pflichteintrag(231, CQString("1"));
     pruefe_b();
-    EXPECT_TRUE(frei.hat_pflicht(201));
-    EXPECT_FALSE(frei.hat_sperre(202));
+    EXPECT_TRUE(frei.ist_pflicht(201));
+    EXPECT_FALSE(frei.ist_gesperrt(202));
     EXPECT_EQ(frei.vorgabe(231), "-");
 }
 
@@ -275,16 +275,16 @@ TEST_F(SchemaPlausi, SchadensortOhneBestandNenntDenOrtUndDieErlaubtenCodes)
         CGasSchaden* schaden = s.neuer_schaden(true);
         schreibe(*schaden, e_go_s_so, stufe == 2 ? "S0V" : "S0H");
         schreibe(*schaden, e_go_s_su, "1");
-        CTestEingabe ort;
-        CTestEingabe ursache;
+        CAnzeigeEingabe ort;
+        CAnzeigeEingabe ursache;
         schaden->setze_eingabe_schadensort(&ort);
         schaden->setze_eingabe_schadensursache(&ursache);
         pruefe_b();
         EXPECT_TRUE(ftext.contains(QLatin1String("DVGW93 : "))) << stufe;
         EXPECT_FALSE(ftext.contains(QLatin1String("%1"))) << ftext.toStdString();
-        EXPECT_TRUE(ort.hat_pflicht(501));
-        EXPECT_TRUE(ursache.hat_pflicht(503));
-        const std::string codes = ort.codes(1501);
+        EXPECT_TRUE(ort.ist_pflicht(501));
+        EXPECT_TRUE(ursache.ist_pflicht(503));
+        const std::string codes = ort.auswahl(1501);
         if (stufe == 2) {
             EXPECT_TRUE(ftext.contains(QLatin1String("Stahl Versorgungsleitung bis DN 100"))) << ftext.toStdString();
             EXPECT_EQ(ort.gib_auswahlbeschraenkungen().at(1501).size(), 42u);
@@ -313,10 +313,10 @@ TEST_F(SchemaPlausi, HausanschlussCodesNachDruckstufeUndKundenversion)
         CGasStoerung& s = schema_b(f.stufe);
         setze(e_gs_s_us, "1");
         CGasSchaden* schaden = s.neuer_schaden(true);
-        CTestEingabe ort;
+        CAnzeigeEingabe ort;
         schaden->setze_eingabe_schadensort(&ort);
         pruefe_b();
-        const std::string codes = " " + QString::fromStdString(ort.codes(1501)).replace(',', ' ').toStdString() + " ";
+        const std::string codes = " " + QString::fromStdString(ort.auswahl(1501)).replace(',', ' ').toStdString() + " ";
         EXPECT_EQ(ort.gib_auswahlbeschraenkungen().at(1501).size(), f.anzahl) << f.stufe << "/" << f.version;
         EXPECT_NE(codes.find(std::string(" ") + f.mit + " "), std::string::npos) << f.stufe << "/" << f.version;
         EXPECT_EQ(codes.find(std::string(" ") + f.ohne + " "), std::string::npos) << f.stufe << "/" << f.version;
@@ -328,14 +328,14 @@ TEST_F(SchemaPlausi, OhneUnfallWerdenSchadensfelderGesperrt)
 {
     CGasStoerung& s = schema_b();
     CGasSchaden* schaden = s.neuer_schaden(true);
-    CTestEingabe ort;
-    CTestEingabe ursache;
+    CAnzeigeEingabe ort;
+    CAnzeigeEingabe ursache;
     schaden->setze_eingabe_schadensort(&ort);
     schaden->setze_eingabe_schadensursache(&ursache);
     pruefe_b();
-    EXPECT_TRUE(ort.hat_sperre(502));
-    EXPECT_TRUE(ursache.hat_sperre(504));
-    EXPECT_TRUE(ort.gesperrt);
+    EXPECT_TRUE(ort.ist_gesperrt(502));
+    EXPECT_TRUE(ursache.ist_gesperrt(504));
+    EXPECT_TRUE(ort.angezeigt_gesperrt);
     schaden->setze_eingabe_schadensort(nullptr);
     schaden->setze_eingabe_schadensursache(nullptr);
 }
@@ -430,7 +430,7 @@ TEST_F(SchemaPlausi, UnfallblockAlsTabelle)
         f.einrichten(*fs);
         CQString text;
         const bool ok = plausi_dvgw_unfall_schaden(*fs, text, 1);
-        const std::string codes = regelcodes(text);
+        const std::string codes = codefolge(text);
         for (const QString& c : QString::fromLatin1(f.erwartet).split(QLatin1Char(' '), Qt::SkipEmptyParts))
             EXPECT_TRUE(enthaelt_code(codes, c.toStdString())) << f.name << ": " << c.toStdString() << " fehlt in "
                                                                << codes;
@@ -448,15 +448,15 @@ TEST_F(SchemaPlausi, NetzlaengenNurMitFlagUndNetz)
     setze(e_gs_s_uar, "E20");
     CQString text;
     plausi_dvgw_unfall_schaden(*fs, text, 0);
-    EXPECT_FALSE(enthaelt_code(regelcodes(text), "DVGW94"));
+    EXPECT_FALSE(enthaelt_code(codefolge(text), "DVGW94"));
     text.clear();
     plausi_dvgw_unfall_schaden(*fs, text, 1);
-    EXPECT_TRUE(enthaelt_code(regelcodes(text), "DVGW94"));
+    EXPECT_TRUE(enthaelt_code(codefolge(text), "DVGW94"));
     EXPECT_TRUE(text.contains(QLatin1String("Anschlussleitung"))) << text.toStdString();
     fnetz->setze_double(e_gn_d_a_pe1, 12.5);
     text.clear();
     plausi_dvgw_unfall_schaden(*fs, text, 1);
-    EXPECT_FALSE(enthaelt_code(regelcodes(text), "DVGW94")) << text.toStdString();
+    EXPECT_FALSE(enthaelt_code(codefolge(text), "DVGW94")) << text.toStdString();
 }
 
 TEST_F(SchemaPlausi, UnfallortFolgtKlasseUndAnlass)
@@ -517,19 +517,19 @@ TEST_F(SchemaPlausi, UnfallfelderAlsTabelle)
         schema_b(f.druckstufe);
         unfall(f.us, f.anlass);
         setze(e_gs_s_uar, f.anlagenart);
-        CTestEingabe& e = feld(f.spalte);
+        CAnzeigeEingabe& e = feld(f.spalte);
         CQString text;
         plausi_dvgw_unfall_schaden(*fs, text, 1);
         if (f.pflicht != 0) {
-            EXPECT_TRUE(e.hat_pflicht(f.pflicht)) << f.name;
-            EXPECT_FALSE(e.hat_sperre(f.sperre)) << f.name;
-            EXPECT_FALSE(e.gesperrt) << f.name;
+            EXPECT_TRUE(e.ist_pflicht(f.pflicht)) << f.name;
+            EXPECT_FALSE(e.ist_gesperrt(f.sperre)) << f.name;
+            EXPECT_FALSE(e.angezeigt_gesperrt) << f.name;
         } else {
-            EXPECT_TRUE(e.hat_sperre(f.sperre)) << f.name;
+            EXPECT_TRUE(e.ist_gesperrt(f.sperre)) << f.name;
             EXPECT_TRUE(e.gib_freie_eingaben().empty()) << f.name;
-            EXPECT_TRUE(e.gesperrt) << f.name;
+            EXPECT_TRUE(e.angezeigt_gesperrt) << f.name;
         }
-        if (f.codes_schluessel != 0) EXPECT_EQ(e.codes(f.codes_schluessel), f.codes) << f.name;
+        if (f.codes_schluessel != 0) EXPECT_EQ(e.auswahl(f.codes_schluessel), f.codes) << f.name;
     }
 }
 
@@ -565,10 +565,10 @@ TEST_F(SchemaPlausi, ErlaubteUnfallursachen)
             schreibe(*schaden, e_go_s_so, f.ort);
             schreibe(*schaden, e_go_s_su, f.ursache);
         }
-        CTestEingabe& ursache = feld(e_gs_s_uus);
+        CAnzeigeEingabe& ursache = feld(e_gs_s_uus);
         CQString text;
         plausi_dvgw_unfall_schaden(s, text, 1);
-        EXPECT_EQ(ursache.codes(1313), f.codes) << f.anlass << "/" << (f.ort ? f.ort : "-") << "/" << f.ursache;
+        EXPECT_EQ(ursache.auswahl(1313), f.codes) << f.anlass << "/" << (f.ort ? f.ort : "-") << "/" << f.ursache;
     }
 }
 
