@@ -193,12 +193,7 @@ TEST_F(G410aPlausi, RegelnAlsTabelle)
         fall.einrichten(s);
         bool ok = true;
         const std::string codes = pruefe(s, &ok);
-        for (const QString& code : QString::fromLatin1(fall.erwartet).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            EXPECT_TRUE(enthaelt_code(codes, code.toStdString())) << fall.name << ": " << code.toStdString()
-                                                                   << " fehlt in " << codes;
-        for (const QString& code : QString::fromLatin1(fall.ausgeschlossen).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            EXPECT_FALSE(enthaelt_code(codes, code.toStdString())) << fall.name << ": " << code.toStdString()
-                                                                    << " in " << codes;
+        erwarte_codes(fall.name, codes, fall.erwartet, fall.ausgeschlossen);
         EXPECT_EQ(ok, codes.empty()) << fall.name;
     }
 }

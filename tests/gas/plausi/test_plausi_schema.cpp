@@ -167,12 +167,7 @@ TEST_F(SchemaPlausi, SchemaBAlsTabelle)
         f.einrichten(*fs);
         bool ok = true;
         const std::string codes = pruefe_b(&ok);
-        for (const QString& c : QString::fromLatin1(f.erwartet).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            EXPECT_TRUE(enthaelt_code(codes, c.toStdString())) << f.name << ": " << c.toStdString() << " fehlt in "
-                                                               << codes;
-        for (const QString& c : QString::fromLatin1(f.ausgeschlossen).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            EXPECT_FALSE(enthaelt_code(codes, c.toStdString())) << f.name << ": " << c.toStdString() << " in "
-                                                                << codes;
+        erwarte_codes(f.name, codes, f.erwartet, f.ausgeschlossen);
         EXPECT_EQ(ok, codes.empty()) << f.name;
     }
 }
@@ -258,12 +253,7 @@ TEST_F(SchemaPlausi, Schadensdatensaetze)
             schreibe(*schaden, e_go_s_su, d.ursache);
         }
         const std::string codes = pruefe_b();
-        for (const QString& c : QString::fromLatin1(f.erwartet).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            EXPECT_TRUE(enthaelt_code(codes, c.toStdString())) << f.name << ": " << c.toStdString() << " fehlt in "
-                                                               << codes;
-        for (const QString& c : QString::fromLatin1(f.ausgeschlossen).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            EXPECT_FALSE(enthaelt_code(codes, c.toStdString())) << f.name << ": " << c.toStdString() << " in "
-                                                                << codes;
+        erwarte_codes(f.name, codes, f.erwartet, f.ausgeschlossen);
     }
 }
 
@@ -431,12 +421,7 @@ TEST_F(SchemaPlausi, UnfallblockAlsTabelle)
         CQString text;
         const bool ok = plausi_dvgw_unfall_schaden(*fs, text, 1);
         const std::string codes = codefolge(text);
-        for (const QString& c : QString::fromLatin1(f.erwartet).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            EXPECT_TRUE(enthaelt_code(codes, c.toStdString())) << f.name << ": " << c.toStdString() << " fehlt in "
-                                                               << codes;
-        for (const QString& c : QString::fromLatin1(f.ausgeschlossen).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            EXPECT_FALSE(enthaelt_code(codes, c.toStdString())) << f.name << ": " << c.toStdString() << " in "
-                                                                << codes;
+        erwarte_codes(f.name, codes, f.erwartet, f.ausgeschlossen);
         EXPECT_EQ(ok, codes.empty()) << f.name;
     }
 }
