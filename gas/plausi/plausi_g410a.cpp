@@ -308,17 +308,14 @@ bool plausi_gasgeruch(CGasStoerung& stoerung, CQString& text)
     const bool version_1 = gib_ovmisc_kundenversion() == 1;
     if (!geruch && !version_1) return true;
     if (geruch && stoerung.ist_ausgeschlossene_unfallart(CQString(), true)) return true;
-    bool bestanden = true;
-    auto melde = [&](const char* code) {
-        melde_stoerungsregel(text, katalog_b, CQString(code));
-        bestanden = false;
-    };
+    CRegelmelder m(text);
     const QString leck = stoerung.gib_string(e_gs_s_undichtigkeit).toLower();
-    if (leck != QLatin1String("ja") && leck != QLatin1String("nein")) melde("G01");
-    if (geruch && stoerung.gib_string(e_gs_s_teilnetz_nr).isEmpty()) melde("G02");
+    m.melde_wenn(leck != QLatin1String("ja") && leck != QLatin1String("nein"), "G01");
+    // The sub-net is asked of odour reports only.
+    m.melde_wenn(geruch && stoerung.gib_string(e_gs_s_teilnetz_nr).isEmpty(), "G02");
     const double spuerwert = stoerung.gib_double(e_gs_d_spuerwert, true);
-    if (leck == QLatin1String("nein") && !ist_unbelegt(spuerwert) && spuerwert > 0.0001) melde("G03");
-    return bestanden;
+    m.melde_wenn(leck == QLatin1String("nein") && !ist_unbelegt(spuerwert) && spuerwert > 0.0001, "G03");
+    return m.bestanden;
 }
 
 bool plausi_g410a(CGasStoerung& stoerung, CQString& text, bool, bool fuehrung)
@@ -369,6 +366,7 @@ bool plausi_g410a(CGasStoerung& stoerung, CQString& text, bool, bool fuehrung)
                  codes({"92", "99", "10", "15", "14", "91", "13", "12", "11", "30", "40", "50", "93"}));
     }
 
+    // The faults that need a contact person; for them the columns decide.
     if (s.ist_dvgw_relevant_g410a()) {
         p.melde_wenn(s.gib_ansprechpartner_name().isEmpty(), "R028");
         p.melde_wenn(s.gib_ansprechpartner_telefon().isEmpty(), "R029");

@@ -2,6 +2,7 @@
 // the sub-form fields, on faults of report year 2011.
 #include "tests/gas/plausi/plausi_dvgw_testhilfe.h"
 
+#include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/widgets/czeitvdn.h"
 
 #include <functional>
@@ -392,6 +393,45 @@ TEST_F(G410aPlausi, OhneSchreibrechtMarkenOhneAnzeige)
     EXPECT_FALSE(gib_globalen_schreibschutz());
     EXPECT_GT(mop.aufrufe, 0);
     EXPECT_EQ(mop.angezeigte_auswahl.size(), 10u);
+}
+
+} // namespace
+
+namespace {
+
+using namespace orvesta::test;
+
+class G410aVerteilung : public DvgwPlausi {
+protected:
+    void SetUp() override
+    {
+        DvgwPlausi::SetUp();
+        fklassen = gib_sv_gas_plausi_classes().gib_qwert();
+        gib_sv_gas_plausi_classes().setze_qwert(CQString("1"));
+    }
+    void TearDown() override
+    {
+        gib_sv_gas_plausi_classes().setze_qwert(fklassen);
+        DvgwPlausi::TearDown();
+    }
+    CQString fklassen;
+};
+
+// The dispatcher runs the rule set as class 1 and guides only when it tells.
+TEST_F(G410aVerteilung, KlasseEinsFuehrtNurMitBenachrichtigung)
+{
+    for (bool benachrichtigen : {true, false}) {
+        CGasStoerung& s = stoerung(2011, 2);
+        s.setze_bool(e_gs_b_DVGWrelevant, true);
+        s.setze_string(e_gs_s_ua, CQString("99"));
+        CAnzeigeEingabe& ort = feld(e_gs_s_stoerort);
+        CQString text;
+        const CGasPlausiStatus status = pruefe_plausibilitaet(s, text, benachrichtigen);
+        ASSERT_EQ(status.count(1), 1u);
+        EXPECT_FALSE(status.at(1));
+        EXPECT_TRUE(enthaelt_code(codefolge(text), "R033")) << text.toStdString();
+        EXPECT_EQ(ort.ist_gesperrt(1221), benachrichtigen);
+    }
 }
 
 } // namespace
