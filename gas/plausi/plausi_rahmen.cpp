@@ -50,10 +50,14 @@ void haenge_regel_an(CQString& text, const std::map<QString, QString>* regeln, c
         text += fehlend();
         return;
     }
+    const QString& regel = werte.isEmpty() ? it->second : fuelle_platzhalter(it->second, werte);
+    const QLatin1String trenner(" : ");
+    const QLatin1String umbruch("\\n\\n");
+    text.reserve(text.size() + code.size() + trenner.size() + regel.size() + umbruch.size());
     text += code;
-    text += QLatin1String(" : ");
-    text += werte.isEmpty() ? it->second : fuelle_platzhalter(it->second, werte);
-    text += QLatin1String("\\n\\n");
+    text += trenner;
+    text += regel;
+    text += umbruch;
 }
 
 const std::map<QString, QString>* stoerungsregeln(int katalog)

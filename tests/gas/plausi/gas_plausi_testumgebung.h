@@ -22,7 +22,6 @@
 #include "foundation/gui/covmisc.h"
 
 #include "tests/gas/model/gas_testzugriff.h"
-#include "tests/gas/plausi/stoerung_pruefung_testhilfen.h"
 
 #include <gtest/gtest.h>
 
@@ -33,11 +32,12 @@
 
 namespace orvesta::test {
 
-// The codes of the entries in a message text, in order, as a list.
-inline QStringList regelcode_liste(const QString& text)
+// The codes of the entries in a message text, in order.
+inline QStringList regelcodes(const QString& text)
 {
     QStringList codes;
-    for (const std::string& code : regelcodes(CQString(text))) codes << QString::fromStdString(code);
+    for (const QString& eintrag : text.split(QStringLiteral("\\n\\n"), Qt::SkipEmptyParts))
+        codes << eintrag.section(QStringLiteral(" : "), 0, 0);
     return codes;
 }
 
@@ -48,6 +48,21 @@ public:
     void plausi_ergebnisse_geaendert(const std::map<int, bool>& ergebnisse) override { fkarten.push_back(ergebnisse); }
     std::vector<int> fstatus;
     std::vector<std::map<int, bool>> fkarten;
+};
+
+// An input link that counts what reaches its field.
+class CTestEingabe : public CEingabeInterface {
+public:
+    void sperre_feld(const bool&) override {}
+    void setze_eingabemodus(const bool&) override {}
+    void uebernimm_pflichteintrag(const CQString&) override {}
+    void beschraenke_auswahl(const CEingabeAuswahl&) override {}
+    void setze_schreibschutz(const bool&) override {}
+    bool ist_leer() const
+    {
+        return gib_sperren().empty() && gib_freie_eingaben().empty() && gib_pflichteintraege().empty() &&
+               gib_auswahlbeschraenkungen().empty();
+    }
 };
 
 class GasPlausiTest : public ::testing::Test {

@@ -14,9 +14,11 @@
 
 namespace orvesta::test {
 
+using namespace stoerungsregeln;
+
 // An input link whose field shows what it is told, except while the
 // read-only flag is on (as the program's fields do).
-class CAnzeigeEingabe : public CTestEingabe {
+class CAnzeigeEingabe : public CGefuehrtesFeld {
 public:
     void sperre_feld(const bool& g) override
     {
@@ -54,7 +56,7 @@ inline std::string sortiert(const std::vector<std::string>& codes)
 inline std::string codefolge(const CQString& text)
 {
     std::string s;
-    for (const std::string& c : regelcodes(text)) s += (s.empty() ? "" : " ") + c;
+    for (const QString& c : regelcodes(text)) s += (s.empty() ? "" : " ") + c.toStdString();
     return s;
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 using orvesta::test::CPlausiZuhoerer;
 using orvesta::test::GasPlausiTest;
-using orvesta::test::regelcode_liste;
+using orvesta::test::regelcodes;
 
 using Karte = std::map<int, bool>;
 
@@ -175,7 +175,7 @@ TEST_F(GasPlausiVerteilung, R027FehlendesMeldedatum)
         if (fall.mit_datum) s->setze_zeit(e_gs_v_mdvgw, CZeitVDN(1, 2, 2012, 0, 0, 0, 0));
         CQString text;
         const bool bestanden = plausi_dvgw(*s, text, true, fall.r027, false);
-        EXPECT_EQ(regelcode_liste(text).contains("R027"), fall.erwartet);
+        EXPECT_EQ(regelcodes(text).contains("R027"), fall.erwartet);
         if (fall.erwartet) {
             EXPECT_FALSE(bestanden);
             EXPECT_TRUE(QString(text).endsWith("R027 : Die Störung ist an den DVGW zu melden, ein Meldedatum fehlt.\\n\\n"));
@@ -203,7 +203,7 @@ TEST_F(GasPlausiVerteilung, NetzKarteErsetztDieDesDvgwRegelsatzes)
     const CGasPlausiStatus status = pruefe_plausibilitaet(*n, text);
     EXPECT_EQ(status, (Karte{{0, false}, {1, false}, {4, false}}));
     EXPECT_EQ(n->gib_plausi_ergebnisse(), status);
-    EXPECT_EQ(regelcode_liste(text), (QStringList{"BNA9", "BNA17", "BNA18", "DVGW6", "Stat01"}));
+    EXPECT_EQ(regelcodes(text), (QStringList{"BNA9", "BNA17", "BNA18", "DVGW6", "Stat01"}));
     EXPECT_EQ(n->gib_pstatus(), 2);
 }
 
@@ -230,7 +230,7 @@ TEST_F(GasPlausiVerteilung, RegistrierungFuelltDieDienste)
     EXPECT_EQ(s->gib_plausi_ergebnisse(), (Karte{{0, true}, {4, false}}));
     QString netztext;
     EXPECT_TRUE(dienste.pruefe_dvgw_regeln(*n, netztext));
-    EXPECT_EQ(regelcode_liste(netztext), QStringList{"DVGW6"});
+    EXPECT_EQ(regelcodes(netztext), QStringList{"DVGW6"});
 
     registriere_gas_plausi_dienste(SGasPlausiDienste());
     registriere_odor_plausi(nullptr);

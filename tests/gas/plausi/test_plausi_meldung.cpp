@@ -10,9 +10,9 @@
 
 namespace {
 
-using orvesta::test::GasStoerungPruefung;
-using orvesta::test::regelcodes;
-using orvesta::test::zeitpunkt;
+using orvesta::test::stoerungsregeln::GasStoerungPruefung;
+using orvesta::test::stoerungsregeln::codes;
+using orvesta::test::stoerungsregeln::zeitpunkt;
 using Codes = std::vector<std::string>;
 
 CZeitVDN uhr(int stunde, int minute, int sekunde = 0) { return zeitpunkt(2015, 3, 3, stunde, minute, sekunde); }
@@ -281,7 +281,7 @@ TEST_F(PlausiMeldung, RegelnNachTabelle)
         sauber();
         f.aufbau(*this);
         const CQString text = pruefe();
-        EXPECT_EQ(regelcodes(text), f.erwartet) << f.name;
+        EXPECT_EQ(codes(text), f.erwartet) << f.name;
         EXPECT_EQ(fok, f.erwartet.empty()) << f.name;
         ASSERT_EQ(fs->gib_plausi_ergebnisse().count(2), 1u) << f.name;
         EXPECT_EQ(fs->gib_plausi_ergebnisse().at(2), fok) << f.name;

@@ -10,7 +10,7 @@
 namespace {
 
 using orvesta::test::GasPlausiTest;
-using orvesta::test::regelcode_liste;
+using orvesta::test::regelcodes;
 
 constexpr double unset = 99999999.0;
 
@@ -32,7 +32,7 @@ protected:
         CQString text;
         const bool fehler = regelsatz(*n, text);
         EXPECT_EQ(fehler, !fall.codes.isEmpty()) << fall.name;
-        return regelcode_liste(text);
+        return regelcodes(text);
     }
 };
 
@@ -239,6 +239,36 @@ TEST_F(GasNetzRegeln, StatistikNenntNetzUndDruckstufe)
     plausi_statistik(*n, text);
     EXPECT_EQ(QString(text), QString("Stat01 : Netz 00001 (> 0.1 <= 1 bar): Die Anzahl der Letztverbraucher ist "
                                      "größer als 1000000.\\n\\n"));
+}
+
+// Every code these rule sets give has a text in the shipped catalogues, with
+// the placeholders the rule sets fill.
+TEST_F(GasNetzRegeln, JederCodeHatSeinenText)
+{
+    struct SKatalog {
+        const std::map<QString, QString>& regeln;
+        QStringList codes;
+        QStringList mit_platzhaltern;
+    };
+    QStringList netz_b = {"DVGW5", "DVGW6", "DVGW30", "DVGW31", "DVGW32", "DVGW33", "DVGW34", "DVGW35",
+                          "DVGW36", "DVGW37", "DVGW38", "Stat01", "Stat02", "Stat03", "Stat04"};
+    for (int i = 13; i <= 26; ++i) netz_b << QStringLiteral("DVGW%1").arg(i);
+    const SKatalog kataloge[] = {
+        {CGasNetze::gib_regeln_a(),
+         {"BNA1", "BNA3", "BNA4", "BNA7", "BNA9", "BNA10", "BNA11", "BNA12", "BNA13", "BNA14", "BNA15", "BNA16",
+          "BNA17", "BNA18", "BNA19", "BNA20"},
+         {}},
+        {CGasNetze::gib_regeln_b(), netz_b, {"DVGW35", "DVGW36", "DVGW38", "Stat01", "Stat02", "Stat03", "Stat04"}},
+        {CGasStoerungen::gib_regeln_b(), {"Stat01", "Stat02", "Stat03", "R027"}, {}},
+    };
+    for (const SKatalog& k : kataloge)
+        for (const QString& code : k.codes) {
+            const auto it = k.regeln.find(code);
+            ASSERT_NE(it, k.regeln.end()) << code.toStdString();
+            EXPECT_FALSE(it->second.trimmed().isEmpty()) << code.toStdString();
+            const bool platzhalter = it->second.contains("%1") && it->second.contains("%2");
+            EXPECT_EQ(platzhalter, k.mit_platzhaltern.contains(code)) << code.toStdString();
+        }
 }
 
 } // namespace

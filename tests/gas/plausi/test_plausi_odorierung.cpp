@@ -8,7 +8,7 @@
 namespace {
 
 using orvesta::test::GasPlausiTest;
-using orvesta::test::regelcode_liste;
+using orvesta::test::regelcodes;
 
 class GasOdorierungRegeln : public GasPlausiTest {
 protected:
@@ -38,7 +38,7 @@ TEST_F(GasOdorierungRegeln, OhneOdoriermittelZuWenigeTage)
     auto o = odorierung(2021);
     CQString text;
     EXPECT_TRUE(pruefe_plausibilitaet(*o, text));
-    EXPECT_EQ(regelcode_liste(text), QStringList{"DVGW33"});
+    EXPECT_EQ(regelcodes(text), QStringList{"DVGW33"});
     EXPECT_EQ(o->gib_pstatus(), 2);
     EXPECT_EQ(o->gib_plausi_ergebnisse().at(1), false);
 }
@@ -94,7 +94,7 @@ TEST_F(GasOdorierungRegeln, Tagesfaelle)
         fall.belege(*o);
         CQString text;
         EXPECT_EQ(pruefe_plausibilitaet(*o, text), !fall.codes.isEmpty()) << fall.name;
-        EXPECT_EQ(regelcode_liste(text), fall.codes) << fall.name;
+        EXPECT_EQ(regelcodes(text), fall.codes) << fall.name;
     }
 }
 

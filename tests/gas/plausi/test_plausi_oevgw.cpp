@@ -8,10 +8,10 @@
 
 namespace {
 
-using orvesta::test::CTestEingabe;
-using orvesta::test::GasStoerungPruefung;
-using orvesta::test::regelcodes;
-using orvesta::test::zeitpunkt;
+using CTestEingabe = orvesta::test::stoerungsregeln::CGefuehrtesFeld;
+using orvesta::test::stoerungsregeln::GasStoerungPruefung;
+using orvesta::test::stoerungsregeln::codes;
+using orvesta::test::stoerungsregeln::zeitpunkt;
 using Codes = std::vector<std::string>;
 
 class PlausiOevgw : public GasStoerungPruefung {
@@ -179,7 +179,7 @@ TEST_F(PlausiOevgw, RegelnNachTabelle)
         sauber();
         f.aufbau(*this);
         const CQString text = pruefe();
-        EXPECT_EQ(regelcodes(text), f.erwartet) << f.name;
+        EXPECT_EQ(codes(text), f.erwartet) << f.name;
         EXPECT_EQ(fok, f.erwartet.empty()) << f.name;
         EXPECT_EQ(fs->gib_plausi_ergebnisse().at(0), fok) << f.name;
         EXPECT_EQ(fs->gib_pstatus(), fok ? 1 : 2) << f.name;
@@ -194,15 +194,15 @@ TEST_F(PlausiOevgw, Kundenversion24LeitetDieUrsacheAbUndPrueftTrotzStatistik)
     fd->setze_string(e_go_s_su, CQString());
     verbinde_felder();
     // The derived cause of "20" is "1": no OEVGW20.
-    EXPECT_EQ(regelcodes(pruefe()), Codes{});
+    EXPECT_EQ(codes(pruefe()), Codes{});
     EXPECT_EQ(fursache.auswahl(8001), "-");
     EXPECT_TRUE(fdruck.ist_pflicht(581));
     setze(e_gs_s_a, "");
-    EXPECT_EQ(regelcodes(pruefe()), (Codes{"OEVGW20", "OEVGW21"}));
+    EXPECT_EQ(codes(pruefe()), (Codes{"OEVGW20", "OEVGW21"}));
     // Without the customer version the same fault only guides its fields.
     setze_kundenversion(4);
     setze(e_gs_s_a, "20");
-    EXPECT_EQ(regelcodes(pruefe()), Codes{});
+    EXPECT_EQ(codes(pruefe()), Codes{});
     EXPECT_TRUE(fursache.ist_pflicht(8101));
     EXPECT_FALSE(fdruck.ist_pflicht(581));
 }
@@ -248,7 +248,7 @@ TEST_F(PlausiOevgw, OhneStoerungFuehrtObjektUndUrsache)
         fs->setze_bool(e_gs_b_Statistikrelevant, true);
         fd->setze_string(e_go_s_su, CQString(ursache));
         verbinde_felder();
-        EXPECT_EQ(regelcodes(pruefe()), Codes{});
+        EXPECT_EQ(codes(pruefe()), Codes{});
         EXPECT_TRUE(fursache.ist_pflicht(8101));
         EXPECT_EQ(fursache.auswahl(8001), "1,2,3,9");
         EXPECT_TRUE(fobjekt.ist_pflicht(8103));
@@ -265,7 +265,7 @@ TEST_F(PlausiOevgw, StufeEinesJahresBleibtPlausibel)
     CGasVersorgungsstufen* lang = stufe(zeitpunkt(2015, 1, 1), zeitpunkt(2016, 1, 1));
     CGasVersorgungsstufen* kurz = stufe(zeitpunkt(2015, 1, 1), zeitpunkt(2015, 12, 31, 23, 59));
     CGasVersorgungsstufen* falsch = stufe(zeitpunkt(2015, 2, 1), CZeitVDN());
-    EXPECT_EQ(regelcodes(pruefe()), (Codes{"OEVGW18", "OEVGW12"}));
+    EXPECT_EQ(codes(pruefe()), (Codes{"OEVGW18", "OEVGW12"}));
     EXPECT_TRUE(lang->ist_plausibel());
     EXPECT_TRUE(kurz->ist_plausibel());
     EXPECT_FALSE(falsch->ist_plausibel());
@@ -277,7 +277,7 @@ TEST_F(PlausiOevgw, OhneBenachrichtigungKeineFuehrungKeinStatus)
     fd->setze_string(e_go_s_su, CQString());
     verbinde_felder();
     fs->setze_pstatus(0, true);
-    EXPECT_EQ(regelcodes(pruefe(false)), (Codes{"OEVGW20", "OEVGW21"}));
+    EXPECT_EQ(codes(pruefe(false)), (Codes{"OEVGW20", "OEVGW21"}));
     EXPECT_FALSE(fs->gib_plausi_ergebnisse().at(0));
     EXPECT_EQ(fs->gib_pstatus(), 0);
     EXPECT_TRUE(fobjekt.ist_leer());

@@ -14,7 +14,7 @@ namespace {
 using orvesta::test::CPlausiZuhoerer;
 using orvesta::test::CTestEingabe;
 using orvesta::test::GasPlausiTest;
-using orvesta::test::regelcode_liste;
+using orvesta::test::regelcodes;
 
 // ---- rule entries
 
@@ -163,7 +163,7 @@ TEST_F(GasStoerungStatistik, StufenGegenNetz)
         fall.stufen(*s);
         CQString text;
         EXPECT_EQ(plausi_statistik(*s, text), fall.codes.isEmpty()) << fall.name;
-        EXPECT_EQ(regelcode_liste(text), fall.codes) << fall.name;
+        EXPECT_EQ(regelcodes(text), fall.codes) << fall.name;
         EXPECT_TRUE(s->gib_plausi_ergebnisse().empty()) << fall.name;
     }
 }
