@@ -410,6 +410,8 @@ TEST_F(SchemaPlausi, UnfallblockAlsTabelle)
              s_(s, e_gs_s_unw, "1");
          },
          "", "DVGW52 DVGW55"},
+        {"Österreich: Klasse 1 gemeldet, ohne Unfallort", 5, [s_](CGasStoerung& s) { s_(s, e_gs_s_us, "1"); },
+         "DVGW79 DVGW31", "DVGW33 DVGW46"},
         {"Klasse fehlt", 2, [s_](CGasStoerung& s) { s_(s, e_gs_s_us, ""); }, "DVGW29", "DVGW30"},
         {"Klasse nicht im Katalog", 2, [s_](CGasStoerung& s) { s_(s, e_gs_s_us, "7"); }, "DVGW30", "DVGW29"},
     };
