@@ -2,6 +2,8 @@
 // the sub-form fields, on faults of report year 2011.
 #include "tests/gas/plausi/plausi_dvgw_testhilfe.h"
 
+#include "gas/model/registrierung_gas.h"
+
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/widgets/czeitvdn.h"
 
@@ -197,6 +199,33 @@ TEST_F(G410aPlausi, RegelnAlsTabelle)
         erwarte_codes(fall.name, codes, fall.erwartet, fall.ausgeschlossen);
         EXPECT_EQ(ok, codes.empty()) << fall.name;
     }
+}
+
+// R020 needs the damage capture switched on and a damage record with place
+// and cause; the damage sum is rounded half away from zero.
+TEST_F(G410aPlausi, GesamtschadenNurMitSchadensortangaben)
+{
+    const EBool vorher = gib_sv_gas_schadenserfassung().gib_wert();
+    struct SFall {
+        bool erfassung;
+        bool mit_schaden;
+        double summe;
+        bool r020;
+    };
+    for (const SFall& f : {SFall{true, true, 0.49, true}, SFall{true, true, 0.5, false},
+                           SFall{true, true, 99999999.0, true}, SFall{false, true, 0.0, false},
+                           SFall{true, false, 0.0, false}}) {
+        gib_sv_gas_schadenserfassung().setze_wert(f.erfassung ? E_JA : E_NEIN);
+        CGasStoerung& s = gueltig("4");
+        if (f.mit_schaden) {
+            CGasSchaden* schaden = s.neuer_schaden(true);
+            schaden->setze_string(e_go_s_so, CQString("GRD"));
+            schaden->setze_string(e_go_s_su, CQString("1"));
+        }
+        s.setze_double(e_gs_d_ugs, f.summe);
+        EXPECT_EQ(enthaelt_code(pruefe(s), "R020"), f.r020) << f.erfassung << f.mit_schaden << " " << f.summe;
+    }
+    gib_sv_gas_schadenserfassung().setze_wert(vorher);
 }
 
 TEST_F(G410aPlausi, OrtNurBisZurOrtspruefungOhneNetzOderRelevanz)
