@@ -1,0 +1,143 @@
+#include "gas/plausi/gas_plausi.h"
+#include "gas/plausi/plausi_hilfen.h"
+
+#include "gas/model/cgasnetze.h"
+#include "gas/model/cgasschaden.h"
+#include "gas/model/cgasstoerung.h"
+#include "gas/model/cgasstoerungen.h"
+#include "gas/model/gas_bezeichner.h"
+#include "sektor/sektor_dienste.h"
+#include "zevav/model/ceingabeinterface.h"
+
+#include <map>
+#include <set>
+
+namespace gas_plausi {
+
+QString fuelle_platzhalter(const QString& vorlage, const QStringList& werte)
+{
+    if (werte.isEmpty()) return vorlage;
+    QString ergebnis;
+    ergebnis.reserve(vorlage.size() + 16 * werte.size());
+    const int n = vorlage.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = vorlage.at(i);
+        if (c == QLatin1Char('%') && i + 1 < n && vorlage.at(i + 1).isDigit()) {
+            int j = i + 1;
+            int nummer = 0;
+            while (j < n && vorlage.at(j).isDigit() && nummer < 100) nummer = nummer * 10 + vorlage.at(j++).digitValue();
+            if (nummer >= 1 && nummer <= werte.size()) {
+                ergebnis += werte.at(nummer - 1);
+                i = j - 1;
+                continue;
+            }
+        }
+        ergebnis += c;
+    }
+    return ergebnis;
+}
+
+namespace {
+
+// Appends the entry of code from the table; a code the table lacks (or an
+// unknown catalogue) goes through fehlend, which logs it.
+template <class Fehlend>
+void haenge_regel_an(CQString& text, const std::map<QString, QString>* regeln, const CQString& code,
+                     const QStringList& werte, Fehlend fehlend)
+{
+    const auto it = regeln ? regeln->find(code) : std::map<QString, QString>::const_iterator();
+    if (!regeln || it == regeln->end()) {
+        text += fehlend();
+        return;
+    }
+    const QString& regel = werte.isEmpty() ? it->second : fuelle_platzhalter(it->second, werte);
+    const QLatin1String trenner(" : ");
+    const QLatin1String umbruch("\\n\\n");
+    text.reserve(text.size() + code.size() + trenner.size() + regel.size() + umbruch.size());
+    text += code;
+    text += trenner;
+    text += regel;
+    text += umbruch;
+}
+
+const std::map<QString, QString>* stoerungsregeln(int katalog)
+{
+    if (katalog == katalog_a) return &CGasStoerungen::gib_regeln_a();
+    if (katalog == katalog_b) return &CGasStoerungen::gib_regeln_b();
+    return nullptr;
+}
+
+const std::map<QString, QString>* netzregeln(int katalog)
+{
+    if (katalog == katalog_a) return &CGasNetze::gib_regeln_a();
+    if (katalog == katalog_b) return &CGasNetze::gib_regeln_b();
+    return nullptr;
+}
+
+} // namespace
+
+void melde_stoerungsregel(CQString& text, int katalog, const CQString& code, const QStringList& werte)
+{
+    haenge_regel_an(text, stoerungsregeln(katalog), code, werte,
+                    [&] { return CGasStoerungen::gib_regel(katalog, code, true, true); });
+}
+
+void melde_netzregel(CQString& text, int katalog, const CQString& code, const QStringList& werte)
+{
+    haenge_regel_an(text, netzregeln(katalog), code, werte, [&] { return CGasNetze::gib_netzregel(katalog, code); });
+}
+
+CQString stoerungsregel(int katalog, const CQString& code, const QStringList& werte)
+{
+    CQString text;
+    melde_stoerungsregel(text, katalog, code, werte);
+    return text;
+}
+
+CQString netzregel(int katalog, const CQString& code, const QStringList& werte)
+{
+    CQString text;
+    melde_netzregel(text, katalog, code, werte);
+    return text;
+}
+
+int erfassungsschema(const CGasNetz& netz) { return netz.gib_int(e_gn_i_schema); }
+
+bool netz_hat_schema_a(const CGasStoerung& stoerung)
+{
+    const CGasNetz* netz = stoerung.gib_netz();
+    return netz && erfassungsschema(*netz) == schema_a;
+}
+
+void uebernimm_schreibschutz(const CGasStoerung& stoerung)
+{
+    setze_globalen_schreibschutz(stoerung.ist_schreibgeschuetzt());
+}
+
+} // namespace gas_plausi
+
+void setze_plausi_status(CGasStoerung& stoerung, const CGasPlausiStatus& status, bool erzwingen)
+{
+    if (!gib_globalen_schreibschutz() || erzwingen) stoerung.uebernimm_plausi_ergebnisse(status);
+    CSektorStoerungsDatensatz::melde_plausi_ergebnisse(status, {stoerung.gib_formular_beobachter(), stoerung.flistitem});
+}
+
+void loesche_feldmarkierungen(CGasStoerung& stoerung)
+{
+    // The fields a net of "Gas Schema A" keeps guided.
+    static const std::set<int> schema_a_felder = {e_gs_s_b,   e_gs_s_re,  e_gs_s_us,  e_gs_s_uo,
+                                                  e_gs_s_uar, e_gs_s_urm, e_gs_s_unw};
+    const bool schema_a = gas_plausi::netz_hat_schema_a(stoerung);
+    for (const auto& [spalte, eingabe] : stoerung.gib_eingaben()) {
+        if (!eingabe || (schema_a && schema_a_felder.count(spalte))) continue;
+        eingabe->leere();
+    }
+    const CGasSchaden* erster = stoerung.gib_ersten_schaden();
+    for (CGasSchaden* schaden : stoerung.gib_schaeden()) {
+        for (CEingabeInterface* eingabe : {schaden->gib_eingabe_schadensort(), schaden->gib_eingabe_code2(),
+                                           schaden->gib_eingabe_druck()})
+            if (eingabe) eingabe->leere();
+        if (CEingabeInterface* ursache = schaden->gib_eingabe_schadensursache())
+            if (!(schema_a && schaden == erster)) ursache->leere();
+    }
+}
