@@ -22,9 +22,6 @@ using namespace gas_plausi;
 
 namespace {
 
-constexpr int schema_a = 0;
-constexpr int schema_b = 1;
-
 } // namespace
 
 CVariableSteuer<EBool>& gib_sv_gas_dvgw_datenmeldung_ueber_orvesta()
@@ -98,7 +95,7 @@ bool plausi_dvgw(CGasStoerung& stoerung, CQString& text, bool durchreichen, bool
     } else {
         const CGasNetz* netz = stoerung.gib_netz();
         if (!netz || !stoerung.gib_bool(e_gs_b_DVGWrelevant)) return true;
-        const int schema = netz->gib_int(e_gn_i_schema);
+        const int schema = erfassungsschema(*netz);
         if (schema == schema_a) {
             bestanden = plausi_dvgw_schema_a(stoerung, text, durchreichen);
         } else if (schema == schema_b) {

@@ -101,6 +101,14 @@ CQString netzregel(int katalog, const CQString& code, const QStringList& werte)
     return text;
 }
 
+int erfassungsschema(const CGasNetz& netz) { return netz.gib_int(e_gn_i_schema); }
+
+bool netz_hat_schema_a(const CGasStoerung& stoerung)
+{
+    const CGasNetz* netz = stoerung.gib_netz();
+    return netz && erfassungsschema(*netz) == schema_a;
+}
+
 void uebernimm_schreibschutz(const CGasStoerung& stoerung)
 {
     setze_globalen_schreibschutz(stoerung.ist_schreibgeschuetzt());
@@ -119,7 +127,7 @@ void loesche_feldmarkierungen(CGasStoerung& stoerung)
     // The fields a net of "Gas Schema A" keeps guided.
     static const std::set<int> schema_a_felder = {e_gs_s_b,   e_gs_s_re,  e_gs_s_us,  e_gs_s_uo,
                                                   e_gs_s_uar, e_gs_s_urm, e_gs_s_unw};
-    const bool schema_a = stoerung.ist_erfassungsmodus_a();
+    const bool schema_a = gas_plausi::netz_hat_schema_a(stoerung);
     for (const auto& [spalte, eingabe] : stoerung.gib_eingaben()) {
         if (!eingabe || (schema_a && schema_a_felder.count(spalte))) continue;
         eingabe->leere();
