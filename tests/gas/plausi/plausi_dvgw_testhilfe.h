@@ -1,5 +1,5 @@
-// Fixture of the DVGW rule tests: the fault fixture of the rule sets with
-// every code catalogue the DVGW rules read, a fault of a net of a given
+// Fixture of the DVGW rule tests: the fault fixture of the rule sets (the
+// shipped rule texts and code catalogues), a fault of a net of a given
 // scheme, input fields that record what their constraint object shows, and
 // the rule codes of a message text as one text.
 #pragma once
@@ -77,31 +77,6 @@ inline void erwarte_codes(const char* fall, const std::string& codes, const char
 
 class DvgwPlausi : public GasStoerungPruefung {
 protected:
-    static void SetUpTestSuite()
-    {
-        GasStoerungPruefung::SetUpTestSuite();
-        const unsigned modus = CGasInfoBasis::gib_gas_erfassungsmodus();
-        CGasInfoBasis::setze_gas_erfassungsmodus(1);
-        for (const char* name :
-             {"MOP", "Nominaldurchmesser", "Material", "Baujahr", "Ereignisursache", "Erstmeldung", "Leckagegroesse",
-              "Bauteil", "Versorgungsart", "Gebaeudeart", "Unfallursache_K", "Unfallursache_E", "Anlagenteile",
-              "Anlagenart_K", "Anlagenart_E", "Stoerungsort", "Unfallart", "Versorgungsunterbrechung",
-              "Stoerungsauswirkung", "Rohrmaterial", "Nennweite", "Schadensort", "Schadensursache", "Unfall/Schaden",
-              "Unfallort"}) {
-            if (CGasInfoBasis* da = CGasInfoBasis::finde_katalog(CQString(name)); da && da->ist_geladen()) continue;
-            auto k = std::make_unique<CGasInfoBasis>(CQString(name));
-            k->lese(CQString(ORVESTA_SUPPORT_QUELLE "/gas_statistik.inf"));
-            kataloge().push_back(std::move(k));
-        }
-        CGasInfoBasis::setze_gas_erfassungsmodus(modus);
-    }
-    static void TearDownTestSuite() { kataloge().clear(); }
-    static std::vector<std::unique_ptr<CGasInfoBasis>>& kataloge()
-    {
-        static std::vector<std::unique_ptr<CGasInfoBasis>> k;
-        return k;
-    }
-
     void SetUp() override
     {
         GasStoerungPruefung::SetUp();

@@ -560,3 +560,34 @@ TEST_F(SchemaPlausi, ErlaubteUnfallursachen)
 }
 
 } // namespace
+
+namespace {
+
+using namespace orvesta::test;
+
+// Every code the DVGW rule sets raise has its text in the shipped rule
+// files, and the texts hold the placeholders the rules fill.
+TEST_F(SchemaPlausi, JederDvgwRegelcodeHatSeinenText)
+{
+    const auto& a = CGasStoerungen::gib_regeln_a();
+    const auto& b = CGasStoerungen::gib_regeln_b();
+    for (const char* code : {"BNA3", "DVGW17"}) EXPECT_EQ(a.count(QString::fromLatin1(code)), 1u) << code;
+    QStringList codes_b = {"DVGW_S01", "KU_VADRO01", "KU_VADRO02", "G01", "G02", "G03"};
+    for (int n : {13, 14, 15, 18, 25, 26, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 41, 42, 43, 44, 45, 46, 47,
+                  48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59, 61, 62, 73, 74, 75, 76, 77, 78, 79, 93, 94, 95,
+                  96, 97, 98, 99, 100, 101, 102, 103, 104})
+        codes_b << QStringLiteral("DVGW%1").arg(n);
+    for (int n = 1; n <= 38; ++n)
+        if (n != 12 && n != 25 && n != 27) codes_b << QStringLiteral("R%1").arg(n, 3, 10, QLatin1Char('0'));
+    for (const QString& code : codes_b) EXPECT_EQ(b.count(code), 1u) << code.toStdString();
+    for (const char* code : {"R030", "R036"}) {
+        const QString text = b.count(QString::fromLatin1(code)) ? b.at(QString::fromLatin1(code)) : QString();
+        EXPECT_TRUE(text.contains(QLatin1String("%1")) && text.contains(QLatin1String("%2"))) << code;
+    }
+    for (const char* code : {"DVGW93", "DVGW94", "DVGW95"}) {
+        const QString text = b.count(QString::fromLatin1(code)) ? b.at(QString::fromLatin1(code)) : QString();
+        EXPECT_TRUE(text.contains(QLatin1String("%1"))) << code;
+    }
+}
+
+} // namespace
