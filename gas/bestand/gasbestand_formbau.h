@@ -96,6 +96,11 @@ QSpacerItem* neuer_vspacer(int b, int h);
 // A horizontal spacer (Expanding / Minimum).
 QSpacerItem* neuer_hspacer(int b, int h);
 
+// After the texts are set: every label gets at least the room its text
+// needs in one line under the platform font (the sizes above were made
+// for a smaller font), and the form at least the size its layout needs.
+void passe_an_schrift(QWidget* form);
+
 // Builds the group's elements in table order; labels without member go
 // into labels, group spacers into spacer.
 template <class Ui>

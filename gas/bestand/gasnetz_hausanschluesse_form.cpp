@@ -181,6 +181,7 @@ void Ui_gasnetz_hausanschluesse::setupUi(QWidget* gasnetz_hausanschluesse)
     QWidget::setTabOrder(fDN50A, fDN50L);
 
     retranslateUi(gasnetz_hausanschluesse);
+    passe_an_schrift(gasnetz_hausanschluesse);
     QMetaObject::connectSlotsByName(gasnetz_hausanschluesse);
 }
 

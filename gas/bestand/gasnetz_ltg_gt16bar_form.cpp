@@ -140,6 +140,7 @@ void Ui_gasnetz_ltg_gt16bar::setupUi(QWidget* gasnetz_ltg_gt16bar)
     gridLayout_5->addItem(verticalSpacer, 1, 0, 1, 3);
 
     retranslateUi(gasnetz_ltg_gt16bar);
+    passe_an_schrift(gasnetz_ltg_gt16bar);
     QMetaObject::connectSlotsByName(gasnetz_ltg_gt16bar);
 }
 

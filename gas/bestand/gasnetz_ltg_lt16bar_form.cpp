@@ -152,6 +152,7 @@ void Ui_gasnetz_ltg_lt16bar::setupUi(QWidget* gasnetz_ltg_lt16bar)
     gridLayout_4->addItem(verticalSpacer_2, 1, 1, 1, 1);
 
     retranslateUi(gasnetz_ltg_lt16bar);
+    passe_an_schrift(gasnetz_ltg_lt16bar);
     QMetaObject::connectSlotsByName(gasnetz_ltg_lt16bar);
 }
 
