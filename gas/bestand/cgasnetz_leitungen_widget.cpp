@@ -63,12 +63,7 @@ CGasNetz_leitungen_widget::CGasNetz_leitungen_widget(QWidget* parent, const char
 {
     sperre_signale(true);
     fform.setupUi(this);
-    for (const SFeld& f : kFelder) {
-        QLineEdit* feld = fform.*f.feld;
-        feld->setValidator(gib_laengen_validator());
-        connect(feld, &QLineEdit::textChanged, this, f.slot);
-        binde(f.spalte, feld);
-    }
+    verbinde_felder(this, fform, kFelder, std::size(kFelder), gib_laengen_validator());
     sperre_signale(false);
 }
 

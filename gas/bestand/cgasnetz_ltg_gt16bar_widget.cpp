@@ -59,10 +59,7 @@ CGasNetz_ltg_gt16bar_widget::CGasNetz_ltg_gt16bar_widget(QWidget* parent, const 
 {
     sperre_signale(true);
     fform.setupUi(this);
-    for (const SFeld& f : kFelder) {
-        connect(fform.*f.feld, &QLineEdit::textChanged, this, f.slot);
-        binde(f.spalte, fform.*f.feld);
-    }
+    verbinde_felder(this, fform, kFelder, std::size(kFelder));
     sperre_signale(false);
 }
 

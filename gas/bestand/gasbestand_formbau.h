@@ -140,6 +140,44 @@ void baue_gruppe(Ui& ui, QWidget* box, QGridLayout* gitter, const std::vector<SE
     }
 }
 
+// A group box of a form: its member, title, grid and elements; min_h >= 0:
+// minimum height (and no maximum); spacer: the member of the group's
+// spacer, else it goes into the form's list.
+template <class Ui>
+struct SGruppe {
+    QGroupBox* Ui::*box;
+    const char* name;
+    const char* titel;
+    QGridLayout* Ui::*gitter;
+    const char* gittername;
+    const std::vector<SElement<Ui>>& elemente;
+    int min_h;
+    QSpacerItem* Ui::*spacer;
+};
+
+// Builds the groups side by side in row 0 of ziel.
+template <class Ui>
+void baue_gruppen(Ui& ui, QWidget* form, QGridLayout* ziel, const std::vector<SGruppe<Ui>>& gruppen,
+                  std::vector<QLabel*>* labels, std::vector<QSpacerItem*>* spacer)
+{
+    int spalte = 0;
+    for (const SGruppe<Ui>& g : gruppen) {
+        QGroupBox* box = new QGroupBox(form);
+        box->setObjectName(QString::fromLatin1(g.name));
+        if (g.min_h >= 0) {
+            box->setMinimumSize(QSize(0, g.min_h));
+            box->setMaximumSize(QSize(16777215, 16777215));
+        }
+        ui.*g.box = box;
+        ui.*g.gitter = neues_gitter(box, g.gittername);
+        std::vector<QSpacerItem*> eigene;
+        baue_gruppe(ui, box, ui.*g.gitter, g.elemente, labels, g.spacer != nullptr ? &eigene : spacer);
+        if (g.spacer != nullptr && !eigene.empty())
+            ui.*g.spacer = eigene.front();
+        ziel->addWidget(box, 0, spalte++, 1, 1);
+    }
+}
+
 // The group's label texts in the context; every line edit emptied.
 template <class Ui>
 void uebersetze_gruppe(Ui& ui, const char* kontext, const std::vector<SElement<Ui>>& elemente,
@@ -152,6 +190,19 @@ void uebersetze_gruppe(Ui& ui, const char* kontext, const std::vector<SElement<U
         } else if (e.art == EArt::feld || e.art == EArt::summe) {
             (ui.*e.feld)->setText(QString());
         }
+    }
+}
+
+// The window title, the group titles and every group's texts.
+template <class Ui>
+void uebersetze_gruppen(Ui& ui, QWidget* form, const char* kontext, const char* fenstertitel,
+                        const std::vector<SGruppe<Ui>>& gruppen, const std::vector<QLabel*>& labels)
+{
+    form->setWindowTitle(QCoreApplication::translate(kontext, fenstertitel, nullptr, -1));
+    std::size_t naechstes = 0;
+    for (const SGruppe<Ui>& g : gruppen) {
+        (ui.*g.box)->setTitle(QCoreApplication::translate(kontext, g.titel, nullptr, -1));
+        uebersetze_gruppe(ui, kontext, g.elemente, labels, naechstes);
     }
 }
 

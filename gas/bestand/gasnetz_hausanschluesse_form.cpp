@@ -128,6 +128,19 @@ const std::vector<E>& baujahr()
     return e;
 }
 
+const std::vector<SGruppe<Ui>>& gruppen()
+{
+    static const std::vector<SGruppe<Ui>> g{
+        {&Ui::groupBoxDurchmesser, "groupBoxDurchmesser", "Durchmesser", &Ui::gridLayout, "gridLayout",
+         durchmesser(), -1, &Ui::verticalSpacer},
+        {&Ui::groupBoxWerkstoff, "groupBoxWerkstoff", "Werkstoff", &Ui::gridLayout_2, "gridLayout_2", werkstoff(), -1,
+         &Ui::verticalSpacer_2},
+        {&Ui::groupBoxBaujahr, "groupBoxBaujahr", "Baujahr", &Ui::gridLayout_4, "gridLayout_4", baujahr(), 400,
+         &Ui::verticalSpacer_3},
+    };
+    return g;
+}
+
 }  // namespace
 
 void Ui_gasnetz_hausanschluesse::setupUi(QWidget* gasnetz_hausanschluesse)
@@ -141,38 +154,7 @@ void Ui_gasnetz_hausanschluesse::setupUi(QWidget* gasnetz_hausanschluesse)
     gridLayout_3->setSpacing(6);
     gridLayout_3->setObjectName(QStringLiteral("gridLayout_3"));
 
-    struct SGruppe {
-        QGroupBox* Ui::*box;
-        const char* boxname;
-        QGridLayout* Ui::*gitter;
-        const char* gittername;
-        const std::vector<E>& elemente;
-        QSpacerItem* Ui::*spacer;
-        int min_h;
-    };
-    const SGruppe gruppen[] = {
-        {&Ui::groupBoxDurchmesser, "groupBoxDurchmesser", &Ui::gridLayout, "gridLayout", durchmesser(),
-         &Ui::verticalSpacer, -1},
-        {&Ui::groupBoxWerkstoff, "groupBoxWerkstoff", &Ui::gridLayout_2, "gridLayout_2", werkstoff(),
-         &Ui::verticalSpacer_2, -1},
-        {&Ui::groupBoxBaujahr, "groupBoxBaujahr", &Ui::gridLayout_4, "gridLayout_4", baujahr(),
-         &Ui::verticalSpacer_3, 400},
-    };
-    int spalte = 0;
-    for (const SGruppe& g : gruppen) {
-        QGroupBox* box = new QGroupBox(gasnetz_hausanschluesse);
-        box->setObjectName(QString::fromLatin1(g.boxname));
-        if (g.min_h >= 0) {
-            box->setMinimumSize(QSize(0, g.min_h));
-            box->setMaximumSize(QSize(16777215, 16777215));
-        }
-        this->*g.box = box;
-        this->*g.gitter = neues_gitter(box, g.gittername);
-        std::vector<QSpacerItem*> spacer;
-        baue_gruppe(*this, box, this->*g.gitter, g.elemente, nullptr, &spacer);
-        this->*g.spacer = spacer.front();
-        gridLayout_3->addWidget(box, 0, spalte++, 1, 1);
-    }
+    baue_gruppen(*this, gasnetz_hausanschluesse, gridLayout_3, gruppen(), nullptr, nullptr);
     // Frameless like the sums, but the input of the total from 2017 on.
     fDNSummeA->setReadOnly(false);
     gridLayout_5->addLayout(gridLayout_3, 0, 0, 1, 1);
@@ -187,12 +169,5 @@ void Ui_gasnetz_hausanschluesse::setupUi(QWidget* gasnetz_hausanschluesse)
 
 void Ui_gasnetz_hausanschluesse::retranslateUi(QWidget* gasnetz_hausanschluesse)
 {
-    gasnetz_hausanschluesse->setWindowTitle(QCoreApplication::translate(kKontext, "Hausanschlüsse", nullptr, -1));
-    groupBoxDurchmesser->setTitle(QCoreApplication::translate(kKontext, "Durchmesser", nullptr, -1));
-    groupBoxWerkstoff->setTitle(QCoreApplication::translate(kKontext, "Werkstoff", nullptr, -1));
-    groupBoxBaujahr->setTitle(QCoreApplication::translate(kKontext, "Baujahr", nullptr, -1));
-    std::size_t naechstes = 0;
-    const std::vector<QLabel*> keine;
-    for (const std::vector<E>* g : {&durchmesser(), &werkstoff(), &baujahr()})
-        uebersetze_gruppe(*this, kKontext, *g, keine, naechstes);
+    uebersetze_gruppen(*this, gasnetz_hausanschluesse, kKontext, "Hausanschlüsse", gruppen(), {});
 }

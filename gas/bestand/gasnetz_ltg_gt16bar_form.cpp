@@ -97,6 +97,20 @@ const std::vector<E>& baujahr()
     return e;
 }
 
+const std::vector<SGruppe<Ui>>& gruppen()
+{
+    static const std::vector<SGruppe<Ui>> g{
+        {&Ui::groupBox, "groupBox", "MOP", &Ui::gridLayout, "gridLayout", mop(), -1, nullptr},
+        {&Ui::groupBoxDurchmesser, "groupBoxDurchmesser", "Durchmesser", &Ui::gridLayout_2, "gridLayout_2",
+         durchmesser(), -1, nullptr},
+        {&Ui::groupBoxWerkstoff, "groupBoxWerkstoff", "Werkstoff", &Ui::gridLayout_3, "gridLayout_3", werkstoff(), 0,
+         nullptr},
+        {&Ui::groupBoxBaujahr, "groupBoxBaujahr", "Baujahr", &Ui::gridLayout_4, "gridLayout_4", baujahr(), 400,
+         nullptr},
+    };
+    return g;
+}
+
 }  // namespace
 
 void Ui_gasnetz_ltg_gt16bar::setupUi(QWidget* gasnetz_ltg_gt16bar)
@@ -107,33 +121,7 @@ void Ui_gasnetz_ltg_gt16bar::setupUi(QWidget* gasnetz_ltg_gt16bar)
     gasnetz_ltg_gt16bar->setMinimumSize(QSize(380, 270));
     gridLayout_5 = neues_gitter(gasnetz_ltg_gt16bar, "gridLayout_5");
 
-    struct SGruppe {
-        QGroupBox* Ui::*box;
-        const char* boxname;
-        QGridLayout* Ui::*gitter;
-        const char* gittername;
-        const std::vector<E>& elemente;
-        int min_h;
-    };
-    const SGruppe gruppen[] = {
-        {&Ui::groupBox, "groupBox", &Ui::gridLayout, "gridLayout", mop(), -1},
-        {&Ui::groupBoxDurchmesser, "groupBoxDurchmesser", &Ui::gridLayout_2, "gridLayout_2", durchmesser(), -1},
-        {&Ui::groupBoxWerkstoff, "groupBoxWerkstoff", &Ui::gridLayout_3, "gridLayout_3", werkstoff(), 0},
-        {&Ui::groupBoxBaujahr, "groupBoxBaujahr", &Ui::gridLayout_4, "gridLayout_4", baujahr(), 400},
-    };
-    int spalte = 0;
-    for (const SGruppe& g : gruppen) {
-        QGroupBox* box = new QGroupBox(gasnetz_ltg_gt16bar);
-        box->setObjectName(QString::fromLatin1(g.boxname));
-        if (g.min_h >= 0) {
-            box->setMinimumSize(QSize(0, g.min_h));
-            box->setMaximumSize(QSize(16777215, 16777215));
-        }
-        this->*g.box = box;
-        this->*g.gitter = neues_gitter(box, g.gittername);
-        baue_gruppe(*this, box, this->*g.gitter, g.elemente, &labels, &gruppenspacer);
-        gridLayout_5->addWidget(box, 0, spalte++, 1, 1);
-    }
+    baue_gruppen(*this, gasnetz_ltg_gt16bar, gridLayout_5, gruppen(), &labels, &gruppenspacer);
     horizontalSpacer = neuer_hspacer(30, 20);
     gridLayout_5->addItem(horizontalSpacer, 0, 4, 1, 1);
     verticalSpacer = neuer_vspacer(20, 28);
@@ -146,12 +134,5 @@ void Ui_gasnetz_ltg_gt16bar::setupUi(QWidget* gasnetz_ltg_gt16bar)
 
 void Ui_gasnetz_ltg_gt16bar::retranslateUi(QWidget* gasnetz_ltg_gt16bar)
 {
-    gasnetz_ltg_gt16bar->setWindowTitle(QCoreApplication::translate(kKontext, "Gasleitungen > 16 bar", nullptr, -1));
-    groupBox->setTitle(QCoreApplication::translate(kKontext, "MOP", nullptr, -1));
-    groupBoxDurchmesser->setTitle(QCoreApplication::translate(kKontext, "Durchmesser", nullptr, -1));
-    groupBoxWerkstoff->setTitle(QCoreApplication::translate(kKontext, "Werkstoff", nullptr, -1));
-    groupBoxBaujahr->setTitle(QCoreApplication::translate(kKontext, "Baujahr", nullptr, -1));
-    std::size_t naechstes = 0;
-    for (const std::vector<E>* g : {&mop(), &durchmesser(), &werkstoff(), &baujahr()})
-        uebersetze_gruppe(*this, kKontext, *g, labels, naechstes);
+    uebersetze_gruppen(*this, gasnetz_ltg_gt16bar, kKontext, "Gasleitungen > 16 bar", gruppen(), labels);
 }

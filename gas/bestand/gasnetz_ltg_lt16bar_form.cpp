@@ -106,6 +106,19 @@ const std::vector<E>& baujahr()
     return e;
 }
 
+const std::vector<SGruppe<Ui>>& gruppen()
+{
+    static const std::vector<SGruppe<Ui>> g{
+        {&Ui::groupBoxDurchmesser, "groupBoxDurchmesser", "Durchmesser", &Ui::gridLayout, "gridLayout",
+         durchmesser(), -1, &Ui::verticalSpacer},
+        {&Ui::groupBoxWerkstoff, "groupBoxWerkstoff", "Werkstoff", &Ui::gridLayout_2, "gridLayout_2", werkstoff(), 0,
+         nullptr},
+        {&Ui::groupBoxBaujahr, "groupBoxBaujahr", "Baujahr", &Ui::gridLayout_3, "gridLayout_3", baujahr(), 400,
+         nullptr},
+    };
+    return g;
+}
+
 }  // namespace
 
 void Ui_gasnetz_ltg_lt16bar::setupUi(QWidget* gasnetz_ltg_lt16bar)
@@ -116,36 +129,7 @@ void Ui_gasnetz_ltg_lt16bar::setupUi(QWidget* gasnetz_ltg_lt16bar)
     gasnetz_ltg_lt16bar->setMinimumSize(QSize(380, 270));
     gridLayout_4 = neues_gitter(gasnetz_ltg_lt16bar, "gridLayout_4");
 
-    struct SGruppe {
-        QGroupBox* Ui::*box;
-        const char* boxname;
-        QGridLayout* Ui::*gitter;
-        const char* gittername;
-        const std::vector<E>& elemente;
-        int min_h;
-    };
-    const SGruppe gruppen[] = {
-        {&Ui::groupBoxDurchmesser, "groupBoxDurchmesser", &Ui::gridLayout, "gridLayout", durchmesser(), -1},
-        {&Ui::groupBoxWerkstoff, "groupBoxWerkstoff", &Ui::gridLayout_2, "gridLayout_2", werkstoff(), 0},
-        {&Ui::groupBoxBaujahr, "groupBoxBaujahr", &Ui::gridLayout_3, "gridLayout_3", baujahr(), 400},
-    };
-    int spalte = 0;
-    for (const SGruppe& g : gruppen) {
-        QGroupBox* box = new QGroupBox(gasnetz_ltg_lt16bar);
-        box->setObjectName(QString::fromLatin1(g.boxname));
-        if (g.min_h >= 0) {
-            box->setMinimumSize(QSize(0, g.min_h));
-            box->setMaximumSize(QSize(16777215, 16777215));
-        }
-        this->*g.box = box;
-        this->*g.gitter = neues_gitter(box, g.gittername);
-        std::vector<QSpacerItem*> durchmesser_spacer;
-        baue_gruppe(*this, box, this->*g.gitter, g.elemente, &labels,
-                    g.box == &Ui::groupBoxDurchmesser ? &durchmesser_spacer : &gruppenspacer);
-        if (!durchmesser_spacer.empty())
-            verticalSpacer = durchmesser_spacer.front();
-        gridLayout_4->addWidget(box, 0, spalte++, 1, 1);
-    }
+    baue_gruppen(*this, gasnetz_ltg_lt16bar, gridLayout_4, gruppen(), &labels, &gruppenspacer);
     horizontalSpacer = neuer_hspacer(154, 20);
     gridLayout_4->addItem(horizontalSpacer, 0, 3, 1, 1);
     verticalSpacer_2 = neuer_vspacer(20, 51);
@@ -158,11 +142,5 @@ void Ui_gasnetz_ltg_lt16bar::setupUi(QWidget* gasnetz_ltg_lt16bar)
 
 void Ui_gasnetz_ltg_lt16bar::retranslateUi(QWidget* gasnetz_ltg_lt16bar)
 {
-    gasnetz_ltg_lt16bar->setWindowTitle(QCoreApplication::translate(kKontext, "Gasleitungen <= 16 bar", nullptr, -1));
-    groupBoxDurchmesser->setTitle(QCoreApplication::translate(kKontext, "Durchmesser", nullptr, -1));
-    groupBoxWerkstoff->setTitle(QCoreApplication::translate(kKontext, "Werkstoff", nullptr, -1));
-    groupBoxBaujahr->setTitle(QCoreApplication::translate(kKontext, "Baujahr", nullptr, -1));
-    std::size_t naechstes = 0;
-    for (const std::vector<E>* g : {&durchmesser(), &werkstoff(), &baujahr()})
-        uebersetze_gruppe(*this, kKontext, *g, labels, naechstes);
+    uebersetze_gruppen(*this, gasnetz_ltg_lt16bar, kKontext, "Gasleitungen <= 16 bar", gruppen(), labels);
 }
