@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTest>
 
 #include <memory>
@@ -24,8 +25,12 @@ constexpr double NG = 99999999.0;
 
 enum class ESeite { hausanschluesse, leitungen, lt16bar, gt16bar };
 
+// The validators follow the default locale: C while a test runs.
 class BestandTest : public ::testing::Test {
 protected:
+    BestandTest() : flocale(QLocale()) { QLocale::setDefault(QLocale::c()); }
+    ~BestandTest() override { QLocale::setDefault(flocale); }
+
     static std::unique_ptr<CGasNetz> netz(int stufe, int jahr)
     {
         return std::make_unique<CGasNetz>(CGasSchluessel(stufe, "4711", "02", jahr));
@@ -67,6 +72,7 @@ protected:
         EXPECT_TRUE(s->grab().save(ablage + QLatin1Char('/') + QLatin1String(datei)));
     }
 
+    QLocale flocale;
     orvesta::test::CGasTestZugriff fzugriff;
 };
 

@@ -3,6 +3,7 @@
 #include "tests/gas/bestand/gas_bestand_testhilfe.h"
 
 #include <QFocusEvent>
+#include <QLocale>
 #include <QSignalSpy>
 
 namespace gas_bestand_test {
@@ -199,6 +200,28 @@ TEST_F(BestandTest, ValuesAreShownInTheGeneralFormat)
         s.setze_netz(n.get());
         EXPECT_EQ(s.fform.fPE80L->text(), QString(f.text)) << f.wert;
     }
+}
+
+// A decimal comma under a German system locale (ctest runs this once with
+// LC_ALL=de_DE.UTF-8); the C format first, so 1.500 is one and a half.
+TEST_F(BestandTest, LengthsTakeTheSystemLocalesDecimalComma)
+{
+    if (QLocale::system().decimalPoint() != QLatin1Char(','))
+        GTEST_SKIP() << "no German system locale";
+    auto n = netz(2, 2019);
+    CGasNetz_ltg_lt16bar_widget s;
+    s.setze_netz(n.get());
+    const struct {
+        const char* text;
+        double wert;
+    } faelle[] = {{"3,25", 3.25}, {"3.25", 3.25}, {"1.500", 1.5}, {"1.000,5", NG}};
+    for (const auto& f : faelle) {
+        tippe(s.fform.fPVCL, QString::fromLatin1(f.text));
+        EXPECT_EQ(n->gib_double(e_gn_d_lpvc, true), f.wert) << f.text;
+    }
+    EXPECT_EQ(s.fform.fWerkstoffSumme->text(), QString("0"));
+    tippe(s.fform.fPVCL, "1,5");
+    EXPECT_EQ(s.fform.fWerkstoffSumme->text(), QString("1.5"));
 }
 
 }  // namespace
