@@ -82,6 +82,8 @@ int CGasNetz_leitungen_widget::gib_spalte_astahl2() const
 void CGasNetz_leitungen_widget::setze_netz(CGasNetz* anetz)
 {
     fnetz = anetz;
+    if (fnetz == nullptr)
+        return;
     const bool stufe_5 = fnetz->ist_ueber_16_bar();
     if (stufe_5 || fnetz->ist_druckstufe_4()) {
         for (QWidget* w : std::initializer_list<QWidget*>{fform.fALeitungenLabel, fform.GraugussLabel, fform.PVCLabel,

@@ -68,6 +68,8 @@ CGasNetz_ltg_gt16bar_widget::~CGasNetz_ltg_gt16bar_widget() = default;
 void CGasNetz_ltg_gt16bar_widget::setze_netz(CGasNetz* netz)
 {
     fnetz = netz;
+    if (fnetz == nullptr)
+        return;
     // Filled without take-over: a value the display rounds keeps what is
     // stored, and filling is no entry to check.
     const bool vorher = fblockiert;

@@ -65,6 +65,8 @@ CGasNetz_ltg_lt16bar_widget::~CGasNetz_ltg_lt16bar_widget() = default;
 void CGasNetz_ltg_lt16bar_widget::setze_netz(CGasNetz* netz)
 {
     fnetz = netz;
+    if (fnetz == nullptr)
+        return;
     // Filled without take-over: a value the display rounds keeps what is
     // stored, and filling is no entry to check.
     const bool vorher = fblockiert;

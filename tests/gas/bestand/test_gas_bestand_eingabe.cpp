@@ -157,6 +157,7 @@ TEST_F(BestandTest, WithoutANetTypingChangesNothing)
     for (const ESeite art : {ESeite::hausanschluesse, ESeite::leitungen, ESeite::lt16bar, ESeite::gt16bar}) {
         auto s = seite(art);
         QSignalSpy pruefe(s.get(), SIGNAL(pruefe_signal()));
+        zeige(s.get(), nullptr);
         for (QLineEdit* f : s->findChildren<QLineEdit*>())
             if (!f->isReadOnly())
                 QTest::keyClicks(f, "5");
