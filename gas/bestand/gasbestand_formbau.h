@@ -86,6 +86,34 @@ SElement<Ui> spacer(int b, int h, int zeile, int spalte)
     return e;
 }
 
+// The construction-decade group the pages share: a header over the
+// edits, the decades before 1920 to 2029 and "unbekannt" with their labels
+// in column 0 (spanning spalten columns) and edits in column feldspalte,
+// a spacer (20 x spacerhoehe) in spacerspalte, the sum. The labels have no member.
+template <class Ui>
+std::vector<SElement<Ui>> baujahr_elemente(int feldspalte, int spalten, int spacerspalte, int spacerhoehe)
+{
+    const int f = feldspalte;
+    return {
+        label<Ui>("Llaenge_3", "Länge [km]", kL4, 0, f),
+        label<Ui>("L1920", "vor 1920", kL5, 1, 0), feld(&Ui::f1920L, "f1920L", 1, f),
+        label<Ui>("L1920_1929", "1920 - 1929", kL4_25, 2, 0), feld(&Ui::f1920_1929L, "f1920_1929L", 2, f),
+        label<Ui>("L1930_1939", "1930 - 1939", kL4, 3, 0), feld(&Ui::f1930_1939L, "f1930_1939L", 3, f),
+        label<Ui>("L1940_1949", "1940 - 1949", kL4, 4, 0), feld(&Ui::f1940_1949L, "f1940_1949L", 4, f),
+        label<Ui>("L1950_1959", "1950 - 1959", kL4, 5, 0), feld(&Ui::f1950_1959L, "f1950_1959L", 5, f),
+        label<Ui>("L1960_1969", "1960 - 1969", kL6, 6, 0), feld(&Ui::f1960_1969L, "f1960_1969L", 6, f),
+        label<Ui>("L1970_1979", "1970 - 1979", kL4, 7, 0), feld(&Ui::f1970_1979L, "f1970_1979L", 7, f),
+        label<Ui>("L1980_1989", "1980 - 1989", kL4, 8, 0), feld(&Ui::f1980_1989L, "f1980_1989L", 8, f),
+        label<Ui>("L1990_1999", "1990 - 1999", kL4, 9, 0), feld(&Ui::f1990_1999L, "f1990_1999L", 9, f),
+        label<Ui>("L2000_2009", "2000 - 2009", kL4, 10, 0), feld(&Ui::f2000_2009L, "f2000_2009L", 10, f),
+        label<Ui>("L2010_2019", "2010 - 2019", kL4_0, 11, 0), feld(&Ui::f2010_2019L, "f2010_2019L", 11, f),
+        label<Ui>("L2020_2029", "2020 - 2029", kL4_0, 12, 0), feld(&Ui::f2020_2029L, "f2020_2029L", 12, f),
+        label<Ui>("LbaujahrX", "unbekannt", kL3, 13, 0, spalten), feld(&Ui::fbaujahrXL, "fbaujahrXL", 13, f),
+        spacer<Ui>(20, spacerhoehe, 14, spacerspalte),
+        label<Ui>("LBaujahrSumme", "Summe", kL3, 15, 0, spalten), summe(&Ui::fBaujahrSumme, "fBaujahrSumme", 15, f),
+    };
+}
+
 // Spacing 6, margins 11 on all sides.
 QGridLayout* neues_gitter(QWidget* auf, const char* name);
 // A line edit of fixed 50 x 20.

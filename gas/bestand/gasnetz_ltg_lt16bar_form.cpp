@@ -85,24 +85,7 @@ const std::vector<E>& werkstoff()
 
 const std::vector<E>& baujahr()
 {
-    static const std::vector<E> e{
-        label<Ui>("Llaenge_3", "Länge [km]", kL4, 0, 2),
-        label<Ui>("L1920", "vor 1920", kL5, 1, 0), feld(&Ui::f1920L, "f1920L", 1, 2),
-        label<Ui>("L1920_1929", "1920 - 1929", kL4_25, 2, 0), feld(&Ui::f1920_1929L, "f1920_1929L", 2, 2),
-        label<Ui>("L1930_1939", "1930 - 1939", kL4, 3, 0), feld(&Ui::f1930_1939L, "f1930_1939L", 3, 2),
-        label<Ui>("L1940_1949", "1940 - 1949", kL4, 4, 0), feld(&Ui::f1940_1949L, "f1940_1949L", 4, 2),
-        label<Ui>("L1950_1959", "1950 - 1959", kL4, 5, 0), feld(&Ui::f1950_1959L, "f1950_1959L", 5, 2),
-        label<Ui>("L1960_1969", "1960 - 1969", kL6, 6, 0), feld(&Ui::f1960_1969L, "f1960_1969L", 6, 2),
-        label<Ui>("L1970_1979", "1970 - 1979", kL4, 7, 0), feld(&Ui::f1970_1979L, "f1970_1979L", 7, 2),
-        label<Ui>("L1980_1989", "1980 - 1989", kL4, 8, 0), feld(&Ui::f1980_1989L, "f1980_1989L", 8, 2),
-        label<Ui>("L1990_1999", "1990 - 1999", kL4, 9, 0), feld(&Ui::f1990_1999L, "f1990_1999L", 9, 2),
-        label<Ui>("L2000_2009", "2000 - 2009", kL4, 10, 0), feld(&Ui::f2000_2009L, "f2000_2009L", 10, 2),
-        label<Ui>("L2010_2019", "2010 - 2019", kL4_0, 11, 0), feld(&Ui::f2010_2019L, "f2010_2019L", 11, 2),
-        label<Ui>("L2020_2029", "2020 - 2029", kL4_0, 12, 0), feld(&Ui::f2020_2029L, "f2020_2029L", 12, 2),
-        label<Ui>("LbaujahrX", "unbekannt", kL3, 13, 0, 2), feld(&Ui::fbaujahrXL, "fbaujahrXL", 13, 2),
-        spacer<Ui>(20, 17, 14, 1),
-        label<Ui>("LBaujahrSumme", "Summe", kL3, 15, 0, 2), summe(&Ui::fBaujahrSumme, "fBaujahrSumme", 15, 2),
-    };
+    static const std::vector<E> e = baujahr_elemente<Ui>(2, 2, 1, 17);
     return e;
 }
 
