@@ -6,6 +6,9 @@
 #include <QLocale>
 #include <QSignalSpy>
 
+#include <map>
+#include <set>
+
 namespace gas_bestand_test {
 namespace {
 
@@ -223,6 +226,53 @@ TEST_F(BestandTest, LengthsTakeTheSystemLocalesDecimalComma)
     EXPECT_EQ(s.fform.fWerkstoffSumme->text(), QString("0"));
     tippe(s.fform.fPVCL, "1,5");
     EXPECT_EQ(s.fform.fWerkstoffSumme->text(), QString("1.5"));
+}
+
+// Every editable field of a page goes into a column of its own, and the
+// page reaches exactly its columns.
+TEST_F(BestandTest, EachFieldHasAColumnOfItsOwn)
+{
+    const auto bereich = [](std::initializer_list<std::pair<int, int>> stuecke) {
+        std::set<int> spalten;
+        for (const auto& [von, bis] : stuecke)
+            for (int s = von; s <= bis; ++s)
+                spalten.insert(s);
+        return spalten;
+    };
+    const struct {
+        ESeite seite;
+        int stufe;
+        int jahr;
+        std::set<int> spalten;
+    } faelle[] = {
+        {ESeite::hausanschluesse, 2, 2016, bereich({{501, 507}, {509, 518}})},
+        {ESeite::hausanschluesse, 2, 2017, bereich({{504, 507}, {509, 518}, {590, 602}})},
+        {ESeite::lt16bar, 2, 2019, bereich({{519, 524}, {526, 526}, {537, 560}, {562, 564}})},
+        {ESeite::gt16bar, 5, 2019, bereich({{519, 536}, {542, 546}, {550, 560}, {562, 564}})},
+        {ESeite::leitungen, 1, 2009, bereich({{36, 49}, {61, 76}})},
+        {ESeite::leitungen, 5, 2009, bereich({{36, 36}, {61, 62}, {77, 78}})},
+    };
+    for (const auto& f : faelle) {
+        auto n = netz(f.stufe, f.jahr);
+        auto s = seite(f.seite);
+        zeige(s.get(), n.get());
+        std::map<int, double> vorher;
+        for (int spalte = 1; spalte < 700; ++spalte)
+            vorher[spalte] = n->gib_zahl_roh(spalte);
+        int wert = 0;
+        for (QLineEdit* e : s->findChildren<QLineEdit*>())
+            if (!e->isReadOnly() && e->isVisibleTo(s.get()))
+                tippe(e, QString::number(++wert));
+        std::set<int> geaendert;
+        std::set<double> werte;
+        for (int spalte = 1; spalte < 700; ++spalte)
+            if (n->gib_zahl_roh(spalte) != vorher[spalte]) {
+                geaendert.insert(spalte);
+                werte.insert(n->gib_zahl_roh(spalte));
+            }
+        EXPECT_EQ(geaendert, f.spalten) << s->objectName().toStdString() << " " << f.jahr << " " << f.stufe;
+        EXPECT_EQ(int(werte.size()), wert) << s->objectName().toStdString() << " " << f.jahr;
+    }
 }
 
 }  // namespace
