@@ -1,5 +1,6 @@
 #include "gas/bestand/cgasnetz_leitungen_widget.h"
 
+#include "gas/bestand/gasbestand_formbau.h"
 #include "gas/model/cgasnetz.h"
 #include "gas/model/gas_bezeichner.h"
 
@@ -105,6 +106,7 @@ void CGasNetz_leitungen_widget::setze_netz(CGasNetz* anetz)
         fform.VDB200Label->setText(tr("DN > 200 <= 300"));
         fform.ADN100Label->setText(tr("DN > 300 <= 500"));
         fform.A_00DN200Label->setText(tr("DN > 500"));
+        gasbestand_form::passe_an_schrift(this);
     }
     // Filled without take-over: a value the display rounds keeps what is
     // stored.

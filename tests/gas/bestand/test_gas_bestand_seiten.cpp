@@ -179,6 +179,7 @@ TEST_F(BestandTest, TheOlderPipelinePageFollowsThePressureStage)
             EXPECT_EQ(s.fform.ADN100Label->text(), QString("DN > 300 <= 500"));
             EXPECT_EQ(s.fform.A_00DN200Label->text(), QString("DN > 500"));
         }
+        EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&s)) << f.stufe;
         bild(&s, f.stufe == 5 ? "leitungen_stufe5.png" : f.stufe == 4 ? "leitungen_stufe4.png" : "leitungen.png");
     }
 }
