@@ -17,8 +17,9 @@
 
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/cqtreewidgetitem.h"
-#include "foundation/shell/einstellung.h"
 #include "foundation/steuer/cqcat.h"
+#include "foundation/steuer/cvariablebasis.h"
+#include "foundation/steuer/cvariablesteuer.h"
 
 #include <QHeaderView>
 
@@ -62,6 +63,13 @@ CGasListViewItem* zeile_von(CGasItemInterface* datensatz, const QTreeWidget* bau
 }
 
 }  // namespace
+
+CVariableSteuer<int>& gib_gas_baum_breitenvariable(const QString& schluessel)
+{
+    const std::string name = schluessel.toStdString();
+    if (auto* v = dynamic_cast<CVariableSteuer<int>*>(CVariableBasis::gib_steuervariable(name))) return *v;
+    return *new CVariableSteuer<int>(name, 0, "", "");
+}
 
 // ---- CGasBaumSchluessel
 
@@ -433,7 +441,7 @@ void CGasKomponentenbaum::setze_spaltenkoepfe(const QStringList& koepfe)
 {
     setHeaderLabels(koepfe);
     for (int i = 0; i < header()->count(); ++i) {
-        const int breite = gib_einstellung(CQString(gib_spaltenschluessel(i + 1))).toInt();
+        const int breite = gib_gas_baum_breitenvariable(gib_spaltenschluessel(i + 1)).gib_wert();
         if (breite > 1) header()->resizeSection(i, breite);
     }
     connect(header(), &QHeaderView::sectionResized, this, &CGasKomponentenbaum::slot_aktualisiere_Spaltenbreite,
@@ -442,7 +450,7 @@ void CGasKomponentenbaum::setze_spaltenkoepfe(const QStringList& koepfe)
 
 void CGasKomponentenbaum::slot_aktualisiere_Spaltenbreite(int aspalte, int, int aneueBreite)
 {
-    setze_einstellung(CQString(gib_spaltenschluessel(aspalte + 1)), CQString(QString::number(aneueBreite)));
+    gib_gas_baum_breitenvariable(gib_spaltenschluessel(aspalte + 1)).setze_wert(aneueBreite);
 }
 
 void CGasKomponentenbaum::slot_tabelle_gewaehlt(QTreeWidgetItem* aitem)
