@@ -653,7 +653,6 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/gas_formular_dienste.h", "FGasOdorierungFormular", 71},
         {"gas/gas_formular_dienste.h", "FGasStoerungFormular", 71},
         {"gas/gas_formular_dienste.h", "FGasNeueStoerungDialog", 71},
-        {"gas/gas_formular_dienste.h", "FGasDatenDock", 70},
         {"gas/gas_befehl_dienste.h", "gas_assistent", 78},
         {"gas/gas_befehl_dienste.h", "netz_dialog", 71},
         {"gas/gas_befehl_dienste.h", "odorierung_dialog", 71},
