@@ -171,6 +171,10 @@ public:
     // ---- checks: members the net rules need (group A)
     // ---- entry forms: members the net form needs (group F)
     // ---- inventory forms: members the pipeline forms need (group H)
+    // ---- new-record dialogs: pressure-stage predicates (group D)
+    bool ist_druckstufe_2() const { return fschluessel.gib_druckstufe() == 2; }
+    bool ist_druckstufe_3() const { return fschluessel.gib_druckstufe() == 3; }
+    bool ist_druckstufe_4() const { return fschluessel.gib_druckstufe() == 4; }
 
 private:
     void initialisiere_daten(const CGasNetz* quelle);
