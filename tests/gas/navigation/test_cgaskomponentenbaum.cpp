@@ -6,6 +6,7 @@
 
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetz.h"
+#include "gas/model/cgasnetzbetreiberdata.h"
 #include "gas/model/cgasnetze.h"
 #include "gas/model/cgasschluessel.h"
 #include "gas/model/cgasstoerung.h"
@@ -42,12 +43,12 @@ protected:
         if (!CVariableBasis::gib_steuervariable("/Orvesta/NBname_im_Baum"))
             new CVariableSteuer<EBool>("/Orvesta/NBname_im_Baum", E_JA, "", "");
         setze_einstellung_wert("/Orvesta/NBname_im_Baum", false);
-        CGasNetze::setze_netzbetreibername(CQString(kEvu), CQString("Stadtwerke Nord"));
+        CGasNetzBetreiberData::gib_namen()[CQString(kEvu)] = CQString("Stadtwerke Nord");
     }
     void TearDown() override
     {
         fdock.reset();
-        CGasNetze::loesche_netzbetreibernamen();
+        CGasNetzBetreiberData::gib_namen().erase(CQString(kEvu));
         GasModulTest::TearDown();
     }
     // D (pressure stages shown) and G (messages grouped by area).
