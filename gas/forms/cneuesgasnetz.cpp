@@ -47,6 +47,7 @@ CNeuesGasNetz::CNeuesGasNetz(QWidget* eltern, const CQString& name, Qt::WindowFl
     cDruckAuswahl = new CPopupAuswahl(this, CQString("cDruckAuswahl"));
     cDruckAuswahl->setObjectName(QStringLiteral("cDruckAuswahl"));
     cDruckAuswahl->setFocusPolicy(Qt::StrongFocus);
+    cDruckAuswahl->setMinimumWidth(400);
     lNNnetzid = neue_beschriftung(t("Netznummer:"), "lNNnetzid");
     vNNnetzid = new CLineEdit(this, CQString("vNNnetzid"));
     vNNnetzid->setObjectName(QStringLiteral("vNNnetzid"));
@@ -103,7 +104,7 @@ CNeuesGasNetz::CNeuesGasNetz(QWidget* eltern, const CQString& name, Qt::WindowFl
     fuelle_betreiber(cNNevu);
     if (druckstufen_an()) {
         cDruckAuswahl->leere_menue();
-        cDruckAuswahl->setze_infobasis(CGasInfoBasis::finde_katalog(CQString("Druckstufe")));
+        cDruckAuswahl->setze_infobasis(&gib_gaskatalog_druckstufe());
         cDruckAuswahl->setze_beschreibung(CQString(t("- Bitte Auswahl Druckstufe -")));
         cDruckAuswahl->setze_eingabemodus(true);
     } else {
