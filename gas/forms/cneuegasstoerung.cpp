@@ -75,9 +75,11 @@ CNeueGasStoerung::CNeueGasStoerung(QWidget* eltern, const CQString& name, bool, 
     fnetzbetreiberLabel = neue_beschriftung(t("<b>Netzbetreiber</b>"), "fnetzbetreiberLabel");
     fnbCombo = new CComboBox(this, CQString("fnbCombo"));
     fnbCombo->setObjectName(QStringLiteral("fnbCombo"));
+    fnbCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lNNevu = neue_beschriftung(t("Netz"), "lNNevu");
     fnetzCombo = new CComboBox(this, CQString("fnetzCombo"));
     fnetzCombo->setObjectName(QStringLiteral("fnetzCombo"));
+    fnetzCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     fnetzCombo->setEditable(false);
     fnetzCombo->setDuplicatesEnabled(false);
     lNNnetzid = neue_beschriftung(t("Störungsnr."), "lNNnetzid");

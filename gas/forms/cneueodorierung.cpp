@@ -37,6 +37,7 @@ CNeueOdorierung::CNeueOdorierung(QWidget* eltern, const CQString& name, Qt::Wind
     lNNevu = neue_beschriftung(t("Netzbetreiber:"), "lNNevu");
     cNNevu = new CComboBox(this, CQString("cNNevu"));
     cNNevu->setObjectName(QStringLiteral("cNNevu"));
+    cNNevu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lNNnetzid = neue_beschriftung(t("Teilnetzbereich:"), "lNNnetzid");
     vNNnetzid = new CLineEdit(this, CQString("vNNnetzid"));
     vNNnetzid->setObjectName(QStringLiteral("vNNnetzid"));

@@ -43,6 +43,7 @@ CNeuesGasNetz::CNeuesGasNetz(QWidget* eltern, const CQString& name, Qt::WindowFl
     lNNevu = neue_beschriftung(t("Netzbetreiber:"), "lNNevu");
     cNNevu = new CComboBox(this, CQString("cNNevu"));
     cNNevu->setObjectName(QStringLiteral("cNNevu"));
+    cNNevu->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     lNNspg = neue_beschriftung(t("MOP:"), "lNNspg");
     cDruckAuswahl = new CPopupAuswahl(this, CQString("cDruckAuswahl"));
     cDruckAuswahl->setObjectName(QStringLiteral("cDruckAuswahl"));
