@@ -56,6 +56,7 @@ int als_jahr(const QString& text)
 }  // namespace
 
 void registriere_gas_netze_zu_kc(FGasNetzeZuKc quelle) { netze_zu_kc() = std::move(quelle); }
+const FGasNetzeZuKc& gib_gas_netze_zu_kc() { return netze_zu_kc(); }
 
 CNeueGasStoerung::CNeueGasStoerung(QWidget* eltern, const CQString& name, bool, Qt::WindowFlags flags)
     : CGasNeuanlageDialog(eltern, name, flags)

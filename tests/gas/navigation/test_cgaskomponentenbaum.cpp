@@ -469,3 +469,18 @@ TEST_F(GasBaumTest, NetzUndOdorierungszeileFuellenNurNamensspalte)
 
 }  // namespace
 }  // namespace orvesta::test
+
+namespace orvesta::test {
+namespace {
+
+TEST(GasBaumBreiten, VorhandeneVariableWirdVerwendet)
+{
+    // A setting the program registered is used, never registered twice.
+    auto* vorhanden = new CVariableSteuer<int>("/Privat/Gas/Datenbaum/Test_Breite", 0, "", "");
+    EXPECT_EQ(&gib_gas_baum_breitenvariable("/Privat/Gas/Datenbaum/Test_Breite"), vorhanden);
+    CVariableSteuer<int>& neu = gib_gas_baum_breitenvariable("/Privat/Gas/Datenbaum/Test_Neu");
+    EXPECT_EQ(&gib_gas_baum_breitenvariable("/Privat/Gas/Datenbaum/Test_Neu"), &neu);
+}
+
+}  // namespace
+}  // namespace orvesta::test
