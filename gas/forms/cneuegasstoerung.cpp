@@ -447,6 +447,9 @@ int CNeueGasStoerung::check()
     if (nummer.isEmpty()) {
         warnung(tk("Störungsnummer nicht akzeptiert"), tk("Bitte geben Sie eine Störungsnummer ein !"));
         aktualisiere_nummernvorschlag(true);
+        // Without a proposal the hidden number row is the only way on.
+        lNNnetzid->show();
+        fstoerungsnr->show();
         return 0;
     }
     const bool gleich = fmodus == umbenennen && fquelle && QString(nummer) == QString(fquelle->gib_nummer());
