@@ -148,7 +148,7 @@ CGasSchluesselDialog::CGasSchluesselDialog(QWidget* eltern, const CQString& name
     fgitter->addWidget(cNNevu, 2, 1, 1, 3);
 
     connect(bNNCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(vNNjahr, QOverload<const QString&>::of(&QSpinBox::valueChanged), this,
+    connect(vNNjahr, &QSpinBox::textChanged, this,
             &CGasSchluesselDialog::jahrgewaehlt_slot);
     connect(cNNevu, QOverload<int>::of(&QComboBox::activated), this, &CGasSchluesselDialog::netzbetreiber_slot);
     connect(eAnwender, QOverload<int>::of(&QComboBox::activated), this, [this](int) { bearbeiter_slot(); });

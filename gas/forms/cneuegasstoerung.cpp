@@ -139,7 +139,7 @@ CNeueGasStoerung::CNeueGasStoerung(QWidget* eltern, const CQString& name, bool, 
 
     connect(bNNOk, &QPushButton::clicked, this, &CNeueGasStoerung::check);
     connect(bNNCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(fjahrCombo, QOverload<const QString&>::of(&QComboBox::activated), this,
+    connect(fjahrCombo, &QComboBox::textActivated, this,
             [this](const QString& text) { jahrgewaehlt_slot(text); });
     connect(fnbCombo, QOverload<int>::of(&QComboBox::activated), this, &CNeueGasStoerung::netzbetreiber_slot);
     connect(fnetzCombo, QOverload<int>::of(&QComboBox::activated), this, &CNeueGasStoerung::netz_slot);
