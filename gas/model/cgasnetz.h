@@ -172,10 +172,13 @@ public:
     void setze_plausi_ergebnis(int klasse, bool bestanden) { fplausi_ergebnisse[klasse] = bestanden; }
     // ---- entry forms: members the net form needs (group F)
     // ---- inventory forms: members the pipeline forms need (group H)
-    bool ist_druckstufe_4() const { return fschluessel.gib_druckstufe() == 4; }
     // The pipeline length over the materials of nets over 16 bar (other
     // plastics, the four steel kinds, unknown); unset ones skipped.
     double gib_laenge_werkstoff_ueber_16_bar() const;
+    // ---- new-record dialogs: pressure-stage predicates (group D)
+    bool ist_druckstufe_2() const { return fschluessel.gib_druckstufe() == 2; }
+    bool ist_druckstufe_3() const { return fschluessel.gib_druckstufe() == 3; }
+    bool ist_druckstufe_4() const { return fschluessel.gib_druckstufe() == 4; }
 
 private:
     void initialisiere_daten(const CGasNetz* quelle);
