@@ -1,0 +1,128 @@
+// The gas net filter dialog: no filter, a list of nets (by net ID) or a
+// list of report years. Every edit is stored at once; "Abbruch" restores
+// the settings found at opening. The gas database layer applies the choice
+// when it next reads nets and faults.
+#pragma once
+
+#include "foundation/shell/cdialog.h"
+#include "foundation/steuer/cqstring.h"
+
+#include <QPointer>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+class CNetzfilterAuswahl;
+class CQMdiSubWindow;
+class QCloseEvent;
+class QGridLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QSortFilterProxyModel;
+class QStandardItemModel;
+class QTableView;
+
+// One gas net as the filter lists it.
+struct Netzeintrag {
+    CQString jahr;
+    CQString evunummer;
+    CQString druckstufe;
+    CQString netznummer;
+    CQString name;
+    int netzid = 0;
+    // The fields and the ID joined by ";": the order of the lists.
+    QString gib_ordnungstext() const;
+    bool operator<(const Netzeintrag& andere) const { return gib_ordnungstext() < andere.gib_ordnungstext(); }
+};
+
+// What the dialog uses of the module, the help system and the selection
+// table; empty: nothing happens, no selection can be made.
+struct SGasNetzfilterDienste {
+    std::function<void()> netzfilter_status;
+    std::function<void()> datenabgleich;
+    std::function<void()> hilfe;
+    std::function<std::unique_ptr<CNetzfilterAuswahl>(int spalten, QWidget* eltern)> auswahl;
+};
+void setze_gas_netzfilter_dienste(const SGasNetzfilterDienste& dienste);
+const SGasNetzfilterDienste& gib_gas_netzfilter_dienste();
+
+class CGasNetzfilter : public CDialog {
+    Q_OBJECT
+public:
+    CGasNetzfilter(QWidget* eltern, const CQString& name);
+    ~CGasNetzfilter() override;
+
+    // ---- the settings and the gas net table
+    static std::set<int> gib_filter_netze();
+    static std::set<int> gib_filter_jahre();
+    static void setze_filter_netze(const CQString& text);
+    static void setze_filter_aktiv(bool aktiv);
+    // Rebuilds gewaehlte_netze while the filter is active.
+    static void aktualisiere_netzauswahl();
+    // sammeln: every row read is taken and its ID added to netzids;
+    // otherwise only rows whose ID is in netzids. jahr empty: all years.
+    static std::vector<Netzeintrag> lese_netze(bool sammeln, std::set<int>& netzids, const CQString& jahr);
+    static std::set<QString> lese_jahre();
+    static std::set<int>& gewaehlte_netze();
+
+    // In a sub-window of the main window's MDI area.
+    void zeige_als_unterfenster();
+    void fuelle_tabelle();
+    void fuege_netz_hinzu(const CQString& netz);
+    void entferne_netz(const CQString& netz);
+    void fuege_jahr_hinzu(const CQString& jahr);
+    void entferne_jahr(const CQString& jahr);
+
+    QStandardItemModel* gib_modell() const { return fmodell; }
+    QSortFilterProxyModel* gib_proxy() const { return fproxy; }
+    CQMdiSubWindow* gib_unterfenster() const { return funterfenster; }
+
+    // The form, by object name.
+    QGridLayout* gridLayout_2 = nullptr;
+    QGroupBox* groupBox = nullptr;
+    QGridLayout* gridLayout = nullptr;
+    QRadioButton* radioFilter1 = nullptr;
+    QPushButton* fNetzauswahlButton = nullptr;
+    QRadioButton* radioFilter2 = nullptr;
+    QRadioButton* radioFilter3 = nullptr;
+    QLabel* textLabelTabelle = nullptr;
+    QTableView* netzView = nullptr;
+    QHBoxLayout* hboxLayout = nullptr;
+    QPushButton* buttonHelp = nullptr;
+    QPushButton* ButtonClear = nullptr;
+    QPushButton* ButtonAbbruch = nullptr;
+    QPushButton* buttonSave = nullptr;
+    QPushButton* buttonFilter = nullptr;
+
+public slots:
+    void SaveSlot();
+    void AbbruchSlot();
+    void FilterSlot();
+    void ClearSlot();
+    void HilfeSlot();
+    void NetzauswahlSlot();
+    void JahrauswahlSlot();
+    void FilterauswahlSlot();
+
+protected:
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    void baue_formular();
+    int gib_art() const;
+
+    QPointer<CQMdiSubWindow> funterfenster;
+    QStandardItemModel* fmodell = nullptr;
+    QSortFilterProxyModel* fproxy = nullptr;
+    bool faktiv_beim_oeffnen = false;
+    int ftyp_beim_oeffnen = 0;
+    CQString fnetze_beim_oeffnen;
+    CQString fjahre_beim_oeffnen;
+    std::unique_ptr<CNetzfilterAuswahl> fauswahl;
+};
