@@ -5,18 +5,19 @@
 // only reads the records.
 #pragma once
 
+#include "foundation/gui/cqmdisubwindow.h"
 #include "foundation/widgets/czeitvdn.h"
 #include "sektor/csektordatensatz.h"
 
 #include <QAbstractItemModel>
 #include <QModelIndex>
 #include <QPointer>
+#include <QTableView>
 #include <QWidget>
 
 #include <vector>
 
 class CGasStoerung;
-class CQMdiSubWindow;
 class QCloseEvent;
 class QGridLayout;
 class QItemSelection;
@@ -24,7 +25,6 @@ class QKeyEvent;
 class QLabel;
 class QMdiArea;
 class QPushButton;
-class QTableView;
 
 // Seconds from the report time to jetzt (both as UTC); 0 when the report
 // time is not valid. A report time in the future gives a negative value.

@@ -4,19 +4,18 @@
 // when it next reads nets and faults.
 #pragma once
 
+#include "foundation/gui/cqmdisubwindow.h"
 #include "foundation/shell/cdialog.h"
 #include "foundation/steuer/cqstring.h"
 
 #include <QPointer>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <set>
 #include <vector>
 
 class CNetzfilterAuswahl;
-class CQMdiSubWindow;
 class QCloseEvent;
 class QGridLayout;
 class QGroupBox;
@@ -41,17 +40,6 @@ struct Netzeintrag {
     bool operator<(const Netzeintrag& andere) const { return gib_ordnungstext() < andere.gib_ordnungstext(); }
 };
 
-// What the dialog uses of the module, the help system and the selection
-// table; empty: nothing happens, no selection can be made.
-struct SGasNetzfilterDienste {
-    std::function<void()> netzfilter_status;
-    std::function<void()> datenabgleich;
-    std::function<void()> hilfe;
-    std::function<std::unique_ptr<CNetzfilterAuswahl>(int spalten, QWidget* eltern)> auswahl;
-};
-void setze_gas_netzfilter_dienste(const SGasNetzfilterDienste& dienste);
-const SGasNetzfilterDienste& gib_gas_netzfilter_dienste();
-
 class CGasNetzfilter : public CDialog {
     Q_OBJECT
 public:
@@ -67,7 +55,9 @@ public:
     static void aktualisiere_netzauswahl();
     // sammeln: every row read is taken and its ID added to netzids;
     // otherwise only rows whose ID is in netzids. jahr empty: all years.
-    static std::vector<Netzeintrag> lese_netze(bool sammeln, std::set<int>& netzids, const CQString& jahr);
+    // erfolg (when given): the table could be read.
+    static std::vector<Netzeintrag> lese_netze(bool sammeln, std::set<int>& netzids, const CQString& jahr,
+                                               bool* erfolg = nullptr);
     static std::set<QString> lese_jahre();
     static std::set<int>& gewaehlte_netze();
 
@@ -112,6 +102,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* ereignis) override;
+    // The selection table of the net or year choice (null: none).
+    virtual std::unique_ptr<CNetzfilterAuswahl> erzeuge_auswahl(int spalten);
 
 private:
     void baue_formular();
