@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 
 namespace {
 
@@ -23,6 +24,9 @@ CZeitVDN lies_zeit(CQStringSteuer& variable, const char* schluessel)
     } catch (CFehlerBasis&) {
         zeit = CZeitVDN();
     }
+    // A text of the right length with fields out of range (day 99) is no
+    // date either.
+    if (!zeit.ist_ungueltig() && !zeit.gib_qdatetime().isValid()) zeit = CZeitVDN();
     if (zeit.ist_ungueltig())
         CQCat::gib_instanz()->error(CQString(
             QCoreApplication::translate("CGasDataBase", "Gasstörungsfilter: Zeitangabe '%1' in '%2' nicht lesbar")
