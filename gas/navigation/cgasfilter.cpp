@@ -117,9 +117,11 @@ void CGasStoerungsfilter::baue_formular()
     auto* von = neu<QLabel>(fgruppezeitbereich, "textLabel1");
     von->setText(tr_form("von"));
     fvondateTimeEdit = neu<QDateTimeEdit>(fgruppezeitbereich, "fvondateTimeEdit");
+    fvondateTimeEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
     auto* bis = neu<QLabel>(fgruppezeitbereich, "textLabel1_2");
     bis->setText(tr_form("bis"));
     fbisdateTimeEdit = neu<QDateTimeEdit>(fgruppezeitbereich, "fbisdateTimeEdit");
+    fbisdateTimeEdit->setDisplayFormat(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
     bereich->addWidget(von, 0, 0);
     bereich->addWidget(fvondateTimeEdit, 0, 1);
     bereich->addWidget(bis, 1, 0);

@@ -138,10 +138,16 @@ std::vector<Netzeintrag> CGasNetzfilter::lese_netze(bool sammeln, std::set<int>&
     CQString sql(QStringLiteral("SELECT %1 FROM %2").arg(spalten.join(QLatin1Char(',')), db.gib_tabellenname(e_t_gasnetze)));
     CSqlFelder werte;
     if (!jahr.isEmpty()) {
-        sql += CQString(QStringLiteral(" WHERE %1=?").arg(db.gib_spaltenname(e_t_gasnetze, e_gn_i_jahr)));
+        // The year column holds numbers: a year that is none matches no net
+        // (some servers would read its leading digits).
         bool zahl = false;
-        const int j = jahr.trimmed().toInt(&zahl);
-        werte.binde(zahl ? QVariant(j) : QVariant(QString(jahr)));
+        const int j = jahr.trimmed().toInt(&zahl, 10);
+        if (!zahl) {
+            if (erfolg) *erfolg = true;
+            return liste;
+        }
+        sql += CQString(QStringLiteral(" WHERE %1=?").arg(db.gib_spaltenname(e_t_gasnetze, e_gn_i_jahr)));
+        werte.binde(QVariant(j));
     }
     sql += CQString(";");
     CSqlAbfrage abfrage(sql, werte, v, true);
