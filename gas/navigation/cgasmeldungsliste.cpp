@@ -29,8 +29,10 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QStyle>
 #include <QTableView>
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -203,7 +205,7 @@ QVariant CGasMeldungslisteModel::headerData(int abschnitt, Qt::Orientation richt
             if (abschnitt < 0 || abschnitt >= fSpalten) return QString::number(abschnitt);
             return tr(gib_angabe(fSpaltenliste[static_cast<size_t>(abschnitt)], fKrit).kopf);
         }
-        if (rolle == Qt::SizeHintRole) return QSize(gib_spaltenbreite(abschnitt), fZeilenhoehe);
+        if (rolle == Qt::SizeHintRole) return QSize(gib_anzeigebreite(abschnitt), fZeilenhoehe);
     } else if (rolle == Qt::DisplayRole) {
         return QString::number(abschnitt + 1);
     }
@@ -223,7 +225,7 @@ void CGasMeldungslisteModel::setze_stoerungen(const std::vector<CGasStoerung*>& 
     fZeilen = static_cast<int>(fStoerungen.size());
     if (fTabelleView) {
         for (int z = 0; z < fZeilen; ++z) fTabelleView->verticalHeader()->resizeSection(z, fZeilenhoehe);
-        for (int sp = 0; sp < fSpalten; ++sp) fTabelleView->horizontalHeader()->resizeSection(sp, gib_spaltenbreite(sp));
+        for (int sp = 0; sp < fSpalten; ++sp) fTabelleView->horizontalHeader()->resizeSection(sp, gib_anzeigebreite(sp));
     }
     endResetModel();
 }
@@ -232,6 +234,25 @@ int CGasMeldungslisteModel::gib_spaltenbreite(int spalte) const
 {
     if (spalte < 0 || spalte >= fSpalten) return 100;
     return gib_angabe(fSpaltenliste[static_cast<size_t>(spalte)], fKrit).breite;
+}
+
+int CGasMeldungslisteModel::gib_anzeigebreite(int spalte) const
+{
+    const int breite = gib_spaltenbreite(spalte);
+    if (!fTabelleView || spalte < 0 || spalte >= fSpalten) return breite;
+    // The widths are minimums: a header text wider under this font widens
+    // its column.
+    const QHeaderView* kopf = fTabelleView->horizontalHeader();
+    const int rand = 2 * kopf->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, kopf) + 8;
+    const QString text = headerData(spalte, Qt::Horizontal, Qt::DisplayRole).toString();
+    return std::max(breite, kopf->fontMetrics().horizontalAdvance(text) + rand);
+}
+
+int CGasMeldungslisteModel::gib_gesamtbreite_angezeigt() const
+{
+    int summe = 0;
+    for (int sp = 0; sp < fSpalten; ++sp) summe += gib_anzeigebreite(sp);
+    return summe;
 }
 
 int CGasMeldungslisteModel::gib_gesamtbreite() const
@@ -376,8 +397,8 @@ void CGasMeldungsliste::init_tabellen()
     richte_ein(ui.tableView2, fErlModel);
     ui.buttonHelp->hide();
     aktualisiere();
-    ui.tableView1->setMinimumSize(fKritModel->gib_gesamtbreite(), 50);
-    ui.tableView2->setMinimumSize(fErlModel->gib_gesamtbreite(), 50);
+    ui.tableView1->setMinimumSize(fKritModel->gib_gesamtbreite_angezeigt(), 50);
+    ui.tableView2->setMinimumSize(fErlModel->gib_gesamtbreite_angezeigt(), 50);
     connect(ui.buttonOk, &QPushButton::clicked, this, &CGasMeldungsliste::maske);
     connect(ui.buttonCancel, &QPushButton::clicked, this, &QWidget::close);
     connect(ui.tableView1, &QTableView::doubleClicked, this, &CGasMeldungsliste::SlotMaske1);

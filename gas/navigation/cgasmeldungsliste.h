@@ -66,6 +66,10 @@ public:
     // 100 for a column outside the list.
     int gib_spaltenbreite(int spalte) const;
     int gib_gesamtbreite() const;
+    // The width shown: at least gib_spaltenbreite, wider when the header
+    // text needs it under the table's font.
+    int gib_anzeigebreite(int spalte) const;
+    int gib_gesamtbreite_angezeigt() const;
     const std::vector<ESpalte>& gib_spaltenliste() const { return fSpaltenliste; }
 
     // The current time the cells are computed against; invalid: now.

@@ -20,6 +20,7 @@
 #include <QBrush>
 #include <QClipboard>
 #include <QDir>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QMdiArea>
@@ -289,6 +290,13 @@ TEST_F(GasMeldungsliste, SchliessenVergisstListeUndFenster)
     EXPECT_EQ(l.gib_unterfenster()->mdiArea(), fbereich.get());
     EXPECT_EQ(l.windowTitle(), QStringLiteral("Meldungsliste"));
     EXPECT_GE(l.ui.tableView1->minimumWidth(), 760);
+    // No header text is cut: each column is at least as wide as its text.
+    const QHeaderView* kopf = l.ui.tableView1->horizontalHeader();
+    for (int sp = 0; sp < l.gib_krit_model()->columnCount(); ++sp) {
+        const QString text = l.gib_krit_model()->headerData(sp, Qt::Horizontal).toString();
+        EXPECT_GE(kopf->sectionSize(sp), kopf->fontMetrics().horizontalAdvance(text)) << text.toStdString();
+        EXPECT_GE(kopf->sectionSize(sp), l.gib_krit_model()->gib_spaltenbreite(sp));
+    }
     l.gib_unterfenster()->resize(1000, 500);
     EXPECT_TRUE(pruefe_texte_passen(l.gib_unterfenster()));
     QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/gas"));
