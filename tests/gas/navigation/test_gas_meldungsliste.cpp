@@ -10,10 +10,13 @@
 #include "gas/model/cgasschluessel.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/registrierung_gas.h"
+#include "gas/gas_formular_dienste.h"
 #include "gas/navigation/cgasmeldungsliste.h"
+#include "gas/navigation/gas_meldungen_registrierung.h"
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
+#include "foundation/shell/camisc.h"
 #include "foundation/steuer/cvariablesteuer.h"
 
 #include <QApplication>
@@ -304,6 +307,38 @@ TEST_F(GasMeldungsliste, SchliessenVergisstListeUndFenster)
     l.ui.buttonCancel->click();
     EXPECT_EQ(CGasMeldungsliste::gib_offene_liste(), nullptr);
     EXPECT_EQ(l.gib_unterfenster(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GasMeldungsliste, BefehleUndAktualisierungRegistriert)
+{
+    registriere_gas_meldungen_und_filter();
+    EXPECT_TRUE(gib_gas_befehl(EGasBefehl::meldungsliste_aktiv));
+    EXPECT_TRUE(gib_gas_befehl(EGasBefehl::stoerungsfilter));
+    EXPECT_TRUE(gib_gas_befehl(EGasBefehl::netzfilter));
+    // The closed-message list is an evaluation of a later subsystem.
+    EXPECT_FALSE(gib_gas_befehl(EGasBefehl::meldungsliste_abgeschlossen));
+    QMdiArea* vorher = gib_mdi_bereich();
+    setze_mdi_bereich(nullptr);
+    EXPECT_FALSE(gib_gas_befehl(EGasBefehl::meldungsliste_aktiv)(nullptr, 0));
+    QMdiArea bereich;
+    setze_mdi_bereich(&bereich);
+    ASSERT_TRUE(gib_gas_befehl(EGasBefehl::meldungsliste_aktiv)(nullptr, 0));
+    CGasMeldungsliste* offen = CGasMeldungsliste::gib_offene_liste();
+    ASSERT_TRUE(offen);
+    EXPECT_EQ(offen->gib_unterfenster()->mdiArea(), &bereich);
+    EXPECT_TRUE(offen->gib_krit_stoerungen().empty());
+    meldung("NEU", vor_sekunden(10), "1");
+    aktualisiere_gas_meldungsliste();
+    EXPECT_EQ(nummern(offen->gib_krit_stoerungen()), QStringList{"NEU"});
+    offen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(CGasMeldungsliste::gib_offene_liste(), nullptr);
+    aktualisiere_gas_meldungsliste();
+    setze_mdi_bereich(vorher);
 }
 
 }  // namespace
