@@ -1,6 +1,7 @@
 #include "gas/navigation/cgasmeldungsliste.h"
 
 #include "gas/cgaseinstellungen.h"
+#include "gas/cgasthread.h"
 #include "gas/cux_gas.h"
 #include "gas/gas_registrierung.h"
 #include "gas/model/cgasinfobasis.h"
@@ -79,6 +80,23 @@ CZeitVDN jetzt_oder(const CZeitVDN& fest)
     CZeitVDN jetzt;
     jetzt.setze_jetzt();
     return jetzt;
+}
+
+// The module's loading worker is replacing the loaded faults: their list
+// may neither be read nor its records touched until it has finished.
+bool ist_laden_aktiv()
+{
+    const CUX_Gas* modul = gib_gas_modul();
+    const CGasThread* laden = modul ? modul->gib_ladedialog() : nullptr;
+    return laden && laden->isVisible();
+}
+
+// A row's record that is still loaded; null while a load runs or once the
+// module has dropped it (the row waits for the next refresh).
+const CGasStoerung* noch_geladen(const CGasStoerung* s)
+{
+    if (!s || ist_laden_aktiv() || !CGasStoerung::ist_geladen(s)) return nullptr;
+    return s;
 }
 
 QString zeit_text(const CZeitVDN& zeit) { return zeit.gib_text_format(!ist_zeitformat_standard(), false, false); }
@@ -182,7 +200,7 @@ QVariant CGasMeldungslisteModel::data(const QModelIndex& index, int rolle) const
 {
     if (!index.isValid() || index.row() >= fZeilen || index.column() >= fSpalten) return QVariant();
     if (index.row() >= static_cast<int>(fStoerungen.size())) return QVariant();
-    const CGasStoerung* s = fStoerungen[static_cast<size_t>(index.row())];
+    const CGasStoerung* s = noch_geladen(fStoerungen[static_cast<size_t>(index.row())]);
     if (!s) return QVariant();
     switch (rolle) {
     case Qt::DisplayRole: return gib_text(*s, fSpaltenliste[static_cast<size_t>(index.column())]);
@@ -414,6 +432,14 @@ void CGasMeldungsliste::aktualisiere()
     setze_wartecursor(true);
     fKritStoerungen.clear();
     fErlStoerungen.clear();
+    if (ist_laden_aktiv()) {
+        // Empty until the load has finished and the module refreshes again.
+        fKritModel->setze_stoerungen(fKritStoerungen);
+        fErlModel->setze_stoerungen(fErlStoerungen);
+        fTabelle = 0;
+        setze_wartecursor(false);
+        return;
+    }
     std::multiset<CGasMeldungKritSchluessel> krit;
     std::multimap<CZeitVDN, CGasStoerung*> erl;
     const CZeitVDN jetzt = jetzt_oder(fJetzt);
@@ -463,7 +489,7 @@ void CGasMeldungsliste::oeffne(const std::vector<CGasStoerung*>& stoerungen, con
 {
     if (!index.isValid() || index.row() < 0 || index.row() >= static_cast<int>(stoerungen.size())) return;
     CGasStoerung* s = stoerungen[static_cast<size_t>(index.row())];
-    if (!s || !CGasStoerung::ist_geladen(s)) return;
+    if (!noch_geladen(s)) return;
     if (CUX_Gas* modul = gib_gas_modul()) modul->zeige_stoerung(s, false, false);
 }
 

@@ -280,6 +280,9 @@ TEST_F(GasMeldungsliste, AuswahlMerktTabelleBisZurAktualisierung)
     EXPECT_EQ(l.gib_tabelle(), 0);
     // A record no longer loaded is not opened (no module: nothing happens).
     CGasStoerung::entferne_geladene_stoerung(b);
+    // Nor is its row read: it waits empty for the next refresh.
+    EXPECT_FALSE(l.gib_erl_model()->index(0, 0).data().isValid());
+    EXPECT_FALSE(l.gib_erl_model()->index(0, 0).data(Qt::ForegroundRole).isValid());
     l.SlotMaske2(l.gib_erl_model()->index(0, 0));
     CGasStoerung::fuege_geladene_stoerung_hinzu(b);
 }
