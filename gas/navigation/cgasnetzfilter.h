@@ -7,6 +7,7 @@
 #include "foundation/gui/cqmdisubwindow.h"
 #include "foundation/shell/cdialog.h"
 #include "foundation/steuer/cqstring.h"
+#include "zevav/db/netzfilter_formular.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -17,15 +18,8 @@
 
 class CNetzfilterAuswahl;
 class QCloseEvent;
-class QGridLayout;
-class QGroupBox;
-class QHBoxLayout;
-class QLabel;
-class QPushButton;
-class QRadioButton;
 class QSortFilterProxyModel;
 class QStandardItemModel;
-class QTableView;
 
 // One gas net as the filter lists it.
 struct Netzeintrag {
@@ -40,7 +34,7 @@ struct Netzeintrag {
     bool operator<(const Netzeintrag& andere) const { return gib_ordnungstext() < andere.gib_ordnungstext(); }
 };
 
-class CGasNetzfilter : public CDialog {
+class CGasNetzfilter : public CDialog, public CNetzfilterFormular {
     Q_OBJECT
 public:
     CGasNetzfilter(QWidget* eltern, const CQString& name);
@@ -73,22 +67,6 @@ public:
     QSortFilterProxyModel* gib_proxy() const { return fproxy; }
     CQMdiSubWindow* gib_unterfenster() const { return funterfenster; }
 
-    // The form, by object name.
-    QGridLayout* gridLayout_2 = nullptr;
-    QGroupBox* groupBox = nullptr;
-    QGridLayout* gridLayout = nullptr;
-    QRadioButton* radioFilter1 = nullptr;
-    QPushButton* fNetzauswahlButton = nullptr;
-    QRadioButton* radioFilter2 = nullptr;
-    QRadioButton* radioFilter3 = nullptr;
-    QLabel* textLabelTabelle = nullptr;
-    QTableView* netzView = nullptr;
-    QHBoxLayout* hboxLayout = nullptr;
-    QPushButton* buttonHelp = nullptr;
-    QPushButton* ButtonClear = nullptr;
-    QPushButton* ButtonAbbruch = nullptr;
-    QPushButton* buttonSave = nullptr;
-    QPushButton* buttonFilter = nullptr;
 
 public slots:
     void SaveSlot();
