@@ -4,6 +4,7 @@
 
 #include "gas/cgasthread.h"
 #include "gas/cgasverwaltung.h"
+#include "gas/db/gas_filtereinstellungen.h"
 #include "gas/gas_formular_dienste.h"
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasschluessel.h"
@@ -173,7 +174,7 @@ CQToolBar* neue_toolbar(const QString& titel, const char* name, QMainWindow* fen
 
 bool ist_gas_stoerungsfilter_aktiv()
 {
-    return ist_an(gib_sv_gasfilter_filter_aktiv()) && gib_sv_gasfilter_auswahlart().gib_wert() != 0;
+    return !ist_stoerungsfilter_ungefiltert();
 }
 
 CQAction* CUX_Gas::neue_aktion(int nummer, const QString& text, const char* icon, const char* slot)

@@ -4,6 +4,7 @@
 #include "gas/cux_gas.h"
 
 #include "gas/cgaseinstellungen.h"
+#include "gas/db/gas_filtereinstellungen.h"
 #include "gas/gas_formular_dienste.h"
 #include "gas/model/cgasinfobasis.h"
 #include "gas/model/cgasstoerung.h"
@@ -82,7 +83,7 @@ void CUX_Gas::SlotFilterStatus()
 
 void CUX_Gas::SlotNetzFilterStatus()
 {
-    if (CQAction* a = gib_aktion(6)) a->setChecked(gib_sv_gasnetzfilter_gasnetzfilter_aktiv().gib_wert() == E_JA);
+    if (CQAction* a = gib_aktion(6)) a->setChecked(ist_gas_netzfilter_aktiv());
 }
 
 void CUX_Gas::SlotBNAexport() { fuehre_befehl_aus(static_cast<int>(EGasBefehl::bna_export), tr("BNetzA-Export"), 0); }

@@ -3,6 +3,7 @@
 // a record the user may not read is left out (and logged at debug level).
 #include "gas/db/cgasdatabase.h"
 
+#include "gas/db/gas_filtereinstellungen.h"
 #include "gas/db/gasdb_hilfen.h"
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasnetze.h"
@@ -39,25 +40,14 @@ struct SNetzfilter {
     std::set<int> jahre;
 };
 
-std::set<int> lies_zahlen(const QString& text)
-{
-    std::set<int> zahlen;
-    for (const QString& teil : text.split(QLatin1Char(';'))) {
-        bool ok = false;
-        const int wert = teil.trimmed().toInt(&ok);
-        if (ok) zahlen.insert(wert);
-    }
-    return zahlen;
-}
-
 SNetzfilter lies_netzfilter()
 {
     SNetzfilter filter;
-    filter.aktiv = gib_sv_gasnetzfilter_gasnetzfilter_aktiv().gib_wert() == E_JA;
-    filter.typ = gib_sv_gasnetzfilter_gasnetzfilter_typ().gib_wert();
+    filter.aktiv = ist_gas_netzfilter_aktiv();
+    filter.typ = gib_gas_netzfilter_typ();
     if (filter.aktiv) {
-        filter.netze = lies_zahlen(gib_sv_gasnetzfilter_netze().gib_qwert());
-        filter.jahre = lies_zahlen(gib_sv_gasnetzfilter_jahre().gib_qwert());
+        filter.netze = gib_gas_netzfilter_netze();
+        filter.jahre = gib_gas_netzfilter_jahre();
     }
     return filter;
 }
@@ -264,9 +254,8 @@ std::vector<CGasStoerung*> CGasDataBase::gib_dbstoerungen(CQLogBase* fortschritt
         bedingung += CQString(jahre.join(QStringLiteral(" OR ")));
         offen = true;
     }
-    const CQString zeit = gib_sv_gasfilter_filter_aktiv().gib_wert() == E_JA && ohne_auswahl
-                              ? gib_zeitfilter_bedingung(offen, werte)
-                              : CQString();
+    const CQString zeit =
+        !ist_stoerungsfilter_ungefiltert() && ohne_auswahl ? gib_zeitfilter_bedingung(offen, werte) : CQString();
     if (!zeit.isEmpty())
         bedingung += zeit;
     else if (offen)

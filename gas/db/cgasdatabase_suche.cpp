@@ -3,6 +3,7 @@
 // bound; only table and column names from the description enter the text.
 #include "gas/db/cgasdatabase.h"
 
+#include "gas/db/gas_filtereinstellungen.h"
 #include "gas/db/gasdb_hilfen.h"
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasschluessel.h"
@@ -353,33 +354,16 @@ void CGasDataBase::gib_startmonat(int jahr, int monat, unsigned int monate, int&
 
 CQString CGasDataBase::gib_zeitfilter_bedingung(bool where_offen, CSqlFelder& werte)
 {
-    const unsigned int art = gib_sv_gasfilter_auswahlart().gib_wert();
-    CZeitVDN von;
-    CZeitVDN bis;
-    if (art == 1) {
-        try {
-            von.setze_text(gib_sv_gasfilter_zeitbereich_von().gib_wert());
-            bis.setze_text(gib_sv_gasfilter_zeitbereich_bis().gib_wert());
-        } catch (CFehlerBasis& fehler) {
-            fehler.melde(true);
-            return CQString("");
-        }
-    } else if (art == 2) {
-        const QDate heute = QDateTime::currentDateTime().date();
-        int jahr = 0;
-        int monat = 0;
-        gib_startmonat(heute.year(), heute.month(), gib_sv_gasfilter_monate().gib_wert(), jahr, monat);
-        von = CZeitVDN(1, monat, jahr, 0, 0, 0, 0);
-        bis = CZeitVDN(heute.day(), heute.month(), heute.year(), 23, 59, 59, 0);
-    } else {
-        return CQString("");
-    }
+    SStoerungsfilterZeitraum zeitraum;
+    if (!gib_stoerungsfilter_zeitraum(QDateTime::currentDateTime().date(), zeitraum)) return CQString("");
+    const CZeitVDN& von = zeitraum.von;
+    const CZeitVDN& bis = zeitraum.bis;
     CGasDataBase* global = gib_gas_datenbank();
     CCDataBase* v = global && global->gib_verbindung() ? global->gib_verbindung() : fverbindung;
     if (!v) return CQString("");
     const CQString meldezeit = gib_spaltenname(e_t_gasstoerungen, e_gs_v_meld_zeit);
     CQString sql(where_offen ? " AND " : " WHERE ( ");
-    if (art == 2 && gib_sv_gasfilter_zukuenftige_stoerungen_beruecksichtigen().gib_wert() == E_JA) {
+    if (zeitraum.ohne_ende) {
         const CQString start = gasdb::binde_zeit(*v, werte, von);
         sql += CQString(QStringLiteral("(%1 < %2)").arg(start, meldezeit));
     } else {

@@ -363,6 +363,11 @@ bool ist_eintrag_gelistet(const CQString& liste, const CQString& eintrag)
     return !eintrag.isEmpty() && finde_eintrag(liste, eintrag).hasMatch();
 }
 
+void aendere_listeneintrag(CQStringSteuer& variable, const CQString& eintrag, bool hinzu)
+{
+    aendere_liste(variable, eintrag, hinzu);
+}
+
 void fuege_netz_hinzu(const CQString& netzid) { aendere_liste(gib_sv_privat_netzfilter_netze(), netzid, true); }
 void entferne_netz(const CQString& netzid) { aendere_liste(gib_sv_privat_netzfilter_netze(), netzid, false); }
 void fuege_jahr_hinzu(const CQString& jahr) { aendere_liste(gib_sv_privat_netzfilter_jahre(), jahr, true); }

@@ -12,6 +12,8 @@
 #include <set>
 #include <vector>
 
+class CQStringSteuer;
+
 // Filter types of "/Privat/Netzfilter/Netzfilter Typ".
 enum ENetzfilterTyp : int {
     NETZFILTER_KEIN = 0,
@@ -55,6 +57,9 @@ void fuege_netz_hinzu(const CQString& netzid);
 void entferne_netz(const CQString& netzid);
 void fuege_jahr_hinzu(const CQString& jahr);
 void entferne_jahr(const CQString& jahr);
+// Adds (hinzu) or removes the entry of the list text stored in variable;
+// written only when the text changes. An empty entry: nothing.
+void aendere_listeneintrag(CQStringSteuer& variable, const CQString& eintrag, bool hinzu);
 // The non-empty elements of a stored list, blanks around them dropped.
 std::vector<CQString> gib_listenelemente(const CQString& liste);
 // The entry stands in the stored list text ("\b<entry>;").

@@ -165,85 +165,9 @@ void CNetzfilter::baue_formular()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("Netzfilter"));
     resize(602, 415);
-    setSizeGripEnabled(true);
-    setWindowTitle(tr("Netzauswahlfilter"));
-
-    gridLayout_2 = new QGridLayout(this);
-    gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
-    gridLayout_2->setSpacing(6);
-    gridLayout_2->setContentsMargins(11, 11, 11, 11);
-
-    groupBox = new QGroupBox(tr("Netz"), this);
-    groupBox->setObjectName(QStringLiteral("groupBox"));
-    gridLayout = new QGridLayout(groupBox);
-    gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->setSpacing(6);
-    gridLayout->setContentsMargins(11, 11, 11, 11);
-    radioFilter1 = new QRadioButton(tr("kein Filter"), groupBox);
-    radioFilter1->setObjectName(QStringLiteral("radioFilter1"));
-    gridLayout->addWidget(radioFilter1, 0, 0);
-    gridLayout->addItem(new QSpacerItem(410, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);
-    fNetzauswahlButton = new QPushButton(tr("Netzauswahl"), groupBox);
-    fNetzauswahlButton->setObjectName(QStringLiteral("fNetzauswahlButton"));
-    fNetzauswahlButton->setToolTip(tr("Aufschalten der Liste mit den Netzen bzw. Jahren"));
-    fNetzauswahlButton->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    fNetzauswahlButton->setMaximumWidth(150);
-    fNetzauswahlButton->setFocusPolicy(Qt::StrongFocus);
-    gridLayout->addWidget(fNetzauswahlButton, 0, 2);
-    radioFilter2 = new QRadioButton(tr("Netzfilter"), groupBox);
-    radioFilter2->setObjectName(QStringLiteral("radioFilter2"));
-    gridLayout->addWidget(radioFilter2, 1, 0);
-    radioFilter3 = new QRadioButton(tr("Jahresfilter"), groupBox);
-    radioFilter3->setObjectName(QStringLiteral("radioFilter3"));
-    gridLayout->addWidget(radioFilter3, 2, 0, 1, 2);
-    gridLayout_2->addWidget(groupBox, 0, 0);
-
-    textLabelTabelle = new QLabel(tr("Ausgewählte Netze :"), this);
-    textLabelTabelle->setObjectName(QStringLiteral("textLabelTabelle"));
-    textLabelTabelle->setWordWrap(false);
-    gridLayout_2->addWidget(textLabelTabelle, 1, 0);
-
-    netzView = new QTableView(this);
-    netzView->setObjectName(QStringLiteral("netzView"));
+    baue_netzfilter_formular(this, "CNetzfilter");
     netzView->setToolTip(tr("Netze durch Anklicken markieren") + QLatin1Char('\n') +
                          tr("Strg: weitere Netze") + QLatin1Char('\n') + tr("Shift: Bereich markieren"));
-    gridLayout_2->addWidget(netzView, 2, 0);
-
-    hboxLayout = new QHBoxLayout();
-    hboxLayout->setObjectName(QStringLiteral("hboxLayout"));
-    hboxLayout->setSpacing(6);
-    buttonHelp = new QPushButton(tr("&Hilfe"), this);
-    buttonHelp->setObjectName(QStringLiteral("buttonHelp"));
-    buttonHelp->setAutoDefault(true);
-    buttonHelp->setShortcut(QKeySequence(tr("Alt+H")));
-    hboxLayout->addWidget(buttonHelp);
-    ButtonClear = new QPushButton(tr("Entfernen markierter Netze"), this);
-    ButtonClear->setObjectName(QStringLiteral("ButtonClear"));
-    ButtonClear->setToolTip(tr("Entfernt die markierten Netze aus der Liste der der filternenden Netze"));
-    hboxLayout->addWidget(ButtonClear);
-    hboxLayout->addItem(new QSpacerItem(220, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    ButtonAbbruch = new QPushButton(tr("Abbruch"), this);
-    ButtonAbbruch->setObjectName(QStringLiteral("ButtonAbbruch"));
-    ButtonAbbruch->setToolTip(tr("Abbruch, die Änderungen werden verworfen"));
-    hboxLayout->addWidget(ButtonAbbruch);
-    buttonSave = new QPushButton(tr("Sichern"), this);
-    buttonSave->setObjectName(QStringLiteral("buttonSave"));
-    buttonSave->setToolTip(tr("Änderungen werden übernommen"));
-    buttonSave->setAutoDefault(true);
-    buttonSave->setDefault(false);
-    hboxLayout->addWidget(buttonSave);
-    buttonFilter = new QPushButton(tr("&Filtern"), this);
-    buttonFilter->setObjectName(QStringLiteral("buttonFilter"));
-    buttonFilter->setToolTip(tr("Änderungen übernehmen, dann Netze neu einlesen"));
-    buttonFilter->setAutoDefault(true);
-    buttonFilter->setDefault(true);
-    buttonFilter->setShortcut(QKeySequence(tr("Alt+F")));
-    hboxLayout->addWidget(buttonFilter);
-    gridLayout_2->addLayout(hboxLayout, 3, 0);
-
-    setTabOrder(ButtonClear, ButtonAbbruch);
-    setTabOrder(ButtonAbbruch, buttonSave);
-    setTabOrder(buttonSave, buttonFilter);
 }
 
 void CNetzfilter::zeige_fenster()

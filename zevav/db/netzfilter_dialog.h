@@ -7,6 +7,7 @@
 
 #include "foundation/gui/cqmdisubwindow.h"
 #include "foundation/shell/cdialog.h"
+#include "zevav/db/netzfilter_formular.h"
 
 #include <QPointer>
 #include <QStringList>
@@ -67,7 +68,7 @@ struct SNetzfilterDialogDienste {
 void setze_netzfilter_dialog_dienste(const SNetzfilterDialogDienste& dienste);
 const SNetzfilterDialogDienste& gib_netzfilter_dialog_dienste();
 
-class CNetzfilter : public CDialog {
+class CNetzfilter : public CDialog, public CNetzfilterFormular {
     Q_OBJECT
 public:
     // The server is told that the filter is off while the dialog is open.
@@ -82,23 +83,6 @@ public:
     QStandardItemModel* gib_modell() const { return fmodell; }
     QSortFilterProxyModel* gib_proxy() const { return fproxy; }
     CQMdiSubWindow* gib_subfenster() const { return fsubfenster; }
-
-    // The form, by object name.
-    QGridLayout* gridLayout_2 = nullptr;
-    QGroupBox* groupBox = nullptr;
-    QGridLayout* gridLayout = nullptr;
-    QRadioButton* radioFilter1 = nullptr;
-    QPushButton* fNetzauswahlButton = nullptr;
-    QRadioButton* radioFilter2 = nullptr;
-    QRadioButton* radioFilter3 = nullptr;
-    QLabel* textLabelTabelle = nullptr;
-    QTableView* netzView = nullptr;
-    QHBoxLayout* hboxLayout = nullptr;
-    QPushButton* buttonHelp = nullptr;
-    QPushButton* ButtonClear = nullptr;
-    QPushButton* ButtonAbbruch = nullptr;
-    QPushButton* buttonSave = nullptr;
-    QPushButton* buttonFilter = nullptr;
 
 public slots:
     void SaveSlot();
