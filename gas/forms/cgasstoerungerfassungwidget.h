@@ -8,6 +8,8 @@
 #include "gas/gas_formular_dienste.h"
 #include "sektor/csektordatensatz.h"
 
+#include "foundation/gui/cqmdisubwindow.h"
+#include "foundation/widgets/ctextedit.h"
 #include "foundation/widgets/cwidget.h"
 
 #include <QPointer>
@@ -20,10 +22,7 @@
 class CDatumLineEdit2;
 class CGasStoerung;
 class CLed;
-class CQMdiSubWindow;
 class CSpeicherCheck;
-class CTabTextEdit;
-class CTextEdit;
 class QCheckBox;
 class QCloseEvent;
 class QComboBox;
@@ -197,16 +196,24 @@ private:
     void verbinde_signale();
     // Creates the page of the kind once (null while its slot is empty).
     CGasStoerungsseite* erzeuge_seite(EGasStoerungsseite art, QWidget* eltern);
+    // Inserts (or moves) the tab behind every tab of a lower position.
     void fuege_seite_ein(CGasStoerungsseite* seite, int position, const QString& titel);
+    void fuege_widget_ein(QWidget* seite, int position, const QString& titel);
+    QString gib_bemerkungstitel() const;
     void nimm_seite_heraus(CGasStoerungsseite* seite);
     void nimm_seite_heraus(QWidget* seite);
     bool ist_tab(const QWidget* seite) const;
     void aktualisiere_nach_berechtigung();
     void starte_autosave();
     void stoppe_autosave();
-    void lasse_frei_und_sichere();
-    void melde_fehler(const QString& text);
-    void fuehre_pruefung_aus();
+    // Runs the registered checks, storing the results; the report text
+    // into bericht when given.
+    void fuehre_pruefung_aus(QString* bericht = nullptr);
+    // The lock part of closing; false keeps the window open.
+    bool behandle_sperre_beim_schliessen();
+    bool darf_abschliessen() const;
+    // The record report through the registered report view.
+    void zeige_bericht(const QString& xsl, const QString& titel);
     bool ist_seiten_kind_vorhanden(EGasStoerungsseite art) const;
 
     CGasStoerung* fstoerung = nullptr;
@@ -225,5 +232,6 @@ private:
     CTextEdit* fbemerkungseditor = nullptr;
     CTabTextEdit* fbemerkungsseite = nullptr;
     QWidget* fdokumente = nullptr;
+    QPointer<QWidget> fvorherige_seite;
     std::array<CGasStoerungsseite*, static_cast<size_t>(EGasStoerungsseite::anzahl)> fseiten{};
 };
