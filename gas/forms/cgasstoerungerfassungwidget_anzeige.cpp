@@ -3,7 +3,7 @@
 // the pages.
 #include "gas/forms/cgasstoerungerfassungwidget.h"
 
-#include "gas/db/cgasdatabase.h"
+#include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/forms/gasstoerungsformular_intern.h"
 #include "gas/model/cgasdokument.h"
 #include "gas/model/cgasmisc.h"
@@ -178,7 +178,7 @@ void CGasStoerungErfassungWidget::setze_stoerung(CGasStoerung* stoerung, bool ne
 
     if (!neu && !stoerung->ist_komplett_eingelesen()) {
         CQString fehler;
-        if (CGasDataBase* db = gib_gas_datenbank())
+        if (CGasDatenbankZugriff* db = gib_gas_datenbank_zugriff())
             fehler = db->lese_stoerung_vollstaendig(*stoerung);
         if (!fehler.isEmpty()) {
             setze_wartecursor(false);

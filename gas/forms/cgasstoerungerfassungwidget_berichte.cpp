@@ -3,7 +3,7 @@
 #include "gas/forms/cgasstoerungerfassungwidget.h"
 
 #include "gas/cux_gas.h"
-#include "gas/db/cgasdatabase.h"
+#include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/forms/gasstoerungsformular_intern.h"
 #include "gas/gas_registrierung.h"
 #include "gas/model/cgasnetz.h"
@@ -120,7 +120,7 @@ void CGasStoerungErfassungWidget::erzeugeStoer_slot()
         s->setze_schluessel(schluessel);
         s->setze_uint(e_gs_g_netzid, netz->gib_id());
         s->setze_string(e_gs_s_evunummer, schluessel.gib_evunummer());
-        if (CGasDataBase* db = gib_gas_datenbank()) {
+        if (CGasDatenbankZugriff* db = gib_gas_datenbank_zugriff()) {
             const CQString fehler = db->save_in_db_netzid(*s, static_cast<unsigned>(netz->gib_id()));
             if (!fehler.isEmpty()) {
                 const QString text = tr("Fehler beim Speichern der Störung %1 in Datenbank: %2").arg(s->gib_name(), fehler);

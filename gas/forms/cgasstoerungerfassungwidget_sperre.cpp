@@ -3,7 +3,7 @@
 // completion lock.
 #include "gas/forms/cgasstoerungerfassungwidget.h"
 
-#include "gas/db/cgasdatabase.h"
+#include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/forms/gasstoerungsformular_intern.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/cgasversorgungsstufen.h"
@@ -63,7 +63,7 @@ void CGasStoerungErfassungWidget::schreibberechtigung_toggled(bool atoggle, bool
     fspeichercheck->setze_aktiv(s->hat_schreibrecht());
     bool ohne_auffrischen = aclose;
     const bool lesemodus = s->ist_schreibgeschuetzt();
-    CGasDataBase* db = gib_gas_datenbank();
+    CGasDatenbankZugriff* db = gib_gas_datenbank_zugriff();
 
     if (atoggle && lesemodus) {
         if (!darf_stoerungen_schreiben() || !s->hat_schreibrecht()) {
@@ -252,7 +252,7 @@ bool CGasStoerungErfassungWidget::sichere_stoerung()
     s->setze_aktuelldatum(jetzt());
     if (!s->gib_aktuelldatum().ist_ungueltig())
         fmodDatumLabel->setText(QLocale::system().toString(s->gib_aktuelldatum().gib_qdatetime(), QLocale::ShortFormat));
-    CGasDataBase* db = gib_gas_datenbank();
+    CGasDatenbankZugriff* db = gib_gas_datenbank_zugriff();
     const CQString fehler = db ? db->save_in_db(*s, false) : CQString(tr("Datenbank nicht verbunden !"));
     setze_wartecursor(false);
     if (fehler.isEmpty()) return true;
@@ -291,7 +291,7 @@ bool CGasStoerungErfassungWidget::behandle_sperre_beim_schliessen()
             if (!fsignale_blockiert) schreibberechtigung_toggled(false, false, true);
             return true;
         }
-        CGasDataBase* db = gib_gas_datenbank();
+        CGasDatenbankZugriff* db = gib_gas_datenbank_zugriff();
         const CQString fehler = db ? db->ResetLock(*s) : CQString(tr("Datenbank nicht verbunden !"));
         if (!fehler.isEmpty()) {
             protokolliere_fehler(fehler);

@@ -651,7 +651,6 @@ std::vector<SOffenerDienst> offene_dienste()
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
         {"gas/gas_formular_dienste.h", "FGasNetzFormular", 71},
         {"gas/gas_formular_dienste.h", "FGasOdorierungFormular", 71},
-        {"gas/gas_formular_dienste.h", "FGasStoerungFormular", 71},
         {"gas/gas_formular_dienste.h", "FGasNeueStoerungDialog", 71},
         {"gas/gas_formular_dienste.h", "FGasDatenDock", 70},
         {"gas/gas_befehl_dienste.h", "gas_assistent", 78},
