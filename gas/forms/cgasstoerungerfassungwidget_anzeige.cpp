@@ -491,14 +491,22 @@ void CGasStoerungErfassungWidget::aktualisiere_seiten()
 void CGasStoerungErfassungWidget::uebernehme_eingaben()
 {
     if (!fstoerung) return;
-    if (fbemerkungseditor)
-        fstoerung->setze_bemerkung(fbemerkungseditor->gib_text());
+    // Only what differs is written: an untouched record stays equal to its
+    // comparison copy (an empty comment would otherwise get separators).
+    if (fbemerkungseditor) {
+        const CQString text = fbemerkungseditor->gib_text();
+        if (text != fstoerung->gib_bemerkung()) fstoerung->setze_bemerkung(text);
+    }
     if (auto* doku = qobject_cast<CDocument*>(fdokumente)) {
         const auto listen = doku->gib_dokumente();
-        fstoerung->gib_dokumente().setze_dokumente(listen.first, listen.second);
+        const CGasDokument& d = fstoerung->gib_dokumente();
+        if (listen.first != d.gib_dokumente() || listen.second != d.gib_beschreibungen())
+            fstoerung->gib_dokumente().setze_dokumente(listen.first, listen.second);
     }
-    if (CGasStoerungsseite* w = gib_seite(S::weiterleitung); w && w->hat_meldungstext())
-        fstoerung->setze_meldetext(CQString(w->gib_meldungstext()));
+    if (CGasStoerungsseite* w = gib_seite(S::weiterleitung); w && w->hat_meldungstext()) {
+        const CQString text(w->gib_meldungstext());
+        if (text != fstoerung->gib_meldetext()) fstoerung->setze_meldetext(text);
+    }
 }
 
 // ---- header indicators
@@ -780,10 +788,7 @@ void CGasStoerungErfassungWidget::tabbarselected_slot()
             if (ist(art)) gib_seite(art)->fuelle(fstoerung);
     }
     if (fvorherige_seite && fvorherige_seite == fdokumente) {
-        if (auto* doku = qobject_cast<CDocument*>(fdokumente)) {
-            const auto listen = doku->gib_dokumente();
-            fstoerung->gib_dokumente().setze_dokumente(listen.first, listen.second);
-        }
+        uebernehme_eingaben();
         fuehre_pruefung_aus();
     }
     fvorherige_seite = aktuell;

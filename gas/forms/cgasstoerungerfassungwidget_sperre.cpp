@@ -101,8 +101,11 @@ void CGasStoerungErfassungWidget::schreibberechtigung_toggled(bool atoggle, bool
         const CZeitVDN vorher_datum = s->gib_aktuelldatum();
         s->setze_aktuelldatum(jetzt());
         s->setze_aktuellanwender(aktueller_anwender());
-        const bool gleich = fvergleichskopie &&
-                            s->ist_gleich(*fvergleichskopie, {e_gs_b_lock, e_gs_s_aktuellanwender, e_gs_v_aktuelldatum});
+        // The check status follows from the data and is set by every
+        // permission change: it alone makes no change.
+        const bool gleich =
+            fvergleichskopie &&
+            s->ist_gleich(*fvergleichskopie, {e_gs_b_lock, e_gs_s_aktuellanwender, e_gs_v_aktuelldatum, e_gs_i_pstatus});
         if (gleich) {
             s->setze_aktuellanwender(fvergleichskopie->gib_aktuellanwender());
             s->setze_aktuelldatum(fvergleichskopie->gib_aktuelldatum());
