@@ -158,7 +158,10 @@ public slots:
     void AktualisiereAmpel_slot();
     void aktualisiere_hinweisknopf();
     void hinweis_slot();
-    void schreibberechtigung_toggled(bool atoggle, bool aneu = false, bool aclose = false);
+    // aneu: the record is new; aclose: the form closes (no refresh).
+    void schreibberechtigung_toggled(bool atoggle, bool aneu, bool aclose);
+    void schreibberechtigung_toggled(bool atoggle, bool aneu) { schreibberechtigung_toggled(atoggle, aneu, false); }
+    void schreibberechtigung_toggled(bool atoggle) override { schreibberechtigung_toggled(atoggle, false, false); }
     void erzeugeStoer_slot();
 
 private slots:
