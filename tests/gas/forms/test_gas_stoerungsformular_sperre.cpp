@@ -387,4 +387,44 @@ TEST_F(GasStoerungsformularDb, ClosingAnEditedFormReleasesTheRowAndClosingAReadO
     EXPECT_FALSE(gelesen(s)->gib_aktuelldatum() != vorher);
 }
 
+TEST_F(GasStoerungsformularDb, TheOneArgumentSlotTakesThePermissionThroughTheMetaObject)
+{
+    CGasStoerung* s = gespeicherte_stoerung();
+    CGasStoerungErfassungWidget f(nullptr, CQString("CStoerungsfenster"));
+    f.setze_stoerung(s, false);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&f, "schreibberechtigung_toggled", Q_ARG(bool, true)));
+    EXPECT_FALSE(s->ist_schreibgeschuetzt());
+    EXPECT_EQ(sperrinhaber(s), CQString("anna"));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&f, "schreibberechtigung_toggled", Q_ARG(bool, false), Q_ARG(bool, false)));
+    EXPECT_EQ(sperrinhaber(s), CQString());
+}
+
+TEST_F(GasStoerungsformularDb, AStoredRecordNotYetLoadedIsReadAtDisplayAfterItsCopyIsTaken)
+{
+    CGasStoerung* s = gespeicherte_stoerung();
+    s->setze_string(e_gs_s_stoer_ort, CQString("gespeichert"));
+    ASSERT_EQ(db().save_in_db(*s, true), CQString());
+    s->setze_string(e_gs_s_stoer_ort, CQString("nur im Speicher"));
+    s->setze_komplett_eingelesen(false);
+    CGasStoerungErfassungWidget f(nullptr, CQString("CStoerungsfenster"));
+    f.setze_stoerung(s, false);
+    EXPECT_EQ(f.gib_vergleichskopie()->gib_string(e_gs_s_stoer_ort), CQString("nur im Speicher"));
+    EXPECT_EQ(s->gib_string(e_gs_s_stoer_ort), CQString("gespeichert"));
+}
+
+TEST_F(GasStoerungsformularDb, ASecondFormOnARecordInEditModeIsRefused)
+{
+    CBoxAntwort antwort;
+    CGasStoerung* s = gespeicherte_stoerung();
+    CGasStoerungErfassungWidget erste(nullptr, CQString("CStoerungsfenster"));
+    erste.setze_stoerung(s, false);
+    erste.schreibberechtigung_toggled(true);
+    ASSERT_FALSE(s->ist_schreibgeschuetzt());
+    CGasStoerungErfassungWidget zweite(nullptr, CQString("CStoerungsfenster"));
+    zweite.setze_stoerung(s, false);
+    EXPECT_TRUE(antwort.enthaelt(QStringLiteral("Diese Störung ist gerade in Bearbeitung von 'anna' !")))
+        << antwort.texte.join("|").toStdString();
+    EXPECT_TRUE(s->ist_schreibgeschuetzt());
+}
+
 }  // namespace
