@@ -215,6 +215,9 @@ private:
     // The lock part of closing; false keeps the window open.
     bool behandle_sperre_beim_schliessen();
     bool darf_abschliessen() const;
+    // Sets a relevance mark, the DVGW work-record button and runs the checks.
+    void setze_relevanz(int spalte, bool wert);
+    void biete_rueckabwicklung_an();
     // The record report through the registered report view.
     void zeige_bericht(const QString& xsl, const QString& titel);
     bool ist_seiten_kind_vorhanden(EGasStoerungsseite art) const;

@@ -320,15 +320,28 @@ void CGasStoerungErfassungWidget::BNArelevant_slot(bool wert)
 {
     if (fsignale_blockiert || !fstoerung) return;
     CGasStoerung* s = fstoerung;
-    s->setze_bool(e_gs_b_BNArelevant, wert);
-    farbeitsnachweisButton_3->setEnabled(s->gib_bool(e_gs_b_DVGWrelevant) || s->gib_bool(e_gs_b_BNArelevant));
-    fuehre_pruefung_aus();
+    setze_relevanz(e_gs_b_BNArelevant, wert);
     if (ist_oesterreich_variante()) {
         aktualisiere_seiten();
         if (!wert) s->loesche_alle_versorgungsstufen();
     }
-    if (gib_ovmisc_kundenversion() == 1 && !s->gib_bool(e_gs_b_BNArelevant) && !s->gib_bool(e_gs_b_DVGWrelevant) &&
-        s->gib_netz())
+    biete_rueckabwicklung_an();
+}
+
+void CGasStoerungErfassungWidget::setze_relevanz(int spalte, bool wert)
+{
+    fstoerung->setze_bool(spalte, wert);
+    farbeitsnachweisButton_3->setEnabled(fstoerung->gib_bool(e_gs_b_DVGWrelevant) ||
+                                         fstoerung->gib_bool(e_gs_b_BNArelevant));
+    fuehre_pruefung_aus();
+}
+
+void CGasStoerungErfassungWidget::biete_rueckabwicklung_an()
+{
+    // Customer version 1: a fault relevant for neither is offered the way
+    // back to a message.
+    if (gib_ovmisc_kundenversion() == 1 && !fstoerung->gib_bool(e_gs_b_BNArelevant) &&
+        !fstoerung->gib_bool(e_gs_b_DVGWrelevant) && fstoerung->gib_netz())
         erzeugeStoer_slot();
 }
 
@@ -336,9 +349,7 @@ void CGasStoerungErfassungWidget::DVGWrelevant_slot(bool wert)
 {
     if (fsignale_blockiert || !fstoerung) return;
     CGasStoerung* s = fstoerung;
-    s->setze_bool(e_gs_b_DVGWrelevant, wert);
-    farbeitsnachweisButton_3->setEnabled(s->gib_bool(e_gs_b_DVGWrelevant) || s->gib_bool(e_gs_b_BNArelevant));
-    fuehre_pruefung_aus();
+    setze_relevanz(e_gs_b_DVGWrelevant, wert);
     if (ist_oesterreich_variante()) {
         fschnellinfoButton->setEnabled(wert);
         if (wert) {
@@ -350,9 +361,7 @@ void CGasStoerungErfassungWidget::DVGWrelevant_slot(bool wert)
     } else {
         aktualisiere_dvgw_knoepfe();
     }
-    if (gib_ovmisc_kundenversion() == 1 && !s->gib_bool(e_gs_b_BNArelevant) && !s->gib_bool(e_gs_b_DVGWrelevant) &&
-        s->gib_netz())
-        erzeugeStoer_slot();
+    biete_rueckabwicklung_an();
 }
 
 void CGasStoerungErfassungWidget::Statistikrelevant_slot(bool wert)

@@ -4,6 +4,7 @@
 // server.
 #include "tests/O2_server_Zevav/prozess/kora_testserver.h"
 #include "tests/gas/gas_db_testhilfen.h"
+#include "tests/gas/forms/gas_stoerungsformular_testhilfen.h"
 #include "tests/gas/gas_modul_testhilfen.h"
 #include "tests/zevav/entry/server/am_server_testhilfe.h"
 
@@ -25,7 +26,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QVBoxLayout>
 
 #include <gtest/gtest.h>
 
@@ -35,6 +35,7 @@ namespace {
 
 using orvesta::test::CGasSqliteDb;
 using orvesta::test::CKoraProzess;
+using orvesta::test::CTestStoerungsseite;
 using orvesta::test::KoraServer;
 using orvesta::test::warte_auf_bereitschaft;
 
@@ -168,29 +169,6 @@ TEST_F(GasAmServer, NetAndFaultMadeByTheUserAreSavedAndReadBackWithTheLockReleas
     EXPECT_EQ(kora.warte_auf_ende(30000), 0) << kora.fehler().toStdString();
 }
 
-// The page of the event, as the intake subsystem will fill its slot: one
-// field of the fault's place.
-class CEreignisTestseite : public QWidget, public CGasStoerungsseite {
-public:
-    CEreignisTestseite(QWidget* eltern, CGasStoerung* stoerung) : QWidget(eltern), fstoerung(stoerung)
-    {
-        auto* l = new QVBoxLayout(this);
-        feld = new QLineEdit(this);
-        l->addWidget(feld);
-        QObject::connect(feld, &QLineEdit::textEdited, [this](const QString& t) {
-            if (fstoerung) fstoerung->setze_string(e_gs_s_stoer_ort, CQString(t));
-        });
-    }
-    QWidget* gib_widget() override { return this; }
-    void fuelle(CGasStoerung* stoerung) override
-    {
-        fstoerung = stoerung;
-        feld->setText(stoerung->gib_string(e_gs_s_stoer_ort));
-    }
-    QLineEdit* feld = nullptr;
-    CGasStoerung* fstoerung = nullptr;
-};
-
 CGasStoerungErfassungWidget* offenes_stoerungsformular()
 {
     for (QMdiSubWindow* w : gib_mdi_bereich()->subWindowList())
@@ -208,7 +186,7 @@ TEST_F(GasAmServer, AFaultRecordedInTheFormIsSavedThroughTheSessionAndReopensWit
     ASSERT_TRUE(db.ist_verbunden());
     registriere_gas_stoerungsseite(EGasStoerungsseite::ereignis,
                                    [](QWidget* eltern, CGasStoerungErfassungWidget*, CGasStoerung* s) {
-                                       return new CEreignisTestseite(eltern, s);
+                                       return new CTestStoerungsseite(eltern, s, QStringLiteral("ereignis"));
                                    });
     {
         SSitzung anna(ziel, "anna", "Kennwort-Anna");
@@ -239,7 +217,7 @@ TEST_F(GasAmServer, AFaultRecordedInTheFormIsSavedThroughTheSessionAndReopensWit
         // The lock is held while the form edits.
         EXPECT_EQ(gib_gas_datenbank()->ist_stoerung_gelockt(static_cast<unsigned>(id)), CQString("anna"));
 
-        auto* seite = dynamic_cast<CEreignisTestseite*>(form->gib_seite(EGasStoerungsseite::ereignis));
+        auto* seite = dynamic_cast<CTestStoerungsseite*>(form->gib_seite(EGasStoerungsseite::ereignis));
         ASSERT_NE(seite, nullptr);
         seite->feld->setText(QStringLiteral("Nordheim"));
         emit seite->feld->textEdited(QStringLiteral("Nordheim"));
@@ -261,7 +239,7 @@ TEST_F(GasAmServer, AFaultRecordedInTheFormIsSavedThroughTheSessionAndReopensWit
         ASSERT_NE(wieder_form, nullptr);
         EXPECT_FALSE(wieder_form->ist_in_bearbeitung());
         EXPECT_EQ(wieder_form->gib_bemerkungseditor()->toPlainText(), QStringLiteral("Schieber gesetzt"));
-        auto* wieder_seite = dynamic_cast<CEreignisTestseite*>(wieder_form->gib_seite(EGasStoerungsseite::ereignis));
+        auto* wieder_seite = dynamic_cast<CTestStoerungsseite*>(wieder_form->gib_seite(EGasStoerungsseite::ereignis));
         ASSERT_NE(wieder_seite, nullptr);
         EXPECT_EQ(wieder_seite->feld->text(), QStringLiteral("Nordheim"));
         EXPECT_EQ(wieder_form->fnr->text(), QStringLiteral("G-2"));
