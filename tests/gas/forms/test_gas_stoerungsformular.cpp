@@ -3,6 +3,8 @@
 // traffic light of a message and the auto-save interval.
 #include "tests/gas/forms/gas_stoerungsformular_testhilfen.h"
 
+#include "gas/model/cgasinfobasis.h"
+
 #include "foundation/widgets/cdatumlineedit2.h"
 #include "foundation/widgets/cled.h"
 #include "foundation/widgets/ctextedit.h"
@@ -287,6 +289,94 @@ TEST_F(GasStoerungsformularTest, TheServicesOfLaterSubsystemsSayTheyAreNotAvaila
         b->click();
         EXPECT_TRUE(antwort.enthaelt(gib_text_nicht_verfuegbar())) << b->objectName().toStdString();
     }
+}
+
+struct SVarianteFall {
+    const char* name;
+    unsigned kunde;
+    bool meldungen;
+    int jahr;
+    QStringList tabs;
+    bool gasgeruch_sichtbar;
+};
+
+class GasStoerungsformularVariante : public GasStoerungsformularTest,
+                                     public ::testing::WithParamInterface<SVarianteFall> {
+protected:
+    void TearDown() override
+    {
+        setze_kundenversion(0);
+        GasStoerungsformularTest::TearDown();
+    }
+};
+
+TEST_P(GasStoerungsformularVariante, TheMessagePagesFollowTheSettingAndTheVariant)
+{
+    const SVarianteFall& fall = GetParam();
+    setze_kundenversion(fall.kunde);
+    setze_einstellung_wert("/Privat/Meldungen", fall.meldungen);
+    setze_einstellung_wert("/Orvesta/Gas/Altdatenerfassung", true);
+    for (S art : {S::ereignis, S::weiterleitung, S::schadensmeldung, S::altdaten})
+        registriere_seite(art, QStringLiteral("seite"));
+    CGasStoerung* s = stoerung(netz(fall.jahr));
+    CGasStoerungErfassungWidget f(nullptr, CQString("CStoerungsfenster"));
+    f.setze_stoerung(s, false);
+    setze_einstellung_wert("/Orvesta/Gas/Altdatenerfassung", false);
+    EXPECT_EQ(tabs(f), fall.tabs);
+    EXPECT_EQ(!f.fGasgeruchCheck->isHidden(), fall.gasgeruch_sichtbar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, GasStoerungsformularVariante,
+    ::testing::Values(
+        SVarianteFall{"mit_meldungen", 0, true, 2023,
+                      {"Ereignis", "Weiterleitung", "Art der Meldung", "Altdaten", "Bemerkungen", "Dokumente"}, true},
+        SVarianteFall{"ohne_meldungen_g410a", 0, false, 2023, {"Art der Meldung", "Altdaten", "Bemerkungen", "Dokumente"},
+                      true},
+        SVarianteFall{"ohne_meldungen_vorher", 0, false, 2009, {"Bemerkungen", "Dokumente"}, true},
+        SVarianteFall{"oesterreich", 5, true, 2023, {"Ereignis", "Weiterleitung", "Bemerkungen", "Dokumente"}, false}),
+    [](const ::testing::TestParamInfo<SVarianteFall>& info) { return std::string(info.param.name); });
+
+TEST_F(GasStoerungsformularTest, TheHintButtonListsTheMissingTicksForKastuv)
+{
+    setze_kundenversion(27);
+    orvesta::test::CBoxAntwort antwort;
+    CGasStoerung* m = meldung();
+    m->setze_string(e_gs_s_meld_inhalt, CQString("1"));
+    m->setze_bool(e_gs_b_hinweis_wo1, true);
+    m->setze_bool(e_gs_b_hinweis_wie2, true);
+    m->setze_schreibschutz(false);
+    CGasStoerungErfassungWidget f(nullptr, CQString("CStoerungsfenster"));
+    f.setze_stoerung(m, true);
+    EXPECT_FALSE(f.pBHinweis->isHidden());
+    EXPECT_EQ(f.pBHinweis->text(), QStringLiteral("Hinweis für\nFragen/Maßnahmen\nfehlt!"));
+    EXPECT_TRUE(antwort.texte.isEmpty()) << "no warning before the hint window was opened";
+    f.setze_hinweis_geoeffnet(true);
+    f.aktualisiere_hinweisknopf();
+    ASSERT_EQ(antwort.texte.size(), 1);
+    EXPECT_EQ(antwort.texte[0].count(QLatin1Char('\n')), 2) << antwort.texte[0].toStdString();
+    m->setze_bool(e_gs_b_hinweis_A_mit, true);
+    m->setze_bool(e_gs_b_hinweis_A_mas, true);
+    f.aktualisiere_hinweisknopf();
+    EXPECT_EQ(f.pBHinweis->text(), QStringLiteral("Hinweis für\nFragen/Maßnahmen"));
+    setze_kundenversion(0);
+}
+
+TEST_F(GasStoerungsformularTest, AReportableEventWithoutTransferAsksForTheDvgwReport)
+{
+    CGasInfoBasis::setze_katalogdatei(CQString(ORVESTA_SUPPORT_QUELLE "/gas_statistik.inf"));
+    CGasInfoBasis::lese_alle_kataloge();
+    CGasStoerung* s = stoerung(netz(2023));
+    // A pipeline place with an interruption: reportable for a known event.
+    s->setze_string(e_gs_s_ua, CQString("1"));
+    s->setze_string(e_gs_s_stoerort, CQString("2"));
+    s->setze_uint(e_gs_i_uva, 3);
+    ASSERT_TRUE(s->ist_dvgw_relevant_g410a());
+    CGasStoerungErfassungWidget f(nullptr, CQString("CStoerungsfenster"));
+    f.setze_stoerung(s, false);
+    EXPECT_FALSE(f.fschnellinfoButton->isEnabled()) << "read-only: no transfer";
+    EXPECT_EQ(f.fMeldedatum->text(), QStringLiteral("Meldung erforderlich"));
+    EXPECT_FALSE(f.fzeigeDVGW->isEnabled());
 }
 
 }  // namespace

@@ -427,4 +427,22 @@ TEST_F(GasStoerungsformularDb, ASecondFormOnARecordInEditModeIsRefused)
     EXPECT_TRUE(s->ist_schreibgeschuetzt());
 }
 
+TEST_F(GasStoerungsformularDb, ClosingWithDiscardReleasesWithoutStoringAndReadsTheRecordAgain)
+{
+    CBoxAntwort antwort(QMessageBox::DestructiveRole);
+    setze_einstellung_wert("/Orvesta/Abfrage_beim_Schliessen", true);
+    CGasStoerung* s = gespeicherte_stoerung();
+    auto* f = new CGasStoerungErfassungWidget(nullptr, CQString("CStoerungsfenster"));
+    f->setze_stoerung(s, false);
+    f->schreibberechtigung_toggled(true);
+    s->setze_string(e_gs_s_stoer_ort, CQString("verworfen"));
+    f->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(antwort.enthaelt(QStringLiteral("Das Bearbeitungsfenster wird geschlossen.")));
+    EXPECT_EQ(sperrinhaber(s), CQString());
+    EXPECT_NE(gelesen(s)->gib_string(e_gs_s_stoer_ort), CQString("verworfen"));
+    EXPECT_NE(s->gib_string(e_gs_s_stoer_ort), CQString("verworfen")) << "read again";
+    EXPECT_TRUE(s->ist_schreibgeschuetzt());
+}
+
 }  // namespace
