@@ -329,7 +329,6 @@ void CGasStoerungErfassungWidget::setze_stoerung(CGasStoerung* stoerung, bool ne
     if (seiten_einfuegen) fuege_widget_ein(fdokumente, kDokumente, tr("Dokumente"));
     nimm_seite_heraus(remarkpage);
 
-    stoerung->setze_schreibschutz(stoerung->ist_schreibgeschuetzt());
     setze_globalen_schreibschutz(false);
     zeige_bearbeitungsinfo();
 
