@@ -9,6 +9,9 @@
 #include "foundation/widgets/cled.h"
 #include "foundation/widgets/ctextedit.h"
 
+#include <QApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -377,6 +380,44 @@ TEST_F(GasStoerungsformularTest, AReportableEventWithoutTransferAsksForTheDvgwRe
     EXPECT_FALSE(f.fschnellinfoButton->isEnabled()) << "read-only: no transfer";
     EXPECT_EQ(f.fMeldedatum->text(), QStringLiteral("Meldung erforderlich"));
     EXPECT_FALSE(f.fzeigeDVGW->isEnabled());
+}
+
+TEST_F(GasStoerungsformularTest, TheCheckReportOpensOnlyWhenARuleFailed)
+{
+    // The viewer writes its page into the working folder: the test's own.
+    const QString arbeitsverzeichnis = gib_arbeitsverzeichnis_dir().absolutePath();
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    setze_arbeitsverzeichnis(CQString(ordner.path()));
+    QString bericht;
+    SGasPlausiDienste dienste;
+    dienste.plausibilisiere = [&](CGasStoerung&, CGasPlausiErgebnisse&, QString& text, bool) { text = bericht; };
+    registriere_gas_plausi_dienste(dienste);
+    CGasStoerung* s = stoerung(netz());
+    CGasStoerungErfassungWidget f(nullptr, CQString("CStoerungsfenster"));
+    f.setze_stoerung(s, false);
+    auto berichte = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->inherits("CGBrowserDiag") && w->isVisible()) ++n;
+        return n;
+    };
+    const int vorher = berichte();
+    f.fpruefButton->setEnabled(true);
+    f.fpruefButton->click();
+    EXPECT_EQ(berichte(), vorher) << "no rule failed: no window";
+    bericht = QStringLiteral("BNA1: Druckstufe <fehlt>");
+    f.fpruefButton->setEnabled(true);
+    f.fpruefButton->click();
+    EXPECT_EQ(berichte(), vorher + 1);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->inherits("CGBrowserDiag")) {
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Prüfbericht"));
+            w->close();
+        }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(QFileInfo::exists(ordner.filePath(QStringLiteral(".pruefbericht.html"))));
+    setze_arbeitsverzeichnis(CQString(arbeitsverzeichnis));
 }
 
 }  // namespace
