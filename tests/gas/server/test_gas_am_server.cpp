@@ -4,15 +4,28 @@
 // server.
 #include "tests/O2_server_Zevav/prozess/kora_testserver.h"
 #include "tests/gas/gas_db_testhilfen.h"
+#include "tests/gas/forms/gas_stoerungsformular_testhilfen.h"
 #include "tests/gas/gas_modul_testhilfen.h"
 #include "tests/zevav/entry/server/am_server_testhilfe.h"
 
+#include "gas/forms/cgasstoerungerfassungwidget.h"
+#include "gas/forms/gas_seiten.h"
+#include "gas/forms/gas_stoerungsformular_registrierung.h"
 #include "gas/gas_befehl_dienste.h"
 #include "gas/gas_formular_dienste.h"
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasschluessel.h"
 #include "gas/model/gas_bezeichner.h"
 #include "zevav/db/client_registrierung.h"
+
+#include "foundation/gui/cspeichern.h"
+#include "foundation/shell/camisc.h"
+#include "foundation/widgets/ctextedit.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +35,7 @@ namespace {
 
 using orvesta::test::CGasSqliteDb;
 using orvesta::test::CKoraProzess;
+using orvesta::test::CTestStoerungsseite;
 using orvesta::test::KoraServer;
 using orvesta::test::warte_auf_bereitschaft;
 
@@ -151,6 +165,89 @@ TEST_F(GasAmServer, NetAndFaultMadeByTheUserAreSavedAndReadBackWithTheLockReleas
         EXPECT_EQ(CGasNetze::gib_anzahl(), 0);
         EXPECT_TRUE(CGasStoerung::geladene_stoerungen().empty());
     }
+    kora.signal(SIGTERM);
+    EXPECT_EQ(kora.warte_auf_ende(30000), 0) << kora.fehler().toStdString();
+}
+
+CGasStoerungErfassungWidget* offenes_stoerungsformular()
+{
+    for (QMdiSubWindow* w : gib_mdi_bereich()->subWindowList())
+        if (auto* f = qobject_cast<CGasStoerungErfassungWidget*>(w->widget())) return f;
+    return nullptr;
+}
+
+TEST_F(GasAmServer, AFaultRecordedInTheFormIsSavedThroughTheSessionAndReopensWithItsValues)
+{
+    CKoraProzess kora(fverz.qpfad(), {QStringLiteral("-console")});
+    ASSERT_TRUE(kora.ist_gestartet());
+    const QString ziel = warte_auf_bereitschaft(kora);
+    ASSERT_FALSE(ziel.isEmpty()) << kora.ausgabe().toStdString() << kora.fehler().toStdString();
+    CGasSqliteDb db;
+    ASSERT_TRUE(db.ist_verbunden());
+    registriere_gas_stoerungsseite(EGasStoerungsseite::ereignis,
+                                   [](QWidget* eltern, CGasStoerungErfassungWidget*, CGasStoerung* s) {
+                                       return new CTestStoerungsseite(eltern, s, QStringLiteral("ereignis"));
+                                   });
+    {
+        SSitzung anna(ziel, "anna", "Kennwort-Anna");
+        ASSERT_TRUE(anna.anmeldung.ist_angemeldet());
+        registriere_gas_stoerungsformular();
+        gib_gas_befehlsdienste().netz_dialog = [&](QWidget*, CGasSchluessel& s, CGasNetz*) {
+            s = NETZ_SCHLUESSEL;
+            return true;
+        };
+        anna.fenster.modul->SlotNeuNetzDaten();
+        gib_gas_befehlsdienste().netz_dialog = nullptr;
+        ASSERT_EQ(CGasNetze::gib_anzahl(), 1) << kora.ausgabe().toStdString();
+        CGasNetz* netz = CGasNetze::gib_netzliste().front();
+        EXPECT_EQ(gib_gas_datenbank_zugriff()->save_in_db(*netz, true), CQString());
+        for (QMdiSubWindow* w : gib_mdi_bereich()->subWindowList()) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        auto neu = std::make_unique<CGasStoerung>(netz->gib_schluessel());
+        neu->setze_nummer(CQString("G-2"));
+        neu->setze_netz(netz);
+        neu->setze_ersteller(CQString("anna"));
+        CGasStoerung* st = anna.fenster.modul->lege_neue_stoerung_an(std::move(neu), false);
+        ASSERT_NE(st, nullptr);
+        const int id = st->gib_id();
+        CGasStoerungErfassungWidget* form = offenes_stoerungsformular();
+        ASSERT_NE(form, nullptr) << "the module opened the fault form";
+        EXPECT_TRUE(form->ist_in_bearbeitung());
+        // The lock is held while the form edits.
+        EXPECT_EQ(gib_gas_datenbank()->ist_stoerung_gelockt(static_cast<unsigned>(id)), CQString("anna"));
+
+        auto* seite = dynamic_cast<CTestStoerungsseite*>(form->gib_seite(EGasStoerungsseite::ereignis));
+        ASSERT_NE(seite, nullptr);
+        seite->feld->setText(QStringLiteral("Nordheim"));
+        emit seite->feld->textEdited(QStringLiteral("Nordheim"));
+        form->gib_bemerkungseditor()->setPlainText(QStringLiteral("Schieber gesetzt"));
+        // Giving the permission back stores and releases the row.
+        form->gib_speichercheck()->fschreiberCheck->click();
+        EXPECT_FALSE(form->ist_in_bearbeitung());
+        EXPECT_EQ(gib_gas_datenbank()->ist_stoerung_gelockt(static_cast<unsigned>(id)), CQString());
+        form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+        anna.lies_neu();
+        const auto& stoerungen = CGasStoerung::geladene_stoerungen();
+        ASSERT_EQ(stoerungen.size(), 1u);
+        CGasStoerung* wieder = stoerungen.front();
+        EXPECT_EQ(wieder->gib_id(), id);
+        anna.fenster.modul->zeige_stoerung(wieder, false, false);
+        CGasStoerungErfassungWidget* wieder_form = offenes_stoerungsformular();
+        ASSERT_NE(wieder_form, nullptr);
+        EXPECT_FALSE(wieder_form->ist_in_bearbeitung());
+        EXPECT_EQ(wieder_form->gib_bemerkungseditor()->toPlainText(), QStringLiteral("Schieber gesetzt"));
+        auto* wieder_seite = dynamic_cast<CTestStoerungsseite*>(wieder_form->gib_seite(EGasStoerungsseite::ereignis));
+        ASSERT_NE(wieder_seite, nullptr);
+        EXPECT_EQ(wieder_seite->feld->text(), QStringLiteral("Nordheim"));
+        EXPECT_EQ(wieder_form->fnr->text(), QStringLiteral("G-2"));
+        wieder_form->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        registriere_gas_stoerungformular(FGasStoerungFormular());
+    }
+    registriere_gas_stoerungsseite(EGasStoerungsseite::ereignis, FGasStoerungsseite());
     kora.signal(SIGTERM);
     EXPECT_EQ(kora.warte_auf_ende(30000), 0) << kora.fehler().toStdString();
 }

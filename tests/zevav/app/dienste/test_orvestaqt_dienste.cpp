@@ -42,6 +42,7 @@
 #include "gas/cgasjobs.h"
 #include "gas/model/codorierungen.h"
 #include "sektor/csektorsqlskript.h"
+#include "gas/forms/gas_seiten.h"
 #include "gas/gas_befehl_dienste.h"
 #include "gas/gas_formular_dienste.h"
 #include "gas/forms/cneuegasstoerung.h"
@@ -348,6 +349,13 @@ std::vector<SDienst> dienste()
     ORV_DIENST("gas/gas_befehl_dienste.h", gib_gas_befehlsdienste(), gib_gis_kandidaten),
     ORV_DIENST("gas/gas_befehl_dienste.h", gib_gas_befehlsdienste(), uebernimm_gis_kandidat),
     ORV_DIENST("gas/gas_befehl_dienste.h", gib_gas_befehlsdienste(), uebersetze_gis_ereignis),
+    // gas/forms/gas_seiten.h
+    ORV_DIENST("gas/forms/gas_seiten.h", gib_gas_stoerungsformular_dienste(), zeige_hinweisfenster),
+    ORV_DIENST("gas/forms/gas_seiten.h", gib_gas_stoerungsformular_dienste(), zeige_stoerungsbericht),
+    ORV_DIENST("gas/forms/gas_seiten.h", gib_gas_stoerungsformular_dienste(), sende_dvgw_ereignis),
+    ORV_DIENST("gas/forms/gas_seiten.h", gib_gas_stoerungsformular_dienste(), zeige_dvgw_ereignis),
+    ORV_DIENST("gas/forms/gas_seiten.h", gib_gas_stoerungsformular_dienste(), erzeuge_aufsichtsformular),
+    ORV_DIENST("gas/forms/gas_seiten.h", gib_gas_stoerungsformular_dienste(), zusatz_plausi_dialog),
     ORV_DIENST("zevav/app/cdbstromsetting.h", gib_dbstrom_dienste(), verbinde_schadensdatenbank),
     ORV_DIENST("zevav/app/cdbstromsetting.h", gib_dbstrom_dienste(), trenne_schadensdatenbank),
     ORV_DIENST("zevav/app/cdbstromsetting.h", gib_dbstrom_dienste(), leere_arbeitsspeicher),
@@ -643,6 +651,7 @@ std::vector<SDienst> globale_haken()
         {"gas/model/codorierungen.h", "FOdorPlausi", [] { return ist_odor_plausi_verfuegbar(); }},
         {"sektor/csektorsqlskript.h", "FFrage", [] { return CSektorSqlSkript::ist_frage_gesetzt(); }},
         {"gas/model/gas_fremddienste.h", "FGasDvgwAnsprechpartner", [] { return ist_gas_dvgw_ansprechpartner_gesetzt(); }},
+        {"gas/forms/gas_seiten.h", "FGasStoerungsseite", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::ereignis); }},
     };
 }
 
@@ -653,7 +662,6 @@ std::vector<SOffenerDienst> offene_dienste()
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
         {"gas/gas_formular_dienste.h", "FGasNetzFormular", 71},
         {"gas/gas_formular_dienste.h", "FGasOdorierungFormular", 71},
-        {"gas/gas_formular_dienste.h", "FGasStoerungFormular", 71},
         {"gas/gas_befehl_dienste.h", "gas_assistent", 78},
         {"gas/forms/cneuegasstoerung.h", "FGasNetzeZuKc", 77},
         {"gas/gas_befehl_dienste.h", "schreibe_erhebungsbogen", 81},
@@ -664,6 +672,13 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/model/gas_fremddienste.h", "FGasZuordnungseintrag", 77},
         {"gas/cgasjobs.h", "FGasSapImport", 77},
         {"gas/model/gas_fremddienste.h", "FGasDvgwAnsprechpartner", 81},
+        {"gas/forms/gas_seiten.h", "FGasStoerungsseite", 74},
+        {"gas/forms/gas_seiten.h", "zeige_hinweisfenster", 76},
+        {"gas/forms/gas_seiten.h", "zeige_stoerungsbericht", 77},
+        {"gas/forms/gas_seiten.h", "sende_dvgw_ereignis", 81},
+        {"gas/forms/gas_seiten.h", "zeige_dvgw_ereignis", 81},
+        {"gas/forms/gas_seiten.h", "erzeuge_aufsichtsformular", 81},
+        {"gas/forms/gas_seiten.h", "zusatz_plausi_dialog", 79},
     };
 }
 
