@@ -1,0 +1,63 @@
+// What the inventory pages of a gas net share: a line edit bound to one
+// numeric column of the net (shown, taken over as typed), the blocked
+// flag, the length and count validators and the totals' number format.
+#pragma once
+
+#include <QWidget>
+
+#include <map>
+
+class CGasNetz;
+class QDoubleValidator;
+class QIntValidator;
+class QLineEdit;
+
+class CGasBestandSeite : public QWidget {
+    Q_OBJECT
+public:
+    CGasBestandSeite(QWidget* eltern, Qt::WindowFlags flags);
+    ~CGasBestandSeite() override;
+
+    CGasNetz* gib_netz() const { return fnetz; }
+    bool ist_blockiert() const { return fblockiert; }
+
+    // Type code 4 of the net table: a decimal column; any other: a count.
+    static bool ist_double_spalte(int spalte);
+    // "%1" in the general format (six significant digits), C notation.
+    static QString gib_zahltext(double wert);
+    // A length as CQString::toDouble reads it.
+    static bool lies_laenge(const QString& text, double& wert);
+    // A count: a whole number 0 .. 2147483647 in base 10.
+    static bool lies_anzahl(const QString& text, unsigned& wert);
+
+protected:
+    // The net's value of the column; empty when not set.
+    void zeige_wert(int spalte, QLineEdit* feld);
+    // The text into the column (not set when unreadable), then the page's
+    // check signal; nothing without a net or while blocked.
+    void uebernehme_wert(int spalte, QLineEdit* feld);
+    // fblockiert and the page's own signals.
+    void sperre_signale(bool sperren);
+    // The page's check signal.
+    virtual void melde_pruefung() = 0;
+
+    // Remembers the edit's column: when the edit loses the focus with a
+    // text that is no number, it shows the stored value again.
+    void binde(int spalte, QLineEdit* feld);
+    // Values >= 0 with two decimals; one per page, owned by it.
+    QDoubleValidator* gib_laengen_validator();
+    // Whole numbers >= 0; one per page, owned by it.
+    QIntValidator* gib_anzahl_validator();
+    // A total into its field ("%1", six significant digits).
+    static void zeige_summe(QLineEdit* feld, double summe);
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+    CGasNetz* fnetz = nullptr;
+    bool fblockiert = false;
+
+private:
+    std::map<QLineEdit*, int> fspalten;
+    QDoubleValidator* flaengen_validator = nullptr;
+    QIntValidator* fanzahl_validator = nullptr;
+};
