@@ -170,6 +170,10 @@ public:
 
     // ---- checks: members the net rules need (group A)
     // ---- entry forms: members the net form needs (group F)
+    bool ist_schreibgeschuetzt() const { return fschreibgeschuetzt; }
+    void setze_schreibschutz(bool schreibgeschuetzt);
+    bool ist_geladen() const { return fkomplett_eingelesen; }
+    bool fschreibgeschuetzt = true;  // read-only unless this user holds the lock
     // ---- inventory forms: members the pipeline forms need (group H)
 
 private:
