@@ -169,6 +169,7 @@ public:
     int schreibe_xml(bool erweitert) const;
 
     // ---- checks: members the net rules need (group A)
+    void setze_plausi_ergebnis(int klasse, bool bestanden) { fplausi_ergebnisse[klasse] = bestanden; }
     // ---- entry forms: members the net form needs (group F)
     bool ist_schreibgeschuetzt() const { return fschreibgeschuetzt; }
     void setze_schreibschutz(bool schreibgeschuetzt);

@@ -424,6 +424,8 @@ public:
     const std::map<int, CEingabeInterface*>& gib_eingaben() const { return feingaben; }
 
     // ---- checks: members the check rules need (group A)
+    void uebernimm_plausi_ergebnisse(const std::map<int, bool>& ergebnisse) { fplausi_ergebnisse = ergebnisse; }
+    void setze_plausi_ergebnis(int klasse, bool bestanden) { fplausi_ergebnisse[klasse] = bestanden; }
     // ---- checks: members the check rules need (group B)
     // ---- checks: members the check rules need (group C)
     // ---- entry forms: members the fault form needs (group E)

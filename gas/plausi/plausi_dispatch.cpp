@@ -1,0 +1,108 @@
+#include "gas/plausi/gas_plausi.h"
+#include "gas/plausi/plausi_hilfen.h"
+
+#include "foundation/core/cfehler.h"
+#include "foundation/gui/covmisc.h"
+#include "foundation/steuer/cvariablesteuer.h"
+#include "foundation/steuer/meldung.h"
+#include "gas/model/cgasmisc.h"
+#include "gas/model/cgasnetz.h"
+#include "gas/model/cgasstoerung.h"
+#include "gas/model/gas_bezeichner.h"
+
+#include <QCoreApplication>
+
+using namespace gas_plausi;
+
+namespace {
+
+constexpr int schema_a = 0;
+constexpr int schema_b = 1;
+
+CVariableSteuer<EBool>& gib_sv_dvgw_datenmeldung_ueber_orvesta()
+{
+    static auto* variable =
+        new CVariableSteuer<EBool>("/Orvesta/Gas/DVGW-Datenmeldung_ueber_Orvesta", E_NEIN, "", "");
+    return *variable;
+}
+
+} // namespace
+
+void registriere_gas_plausi_einstellungen() { gib_sv_dvgw_datenmeldung_ueber_orvesta(); }
+
+CGasPlausiStatus pruefe_plausibilitaet(CGasStoerung& stoerung, CQString& text, bool benachrichtigen)
+{
+    CGasPlausiStatus status;
+    if (ist_oesterreich_variante()) {
+        status[0] = plausi_oevgw(stoerung, text, true, true, benachrichtigen);
+        if (ist_plausi_klasse_aktiv(2)) status[2] = plausi_meldung(stoerung, text);
+    } else if (stoerung.gib_netz()) {
+        status[0] = plausi_bna(stoerung, text, benachrichtigen);
+        if (ist_plausi_klasse_aktiv(1)) status[1] = plausi_dvgw(stoerung, text, true, true, benachrichtigen);
+        if (ist_plausi_klasse_aktiv(2)) status[2] = plausi_meldung(stoerung, text);
+        if (ist_plausi_klasse_aktiv(3)) status[3] = plausi_evu(stoerung, text);
+        if (ist_plausi_klasse_aktiv(4)) status[4] = plausi_statistik(stoerung, text);
+    } else {
+        // A message without a net passes class 0 without a rule.
+        status[0] = true;
+        if (ist_plausi_klasse_aktiv(1)) status[1] = plausi_dvgw(stoerung, text, true, true, benachrichtigen);
+        if (ist_plausi_klasse_aktiv(2)) status[2] = plausi_meldung(stoerung, text);
+    }
+    stoerung.uebernimm_plausi_ergebnisse(status);
+    if (benachrichtigen) setze_plausi_status(stoerung, status, false);
+    return status;
+}
+
+bool plausi_dvgw(CGasStoerung& stoerung, CQString& text, bool durchreichen, bool r027, bool fuehrung)
+{
+    if (!stoerung.ist_pruefung_aktiv(1)) {
+        stoerung.setze_plausi_ergebnis(1, true);
+        return true;
+    }
+    bool bestanden = true;
+    const bool g410a = stoerung.ist_ab_g410a();
+    if (g410a) {
+        bestanden = plausi_g410a(stoerung, text, durchreichen, fuehrung);
+    } else {
+        const CGasNetz* netz = stoerung.gib_netz();
+        if (!netz || !stoerung.gib_bool(e_gs_b_DVGWrelevant)) return true;
+        const int schema = netz->gib_int(e_gn_i_schema);
+        if (schema == schema_a) {
+            bestanden = plausi_dvgw_schema_a(stoerung, text, durchreichen);
+        } else if (schema == schema_b) {
+            bestanden = plausi_dvgw_schema_b(stoerung, text, durchreichen);
+        } else {
+            protokolliere_meldung(E_WARNUNG, CGasStoerung::klassen_id(), CQString("plausi_dvgw"),
+                                  CQString(QCoreApplication::translate(
+                                      "CGasStoerung", "Plausibilisierung für aktuelles Erfassungsschema nicht möglich")));
+            bestanden = false;
+        }
+    }
+    if (r027 && gib_sv_dvgw_datenmeldung_ueber_orvesta().gib_wert() && stoerung.ist_dvgw_relevant() && g410a &&
+        stoerung.gib_zeit(e_gs_v_mdvgw).ist_ungueltig()) {
+        melde_stoerungsregel(text, katalog_b, CQString("R027"));
+        bestanden = false;
+    }
+    stoerung.setze_plausi_ergebnis(1, bestanden);
+    return bestanden;
+}
+
+bool plausi_evu(CGasStoerung& stoerung, CQString&)
+{
+    if (!stoerung.ist_pruefung_aktiv(3)) stoerung.setze_plausi_ergebnis(3, true);
+    return true;
+}
+
+CGasPlausiStatus pruefe_plausibilitaet(CGasNetz& netz, CQString& text)
+{
+    CGasPlausiStatus status;
+    if (ist_oesterreich_variante()) {
+        status = {{0, true}, {1, true}, {4, true}};
+    } else {
+        status[0] = !plausi_bna(netz, text);
+        if (ist_plausi_klasse_aktiv(1)) status[1] = !plausi_dvgw_netz(netz, text);
+        if (ist_plausi_klasse_aktiv(4)) status[4] = !plausi_statistik(netz, text);
+    }
+    netz.setze_plausi_ergebnisse(status, true);
+    return status;
+}
