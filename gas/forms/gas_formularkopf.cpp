@@ -4,10 +4,14 @@
 
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetzbetreiberdata.h"
+#include "gas/model/cgasschluessel.h"
+
+#include "evaluations/cgbrowser.h"
 
 #include "foundation/core/fangen.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/cqcat.h"
+#include "foundation/steuer/cqhtml.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/cled.h"
 #include "foundation/widgets/czeitvdn.h"
@@ -239,4 +243,25 @@ void melde_gas_formularfehler(const QString& text, bool protokoll)
 QString gib_gas_sperrtext(const QString& anfang, const QString& anwender)
 {
     return anfang + QStringLiteral("'%1' !").arg(anwender);
+}
+
+QString gib_gas_netz_schluesseltext(const CGasSchluessel& schluessel)
+{
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(schluessel.gib_jahr())
+        .arg(schluessel.gib_evunummer(), schluessel.gib_druckstufe_text(), schluessel.gib_netznummer());
+}
+
+void zeige_gas_pruefbericht(const QString& text, const QString& titel)
+{
+    if (text.isEmpty())
+        return;
+    const CQString seite = CQString(QStringLiteral("<center><h1>") + QCoreApplication::translate("QObject", "Prüfbericht") +
+                                    QStringLiteral("</h1></center>")) +
+                           CQHtml::ersetze_html_zeichen(CQString(text));
+    auto* fenster = new CGBrowserDiag(gib_hauptwidget(), CQString(QCoreApplication::translate("QObject", "Report")));
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    fenster->schreibe_ausgabedatei(seite, CQString("pruefbericht"));
+    fenster->setWindowTitle(titel);
+    fenster->show();
 }

@@ -90,3 +90,10 @@ struct SGasSperrErgebnis {
 void melde_gas_formularfehler(const QString& text, bool protokoll);
 // "'%1' !" behind the translated first part.
 QString gib_gas_sperrtext(const QString& anfang, const QString& anwender);
+
+class CGasSchluessel;
+// Year, operator number, pressure-stage text and net number, blank-separated.
+QString gib_gas_netz_schluesseltext(const CGasSchluessel& schluessel);
+// The check report of a record in a new HTML viewer under the main widget
+// ("pruefbericht"); nothing when text is empty.
+void zeige_gas_pruefbericht(const QString& text, const QString& titel);
