@@ -427,6 +427,12 @@ public:
     void uebernimm_plausi_ergebnisse(const std::map<int, bool>& ergebnisse) { fplausi_ergebnisse = ergebnisse; }
     void setze_plausi_ergebnis(int klasse, bool bestanden) { fplausi_ergebnisse[klasse] = bestanden; }
     // ---- checks: members the check rules need (group B)
+    // e_gs_s_meld_inhalt is 1, 2, 3, 8 or 9; in German variants also any
+    // text that is no whole number (empty included).
+    bool ist_meldeinhalt_12389() const;
+    // Damage cause derived from e_gs_s_a: empty for no cause, "1" for 2x,
+    // "9" for Gx, "3" for "03", else "2".
+    CQString gib_ursache_aus_anlass() const;
     // ---- checks: members the check rules need (group C)
     // ---- entry forms: members the fault form needs (group E)
 

@@ -199,7 +199,7 @@ double CGasStoerung::gib_kennzahl_dauer_je_unterbrechung(int art, const CZeitVDN
 CQString CGasStoerung::gib_anlasskatalog_name() const
 {
     const unsigned version = gib_ovmisc_kundenversion();
-    if (version == 1) return CQString("Stoerungsanlass_Vesk");
+    if (version == 1) return CQString("Stoerungsanlass_Pelm");
     if (version == 24) return CQString("Stoerungsanlass_Huvanto");
     return CQString("Stoerungsanlass");
 }
