@@ -131,7 +131,7 @@ void CGasNetz_Anlagen_widget::baue_formular()
          e_gn_i_speich_bohr, 0},
         {speicherAllggB, "LEA3", "Anzahl gasführender Beobachtungsbohrungen", &fEA3, "fEA3", e_gn_i_speich_beob, 0},
     };
-    void (CGasNetz_Anlagen_widget::*slots[])() = {
+    void (CGasNetz_Anlagen_widget::*feldslots[])() = {
         &CGasNetz_Anlagen_widget::A1_slot,  &CGasNetz_Anlagen_widget::A2_slot,  &CGasNetz_Anlagen_widget::A3_slot,
         &CGasNetz_Anlagen_widget::A4_slot,  &CGasNetz_Anlagen_widget::M1_slot,  &CGasNetz_Anlagen_widget::M2_slot,
         &CGasNetz_Anlagen_widget::V1_slot,  &CGasNetz_Anlagen_widget::V2_slot,  &CGasNetz_Anlagen_widget::V3_slot,
@@ -162,7 +162,7 @@ void CGasNetz_Anlagen_widget::baue_formular()
         l->addWidget(f, zeile, 1);
         *z.feld = f;
         ffelder.push_back({f, z.spalte, z.art == 1});
-        connect(f, &QLineEdit::textChanged, this, slots[index]);
+        connect(f, &QLineEdit::textChanged, this, feldslots[index]);
         ++index;
     }
     for (QGroupBox* b : {armaturengB, molchstationgB, verdichtergB, erdgastankstellegB, biogasgB1, biogasgB2,

@@ -12,6 +12,7 @@
 #include "gas/forms/cgasnetz_anlagen_widget.h"
 #include "gas/forms/gas_baumeintrag.h"
 #include "gas/forms/gas_netzseiten.h"
+#include "gas/model/cgasinfobasis.h"
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasnetze.h"
@@ -22,6 +23,7 @@
 
 #include "evaluations/cpopupauswahl.h"
 #include "foundation/core/fangen.h"
+#include "foundation/einstellungen/anmeldung.h"
 #include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/gui/cqmdisubwindow.h"
