@@ -38,6 +38,9 @@ protected:
     void uebernehme_wert(int spalte, QLineEdit* feld);
     // fblockiert and the page's own signals.
     void sperre_signale(bool sperren);
+    // A length field's slot: the take-over, then the group's total from
+    // the net; nothing without a net.
+    void laenge_geaendert(int spalte, QLineEdit* feld, QLineEdit* summe, double (CGasNetz::*gib_summe)() const);
     // The page's check signal.
     virtual void melde_pruefung() = 0;
 

@@ -56,9 +56,16 @@ private slots:
     void lbaujahrX_slot();
 
 private:
+    // A bound edit, its column and its slot.
+    struct SFeld {
+        QLineEdit* Ui_gasnetz_hausanschluesse::*feld;
+        int spalte;
+        void (CGasNetz_hausanschluesse_widget::*slot)();
+        bool laenge;
+    };
+    static const SFeld kFelder[];
     void melde_pruefung() override { emit pruefe_signal(); }
     bool ist_ab_2017() const;
     void anzahl_geaendert(int spalte, QLineEdit* feld);
-    void laenge_geaendert(int spalte, QLineEdit* feld, QLineEdit* summe, double (CGasNetz::*gib_summe)() const);
     void zeige_anzahlsumme();
 };

@@ -50,6 +50,13 @@ public slots:
     void ADN3_slot();
 
 private:
+    // A bound edit, its column and its slot.
+    struct SFeld {
+        QLineEdit* Ui_gasnetz_leitungen::*feld;
+        int spalte;
+        void (CGasNetz_leitungen_widget::*slot)();
+    };
+    static const SFeld kFelder[];
     // The page reports no change to the net form.
     void melde_pruefung() override {}
     // Columns of the two steel edits that stage 5 uses for supply pipes.

@@ -61,6 +61,12 @@ private slots:
     void lbaujahrX_slot();
 
 private:
+    // A bound edit, its column and its slot.
+    struct SFeld {
+        QLineEdit* Ui_gasnetz_ltg_gt16bar::*feld;
+        int spalte;
+        void (CGasNetz_ltg_gt16bar_widget::*slot)();
+    };
+    static const SFeld kFelder[];
     void melde_pruefung() override { emit pruefe_signal(); }
-    void laenge_geaendert(int spalte, QLineEdit* feld, QLineEdit* summe, double (CGasNetz::*gib_summe)() const);
 };

@@ -319,3 +319,8 @@ bool CGasNetz::hat_g_stoerungen(bool neu_bestimmen)
     }
     return fhat_g_stoerungen;
 }
+
+double CGasNetz::gib_laenge_werkstoff_ueber_16_bar() const
+{
+    return summe_roh({e_gn_d_lwerkstoffx}) + summe_roh_bereich(e_gn_d_lkunstst, e_gn_d_lst_bit_o);
+}

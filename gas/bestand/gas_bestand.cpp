@@ -1,1 +1,0 @@
-#include "gas/bestand/gas_bestand.h"
