@@ -1,5 +1,6 @@
 // The page "Allgemein" of the gas net form.
 #include "gas/forms/cgasnetz_allg_widget.h"
+#include "gas/forms/gas_formularkopf.h"
 
 #include "gas/model/cgasnetz.h"
 #include "gas/model/gas_bezeichner.h"
@@ -30,6 +31,9 @@ QLabel* fettes_label(QWidget* eltern, const char* name, const QString& text)
     QFont schrift = label->font();
     schrift.setBold(true);
     label->setFont(schrift);
+    // Two-line captions keep room for both lines.
+    if (text.contains(QLatin1Char('\n')))
+        label->setMinimumHeight(label->fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), 0, text).height() + 4);
     return label;
 }
 
@@ -164,7 +168,7 @@ void CGasNetz_allg_widget::setze_netz(CGasNetz* anetz)
         return;
     blockiere_signale(true);
     const double druck = netz->gib_double(e_gn_d_nenndruck, true);
-    fdruckEdit->setze_text(druck == kNichtGesetzt ? CQString() : CQString(QString("%1").arg(druck)));
+    fdruckEdit->setze_text(druck == kNichtGesetzt ? CQString() : CQString(gib_gas_zahltext(druck)));
     const bool bis_100mbar = netz->ist_druckstufe_0() || netz->ist_druckstufe_1();
     if (bis_100mbar) {
         fLeistungLabel->hide();
@@ -191,9 +195,7 @@ void CGasNetz_allg_widget::setze_netz(CGasNetz* anetz)
 
 void CGasNetz_allg_widget::schreibe_double(int spalte, const QString& text)
 {
-    bool ok = false;
-    const double wert = CQString(text).toDouble(&ok);
-    netz->setze_double(spalte, ok ? wert : kNichtGesetzt);
+    netz->setze_double(spalte, lies_gas_zahl(text));
 }
 
 void CGasNetz_allg_widget::druck_slot()

@@ -1,5 +1,6 @@
 // The page "Gastechn. Anlagen" of the gas net form.
 #include "gas/forms/cgasnetz_anlagen_widget.h"
+#include "gas/forms/gas_formularkopf.h"
 
 #include "gas/model/cgasnetz.h"
 #include "gas/model/gas_bezeichner.h"
@@ -204,7 +205,7 @@ void CGasNetz_Anlagen_widget::setze_netz(CGasNetz* anetz)
     for (const SFeld& f : ffelder) {
         if (f.gleitkomma) {
             const double wert = netz->gib_double(f.spalte, true);
-            f.feld->setText(wert == kNichtGesetzt ? QString() : QString("%1").arg(wert));
+            f.feld->setText(wert == kNichtGesetzt ? QString() : gib_gas_zahltext(wert));
         } else {
             const int wert = netz->gib_uint(f.spalte, true);
             f.feld->setText(wert == kNichtGesetzt ? QString() : QString::number(wert));
@@ -218,11 +219,10 @@ void CGasNetz_Anlagen_widget::schreibe(int index)
     if (!netz || signale_blockiert || index < 0 || index >= static_cast<int>(ffelder.size()))
         return;
     const SFeld& f = ffelder[static_cast<size_t>(index)];
-    bool ok = false;
     if (f.gleitkomma) {
-        const double wert = CQString(f.feld->text()).toDouble(&ok);
-        netz->setze_double(f.spalte, ok ? wert : kNichtGesetzt);
+        netz->setze_double(f.spalte, lies_gas_zahl(f.feld->text()));
     } else {
+        bool ok = false;
         const int wert = f.feld->text().toInt(&ok, 10);
         netz->setze_uint(f.spalte, ok ? wert : kNichtGesetzt);
     }

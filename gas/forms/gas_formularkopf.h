@@ -97,3 +97,9 @@ QString gib_gas_netz_schluesseltext(const CGasSchluessel& schluessel);
 // The check report of a record in a new HTML viewer under the main widget
 // ("pruefbericht"); nothing when text is empty.
 void zeige_gas_pruefbericht(const QString& text, const QString& titel);
+
+// An entered decimal: C format, the system locale, or a decimal comma (the
+// number fields turn the point into a comma); 99999999 when it is none.
+double lies_gas_zahl(const QString& text);
+// Six significant digits, point as separator; empty for 99999999.
+QString gib_gas_zahltext(double wert);

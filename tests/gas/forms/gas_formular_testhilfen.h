@@ -9,10 +9,12 @@
 #include "gas/model/registrierung_gas.h"
 #include "tests/gas/model/gas_testzugriff.h"
 
+#include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/ebool.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QStringList>
 #include <QWidget>
 
@@ -53,8 +55,15 @@ inline void speichere_gas_bild(QWidget* form, const char* datei)
 class CGasFormularUmgebung {
 public:
     explicit CGasFormularUmgebung(unsigned kunde = 0, bool druckstufe = true)
-        : fkunde(gib_ovmisc_kundenversion()), fdruckstufe(gib_sv_gas_druckstufe().gib_wert())
+        : fmodus(CSessionVars::gib_instanz().gib_modus())
     {
+        // The settings take values in the desktop program's access mode.
+        CSessionVars::gib_instanz().setze_modus_wert(2);
+        // The program's number format (German, decimal comma).
+        flocale = QLocale();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        fkunde = gib_ovmisc_kundenversion();
+        fdruckstufe = gib_sv_gas_druckstufe().gib_wert();
         setze_kundenversion(kunde);
         gib_sv_gas_druckstufe().setze_wert(druckstufe ? E_JA : E_NEIN);
     }
@@ -62,13 +71,17 @@ public:
     {
         setze_kundenversion(fkunde);
         gib_sv_gas_druckstufe().setze_wert(fdruckstufe);
+        CSessionVars::gib_instanz().setze_modus_wert(fmodus);
+        QLocale::setDefault(flocale);
     }
     CGasFormularUmgebung(const CGasFormularUmgebung&) = delete;
     CGasFormularUmgebung& operator=(const CGasFormularUmgebung&) = delete;
 
 private:
-    unsigned fkunde;
-    EBool fdruckstufe;
+    int fmodus;
+    QLocale flocale;
+    unsigned fkunde = 0;
+    EBool fdruckstufe = E_JA;
 };
 
 }  // namespace orvesta::test

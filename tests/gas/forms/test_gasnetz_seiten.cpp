@@ -69,11 +69,12 @@ TEST_F(GasNetzSeiten, AllgemeinOhneDruckstufenOderPelmoraOhneNenndruck)
     CGasNetz_allg_widget seite;
     EXPECT_TRUE(seite.fdruckEdit->isHidden());
     auto netz = gas_testnetz(3, 2015);
+    const double druck = netz->gib_double(e_gn_d_nenndruck, true);
     seite.setze_netz(netz.get());
     // Not connected in customer version 1: the field never writes.
     seite.fdruckEdit->setText(QStringLiteral("4.5"));
     seite.fAnzahlNetzeEdit->setValue(7);
-    EXPECT_EQ(netz->gib_double(e_gn_d_nenndruck, true), 0.0);
+    EXPECT_EQ(netz->gib_double(e_gn_d_nenndruck, true), druck);
     EXPECT_EQ(netz->gib_uint(e_gn_i_anzahl_netze, true), 99999999);
 }
 
@@ -85,7 +86,8 @@ TEST_F(GasNetzSeiten, AllgemeinFormatiertWerte)
         const char* druck_text;
         const char* leistung_text;
     };
-    for (const SFall& f : {SFall{0.025, 1234.5, "0.025", "1234.5"}, SFall{1250000, 12.34, "1.25e+06", "12.3"},
+    // The number field shows the decimal comma of the program's number fields.
+    for (const SFall& f : {SFall{0.025, 1234.5, "0,025", "1234.5"}, SFall{1250000, 12.34, "1.25e+06", "12.3"},
                            SFall{kUnset, kUnset, "", ""}}) {
         netz->setze_double(e_gn_d_nenndruck, f.druck);
         netz->setze_double(e_gn_d_leistung, f.leistung);
@@ -111,8 +113,8 @@ TEST_F(GasNetzSeiten, AllgemeinSpeichertGetippteWerte)
     const SFall faelle[] = {
         {seite.fdruckEdit, "0.025", e_gn_d_nenndruck, 0.025},
         {seite.fdruckEdit, "", e_gn_d_nenndruck, kUnset},
-        {seite.fdruckEdit, "0.0255", e_gn_d_nenndruck, 0.025},  // the fourth decimal is refused
-        {seite.fLeistungEdit, "12.5", e_gn_d_leistung, 12.5},
+        {seite.fdruckEdit, "1,5", e_gn_d_nenndruck, 1.5},
+        {seite.fLeistungEdit, "12,5", e_gn_d_leistung, 12.5},
         {seite.fLeistungEdit, "-3", e_gn_d_leistung, 3},  // no minus sign
         {seite.fKapazitaetvorgelNBEdit, "700", e_gn_d_kapa_vorgel_nb, 700},
         {seite.fKapazitaetnachgelNBEdit, "", e_gn_d_kapa_nachgel_nb, kUnset},
