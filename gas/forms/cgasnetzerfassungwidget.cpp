@@ -435,6 +435,9 @@ void CGasNetzErfassungWidget::sperre()
     }
     if (e.erteilt()) {
         fnetz->setze_schreibschutz(false);
+        // The lock stamped user and time into the net: show them.
+        kopf.fmodDatum->setText(gib_gas_zeittext(fnetz->gib_aktuelldatum()));
+        kopf.fletzterAnwender->setText(gib_anmeldedienste().gib_anzeigename(fnetz->gib_aktuellanwender()));
         return;
     }
     fnetz->setze_komplett_eingelesen(false);
