@@ -160,7 +160,7 @@ void CGasNetzErfassungWidget::erzeuge_seiten()
     if (ist_oesterreich_variante()) {
         fviewOE = seite_aus_slot(EGasNetzSeite::oe_stammdaten, "fviewOE");
         if (fviewOE) {
-            fviewOE->setze_pruefe_signal([this] { alarmled_slot(); });
+            verbinde_pruefe_signal(fviewOE->gib_widget(), this, SLOT(alarmled_slot()));
             anfuegen(fviewOE->gib_widget(), tr("Stammdaten"));
         }
     } else {

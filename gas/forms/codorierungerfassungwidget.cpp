@@ -62,7 +62,7 @@ COdorierungErfassungWidget::COdorierungErfassungWidget(QWidget* parent, const CQ
         fseiten.push_back(seite);
         tabs->addTab(seite->gib_widget(), art == EOdorierungSeite::odorierung ? tr("Odorierung") : tr("Auswertung"));
         if (art == EOdorierungSeite::odorierung)
-            seite->setze_pruefe_signal([this] { alarmled_slot(); });
+            verbinde_pruefe_signal(seite->gib_widget(), this, SLOT(alarmled_slot()));
     }
     if (tabs->count() > 0)
         tabs->setCurrentIndex(0);

@@ -1,5 +1,7 @@
 #include "gas/forms/gas_netzseiten.h"
 
+#include <QWidget>
+
 #include <array>
 
 namespace {
@@ -52,3 +54,10 @@ void registriere_gas_netzbericht(FGasNetzBericht bericht) { einzeln<FGasNetzBeri
 void registriere_odorierungbericht(FOdorierungBericht bericht) { einzeln<FOdorierungBericht>() = std::move(bericht); }
 const FGasNetzBericht& gib_gas_netzbericht() { return einzeln<FGasNetzBericht>(); }
 const FOdorierungBericht& gib_odorierungbericht() { return einzeln<FOdorierungBericht>(); }
+
+bool verbinde_pruefe_signal(QWidget* seite, QObject* formular, const char* slot)
+{
+    if (!seite || seite->metaObject()->indexOfSignal("pruefe_signal()") < 0)
+        return false;
+    return QObject::connect(seite, SIGNAL(pruefe_signal()), formular, slot);
+}

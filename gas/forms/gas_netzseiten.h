@@ -11,28 +11,23 @@
 
 class CGasNetz;
 class COdorierung;
+class QObject;
 class QWidget;
 
-// A page of a record form. The form owns the page widget (Qt parent).
+// A page of a record form. The form owns the page widget (Qt parent). A
+// page whose entries the check should follow gives its widget a signal
+// pruefe_signal(); the form connects it to its check lamp.
 class CGasSeite {
 public:
     virtual ~CGasSeite() = default;
     virtual QWidget* gib_widget() = 0;
     // Inputs enabled or read-only.
     virtual void setze_schreibberechtigung(bool schreiben) { (void)schreiben; }
-    // Called by the page after every entry that the check should follow.
-    void setze_pruefe_signal(std::function<void()> rueckruf) { fpruefe_signal = std::move(rueckruf); }
-
-protected:
-    void pruefe_signal() const
-    {
-        if (fpruefe_signal)
-            fpruefe_signal();
-    }
-
-private:
-    std::function<void()> fpruefe_signal;
 };
+
+// Connects the page widget's pruefe_signal() to the slot; false when the
+// widget has no such signal.
+bool verbinde_pruefe_signal(QWidget* seite, QObject* formular, const char* slot);
 
 class CGasNetzSeite : public CGasSeite {
 public:
