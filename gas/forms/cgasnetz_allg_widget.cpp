@@ -26,11 +26,7 @@ QString tr_allg(const char* text) { return QCoreApplication::translate("gasnetz_
 
 QLabel* fettes_label(QWidget* eltern, const char* name, const QString& text)
 {
-    auto* label = new QLabel(text, eltern);
-    label->setObjectName(QLatin1String(name));
-    QFont schrift = label->font();
-    schrift.setBold(true);
-    label->setFont(schrift);
+    QLabel* label = gib_gas_fettes_label(eltern, name, text);
     // Two-line captions keep room for both lines.
     if (text.contains(QLatin1Char('\n')))
         label->setMinimumHeight(label->fontMetrics().boundingRect(QRect(0, 0, 2000, 2000), 0, text).height() + 4);

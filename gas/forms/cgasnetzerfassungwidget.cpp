@@ -54,15 +54,6 @@ constexpr int kNichtGesetzt = 99999999;
 
 QString tr_layout(const char* text) { return QCoreApplication::translate("netzerfassungwidget", text); }
 
-QLabel* fettes_label(QWidget* eltern, const char* name, const QString& text)
-{
-    auto* label = new QLabel(text, eltern);
-    label->setObjectName(QLatin1String(name));
-    QFont schrift = label->font();
-    schrift.setBold(true);
-    label->setFont(schrift);
-    return label;
-}
 
 }  // namespace
 
@@ -72,13 +63,13 @@ CGasNetzErfassungWidget::CGasNetzErfassungWidget(QWidget* parent, const CQString
     baue_gas_formularkopf(this, kopf, "netzerfassungwidget", tr_layout("Bericht zum Netz"),
                           tr_layout("Zeige Bericht für dieses Netz"), tr_layout("Prüfbericht falls Netzdaten fehlerhaft"));
     setWindowTitle(tr_layout("Gasnetz"));
-    fBNAnummerEVULabel = fettes_label(this, "fBNAnummerEVULabel", tr_layout("BNetzA-Nummer EVU"));
+    fBNAnummerEVULabel = gib_gas_fettes_label(this, "fBNAnummerEVULabel", tr_layout("BNetzA-Nummer EVU"));
     fBNAnameEVUEdit = new QLineEdit(this);
     fBNAnameEVUEdit->setObjectName(QStringLiteral("fBNAnameEVUEdit"));
-    fBNAnummerNetzLabel = fettes_label(this, "fBNAnummerNetzLabel", tr_layout("BNetzA-Nummer Netz"));
+    fBNAnummerNetzLabel = gib_gas_fettes_label(this, "fBNAnummerNetzLabel", tr_layout("BNetzA-Nummer Netz"));
     fBNAnameNetzEdit = new QLineEdit(this);
     fBNAnameNetzEdit->setObjectName(QStringLiteral("fBNAnameNetzEdit"));
-    fdruckLabel = fettes_label(this, "fdruckLabel", tr_layout("Druckstufe"));
+    fdruckLabel = gib_gas_fettes_label(this, "fdruckLabel", tr_layout("Druckstufe"));
     cDruckAuswahl = new CPopupAuswahl(this, CQString());
     cDruckAuswahl->setObjectName(QStringLiteral("cDruckAuswahl"));
     kopf.gridLayout2->addWidget(fBNAnummerEVULabel, 3, 0, 1, 2);
@@ -132,16 +123,7 @@ CGasNetzErfassungWidget::CGasNetzErfassungWidget(QWidget* parent, const CQString
     }
 }
 
-CGasNetzErfassungWidget::~CGasNetzErfassungWidget()
-{
-    if (funterfenster) {
-        CQMdiSubWindow* rahmen = funterfenster;
-        funterfenster = nullptr;
-        rahmen->close();
-        if (QMdiArea* bereich = rahmen->mdiArea())
-            bereich->removeSubWindow(rahmen);
-    }
-}
+CGasNetzErfassungWidget::~CGasNetzErfassungWidget() { schliesse_gas_unterfenster(funterfenster); }
 
 void CGasNetzErfassungWidget::erzeuge_seiten()
 {
@@ -339,24 +321,7 @@ void CGasNetzErfassungWidget::setze_netz(CGasNetz* anetz, bool aneu)
     setze_wartecursor(false);
 }
 
-void CGasNetzErfassungWidget::zeige_fenster()
-{
-    funterfenster = new CQMdiSubWindow(1, this);
-    setze_wartecursor(false);
-    QMdiArea* bereich = gib_mdi_bereich();
-    const bool tabs = bereich && bereich->viewMode() == QMdiArea::TabbedView;
-    const bool maximiert = ist_mdi_fenster_maximiert();
-    if (fneu) {
-        maximiert ? funterfenster->showMaximized() : funterfenster->show();
-        maximiert ? showMaximized() : show();
-        positioniere_fenster(this);
-    } else {
-        maximiert ? showMaximized() : show();
-    }
-    if (!tabs && !maximiert)
-        funterfenster->resize(funterfenster->minimumSizeHint());
-    positioniere_fenster(this, !fneu);
-}
+void CGasNetzErfassungWidget::zeige_fenster() { funterfenster = zeige_gas_formular_im_fenster(this, fneu); }
 
 bool CGasNetzErfassungWidget::ist_in_bearbeitung() const { return fnetz && !fnetz->ist_schreibgeschuetzt(); }
 
@@ -365,14 +330,7 @@ void CGasNetzErfassungWidget::closeEvent(QCloseEvent* ereignis)
     if (!fsignale_blockiert)
         schreibberechtigung_toggled(false, false);
     zaehle_fenster_ab();
-    if (funterfenster) {
-        CQMdiSubWindow* rahmen = funterfenster;
-        funterfenster = nullptr;
-        QMdiArea* bereich = rahmen->mdiArea();
-        rahmen->close();
-        if (bereich)
-            bereich->removeSubWindow(rahmen);
-    }
+    schliesse_gas_unterfenster(funterfenster);
     QWidget::closeEvent(ereignis);
 }
 

@@ -77,16 +77,7 @@ COdorierungErfassungWidget::COdorierungErfassungWidget(QWidget* parent, const CQ
     kopf.fpruefLed->hide();
 }
 
-COdorierungErfassungWidget::~COdorierungErfassungWidget()
-{
-    if (funterfenster) {
-        CQMdiSubWindow* rahmen = funterfenster;
-        funterfenster = nullptr;
-        rahmen->close();
-        if (QMdiArea* bereich = rahmen->mdiArea())
-            bereich->removeSubWindow(rahmen);
-    }
-}
+COdorierungErfassungWidget::~COdorierungErfassungWidget() { schliesse_gas_unterfenster(funterfenster); }
 
 QSize COdorierungErfassungWidget::minimumSizeHint() const { return QWidget::minimumSizeHint(); }
 
@@ -133,24 +124,7 @@ void COdorierungErfassungWidget::setze_odorierung(COdorierung* aodorierung, bool
     setze_wartecursor(false);
 }
 
-void COdorierungErfassungWidget::zeige_fenster()
-{
-    funterfenster = new CQMdiSubWindow(1, this);
-    setze_wartecursor(false);
-    QMdiArea* bereich = gib_mdi_bereich();
-    const bool tabs = bereich && bereich->viewMode() == QMdiArea::TabbedView;
-    const bool maximiert = ist_mdi_fenster_maximiert();
-    if (fneu) {
-        maximiert ? funterfenster->showMaximized() : funterfenster->show();
-        maximiert ? showMaximized() : show();
-        positioniere_fenster(this);
-    } else {
-        maximiert ? showMaximized() : show();
-    }
-    if (!tabs && !maximiert)
-        funterfenster->resize(funterfenster->minimumSizeHint());
-    positioniere_fenster(this, !fneu);
-}
+void COdorierungErfassungWidget::zeige_fenster() { funterfenster = zeige_gas_formular_im_fenster(this, fneu); }
 
 bool COdorierungErfassungWidget::ist_in_bearbeitung() const
 {
@@ -168,14 +142,7 @@ void COdorierungErfassungWidget::closeEvent(QCloseEvent* ereignis)
     if (!fsignale_blockiert)
         schreibberechtigung_toggled(false, false);
     zaehle_fenster_ab();
-    if (funterfenster) {
-        CQMdiSubWindow* rahmen = funterfenster;
-        funterfenster = nullptr;
-        QMdiArea* bereich = rahmen->mdiArea();
-        rahmen->close();
-        if (bereich)
-            bereich->removeSubWindow(rahmen);
-    }
+    schliesse_gas_unterfenster(funterfenster);
     QWidget::closeEvent(ereignis);
 }
 

@@ -9,6 +9,7 @@
 #include "evaluations/cgbrowser.h"
 
 #include "foundation/core/fangen.h"
+#include "foundation/gui/cqmdisubwindow.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqhtml.h"
@@ -22,6 +23,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -276,3 +278,40 @@ double lies_gas_zahl(const QString& text)
 }
 
 QString gib_gas_zahltext(double wert) { return wert == 99999999.0 ? QString() : QString::number(wert, 'g', 6); }
+
+QLabel* gib_gas_fettes_label(QWidget* eltern, const char* name, const QString& text)
+{
+    return label(eltern, name, text, true, false);
+}
+
+CQMdiSubWindow* zeige_gas_formular_im_fenster(QWidget* formular, bool neu)
+{
+    auto* unterfenster = new CQMdiSubWindow(1, formular);
+    setze_wartecursor(false);
+    QMdiArea* bereich = gib_mdi_bereich();
+    const bool tabs = bereich && bereich->viewMode() == QMdiArea::TabbedView;
+    const bool maximiert = ist_mdi_fenster_maximiert();
+    if (neu) {
+        maximiert ? unterfenster->showMaximized() : unterfenster->show();
+        maximiert ? formular->showMaximized() : formular->show();
+        positioniere_fenster(formular);
+    } else {
+        maximiert ? formular->showMaximized() : formular->show();
+    }
+    if (!tabs && !maximiert)
+        unterfenster->resize(unterfenster->minimumSizeHint());
+    positioniere_fenster(formular, !neu);
+    return unterfenster;
+}
+
+void schliesse_gas_unterfenster(CQMdiSubWindow*& unterfenster)
+{
+    if (!unterfenster)
+        return;
+    CQMdiSubWindow* rahmen = unterfenster;
+    unterfenster = nullptr;
+    QMdiArea* bereich = rahmen->mdiArea();
+    rahmen->close();
+    if (bereich)
+        bereich->removeSubWindow(rahmen);
+}

@@ -12,6 +12,7 @@
 #include <map>
 
 class CComboBox;
+class CQMdiSubWindow;
 class CLed;
 class CTabTextEdit;
 class CTextEdit;
@@ -103,3 +104,12 @@ void zeige_gas_pruefbericht(const QString& text, const QString& titel);
 double lies_gas_zahl(const QString& text);
 // Six significant digits, point as separator; empty for 99999999.
 QString gib_gas_zahltext(double wert);
+
+// A bold caption label.
+QLabel* gib_gas_fettes_label(QWidget* eltern, const char* name, const QString& text);
+
+// Frames the form in a new MDI sub-window and shows it as the forms do
+// (a new record's window positioned and sized to its hint).
+CQMdiSubWindow* zeige_gas_formular_im_fenster(QWidget* formular, bool neu);
+// Closes the sub-window, takes it out of its MDI area and forgets it.
+void schliesse_gas_unterfenster(CQMdiSubWindow*& unterfenster);

@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QLocale>
 #include <QStringList>
+#include <QTabWidget>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -42,6 +43,14 @@ inline QStringList gas_netzabbild(const CGasNetz& netz)
                      .arg(netz.gib_double(spalte, true))
                      .arg(netz.gib_uint(spalte, true));
     return werte;
+}
+
+inline QStringList gas_tabtexte(const QTabWidget* tabs)
+{
+    QStringList texte;
+    for (int i = 0; i < tabs->count(); ++i)
+        texte << tabs->tabText(i);
+    return texte;
 }
 
 inline void speichere_gas_bild(QWidget* form, const char* datei)

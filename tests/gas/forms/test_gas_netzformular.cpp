@@ -38,13 +38,7 @@ using orvesta::test::gas_testnetz;
 
 namespace {
 
-QStringList tabs(const CGasNetzErfassungWidget& form)
-{
-    QStringList texte;
-    for (int i = 0; i < form.kopf.ftabWidget->count(); ++i)
-        texte << form.kopf.ftabWidget->tabText(i);
-    return texte;
-}
+QStringList tabs(const CGasNetzErfassungWidget& form) { return orvesta::test::gas_tabtexte(form.kopf.ftabWidget); }
 
 class GasNetzformular : public ::testing::Test {
 protected:

@@ -31,13 +31,7 @@ using orvesta::test::CGasTestZugriff;
 
 namespace {
 
-QStringList tabs(const COdorierungErfassungWidget& form)
-{
-    QStringList texte;
-    for (int i = 0; i < form.kopf.ftabWidget->count(); ++i)
-        texte << form.kopf.ftabWidget->tabText(i);
-    return texte;
-}
+QStringList tabs(const COdorierungErfassungWidget& form) { return orvesta::test::gas_tabtexte(form.kopf.ftabWidget); }
 
 CGasSchluessel odor_schluessel() { return CGasSchluessel(99, CQString("9870001"), CQString("T-3"), 2020); }
 
