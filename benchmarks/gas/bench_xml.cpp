@@ -7,8 +7,7 @@
 #include "benchmarks/support/groesse.h"
 #include "benchmarks/support/paarweise.h"
 
-#define ORVESTA_SUPPORT_QUELLE ORVESTA_QUELLORDNER "/support"
-#include "tests/gas/model/gas_testzugriff.h"
+#include "benchmarks/gas/gas_benchumgebung.h"
 
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasnetze.h"
@@ -42,11 +41,7 @@ struct SEreignis {
     QString text;
 };
 
-struct SUmgebung {
-    QString fehler;
-    std::unique_ptr<QCoreApplication> app;
-    std::unique_ptr<QTemporaryDir> ordner;
-    std::unique_ptr<orvesta::test::CGasTestZugriff> zugriff;
+struct SUmgebung : SGasBenchBasis {
     std::vector<SEreignis> element;
     int anzahl = 0;
 };
@@ -107,17 +102,7 @@ SUmgebung& umgebung()
     static bool fertig = false;
     if (fertig) return u;
     fertig = true;
-    static int argc = 1;
-    static char name[] = "bench_gas";
-    static char* argv[] = {name, nullptr};
-    if (QCoreApplication::instance() == nullptr) u.app = std::make_unique<QCoreApplication>(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    u.ordner = std::make_unique<QTemporaryDir>();
-    if (!u.ordner->isValid() || !QDir::setCurrent(u.ordner->path())) {
-        u.fehler = QStringLiteral("no working folder");
-        return u;
-    }
-    u.zugriff = std::make_unique<orvesta::test::CGasTestZugriff>();
+    if (!u.richte_ein()) return u;
     u.anzahl = static_cast<int>(bench_groesse(100000, 200));
     fuelle(u.anzahl);
     CGasStoerungen::exportiere_xml(QStringLiteral("probe.xml"), 2020, true);
@@ -129,9 +114,7 @@ SUmgebung& umgebung()
         SUmgebung& e = umgebung();
         CGasStoerung::loesche_alle_stoerungen();
         CGasNetze::loesche_alle();
-        e.zugriff.reset();
-        e.ordner.reset();
-        e.app.reset();
+        e.raeume_auf();
     });
     return u;
 }

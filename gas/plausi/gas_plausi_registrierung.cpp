@@ -4,9 +4,7 @@
 #include "gas/model/codorierungen.h"
 #include "gas/model/gas_plausi_dienste.h"
 #include "gas/plausi/gas_plausi.h"
-
-// Defined beside the dispatcher that reads it.
-void registriere_gas_plausi_einstellungen();
+#include "gas/plausi/plausi_einstellungen.h"
 
 namespace {
 

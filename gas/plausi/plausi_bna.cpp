@@ -1,5 +1,6 @@
 // Class 0 of a gas fault in the German variants: the BNetzA rules.
 #include "gas/plausi/gas_plausi.h"
+#include "gas/plausi/plausi_bna_stufen.h"
 #include "gas/plausi/plausi_hilfen.h"
 
 #include "gas/model/cgasinfobasis.h"
@@ -89,6 +90,7 @@ void pruefe_stufen(SBnaPruefung& p)
     const int druckstufe = st.gib_schluessel().gib_druckstufe();
     const CZeitVDN ta = st.gib_zeit(e_gs_v_ta);
     const CGasNetz* netz = st.gib_netz();
+    const SStufenzeitregeln regeln{"BNA65", "BNA62", schema_b ? "BNA63" : nullptr, "BNA66", "BNA64", "BNA74", false};
     for (CGasVersorgungsstufen* stufe : st.gib_versorgungsstufen()) {
         stufe->setze_plausibel(true);
         if (!stufe->ist_relevant()) continue;
@@ -117,24 +119,7 @@ void pruefe_stufen(SBnaPruefung& p)
             if (druckstufe == 0 || druckstufe == 1) fehler("BNA72");
         }
         if (!ist_unbelegt(kg) && kg != 1 && kg != 2) fehler("BNA69");
-        const CZeitVDN tva = stufe->gib_zeit(e_gv_v_tva);
-        const CZeitVDN tve = stufe->gib_zeit(e_gv_v_tve);
-        if (tva.ist_ungueltig()) {
-            fehler("BNA65");
-        } else {
-            if (tva.gib_jahr() != jahr) fehler("BNA62");
-            if (schema_b && !ta.ist_ungueltig() && tva < ta) fehler("BNA63");
-        }
-        if (tve.ist_ungueltig()) fehler("BNA66");
-        if (!tva.ist_ungueltig() && !tve.ist_ungueltig()) {
-            if (tve <= tva) {
-                fehler("BNA64");
-            } else {
-                const int32_t sekunden = CZeitVDN::gib_differenz_sekunden(tve, tva);
-                // BNA74 is a note on the length: the stage stays plausible.
-                if (sekunden / 60 > 525599) p.melde("BNA74");
-            }
-        }
+        pruefe_stufenzeiten(*stufe, jahr, ta, regeln, fehler, [&](const char* code) { p.melde(code); });
         if (kg == 1 && !lv_gesetzt) fehler("BNA67");
         if (st.ist_anlass_9x_ohne_99() && stufe->gib_string(e_gv_s_ETSO_EIC).isEmpty()) fehler("BNA76", true);
     }

@@ -1,38 +1,67 @@
 #include "gas/plausi/gas_plausi.h"
+#include "gas/plausi/plausi_einstellungen.h"
 #include "gas/plausi/plausi_hilfen.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/gui/covmisc.h"
-#include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/steuer/meldung.h"
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"
+#include "gas/model/registrierung_gas.h"
+
+#include "foundation/steuer/cqstringsteuer.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
+#include <vector>
 
 using namespace gas_plausi;
 
 namespace {
 
-constexpr int schema_a = 0;
-constexpr int schema_b = 1;
+} // namespace
 
-CVariableSteuer<EBool>& gib_sv_dvgw_datenmeldung_ueber_orvesta()
+CVariableSteuer<EBool>& gib_sv_gas_dvgw_datenmeldung_ueber_orvesta()
 {
     static auto* variable =
         new CVariableSteuer<EBool>("/Orvesta/Gas/DVGW-Datenmeldung_ueber_Orvesta", E_NEIN, "", "");
     return *variable;
 }
 
-} // namespace
+void registriere_gas_plausi_einstellungen() { gib_sv_gas_dvgw_datenmeldung_ueber_orvesta(); }
 
-void registriere_gas_plausi_einstellungen() { gib_sv_dvgw_datenmeldung_ueber_orvesta(); }
+namespace {
+
+// The active classes, read once per dispatch; the list is kept per thread
+// with the setting's text it was made of and made again when that changes.
+struct SAktiveKlassen {
+    const std::vector<int>& klassen = gib_aktive_klassen();
+    bool operator()(int klasse) const { return std::find(klassen.begin(), klassen.end(), klasse) != klassen.end(); }
+
+    static const std::vector<int>& gib_aktive_klassen()
+    {
+        thread_local QString text;
+        thread_local std::vector<int> liste;
+        thread_local bool gelesen = false;
+        const QString jetzt = gib_sv_gas_plausi_classes().gib_qwert();
+        if (!gelesen || jetzt != text) {
+            liste = gib_plausi_klassen();
+            text = jetzt;
+            gelesen = true;
+        }
+        return liste;
+    }
+};
+
+} // namespace
 
 CGasPlausiStatus pruefe_plausibilitaet(CGasStoerung& stoerung, CQString& text, bool benachrichtigen)
 {
     CGasPlausiStatus status;
+    const SAktiveKlassen ist_plausi_klasse_aktiv;
     if (ist_oesterreich_variante()) {
         status[0] = plausi_oevgw(stoerung, text, true, true, benachrichtigen);
         if (ist_plausi_klasse_aktiv(2)) status[2] = plausi_meldung(stoerung, text);
@@ -66,7 +95,7 @@ bool plausi_dvgw(CGasStoerung& stoerung, CQString& text, bool durchreichen, bool
     } else {
         const CGasNetz* netz = stoerung.gib_netz();
         if (!netz || !stoerung.gib_bool(e_gs_b_DVGWrelevant)) return true;
-        const int schema = netz->gib_int(e_gn_i_schema);
+        const int schema = erfassungsschema(*netz);
         if (schema == schema_a) {
             bestanden = plausi_dvgw_schema_a(stoerung, text, durchreichen);
         } else if (schema == schema_b) {
@@ -78,7 +107,7 @@ bool plausi_dvgw(CGasStoerung& stoerung, CQString& text, bool durchreichen, bool
             bestanden = false;
         }
     }
-    if (r027 && gib_sv_dvgw_datenmeldung_ueber_orvesta().gib_wert() && stoerung.ist_dvgw_relevant() && g410a &&
+    if (r027 && gib_sv_gas_dvgw_datenmeldung_ueber_orvesta().gib_wert() && stoerung.ist_dvgw_relevant() && g410a &&
         stoerung.gib_zeit(e_gs_v_mdvgw).ist_ungueltig()) {
         melde_stoerungsregel(text, katalog_b, CQString("R027"));
         bestanden = false;
@@ -96,6 +125,7 @@ bool plausi_evu(CGasStoerung& stoerung, CQString&)
 CGasPlausiStatus pruefe_plausibilitaet(CGasNetz& netz, CQString& text)
 {
     CGasPlausiStatus status;
+    const SAktiveKlassen ist_plausi_klasse_aktiv;
     if (ist_oesterreich_variante()) {
         status = {{0, true}, {1, true}, {4, true}};
     } else {

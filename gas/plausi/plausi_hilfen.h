@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+class CGasNetz;
 class CGasStoerung;
 
 namespace gas_plausi {
@@ -37,6 +38,14 @@ inline bool ist_unbelegt(int wert) { return wert == 99999999; }
 // Raw value with unset read as 0.
 inline double oder_null(double wert) { return ist_unbelegt(wert) ? 0.0 : wert; }
 inline int oder_null(int wert) { return ist_unbelegt(wert) ? 0 : wert; }
+
+// The net's capture scheme e_gn_i_schema: 0 "Gas Schema A", 1 "Gas Schema
+// B", 99999999 none given.
+constexpr int schema_a = 0;
+constexpr int schema_b = 1;
+int erfassungsschema(const CGasNetz& netz);
+// The fault has a net of "Gas Schema A".
+bool netz_hat_schema_a(const CGasStoerung& stoerung);
 
 // Sets the program-wide read-only flag to the fault's write protection (the
 // rule sets that guide input fields do so before they touch a link).

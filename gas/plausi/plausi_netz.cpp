@@ -12,9 +12,6 @@ using namespace gas_plausi;
 
 namespace {
 
-constexpr int schema_a = 0;
-constexpr int schema_b = 1;
-
 // Two sums differ when they are more than 0.01 apart.
 bool weichen_ab(double a, double b) { return std::fabs(a - b) > 0.01 + 1e-9; }
 
@@ -164,7 +161,7 @@ bool pruefe_g410a_netz(CGasNetz& netz, CQString& text)
 bool plausi_dvgw_netz(CGasNetz& netz, CQString& text)
 {
     bool fehler = false;
-    const int schema = netz.gib_int(e_gn_i_schema);
+    const int schema = erfassungsschema(netz);
     if (schema == schema_a)
         fehler = plausi_dvgw_schema_a(netz, text);
     else if (schema == schema_b)

@@ -1,6 +1,7 @@
 // Class 0 of a gas fault in the Austrian variants: damage, stage and
 // accident rules of the Austrian gas statistics.
 #include "gas/plausi/gas_plausi.h"
+#include "gas/plausi/plausi_bna_stufen.h"
 #include "gas/plausi/plausi_hilfen.h"
 
 #include "gas/model/cgasinfobasis.h"
@@ -121,29 +122,14 @@ void pruefe_stufen(SOevgwPruefung& p, CGasStoerung& st)
     const int jahr = st.gib_schluessel().gib_jahr();
     const CZeitVDN ta = st.gib_zeit(e_gs_v_ta);
     const CGasNetz* netz = st.gib_netz();
+    const SStufenzeitregeln regeln{"OEVGW11", "OEVGW15", "OEVGW16", "OEVGW12", "OEVGW17", "OEVGW18", true};
     for (CGasVersorgungsstufen* stufe : st.gib_versorgungsstufen()) {
         stufe->setze_plausibel(true);
         const auto fehler = [&](const char* code) {
             p.melde(code);
             stufe->setze_plausibel(false);
         };
-        const CZeitVDN tva = stufe->gib_zeit(e_gv_v_tva);
-        const CZeitVDN tve = stufe->gib_zeit(e_gv_v_tve);
-        if (tva.ist_ungueltig()) {
-            fehler("OEVGW11");
-        } else {
-            if (tva.gib_jahr() != jahr) fehler("OEVGW15");
-            if (!ta.ist_ungueltig() && tva < ta) fehler("OEVGW16");
-        }
-        if (tve.ist_ungueltig()) fehler("OEVGW12");
-        // A set end counts as not after a missing begin.
-        const bool verkehrt = !tve.ist_ungueltig() && (tva.ist_ungueltig() || tve <= tva);
-        if (verkehrt) {
-            fehler("OEVGW17");
-        } else if (!tva.ist_ungueltig() && !tve.ist_ungueltig()) {
-            // OEVGW18 is a note on the length: the stage stays plausible.
-            if (CZeitVDN::gib_differenz_sekunden(tve, tva) / 60 > 525599) p.melde("OEVGW18");
-        }
+        pruefe_stufenzeiten(*stufe, jahr, ta, regeln, fehler, [&](const char* code) { p.melde(code); });
         const int lv = stufe->gib_uint_roh(e_gv_i_lv);
         if (ist_unbelegt(lv) || lv == 0) {
             fehler("OEVGW13");

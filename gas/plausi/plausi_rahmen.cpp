@@ -9,6 +9,7 @@
 #include "sektor/sektor_dienste.h"
 #include "zevav/model/ceingabeinterface.h"
 
+#include <map>
 #include <set>
 
 namespace gas_plausi {
@@ -36,24 +37,76 @@ QString fuelle_platzhalter(const QString& vorlage, const QStringList& werte)
     return ergebnis;
 }
 
-CQString stoerungsregel(int katalog, const CQString& code, const QStringList& werte)
+namespace {
+
+// Appends the entry of code from the table; a code the table lacks (or an
+// unknown catalogue) goes through fehlend, which logs it.
+template <class Fehlend>
+void haenge_regel_an(CQString& text, const std::map<QString, QString>* regeln, const CQString& code,
+                     const QStringList& werte, Fehlend fehlend)
 {
-    return CQString(fuelle_platzhalter(CGasStoerungen::gib_regel(katalog, code, true, true), werte));
+    const auto it = regeln ? regeln->find(code) : std::map<QString, QString>::const_iterator();
+    if (!regeln || it == regeln->end()) {
+        text += fehlend();
+        return;
+    }
+    const QString& regel = werte.isEmpty() ? it->second : fuelle_platzhalter(it->second, werte);
+    const QLatin1String trenner(" : ");
+    const QLatin1String umbruch("\\n\\n");
+    text.reserve(text.size() + code.size() + trenner.size() + regel.size() + umbruch.size());
+    text += code;
+    text += trenner;
+    text += regel;
+    text += umbruch;
 }
 
-CQString netzregel(int katalog, const CQString& code, const QStringList& werte)
+const std::map<QString, QString>* stoerungsregeln(int katalog)
 {
-    return CQString(fuelle_platzhalter(CGasNetze::gib_netzregel(katalog, code), werte));
+    if (katalog == katalog_a) return &CGasStoerungen::gib_regeln_a();
+    if (katalog == katalog_b) return &CGasStoerungen::gib_regeln_b();
+    return nullptr;
 }
+
+const std::map<QString, QString>* netzregeln(int katalog)
+{
+    if (katalog == katalog_a) return &CGasNetze::gib_regeln_a();
+    if (katalog == katalog_b) return &CGasNetze::gib_regeln_b();
+    return nullptr;
+}
+
+} // namespace
 
 void melde_stoerungsregel(CQString& text, int katalog, const CQString& code, const QStringList& werte)
 {
-    text += stoerungsregel(katalog, code, werte);
+    haenge_regel_an(text, stoerungsregeln(katalog), code, werte,
+                    [&] { return CGasStoerungen::gib_regel(katalog, code, true, true); });
 }
 
 void melde_netzregel(CQString& text, int katalog, const CQString& code, const QStringList& werte)
 {
-    text += netzregel(katalog, code, werte);
+    haenge_regel_an(text, netzregeln(katalog), code, werte, [&] { return CGasNetze::gib_netzregel(katalog, code); });
+}
+
+CQString stoerungsregel(int katalog, const CQString& code, const QStringList& werte)
+{
+    CQString text;
+    melde_stoerungsregel(text, katalog, code, werte);
+    return text;
+}
+
+CQString netzregel(int katalog, const CQString& code, const QStringList& werte)
+{
+    CQString text;
+    melde_netzregel(text, katalog, code, werte);
+    return text;
+}
+
+int erfassungsschema(const CGasNetz& netz) { return netz.gib_int(e_gn_i_schema); }
+
+bool netz_hat_schema_a(const CGasStoerung& stoerung)
+{
+    const CGasNetz* netz = stoerung.gib_netz();
+    return netz && erfassungsschema(*netz) == schema_a;
 }
 
 void uebernimm_schreibschutz(const CGasStoerung& stoerung)
@@ -74,7 +127,7 @@ void loesche_feldmarkierungen(CGasStoerung& stoerung)
     // The fields a net of "Gas Schema A" keeps guided.
     static const std::set<int> schema_a_felder = {e_gs_s_b,   e_gs_s_re,  e_gs_s_us,  e_gs_s_uo,
                                                   e_gs_s_uar, e_gs_s_urm, e_gs_s_unw};
-    const bool schema_a = stoerung.ist_erfassungsmodus_a();
+    const bool schema_a = gas_plausi::netz_hat_schema_a(stoerung);
     for (const auto& [spalte, eingabe] : stoerung.gib_eingaben()) {
         if (!eingabe || (schema_a && schema_a_felder.count(spalte))) continue;
         eingabe->leere();

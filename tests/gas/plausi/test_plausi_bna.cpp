@@ -9,10 +9,10 @@
 
 namespace {
 
-using orvesta::test::CTestEingabe;
-using orvesta::test::GasStoerungPruefung;
-using orvesta::test::regelcodes;
-using orvesta::test::zeitpunkt;
+using CTestEingabe = orvesta::test::stoerungsregeln::CGefuehrtesFeld;
+using orvesta::test::stoerungsregeln::GasStoerungPruefung;
+using orvesta::test::stoerungsregeln::codes;
+using orvesta::test::stoerungsregeln::zeitpunkt;
 using Codes = std::vector<std::string>;
 
 class PlausiBna : public GasStoerungPruefung {
@@ -152,7 +152,7 @@ TEST_F(PlausiBna, RegelnNachTabelle)
         CQString text("vorher");
         const bool ok = plausi_bna(*fs, text, true);
         EXPECT_TRUE(QString(text).startsWith(QLatin1String("vorher"))) << f.name;
-        EXPECT_EQ(regelcodes(CQString(QString(text).mid(6))), f.erwartet) << f.name;
+        EXPECT_EQ(codes(CQString(QString(text).mid(6))), f.erwartet) << f.name;
         EXPECT_EQ(ok, f.erwartet.empty()) << f.name;
         ASSERT_EQ(fs->gib_plausi_ergebnisse().count(0), 1u) << f.name;
         EXPECT_EQ(fs->gib_plausi_ergebnisse().at(0), ok) << f.name;
@@ -197,12 +197,12 @@ TEST_F(PlausiBna, Kundenversion1MeldetDieB_Regeln)
     setze(e_gs_s_hg, "1");
     CQString text;
     EXPECT_FALSE(plausi_bna(*fs, text, false));
-    EXPECT_EQ(regelcodes(text), Codes{"BNA9B"});
+    EXPECT_EQ(codes(text), Codes{"BNA9B"});
     sauber(2011);
     setze(e_gs_s_hge, "Sturm");
     text = CQString();
     plausi_bna(*fs, text, false);
-    EXPECT_EQ(regelcodes(text), Codes{"BNA23B"});
+    EXPECT_EQ(codes(text), Codes{"BNA23B"});
 }
 
 TEST_F(PlausiBna, DruckstufeUndArt2)
@@ -215,7 +215,7 @@ TEST_F(PlausiBna, DruckstufeUndArt2)
         s->setze_uint(e_gv_i_leistung_lv, 12);
         CQString text;
         plausi_bna(*fs, text, false);
-        EXPECT_EQ(regelcodes(text), druckstufe < 2 ? Codes{"BNA72"} : Codes{}) << druckstufe;
+        EXPECT_EQ(codes(text), druckstufe < 2 ? Codes{"BNA72"} : Codes{}) << druckstufe;
         EXPECT_EQ(s->ist_plausibel(), druckstufe == 2);
     }
 }
@@ -236,7 +236,7 @@ TEST_F(PlausiBna, DauerEinesJahresUndStufenflag)
         CGasVersorgungsstufen* s = stufe(zeitpunkt(2020, 1, 1), f.ende);
         CQString text;
         EXPECT_EQ(plausi_bna(*fs, text, true), f.erwartet.empty());
-        EXPECT_EQ(regelcodes(text), f.erwartet);
+        EXPECT_EQ(codes(text), f.erwartet);
         // The length alone leaves the stage plausible.
         EXPECT_TRUE(s->ist_plausibel());
     }
@@ -260,12 +260,12 @@ TEST_F(PlausiBna, BeginnVorDemStoerungsbeginnNurBeiSchemaB)
         fs->setze_zeit(e_gs_v_ta, zeitpunkt(2011, 3, 3, 10, 30));
         CQString text;
         plausi_bna(*fs, text, false);
-        EXPECT_EQ(regelcodes(text), schema_b ? Codes{"BNA63"} : Codes{});
+        EXPECT_EQ(codes(text), schema_b ? Codes{"BNA63"} : Codes{});
         // An unset fault begin never raises it.
         fs->setze_zeit(e_gs_v_ta, CZeitVDN());
         text = CQString();
         plausi_bna(*fs, text, false);
-        EXPECT_EQ(regelcodes(text), Codes{});
+        EXPECT_EQ(codes(text), Codes{});
     }
 }
 
@@ -304,7 +304,7 @@ TEST_F(PlausiBna, FruehesJahrSchemaBSchreibtVersorgungsunterbrechung)
         plausi_bna(*fs, text, true);
         const std::string name = std::string(f.anlass) + " " + f.re + (f.mit_stufe ? " Stufe" : "") +
                                  (f.beschreibbar ? "" : " geschuetzt");
-        EXPECT_EQ(regelcodes(text), f.erwartet) << name;
+        EXPECT_EQ(codes(text), f.erwartet) << name;
         EXPECT_EQ(fs->gib_string(e_gs_s_re), CQString(f.re_danach)) << name;
         EXPECT_EQ(gib_globalen_schreibschutz(), !f.beschreibbar) << name;
     }
@@ -333,7 +333,7 @@ TEST_F(PlausiBna, GeschuetztOhneStatusUndFuehrung)
     fs->setze_nummer(CQString());
     CQString text;
     EXPECT_FALSE(plausi_bna(*fs, text, true));
-    EXPECT_EQ(regelcodes(text), Codes{"BNA3"});
+    EXPECT_EQ(codes(text), Codes{"BNA3"});
     EXPECT_EQ(fs->gib_pstatus(), 0);
     EXPECT_FALSE(fs->gib_plausi_ergebnisse().at(0));
     EXPECT_TRUE(anlass.ist_leer());
@@ -417,8 +417,36 @@ TEST_F(PlausiBna, NichtRelevantStatusUngezwungen)
     fs->setze_bool(e_gs_b_BNArelevant, false);
     CQString text;
     EXPECT_FALSE(plausi_bna(*fs, text, true));
-    EXPECT_EQ(regelcodes(text), (Codes{"BNA30", "BNA32"}));
+    EXPECT_EQ(codes(text), (Codes{"BNA30", "BNA32"}));
     EXPECT_EQ(fs->gib_pstatus(), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// Every code of the three fault rule sets has its text in the shipped rule
+// files; those that name the cause list or the material hold the marker.
+TEST_F(PlausiBna, JederRegelcodeHatSeinenText)
+{
+    QStringList a = {"BNA3", "BNA5", "BNA6", "BNA8", "BNA9", "BNA9B", "BNA21", "BNA22", "BNA23", "BNA23B",
+                     "BNA30", "BNA31", "BNA32", "BNA76", "BNA80", "BNA81", "BNA82", "BNA83", "BNA84", "BNA85"};
+    for (int n = 60; n <= 74; ++n) a << QStringLiteral("BNA%1").arg(n);
+    QStringList b;
+    for (int n : {10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 29}) b << QStringLiteral("OEVGW%1").arg(n);
+    for (int n = 41; n <= 55; ++n) b << QStringLiteral("OEVGW%1").arg(n);
+    for (int n = 1; n <= 40; ++n) b << QStringLiteral("M%1").arg(n, 2, 10, QLatin1Char('0'));
+    const QStringList mit_marke = {"BNA8", "BNA21", "BNA22", "BNA76", "BNA81", "OEVGW25"};
+    const auto pruefe = [&](const std::map<QString, QString>& katalog, const QStringList& liste) {
+        for (const QString& code : liste) {
+            const auto it = katalog.find(code);
+            ASSERT_NE(it, katalog.end()) << code.toStdString();
+            EXPECT_FALSE(it->second.trimmed().isEmpty()) << code.toStdString();
+            EXPECT_EQ(it->second.contains(QLatin1String("%1")), mit_marke.contains(code)) << code.toStdString();
+        }
+    };
+    pruefe(CGasStoerungen::gib_regeln_a(), a);
+    pruefe(CGasStoerungen::gib_regeln_b(), b);
 }
 
 }  // namespace

@@ -665,13 +665,8 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/gas_befehl_dienste.h", "gib_gis_kandidaten", 77},
         {"gas/gas_befehl_dienste.h", "uebernimm_gis_kandidat", 77},
         {"gas/gas_befehl_dienste.h", "uebersetze_gis_ereignis", 77},
-        {"gas/model/gas_plausi_dienste.h", "plausibilisiere", 70},
-        {"gas/model/gas_plausi_dienste.h", "setze_plausi_ergebnisse", 70},
-        {"gas/model/gas_plausi_dienste.h", "plausi_dvgw", 70},
-        {"gas/model/gas_plausi_dienste.h", "pruefe_dvgw_regeln", 70},
         {"gas/model/gas_fremddienste.h", "FGasZuordnungseintrag", 77},
         {"gas/cgasjobs.h", "FGasSapImport", 77},
-        {"gas/model/codorierungen.h", "FOdorPlausi", 70},
         {"gas/model/gas_fremddienste.h", "FGasDvgwAnsprechpartner", 81},
     };
 }
