@@ -176,10 +176,13 @@ public:
     bool ist_geladen() const { return fkomplett_eingelesen; }
     bool fschreibgeschuetzt = true;  // read-only unless this user holds the lock
     // ---- inventory forms: members the pipeline forms need (group H)
-    bool ist_druckstufe_4() const { return fschluessel.gib_druckstufe() == 4; }
     // The pipeline length over the materials of nets over 16 bar (other
     // plastics, the four steel kinds, unknown); unset ones skipped.
     double gib_laenge_werkstoff_ueber_16_bar() const;
+    // ---- new-record dialogs: pressure-stage predicates (group D)
+    bool ist_druckstufe_2() const { return fschluessel.gib_druckstufe() == 2; }
+    bool ist_druckstufe_3() const { return fschluessel.gib_druckstufe() == 3; }
+    bool ist_druckstufe_4() const { return fschluessel.gib_druckstufe() == 4; }
 
 private:
     void initialisiere_daten(const CGasNetz* quelle);

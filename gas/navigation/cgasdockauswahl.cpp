@@ -9,7 +9,7 @@
 #include "gas/model/registrierung_gas.h"
 
 #include "foundation/gui/covmisc.h"
-#include "foundation/shell/einstellung.h"
+#include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/steuer/cqstringsteuer.h"
 
 #include <QPalette>
@@ -61,7 +61,7 @@ CGasDockAuswahl::CGasDockAuswahl(QWidget* eltern, Qt::WindowFlags flags) : QDock
     setWidget(fregister);
     connect(fregister, &QTabWidget::currentChanged, this, &CGasDockAuswahl::slotTabBarSelected);
 
-    const int breite = gib_einstellung(CQString(kBreite)).toInt();
+    const int breite = gib_gas_baum_breitenvariable(kBreite).gib_wert();
     setMinimumWidth(breite);
     const QSize hinweis = minimumSizeHint();
     resize(std::max(breite, hinweis.width()), std::max(32767, hinweis.height()));
@@ -100,7 +100,7 @@ void CGasDockAuswahl::zeige_art(int art)
 void CGasDockAuswahl::resizeEvent(QResizeEvent* event)
 {
     QDockWidget::resizeEvent(event);
-    setze_einstellung(CQString(kBreite), CQString(QString::number(width())));
+    gib_gas_baum_breitenvariable(kBreite).setze_wert(width());
     setMinimumWidth(std::max(0, width() - 100));
 }
 

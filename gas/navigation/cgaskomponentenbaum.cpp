@@ -2,10 +2,12 @@
 
 #include "gas/navigation/cgaslistviewitem.h"
 
+#include "gas/cgaseinstellungen.h"
 #include "gas/cux_gas.h"
 #include "gas/gas_registrierung.h"
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetz.h"
+#include "gas/model/cgasnetzbetreiberdata.h"
 #include "gas/model/cgasnetze.h"
 #include "gas/model/cgasschluessel.h"
 #include "gas/model/cgasstoerung.h"
@@ -17,8 +19,9 @@
 
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/cqtreewidgetitem.h"
-#include "foundation/shell/einstellung.h"
 #include "foundation/steuer/cqcat.h"
+#include "foundation/steuer/cvariablebasis.h"
+#include "foundation/steuer/cvariablesteuer.h"
 
 #include <QHeaderView>
 
@@ -31,10 +34,6 @@ const char* const kKeinBetreiber = "-999999";
 
 bool druckstufen_an() { return gib_sv_gas_druckstufe().gib_wert() == E_JA; }
 
-bool versorgungsgebiet_aktiv()
-{
-    return gib_sv_gas_meldungen().gib_wert() == E_JA && gib_sv_gasversorgungsgebiet().gib_wert() == E_JA;
-}
 
 // Pressure-stage row text: with unit, 99 as the message text, unset empty.
 QString stufentext(int druckstufe)
@@ -62,6 +61,13 @@ CGasListViewItem* zeile_von(CGasItemInterface* datensatz, const QTreeWidget* bau
 }
 
 }  // namespace
+
+CVariableSteuer<int>& gib_gas_baum_breitenvariable(const QString& schluessel)
+{
+    const std::string name = schluessel.toStdString();
+    if (auto* v = dynamic_cast<CVariableSteuer<int>*>(CVariableBasis::gib_steuervariable(name))) return *v;
+    return *new CVariableSteuer<int>(name, 0, "", "");
+}
 
 // ---- CGasBaumSchluessel
 
@@ -140,7 +146,7 @@ CGasBaumSchluessel CGasKomponentenbaum::gib_baumschluessel(CGasItemInterface* da
 void CGasKomponentenbaum::fuelle_baum()
 {
     const bool d = druckstufen_an();
-    const bool g = fart != odorierungen && (versorgungsgebiet_aktiv() || (fart == netze && d));
+    const bool g = fart != odorierungen && (CGasEinstellungen::ist_versorgungsgebiet_aktiv() || (fart == netze && d));
     const bool n = ist_nbname_im_baum();
     leere_baum();
 
@@ -186,7 +192,7 @@ void CGasKomponentenbaum::fuelle_baum()
             evu_zeile = stufe_zeile = name_zeile = nullptr;
         }
         if (!evu_zeile || QString(k.evu_nr) != QString(vorher.evu_nr)) {
-            const QString text = n ? QString(CGasNetze::gib_netzbetreibername(k.evu_nr)) : QString(k.evu_nr);
+            const QString text = n ? QString(CGasNetzBetreiberData::gib_netzbetreibername(k.evu_nr)) : QString(k.evu_nr);
             const int stufe = !g && k.druckstufe == 99 ? 99 : kUnbelegt;
             evu_zeile = neue_gruppe(jahr_zeile, text, 1, CGasBaumSchluessel(k.jahr, k.evu_nr, stufe, CQString()));
             stufe_zeile = name_zeile = nullptr;
@@ -433,7 +439,7 @@ void CGasKomponentenbaum::setze_spaltenkoepfe(const QStringList& koepfe)
 {
     setHeaderLabels(koepfe);
     for (int i = 0; i < header()->count(); ++i) {
-        const int breite = gib_einstellung(CQString(gib_spaltenschluessel(i + 1))).toInt();
+        const int breite = gib_gas_baum_breitenvariable(gib_spaltenschluessel(i + 1)).gib_wert();
         if (breite > 1) header()->resizeSection(i, breite);
     }
     connect(header(), &QHeaderView::sectionResized, this, &CGasKomponentenbaum::slot_aktualisiere_Spaltenbreite,
@@ -442,7 +448,7 @@ void CGasKomponentenbaum::setze_spaltenkoepfe(const QStringList& koepfe)
 
 void CGasKomponentenbaum::slot_aktualisiere_Spaltenbreite(int aspalte, int, int aneueBreite)
 {
-    setze_einstellung(CQString(gib_spaltenschluessel(aspalte + 1)), CQString(QString::number(aneueBreite)));
+    gib_gas_baum_breitenvariable(gib_spaltenschluessel(aspalte + 1)).setze_wert(aneueBreite);
 }
 
 void CGasKomponentenbaum::slot_tabelle_gewaehlt(QTreeWidgetItem* aitem)

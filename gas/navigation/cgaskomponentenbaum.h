@@ -17,6 +17,13 @@ class CGasStoerung;
 
 // Group key: year, operator number, pressure stage (99 message, 99999999
 // unset), name; ordered field by field.
+template <class T>
+class CVariableSteuer;
+
+// The integer setting of the key (a width of the data tree or dock), made
+// on first use when the program registered none.
+CVariableSteuer<int>& gib_gas_baum_breitenvariable(const QString& schluessel);
+
 class CGasBaumSchluessel {
 public:
     CGasBaumSchluessel(int jahr, const CQString& evu_nr, int druckstufe, const CQString& name);
