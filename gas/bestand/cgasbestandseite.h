@@ -3,14 +3,24 @@
 // flag, the length and count validators and the totals' number format.
 #pragma once
 
+#include <QLineEdit>
 #include <QWidget>
 
+#include <cstddef>
 #include <map>
 
 class CGasNetz;
 class QDoubleValidator;
 class QIntValidator;
-class QLineEdit;
+class QValidator;
+
+// A bound edit of a page W with form Ui: the edit, its column, its slot.
+template <class W, class Ui>
+struct SGasBestandFeld {
+    QLineEdit* Ui::*feld;
+    int spalte;
+    void (W::*slot)();
+};
 
 class CGasBestandSeite : public QWidget {
     Q_OBJECT
@@ -47,6 +57,20 @@ protected:
     // Remembers the edit's column: when the edit loses the focus with a
     // text that is no number, it shows the stored value again.
     void binde(int spalte, QLineEdit* feld);
+    // Each edit's textChanged to its slot, the edit bound to its column,
+    // the validator (if any) on it.
+    template <class W, class Ui>
+    void verbinde_felder(W* seite, Ui& ui, const SGasBestandFeld<W, Ui>* felder, std::size_t anzahl,
+                         QValidator* validator = nullptr)
+    {
+        for (std::size_t i = 0; i < anzahl; ++i) {
+            QLineEdit* feld = ui.*felder[i].feld;
+            if (validator != nullptr)
+                feld->setValidator(validator);
+            connect(feld, &QLineEdit::textChanged, seite, felder[i].slot);
+            binde(felder[i].spalte, feld);
+        }
+    }
     // Values >= 0 with two decimals; one per page, owned by it.
     QDoubleValidator* gib_laengen_validator();
     // Whole numbers >= 0; one per page, owned by it.

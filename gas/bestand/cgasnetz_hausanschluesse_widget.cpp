@@ -79,6 +79,8 @@ bool CGasNetz_hausanschluesse_widget::ist_ab_2017() const
 void CGasNetz_hausanschluesse_widget::setze_netz(CGasNetz* netz)
 {
     fnetz = netz;
+    if (fnetz == nullptr)
+        return;
     // Filled without take-over: a value the display rounds keeps what is
     // stored, and filling is no entry to check.
     const bool vorher = fblockiert;

@@ -1,5 +1,6 @@
 #include "gas/bestand/cgasnetz_leitungen_widget.h"
 
+#include "gas/bestand/gasbestand_formbau.h"
 #include "gas/model/cgasnetz.h"
 #include "gas/model/gas_bezeichner.h"
 
@@ -63,12 +64,7 @@ CGasNetz_leitungen_widget::CGasNetz_leitungen_widget(QWidget* parent, const char
 {
     sperre_signale(true);
     fform.setupUi(this);
-    for (const SFeld& f : kFelder) {
-        QLineEdit* feld = fform.*f.feld;
-        feld->setValidator(gib_laengen_validator());
-        connect(feld, &QLineEdit::textChanged, this, f.slot);
-        binde(f.spalte, feld);
-    }
+    verbinde_felder(this, fform, kFelder, std::size(kFelder), gib_laengen_validator());
     sperre_signale(false);
 }
 
@@ -87,6 +83,8 @@ int CGasNetz_leitungen_widget::gib_spalte_astahl2() const
 void CGasNetz_leitungen_widget::setze_netz(CGasNetz* anetz)
 {
     fnetz = anetz;
+    if (fnetz == nullptr)
+        return;
     const bool stufe_5 = fnetz->ist_ueber_16_bar();
     if (stufe_5 || fnetz->ist_druckstufe_4()) {
         for (QWidget* w : std::initializer_list<QWidget*>{fform.fALeitungenLabel, fform.GraugussLabel, fform.PVCLabel,
@@ -108,6 +106,7 @@ void CGasNetz_leitungen_widget::setze_netz(CGasNetz* anetz)
         fform.VDB200Label->setText(tr("DN > 200 <= 300"));
         fform.ADN100Label->setText(tr("DN > 300 <= 500"));
         fform.A_00DN200Label->setText(tr("DN > 500"));
+        gasbestand_form::passe_an_schrift(this);
     }
     // Filled without take-over: a value the display rounds keeps what is
     // stored.

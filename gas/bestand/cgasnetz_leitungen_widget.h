@@ -50,12 +50,7 @@ public slots:
     void ADN3_slot();
 
 private:
-    // A bound edit, its column and its slot.
-    struct SFeld {
-        QLineEdit* Ui_gasnetz_leitungen::*feld;
-        int spalte;
-        void (CGasNetz_leitungen_widget::*slot)();
-    };
+    using SFeld = SGasBestandFeld<CGasNetz_leitungen_widget, Ui_gasnetz_leitungen>;
     static const SFeld kFelder[];
     // The page reports no change to the net form.
     void melde_pruefung() override {}

@@ -1,5 +1,6 @@
 #include "gas/bestand/cgasnetz_ltg_lt16bar_widget.h"
 
+#include "gas/bestand/gasbestand_leitungsbaujahr.h"
 #include "gas/model/cgasnetz.h"
 #include "gas/model/gas_bezeichner.h"
 
@@ -35,19 +36,7 @@ const W::SFeld W::kFelder[] = {
     {&Ui::fGGbehandeltL, e_gn_d_lgg_beh, &W::lgg_beh_slot},
     {&Ui::fGGunbehandeltL, e_gn_d_lgg_unbeh, &W::lgg_unbeh_slot},
     {&Ui::fwerkstoffXL, e_gn_d_lwerkstoffx, &W::lwerkstoffx_slot},
-    {&Ui::f1920L, e_gn_d_l1920, &W::l1920_slot},
-    {&Ui::f1920_1929L, e_gn_d_l1920_1929, &W::l1920_1929_slot},
-    {&Ui::f1930_1939L, e_gn_d_l1930_1939, &W::l1930_1939_slot},
-    {&Ui::f1940_1949L, e_gn_d_l1940_1949, &W::l1940_1949_slot},
-    {&Ui::f1950_1959L, e_gn_d_l1950_1959, &W::l1950_1959_slot},
-    {&Ui::f1960_1969L, e_gn_d_l1960_1969, &W::l1960_1969_slot},
-    {&Ui::f1970_1979L, e_gn_d_l1970_1979, &W::l1970_1979_slot},
-    {&Ui::f1980_1989L, e_gn_d_l1980_1989, &W::l1980_1989_slot},
-    {&Ui::f1990_1999L, e_gn_d_l1990_1999, &W::l1990_1999_slot},
-    {&Ui::f2000_2009L, e_gn_d_l2000_2009, &W::l2000_2009_slot},
-    {&Ui::f2010_2019L, e_gn_d_l2010_2019, &W::l2010_2019_slot},
-    {&Ui::f2020_2029L, e_gn_d_l2020_2029, &W::l2020_2029_slot},
-    {&Ui::fbaujahrXL, e_gn_d_lbaujahrx, &W::lbaujahrX_slot},
+    ORVESTA_GAS_LEITUNGSBAUJAHR_FELDER(W, Ui)
 };
 
 CGasNetz_ltg_lt16bar_widget::CGasNetz_ltg_lt16bar_widget(QWidget* parent, const char* /*name*/, int /*flag*/,
@@ -56,10 +45,7 @@ CGasNetz_ltg_lt16bar_widget::CGasNetz_ltg_lt16bar_widget(QWidget* parent, const 
 {
     sperre_signale(true);
     fform.setupUi(this);
-    for (const SFeld& f : kFelder) {
-        connect(fform.*f.feld, &QLineEdit::textChanged, this, f.slot);
-        binde(f.spalte, fform.*f.feld);
-    }
+    verbinde_felder(this, fform, kFelder, std::size(kFelder));
     sperre_signale(false);
 }
 
@@ -68,6 +54,8 @@ CGasNetz_ltg_lt16bar_widget::~CGasNetz_ltg_lt16bar_widget() = default;
 void CGasNetz_ltg_lt16bar_widget::setze_netz(CGasNetz* netz)
 {
     fnetz = netz;
+    if (fnetz == nullptr)
+        return;
     // Filled without take-over: a value the display rounds keeps what is
     // stored, and filling is no entry to check.
     const bool vorher = fblockiert;
@@ -104,18 +92,6 @@ ORVESTA_LT16_SLOT(lggg_slot, e_gn_d_lggg, fGGGL, fWerkstoffSumme, gib_laenge_wer
 ORVESTA_LT16_SLOT(lgg_beh_slot, e_gn_d_lgg_beh, fGGbehandeltL, fWerkstoffSumme, gib_laenge_werkstoff)
 ORVESTA_LT16_SLOT(lgg_unbeh_slot, e_gn_d_lgg_unbeh, fGGunbehandeltL, fWerkstoffSumme, gib_laenge_werkstoff)
 ORVESTA_LT16_SLOT(lwerkstoffx_slot, e_gn_d_lwerkstoffx, fwerkstoffXL, fWerkstoffSumme, gib_laenge_werkstoff)
-ORVESTA_LT16_SLOT(l1920_slot, e_gn_d_l1920, f1920L, fBaujahrSumme, gib_laenge_baujahr)
-ORVESTA_LT16_SLOT(l1920_1929_slot, e_gn_d_l1920_1929, f1920_1929L, fBaujahrSumme, gib_laenge_baujahr)
-ORVESTA_LT16_SLOT(l1930_1939_slot, e_gn_d_l1930_1939, f1930_1939L, fBaujahrSumme, gib_laenge_baujahr)
-ORVESTA_LT16_SLOT(l1940_1949_slot, e_gn_d_l1940_1949, f1940_1949L, fBaujahrSumme, gib_laenge_baujahr)
-ORVESTA_LT16_SLOT(l1950_1959_slot, e_gn_d_l1950_1959, f1950_1959L, fBaujahrSumme, gib_laenge_baujahr)
-ORVESTA_LT16_SLOT(l1960_1969_slot, e_gn_d_l1960_1969, f1960_1969L, fBaujahrSumme, gib_laenge_baujahr)
-ORVESTA_LT16_SLOT(l1970_1979_slot, e_gn_d_l1970_1979, f1970_1979L, fBaujahrSumme, gib_laenge_baujahr)
-ORVESTA_LT16_SLOT(l1980_1989_slot, e_gn_d_l1980_1989, f1980_1989L, fBaujahrSumme, gib_laenge_baujahr)
-ORVESTA_LT16_SLOT(l1990_1999_slot, e_gn_d_l1990_1999, f1990_1999L, fBaujahrSumme, gib_laenge_baujahr)
-ORVESTA_LT16_SLOT(l2000_2009_slot, e_gn_d_l2000_2009, f2000_2009L, fBaujahrSumme, gib_laenge_baujahr)
-ORVESTA_LT16_SLOT(l2010_2019_slot, e_gn_d_l2010_2019, f2010_2019L, fBaujahrSumme, gib_laenge_baujahr)
-ORVESTA_LT16_SLOT(l2020_2029_slot, e_gn_d_l2020_2029, f2020_2029L, fBaujahrSumme, gib_laenge_baujahr)
-ORVESTA_LT16_SLOT(lbaujahrX_slot, e_gn_d_lbaujahrx, fbaujahrXL, fBaujahrSumme, gib_laenge_baujahr)
+ORVESTA_GAS_LEITUNGSBAUJAHR_SLOTS(CGasNetz_ltg_lt16bar_widget)
 
 #undef ORVESTA_LT16_SLOT

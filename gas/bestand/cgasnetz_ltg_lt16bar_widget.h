@@ -57,12 +57,7 @@ private slots:
     void lbaujahrX_slot();
 
 private:
-    // A bound edit, its column and its slot.
-    struct SFeld {
-        QLineEdit* Ui_gasnetz_ltg_lt16bar::*feld;
-        int spalte;
-        void (CGasNetz_ltg_lt16bar_widget::*slot)();
-    };
+    using SFeld = SGasBestandFeld<CGasNetz_ltg_lt16bar_widget, Ui_gasnetz_ltg_lt16bar>;
     static const SFeld kFelder[];
     void melde_pruefung() override { emit pruefe_signal(); }
 };

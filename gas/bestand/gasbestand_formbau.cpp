@@ -1,5 +1,7 @@
 #include "gas/bestand/gasbestand_formbau.h"
 
+#include <QTextDocument>
+
 namespace gasbestand_form {
 
 QGridLayout* neues_gitter(QWidget* auf, const char* name)
@@ -49,5 +51,22 @@ QLabel* neues_label(QWidget* eltern, const char* name, const SLabelStil& stil)
 QSpacerItem* neuer_vspacer(int b, int h) { return new QSpacerItem(b, h, QSizePolicy::Minimum, QSizePolicy::Expanding); }
 
 QSpacerItem* neuer_hspacer(int b, int h) { return new QSpacerItem(b, h, QSizePolicy::Expanding, QSizePolicy::Minimum); }
+
+void passe_an_schrift(QWidget* form)
+{
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        const bool umbruch = label->wordWrap();
+        label->setWordWrap(false);
+        QSize braucht = label->sizeHint();
+        label->setWordWrap(umbruch);
+        if (!Qt::mightBeRichText(label->text())) {
+            const int zeilen = label->text().count(QLatin1Char('\n')) + 1;
+            braucht.setHeight(qMax(braucht.height(), zeilen * label->fontMetrics().height()));
+        }
+        label->setMinimumSize(label->minimumSize().expandedTo(braucht));
+        label->setMaximumSize(label->maximumSize().expandedTo(braucht));
+    }
+    form->resize(form->size().expandedTo(form->minimumSizeHint()));
+}
 
 }  // namespace gasbestand_form

@@ -94,38 +94,21 @@ const std::vector<E>& werkstoff()
 
 const std::vector<E>& baujahr()
 {
-    static const std::vector<E> e{
-        label<Ui>("Llaenge_3", "Länge [km]", kL4, 0, 1, 1, &Ui::Llaenge_3),
-        label<Ui>("L1920", "vor 1920", kL5, 1, 0, 1, &Ui::L1920), feld(&Ui::f1920L, "f1920L", 1, 1),
-        label<Ui>("L1920_1929", "1920 - 1929", kL4_25, 2, 0, 1, &Ui::L1920_1929),
-        feld(&Ui::f1920_1929L, "f1920_1929L", 2, 1),
-        label<Ui>("L1930_1939", "1930 - 1939", kL4, 3, 0, 1, &Ui::L1930_1939),
-        feld(&Ui::f1930_1939L, "f1930_1939L", 3, 1),
-        label<Ui>("L1940_1949", "1940 - 1949", kL4, 4, 0, 1, &Ui::L1940_1949),
-        feld(&Ui::f1940_1949L, "f1940_1949L", 4, 1),
-        label<Ui>("L1950_1959", "1950 - 1959", kL4, 5, 0, 1, &Ui::L1950_1959),
-        feld(&Ui::f1950_1959L, "f1950_1959L", 5, 1),
-        label<Ui>("L1960_1969", "1960 - 1969", kL6, 6, 0, 1, &Ui::L1960_1969),
-        feld(&Ui::f1960_1969L, "f1960_1969L", 6, 1),
-        label<Ui>("L1970_1979", "1970 - 1979", kL4, 7, 0, 1, &Ui::L1970_1979),
-        feld(&Ui::f1970_1979L, "f1970_1979L", 7, 1),
-        label<Ui>("L1980_1989", "1980 - 1989", kL4, 8, 0, 1, &Ui::L1980_1989),
-        feld(&Ui::f1980_1989L, "f1980_1989L", 8, 1),
-        label<Ui>("L1990_1999", "1990 - 1999", kL4, 9, 0, 1, &Ui::L1990_1999),
-        feld(&Ui::f1990_1999L, "f1990_1999L", 9, 1),
-        label<Ui>("L2000_2009", "2000 - 2009", kL4, 10, 0, 1, &Ui::L2000_2009),
-        feld(&Ui::f2000_2009L, "f2000_2009L", 10, 1),
-        label<Ui>("L2010_2019", "2010 - 2019", kL4_0, 11, 0, 1, &Ui::L2010_2019),
-        feld(&Ui::f2010_2019L, "f2010_2019L", 11, 1),
-        label<Ui>("L2020_2029", "2020 - 2029", kL4_0, 12, 0, 1, &Ui::L2020_2029),
-        feld(&Ui::f2020_2029L, "f2020_2029L", 12, 1),
-        label<Ui>("LbaujahrX", "unbekannt", kL3, 13, 0, 1, &Ui::LbaujahrX),
-        feld(&Ui::fbaujahrXL, "fbaujahrXL", 13, 1),
-        spacer<Ui>(20, 5, 14, 0),
-        label<Ui>("LBaujahrSumme", "Summe", kL3, 15, 0, 1, &Ui::LBaujahrSumme),
-        summe(&Ui::fBaujahrSumme, "fBaujahrSumme", 15, 1),
-    };
+    static const std::vector<E> e = baujahr_elemente<Ui>(1, 1, 0, 5);
     return e;
+}
+
+const std::vector<SGruppe<Ui>>& gruppen()
+{
+    static const std::vector<SGruppe<Ui>> g{
+        {&Ui::groupBoxDurchmesser, "groupBoxDurchmesser", "Durchmesser", &Ui::gridLayout, "gridLayout",
+         durchmesser(), -1, &Ui::verticalSpacer},
+        {&Ui::groupBoxWerkstoff, "groupBoxWerkstoff", "Werkstoff", &Ui::gridLayout_2, "gridLayout_2", werkstoff(), -1,
+         &Ui::verticalSpacer_2},
+        {&Ui::groupBoxBaujahr, "groupBoxBaujahr", "Baujahr", &Ui::gridLayout_4, "gridLayout_4", baujahr(), 400,
+         &Ui::verticalSpacer_3},
+    };
+    return g;
 }
 
 }  // namespace
@@ -141,38 +124,7 @@ void Ui_gasnetz_hausanschluesse::setupUi(QWidget* gasnetz_hausanschluesse)
     gridLayout_3->setSpacing(6);
     gridLayout_3->setObjectName(QStringLiteral("gridLayout_3"));
 
-    struct SGruppe {
-        QGroupBox* Ui::*box;
-        const char* boxname;
-        QGridLayout* Ui::*gitter;
-        const char* gittername;
-        const std::vector<E>& elemente;
-        QSpacerItem* Ui::*spacer;
-        int min_h;
-    };
-    const SGruppe gruppen[] = {
-        {&Ui::groupBoxDurchmesser, "groupBoxDurchmesser", &Ui::gridLayout, "gridLayout", durchmesser(),
-         &Ui::verticalSpacer, -1},
-        {&Ui::groupBoxWerkstoff, "groupBoxWerkstoff", &Ui::gridLayout_2, "gridLayout_2", werkstoff(),
-         &Ui::verticalSpacer_2, -1},
-        {&Ui::groupBoxBaujahr, "groupBoxBaujahr", &Ui::gridLayout_4, "gridLayout_4", baujahr(),
-         &Ui::verticalSpacer_3, 400},
-    };
-    int spalte = 0;
-    for (const SGruppe& g : gruppen) {
-        QGroupBox* box = new QGroupBox(gasnetz_hausanschluesse);
-        box->setObjectName(QString::fromLatin1(g.boxname));
-        if (g.min_h >= 0) {
-            box->setMinimumSize(QSize(0, g.min_h));
-            box->setMaximumSize(QSize(16777215, 16777215));
-        }
-        this->*g.box = box;
-        this->*g.gitter = neues_gitter(box, g.gittername);
-        std::vector<QSpacerItem*> spacer;
-        baue_gruppe(*this, box, this->*g.gitter, g.elemente, nullptr, &spacer);
-        this->*g.spacer = spacer.front();
-        gridLayout_3->addWidget(box, 0, spalte++, 1, 1);
-    }
+    baue_gruppen(*this, gasnetz_hausanschluesse, gridLayout_3, gruppen(), &labels, nullptr);
     // Frameless like the sums, but the input of the total from 2017 on.
     fDNSummeA->setReadOnly(false);
     gridLayout_5->addLayout(gridLayout_3, 0, 0, 1, 1);
@@ -181,17 +133,11 @@ void Ui_gasnetz_hausanschluesse::setupUi(QWidget* gasnetz_hausanschluesse)
     QWidget::setTabOrder(fDN50A, fDN50L);
 
     retranslateUi(gasnetz_hausanschluesse);
+    passe_an_schrift(gasnetz_hausanschluesse);
     QMetaObject::connectSlotsByName(gasnetz_hausanschluesse);
 }
 
 void Ui_gasnetz_hausanschluesse::retranslateUi(QWidget* gasnetz_hausanschluesse)
 {
-    gasnetz_hausanschluesse->setWindowTitle(QCoreApplication::translate(kKontext, "Hausanschlüsse", nullptr, -1));
-    groupBoxDurchmesser->setTitle(QCoreApplication::translate(kKontext, "Durchmesser", nullptr, -1));
-    groupBoxWerkstoff->setTitle(QCoreApplication::translate(kKontext, "Werkstoff", nullptr, -1));
-    groupBoxBaujahr->setTitle(QCoreApplication::translate(kKontext, "Baujahr", nullptr, -1));
-    std::size_t naechstes = 0;
-    const std::vector<QLabel*> keine;
-    for (const std::vector<E>* g : {&durchmesser(), &werkstoff(), &baujahr()})
-        uebersetze_gruppe(*this, kKontext, *g, keine, naechstes);
+    uebersetze_gruppen(*this, gasnetz_hausanschluesse, kKontext, "Hausanschlüsse", gruppen(), labels);
 }

@@ -3,6 +3,8 @@
 // line edits and sums. Texts in the context "gasnetz_hausanschluesse".
 #pragma once
 
+#include <vector>
+
 class QGridLayout;
 class QGroupBox;
 class QLabel;
@@ -70,36 +72,24 @@ public:
 
     QGroupBox* groupBoxBaujahr = nullptr;
     QGridLayout* gridLayout_4 = nullptr;
-    QLabel* Llaenge_3 = nullptr;
-    QLabel* L1920 = nullptr;
     QLineEdit* f1920L = nullptr;
-    QLabel* L1920_1929 = nullptr;
     QLineEdit* f1920_1929L = nullptr;
-    QLabel* L1930_1939 = nullptr;
     QLineEdit* f1930_1939L = nullptr;
-    QLabel* L1940_1949 = nullptr;
     QLineEdit* f1940_1949L = nullptr;
-    QLabel* L1950_1959 = nullptr;
     QLineEdit* f1950_1959L = nullptr;
-    QLabel* L1960_1969 = nullptr;
     QLineEdit* f1960_1969L = nullptr;
-    QLabel* L1970_1979 = nullptr;
     QLineEdit* f1970_1979L = nullptr;
-    QLabel* L1980_1989 = nullptr;
     QLineEdit* f1980_1989L = nullptr;
-    QLabel* L1990_1999 = nullptr;
     QLineEdit* f1990_1999L = nullptr;
-    QLabel* L2000_2009 = nullptr;
     QLineEdit* f2000_2009L = nullptr;
-    QLabel* L2010_2019 = nullptr;
     QLineEdit* f2010_2019L = nullptr;
-    QLabel* L2020_2029 = nullptr;
     QLineEdit* f2020_2029L = nullptr;
-    QLabel* LbaujahrX = nullptr;
     QLineEdit* fbaujahrXL = nullptr;
     QSpacerItem* verticalSpacer_3 = nullptr;
-    QLabel* LBaujahrSumme = nullptr;
     QLineEdit* fBaujahrSumme = nullptr;
+
+    // The labels of the decade group in creation order.
+    std::vector<QLabel*> labels;
 
     void setupUi(QWidget* gasnetz_hausanschluesse);
     void retranslateUi(QWidget* gasnetz_hausanschluesse);

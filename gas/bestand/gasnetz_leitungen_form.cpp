@@ -120,6 +120,7 @@ void Ui_gasnetz_leitungen::setupUi(QWidget* gasnetz_leitungen)
         QWidget::setTabOrder(this->*kFelder[i - 1].feld, this->*kFelder[i].feld);
 
     retranslateUi(gasnetz_leitungen);
+    passe_an_schrift(gasnetz_leitungen);
     QMetaObject::connectSlotsByName(gasnetz_leitungen);
 }
 

@@ -76,25 +76,22 @@ const std::vector<E>& werkstoff()
 
 const std::vector<E>& baujahr()
 {
-    static const std::vector<E> e{
-        label<Ui>("Llaenge_3", "Länge [km]", kL4, 0, 1),
-        label<Ui>("L1920", "vor 1920", kL5, 1, 0), feld(&Ui::f1920L, "f1920L", 1, 1),
-        label<Ui>("L1920_1929", "1920 - 1929", kL4_25, 2, 0), feld(&Ui::f1920_1929L, "f1920_1929L", 2, 1),
-        label<Ui>("L1930_1939", "1930 - 1939", kL4, 3, 0), feld(&Ui::f1930_1939L, "f1930_1939L", 3, 1),
-        label<Ui>("L1940_1949", "1940 - 1949", kL4, 4, 0), feld(&Ui::f1940_1949L, "f1940_1949L", 4, 1),
-        label<Ui>("L1950_1959", "1950 - 1959", kL4, 5, 0), feld(&Ui::f1950_1959L, "f1950_1959L", 5, 1),
-        label<Ui>("L1960_1969", "1960 - 1969", kL6, 6, 0), feld(&Ui::f1960_1969L, "f1960_1969L", 6, 1),
-        label<Ui>("L1970_1979", "1970 - 1979", kL4, 7, 0), feld(&Ui::f1970_1979L, "f1970_1979L", 7, 1),
-        label<Ui>("L1980_1989", "1980 - 1989", kL4, 8, 0), feld(&Ui::f1980_1989L, "f1980_1989L", 8, 1),
-        label<Ui>("L1990_1999", "1990 - 1999", kL4, 9, 0), feld(&Ui::f1990_1999L, "f1990_1999L", 9, 1),
-        label<Ui>("L2000_2009", "2000 - 2009", kL4, 10, 0), feld(&Ui::f2000_2009L, "f2000_2009L", 10, 1),
-        label<Ui>("L2010_2019", "2010 - 2019", kL4_0, 11, 0), feld(&Ui::f2010_2019L, "f2010_2019L", 11, 1),
-        label<Ui>("L2020_2029", "2020 - 2029", kL4_0, 12, 0), feld(&Ui::f2020_2029L, "f2020_2029L", 12, 1),
-        label<Ui>("LbaujahrX", "unbekannt", kL3, 13, 0), feld(&Ui::fbaujahrXL, "fbaujahrXL", 13, 1),
-        spacer<Ui>(20, 5, 14, 0),
-        label<Ui>("LBaujahrSumme", "Summe", kL3, 15, 0), summe(&Ui::fBaujahrSumme, "fBaujahrSumme", 15, 1),
-    };
+    static const std::vector<E> e = baujahr_elemente<Ui>(1, 1, 0, 5);
     return e;
+}
+
+const std::vector<SGruppe<Ui>>& gruppen()
+{
+    static const std::vector<SGruppe<Ui>> g{
+        {&Ui::groupBox, "groupBox", "MOP", &Ui::gridLayout, "gridLayout", mop(), -1, nullptr},
+        {&Ui::groupBoxDurchmesser, "groupBoxDurchmesser", "Durchmesser", &Ui::gridLayout_2, "gridLayout_2",
+         durchmesser(), -1, nullptr},
+        {&Ui::groupBoxWerkstoff, "groupBoxWerkstoff", "Werkstoff", &Ui::gridLayout_3, "gridLayout_3", werkstoff(), 0,
+         nullptr},
+        {&Ui::groupBoxBaujahr, "groupBoxBaujahr", "Baujahr", &Ui::gridLayout_4, "gridLayout_4", baujahr(), 400,
+         nullptr},
+    };
+    return g;
 }
 
 }  // namespace
@@ -107,50 +104,18 @@ void Ui_gasnetz_ltg_gt16bar::setupUi(QWidget* gasnetz_ltg_gt16bar)
     gasnetz_ltg_gt16bar->setMinimumSize(QSize(380, 270));
     gridLayout_5 = neues_gitter(gasnetz_ltg_gt16bar, "gridLayout_5");
 
-    struct SGruppe {
-        QGroupBox* Ui::*box;
-        const char* boxname;
-        QGridLayout* Ui::*gitter;
-        const char* gittername;
-        const std::vector<E>& elemente;
-        int min_h;
-    };
-    const SGruppe gruppen[] = {
-        {&Ui::groupBox, "groupBox", &Ui::gridLayout, "gridLayout", mop(), -1},
-        {&Ui::groupBoxDurchmesser, "groupBoxDurchmesser", &Ui::gridLayout_2, "gridLayout_2", durchmesser(), -1},
-        {&Ui::groupBoxWerkstoff, "groupBoxWerkstoff", &Ui::gridLayout_3, "gridLayout_3", werkstoff(), 0},
-        {&Ui::groupBoxBaujahr, "groupBoxBaujahr", &Ui::gridLayout_4, "gridLayout_4", baujahr(), 400},
-    };
-    int spalte = 0;
-    for (const SGruppe& g : gruppen) {
-        QGroupBox* box = new QGroupBox(gasnetz_ltg_gt16bar);
-        box->setObjectName(QString::fromLatin1(g.boxname));
-        if (g.min_h >= 0) {
-            box->setMinimumSize(QSize(0, g.min_h));
-            box->setMaximumSize(QSize(16777215, 16777215));
-        }
-        this->*g.box = box;
-        this->*g.gitter = neues_gitter(box, g.gittername);
-        baue_gruppe(*this, box, this->*g.gitter, g.elemente, &labels, &gruppenspacer);
-        gridLayout_5->addWidget(box, 0, spalte++, 1, 1);
-    }
+    baue_gruppen(*this, gasnetz_ltg_gt16bar, gridLayout_5, gruppen(), &labels, &gruppenspacer);
     horizontalSpacer = neuer_hspacer(30, 20);
     gridLayout_5->addItem(horizontalSpacer, 0, 4, 1, 1);
     verticalSpacer = neuer_vspacer(20, 28);
     gridLayout_5->addItem(verticalSpacer, 1, 0, 1, 3);
 
     retranslateUi(gasnetz_ltg_gt16bar);
+    passe_an_schrift(gasnetz_ltg_gt16bar);
     QMetaObject::connectSlotsByName(gasnetz_ltg_gt16bar);
 }
 
 void Ui_gasnetz_ltg_gt16bar::retranslateUi(QWidget* gasnetz_ltg_gt16bar)
 {
-    gasnetz_ltg_gt16bar->setWindowTitle(QCoreApplication::translate(kKontext, "Gasleitungen > 16 bar", nullptr, -1));
-    groupBox->setTitle(QCoreApplication::translate(kKontext, "MOP", nullptr, -1));
-    groupBoxDurchmesser->setTitle(QCoreApplication::translate(kKontext, "Durchmesser", nullptr, -1));
-    groupBoxWerkstoff->setTitle(QCoreApplication::translate(kKontext, "Werkstoff", nullptr, -1));
-    groupBoxBaujahr->setTitle(QCoreApplication::translate(kKontext, "Baujahr", nullptr, -1));
-    std::size_t naechstes = 0;
-    for (const std::vector<E>* g : {&mop(), &durchmesser(), &werkstoff(), &baujahr()})
-        uebersetze_gruppe(*this, kKontext, *g, labels, naechstes);
+    uebersetze_gruppen(*this, gasnetz_ltg_gt16bar, kKontext, "Gasleitungen > 16 bar", gruppen(), labels);
 }

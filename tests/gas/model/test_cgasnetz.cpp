@@ -115,6 +115,24 @@ TEST_F(CGasNetzTest, LengthsOver1000AndPressureRangesOnlyForTransportNets)
     }
 }
 
+// The materials of nets over 16 bar: other plastics, the four steel kinds
+// and unknown; PVC, PE and cast iron are no material of those nets.
+TEST_F(CGasNetzTest, MaterialsOver16BarLeaveOutTheOtherMaterials)
+{
+    CGasNetz netz(CGasSchluessel(5, "4711", "02", 2019));
+    EXPECT_TRUE(netz.ist_ueber_16_bar());
+    EXPECT_FALSE(netz.ist_druckstufe_4());
+    for (const int spalte : {int(e_gn_d_lpvc), int(e_gn_d_lpe_x), int(e_gn_d_lggg), int(e_gn_d_lgg_unbeh)})
+        netz.setze_double(spalte, 100.0);
+    EXPECT_EQ(netz.gib_laenge_werkstoff_ueber_16_bar(), 0.0);
+    netz.setze_double(e_gn_d_lkunstst, 1.0);
+    netz.setze_double(e_gn_d_lst_bit_o, 2.0);
+    netz.setze_double(e_gn_d_lwerkstoffx, 0.5);
+    EXPECT_EQ(netz.gib_laenge_werkstoff_ueber_16_bar(), 3.5);
+    EXPECT_EQ(netz.gib_laenge_werkstoff(), 403.5);
+    EXPECT_TRUE(CGasNetz(CGasSchluessel(4, "4711", "02", 2019)).ist_druckstufe_4());
+}
+
 TEST_F(CGasNetzTest, SumsSkipUnsetValues)
 {
     CGasNetz netz(CGasSchluessel(2, "4711", "02", 2019));
