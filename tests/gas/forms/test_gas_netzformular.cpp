@@ -151,6 +151,37 @@ TEST_F(GasNetzformular, AnzeigeFuelltKopfUndReglernummern)
     CGasNetze::loesche_alle();
 }
 
+TEST_F(GasNetzformular, LesefehlerBeimAnzeigenWirdGemeldet)
+{
+    // Without a connected database the row cannot be read: the message,
+    // and the net is neither marked loaded nor made writable.
+    auto netz = gas_testnetz(3, 2015);
+    netz->setze_id(5);
+    CGasNetzErfassungWidget form(nullptr, CQString("CNetzfenster"));
+    form.setze_netz(netz.get(), false);
+    EXPECT_FALSE(netz->ist_geladen());
+    EXPECT_TRUE(netz->ist_schreibgeschuetzt());
+    EXPECT_FALSE(fboxen.texte().isEmpty());
+    EXPECT_FALSE(form.gib_speichercheck()->fschreiberCheck->isChecked());
+}
+
+TEST_F(GasNetzformular, RechteseiteNurMitVergaberecht)
+{
+    auto netz = gas_testnetz(3, 2015);
+    {
+        CGasNetzErfassungWidget form(nullptr, CQString("CNetzfenster"));
+        form.setze_netz(netz.get(), true);
+        EXPECT_EQ(form.gib_rechteseite(), nullptr);
+    }
+    orvesta::test::CGasTestRechte rechte(false, true);
+    CGasNetzErfassungWidget form(nullptr, CQString("CNetzfenster"));
+    form.setze_netz(netz.get(), true);
+    form.setze_netz(netz.get(), true);
+    ASSERT_NE(form.gib_rechteseite(), nullptr);
+    EXPECT_EQ(tabs(form).count(QStringLiteral("Rechte")), 1);
+    EXPECT_EQ(tabs(form).last(), "Rechte");
+}
+
 TEST_F(GasNetzformular, PruefanzeigeNachKlassen)
 {
     auto netz = gas_testnetz(3, 2015);
@@ -322,6 +353,32 @@ TEST_F(GasNetzformularDb, FremdeSperreWirdGemeldet)
     EXPECT_EQ(fboxen.texte().first(), "Dieses Netz ist gerade in Bearbeitung von 'bruno' !");
     EXPECT_EQ(tabs(form).count(QStringLiteral("Bemerkungen")), 1);
     EXPECT_EQ(gesperrt_von(), "bruno");
+}
+
+TEST_F(GasNetzformularDb, GeaendertesNetzWirdNeuGelesenUndGemeldet)
+{
+    CGasNetzErfassungWidget form(nullptr, CQString("CNetzfenster"));
+    form.setze_netz(fnetz.get(), false);
+    // Meanwhile bruno changes the stored net and gives it back.
+    setze_anwender(CQString("bruno"));
+    CGasNetz fremd(fnetz->gib_schluessel());
+    fremd.setze_id(fnetz->gib_id());
+    fremd.setze_aktuelldatum(fnetz->gib_aktuelldatum());
+    bool gelockt = false, geaendert = false;
+    ASSERT_EQ(db().lock_in_db(fremd, gelockt, geaendert), "");
+    fremd.setze_netzname(CQString("von Bruno"));
+    fremd.setze_aktuellanwender(CQString("bruno"));
+    fremd.setze_aktuelldatum(CZeitVDN(3, 3, 2025, 10, 0, 0, 0));
+    ASSERT_EQ(db().save_in_db(fremd, true), "");
+    setze_anwender(CQString("anna"));
+
+    form.gib_speichercheck()->fschreiberCheck->setChecked(true);
+    EXPECT_TRUE(fnetz->ist_schreibgeschuetzt());
+    ASSERT_EQ(fboxen.texte().size(), 1) << fboxen.texte().join('|').toStdString();
+    EXPECT_EQ(fboxen.texte().first(), "Dieses Netz ist modifiziert worden von 'bruno' !");
+    // The form shows the stored net.
+    EXPECT_EQ(form.kopf.fnameEdit->text(), "von Bruno");
+    EXPECT_EQ(gesperrt_von(), "");
 }
 
 TEST_F(GasNetzformularDb, OhneSchreibrechtKeineSperreUndKeinSpeichern)
