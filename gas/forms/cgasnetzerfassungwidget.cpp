@@ -464,7 +464,14 @@ bool CGasNetzErfassungWidget::speichere_netz(bool afreigeben)
     const QDateTime jetzt = QDateTime::currentDateTime();
     fnetz->setze_aktuelldatum(CZeitVDN(jetzt));
     fnetz->setze_aktuellanwender(CGasDataBase::gib_anwender());
-    fnetz->gib_schluessel().setze_druckstufe(CGasmisc::gib_druckstufe_aus_kz(cDruckAuswahl->gib_text()));
+    // A field without a valid code leaves the key's stage as it is; a new
+    // stage goes in through the net so that the collection's index follows.
+    const int stufe = CGasmisc::gib_druckstufe_aus_kz(cDruckAuswahl->gib_text());
+    if (stufe != kNichtGesetzt && stufe != fnetz->gib_schluessel().gib_druckstufe()) {
+        CGasSchluessel schluessel_neu = fnetz->gib_schluessel();
+        schluessel_neu.setze_druckstufe(stufe);
+        fnetz->setze_schluessel(schluessel_neu);
+    }
     kopf.fmodDatum->setText(gib_gas_zeittext(fnetz->gib_aktuelldatum()));
     kopf.fletzterAnwender->setText(gib_anmeldedienste().gib_anzeigename(fnetz->gib_aktuellanwender()));
     fnetz->setze_schreibschutz(afreigeben);

@@ -410,6 +410,30 @@ TEST_F(GasNetzformularDb, DruckstufeErstBeimSpeichern)
     EXPECT_EQ(tabs(form).count(QStringLiteral("Hausanschlüsse")), 1);
     ASSERT_TRUE(form.speichere_netz(true));
     EXPECT_EQ(fnetz->gib_schluessel().gib_druckstufe(), 4);
+    // An empty field never wipes the stage out of the key.
+    form.gib_speichercheck()->fschreiberCheck->setChecked(true);
+    form.cDruckAuswahl->leere_auswahl();
+    ASSERT_TRUE(form.speichere_netz(true));
+    EXPECT_EQ(fnetz->gib_schluessel().gib_druckstufe(), 4);
+}
+
+TEST_F(GasNetzformularDb, NeueDruckstufeKommtInDenIndexDerSammlung)
+{
+    CGasNetz* netz = CGasNetze::neuesNetz(fnetz->gib_schluessel());
+    netz->setze_id(fnetz->gib_id());
+    netz->setze_aktuelldatum(fnetz->gib_aktuelldatum());
+    {
+        CGasNetzErfassungWidget form(nullptr, CQString("CNetzfenster"));
+        form.setze_netz(netz, false);
+        form.gib_speichercheck()->fschreiberCheck->setChecked(true);
+        form.cDruckAuswahl->setze_text(CQString("4"));
+        ASSERT_TRUE(form.speichere_netz(true));
+        CGasSchluessel neu = fnetz->gib_schluessel();
+        neu.setze_druckstufe(4);
+        EXPECT_EQ(CGasNetze::gib_netz(neu), netz);
+        EXPECT_EQ(CGasNetze::gib_netz(fnetz->gib_schluessel()), nullptr);
+    }
+    CGasNetze::loesche_alle();
 }
 
 }  // namespace
