@@ -277,8 +277,8 @@ void CGasNetzErfassungWidget::setze_netz(CGasNetz* anetz, bool aneu)
     }
     const CGasSchluessel& s = fnetz->gib_schluessel();
     cDruckAuswahl->setze_text(CGasmisc::gib_kz_druckstufe(s.gib_druckstufe()));
-    kopf.feAnwender->setText(gib_anmeldedienste().gib_anzeigename(fnetz->gib_ersteller()));
-    kopf.fletzterAnwender->setText(gib_anmeldedienste().gib_anzeigename(fnetz->gib_aktuellanwender()));
+    kopf.feAnwender->setText(gib_gas_anzeigename(fnetz->gib_ersteller()));
+    kopf.fletzterAnwender->setText(gib_gas_anzeigename(fnetz->gib_aktuellanwender()));
     kopf.ferstDatum->setText(gib_gas_zeittext(fnetz->gib_erstelldatum()));
     kopf.fmodDatum->setText(gib_gas_zeittext(fnetz->gib_aktuelldatum()));
     kopf.fevunr->setText(s.gib_evunummer());
@@ -395,7 +395,7 @@ void CGasNetzErfassungWidget::sperre()
         fnetz->setze_schreibschutz(false);
         // The lock stamped user and time into the net: show them.
         kopf.fmodDatum->setText(gib_gas_zeittext(fnetz->gib_aktuelldatum()));
-        kopf.fletzterAnwender->setText(gib_anmeldedienste().gib_anzeigename(fnetz->gib_aktuellanwender()));
+        kopf.fletzterAnwender->setText(gib_gas_anzeigename(fnetz->gib_aktuellanwender()));
         return;
     }
     fnetz->setze_komplett_eingelesen(false);
@@ -473,7 +473,7 @@ bool CGasNetzErfassungWidget::speichere_netz(bool afreigeben)
         fnetz->setze_schluessel(schluessel_neu);
     }
     kopf.fmodDatum->setText(gib_gas_zeittext(fnetz->gib_aktuelldatum()));
-    kopf.fletzterAnwender->setText(gib_anmeldedienste().gib_anzeigename(fnetz->gib_aktuellanwender()));
+    kopf.fletzterAnwender->setText(gib_gas_anzeigename(fnetz->gib_aktuellanwender()));
     fnetz->setze_schreibschutz(afreigeben);
     CGasDataBase* db = gib_gas_datenbank();
     const CQString fehler = db ? db->save_in_db(*fnetz, afreigeben) : CQString(tr("Datenbank ist nicht verbunden!"));

@@ -83,7 +83,7 @@ QSize COdorierungErfassungWidget::minimumSizeHint() const { return QWidget::mini
 
 void COdorierungErfassungWidget::zeige_bearbeitung()
 {
-    kopf.fletzterAnwender->setText(gib_anmeldedienste().gib_anzeigename(fodorierung->gib_string(e_gno_s_aktuellanwender)));
+    kopf.fletzterAnwender->setText(gib_gas_anzeigename(fodorierung->gib_string(e_gno_s_aktuellanwender)));
     kopf.fmodDatum->setText(gib_gas_zeittext(fodorierung->gib_zeit(e_gno_v_aktuelldatum)));
 }
 
@@ -109,7 +109,7 @@ void COdorierungErfassungWidget::setze_odorierung(COdorierung* aodorierung, bool
         kopf.ftextEdit = feditor;
     }
     const CGasSchluessel& s = fodorierung->gib_schluessel();
-    kopf.feAnwender->setText(gib_anmeldedienste().gib_anzeigename(fodorierung->gib_string(e_gno_s_ersteller)));
+    kopf.feAnwender->setText(gib_gas_anzeigename(fodorierung->gib_string(e_gno_s_ersteller)));
     kopf.ferstDatum->setText(gib_gas_zeittext(fodorierung->gib_zeit(e_gno_v_erstelldatum)));
     zeige_bearbeitung();
     kopf.fevunr->setText(s.gib_evunummer());

@@ -9,6 +9,8 @@
 #include "evaluations/cgbrowser.h"
 
 #include "foundation/core/fangen.h"
+#include "foundation/einstellungen/anmeldung.h"
+#include "foundation/gui/covmisc.h"
 #include "foundation/gui/cqmdisubwindow.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/cqcat.h"
@@ -314,4 +316,9 @@ void schliesse_gas_unterfenster(CQMdiSubWindow*& unterfenster)
     rahmen->close();
     if (bereich)
         bereich->removeSubWindow(rahmen);
+}
+
+QString gib_gas_anzeigename(const CQString& anwender)
+{
+    return gib_ovmisc_kundenversion() == 24 ? QString(gib_anmeldedienste().gib_anzeigename(anwender)) : QString(anwender);
 }

@@ -113,3 +113,6 @@ QLabel* gib_gas_fettes_label(QWidget* eltern, const char* name, const QString& t
 CQMdiSubWindow* zeige_gas_formular_im_fenster(QWidget* formular, bool neu);
 // Closes the sub-window, takes it out of its MDI area and forgets it.
 void schliesse_gas_unterfenster(CQMdiSubWindow*& unterfenster);
+// A user as the bookkeeping labels show it: the login, in customer version
+// 24 with the user's names from the user administration.
+QString gib_gas_anzeigename(const CQString& anwender);
