@@ -32,6 +32,7 @@
 #include "foundation/shell/cqmenu.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/steuer/cvariablebasis.h"
 #include "foundation/steuer/sprachcode.h"
 #include "foundation/steuer/verzeichnisse.h"
 
@@ -72,10 +73,15 @@ void lese_liste(const char* name, const char* vorher, const char* nachher, CQStr
     else cat->error(fehler);
 }
 
-// "/Privat/Gas/Datenbaum/Breite_Datenbaum"
+// "/Privat/Gas/Datenbaum/Breite_Datenbaum"; the data dock may have made it
+// already (a second variable of one key is refused).
 CVariableSteuer<int>& gib_datenbaumbreite()
 {
-    static auto* variable = new CVariableSteuer<int>("/Privat/Gas/Datenbaum/Breite_Datenbaum", 0, "", "");
+    static auto* variable = [] {
+        const std::string schluessel = "/Privat/Gas/Datenbaum/Breite_Datenbaum";
+        if (auto* v = dynamic_cast<CVariableSteuer<int>*>(CVariableBasis::gib_steuervariable(schluessel))) return v;
+        return new CVariableSteuer<int>(schluessel, 0, "", "");
+    }();
     return *variable;
 }
 

@@ -3,6 +3,8 @@
 // the message boxes.
 #pragma once
 
+#include "gas/model/cgasschluessel.h"
+
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/cdialog.h"
 
@@ -11,7 +13,11 @@
 #include <vector>
 
 class CComboBox;
+class CLineEdit;
+class QGridLayout;
 class QLabel;
+class QPushButton;
+class QSpinBox;
 
 class CGasNeuanlageDialog : public CDialog {
 public:
@@ -41,6 +47,55 @@ protected:
     void uebernimm_bearbeiter(CComboBox* box);
 
     std::vector<CQString> fbetreibernummern;
+};
+
+// The net and odorisation dialogs: editor, report year, operator and a
+// number field with its hint; the number proposal is the kind's own.
+class CGasSchluesselDialog : public CGasNeuanlageDialog {
+    Q_OBJECT
+public:
+    // kontext: the translation context of the form's texts.
+    CGasSchluesselDialog(QWidget* eltern, const CQString& name, Qt::WindowFlags flags, const char* kontext,
+                         const QString& titel, const QString& nummer_beschriftung);
+    ~CGasSchluesselDialog() override;
+
+    QLabel* lAnwender = nullptr;
+    CComboBox* eAnwender = nullptr;
+    QLabel* lNNjahr = nullptr;
+    QSpinBox* vNNjahr = nullptr;
+    QLabel* lNNevu = nullptr;
+    CComboBox* cNNevu = nullptr;
+    QLabel* lNNnetzid = nullptr;
+    CLineEdit* vNNnetzid = nullptr;
+    QLabel* textzuletzt = nullptr;
+    QLabel* fzuletztVerwendetText = nullptr;
+    QPushButton* bNNOk = nullptr;
+    QPushButton* bNNCancel = nullptr;
+
+public slots:
+    // Refresh for a year between 1990 and 2100.
+    void jahrgewaehlt_slot(const QString& as);
+    // Refresh for an operator entry.
+    void netzbetreiber_slot(int aidx);
+    void bearbeiter_slot();
+
+protected:
+    QString tr_form(const char* text) const;
+    // The number row in grid row zeile, the buttons two rows below.
+    void ordne_an(int zeile);
+    // Year of the spin box, operator of the current entry (empty when none).
+    CGasSchluessel bilde_grundschluessel() const;
+    // Year (also stored as capture year) and, when an entry is current, the
+    // operator into the key.
+    void schreibe_jahr_und_betreiber(CGasSchluessel& schluessel) const;
+    // The year spin box set to the capture year (clamped to its range).
+    void setze_erfassungsjahr();
+    virtual void aktualisiere_vorschlag() = 0;
+
+    QGridLayout* fgitter = nullptr;
+
+private:
+    const char* fkontext;
 };
 
 // The editor tool tip of the new-record dialogs.

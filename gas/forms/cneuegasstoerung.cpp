@@ -56,6 +56,7 @@ int als_jahr(const QString& text)
 }  // namespace
 
 void registriere_gas_netze_zu_kc(FGasNetzeZuKc quelle) { netze_zu_kc() = std::move(quelle); }
+const FGasNetzeZuKc& gib_gas_netze_zu_kc() { return netze_zu_kc(); }
 
 CNeueGasStoerung::CNeueGasStoerung(QWidget* eltern, const CQString& name, bool, Qt::WindowFlags flags)
     : CGasNeuanlageDialog(eltern, name, flags)
@@ -138,7 +139,7 @@ CNeueGasStoerung::CNeueGasStoerung(QWidget* eltern, const CQString& name, bool, 
 
     connect(bNNOk, &QPushButton::clicked, this, &CNeueGasStoerung::check);
     connect(bNNCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(fjahrCombo, QOverload<const QString&>::of(&QComboBox::activated), this,
+    connect(fjahrCombo, &QComboBox::textActivated, this,
             [this](const QString& text) { jahrgewaehlt_slot(text); });
     connect(fnbCombo, QOverload<int>::of(&QComboBox::activated), this, &CNeueGasStoerung::netzbetreiber_slot);
     connect(fnetzCombo, QOverload<int>::of(&QComboBox::activated), this, &CNeueGasStoerung::netz_slot);
@@ -446,6 +447,9 @@ int CNeueGasStoerung::check()
     if (nummer.isEmpty()) {
         warnung(tk("Störungsnummer nicht akzeptiert"), tk("Bitte geben Sie eine Störungsnummer ein !"));
         aktualisiere_nummernvorschlag(true);
+        // Without a proposal the hidden number row is the only way on.
+        lNNnetzid->show();
+        fstoerungsnr->show();
         return 0;
     }
     const bool gleich = fmodus == umbenennen && fquelle && QString(nummer) == QString(fquelle->gib_nummer());

@@ -25,6 +25,7 @@ class QPushButton;
 using FGasNetzeZuKc =
     std::function<std::vector<CGasNetz*>(int jahr, const CQString& evu, const CQString& kc, int druckstufe)>;
 void registriere_gas_netze_zu_kc(FGasNetzeZuKc quelle);
+const FGasNetzeZuKc& gib_gas_netze_zu_kc();
 
 class CNeueGasStoerung : public CGasNeuanlageDialog {
     Q_OBJECT

@@ -6,14 +6,9 @@
 #include "gas/forms/cgasneuanlagedialog.h"
 #include "gas/model/cgasschluessel.h"
 
-class CComboBox;
-class CLineEdit;
 class COdorierung;
-class QLabel;
-class QPushButton;
-class QSpinBox;
 
-class CNeueOdorierung : public CGasNeuanlageDialog {
+class CNeueOdorierung : public CGasSchluesselDialog {
     Q_OBJECT
 public:
     CNeueOdorierung(QWidget* eltern, const CQString& name, Qt::WindowFlags flags = Qt::WindowFlags());
@@ -21,30 +16,14 @@ public:
 
     bool ist_kopie() const { return fkopie; }
 
-    QLabel* lAnwender = nullptr;
-    CComboBox* eAnwender = nullptr;
-    QLabel* lNNjahr = nullptr;
-    QSpinBox* vNNjahr = nullptr;
-    QLabel* lNNevu = nullptr;
-    CComboBox* cNNevu = nullptr;
-    QLabel* lNNnetzid = nullptr;
-    CLineEdit* vNNnetzid = nullptr;
-    QLabel* textzuletzt = nullptr;
-    QLabel* fzuletztVerwendetText = nullptr;
-    QPushButton* bNNOk = nullptr;
-    QPushButton* bNNCancel = nullptr;
-
 public slots:
     void setze_odorierung(COdorierung* aodorierung);
-    void jahrgewaehlt_slot(const QString& as);
-    void netzbetreiber_slot(int aidx);
-    void bearbeiter_slot();
     void settings(CGasSchluessel m_key);
     void results(CGasSchluessel* m_key);
     int check();
 
 private:
-    void aktualisiere_vorschlag();
+    void aktualisiere_vorschlag() override;
     CGasSchluessel bilde_schluessel() const;
 
     COdorierung* fquelle = nullptr;

@@ -7,15 +7,10 @@
 #include "gas/forms/cgasneuanlagedialog.h"
 #include "gas/model/cgasschluessel.h"
 
-class CComboBox;
 class CGasNetz;
-class CLineEdit;
 class CPopupAuswahl;
-class QLabel;
-class QPushButton;
-class QSpinBox;
 
-class CNeuesGasNetz : public CGasNeuanlageDialog {
+class CNeuesGasNetz : public CGasSchluesselDialog {
     Q_OBJECT
 public:
     CNeuesGasNetz(QWidget* eltern, const CQString& name, Qt::WindowFlags flags = Qt::WindowFlags());
@@ -23,40 +18,25 @@ public:
 
     bool ist_kopie() const { return fkopie; }
 
-    QLabel* lAnwender = nullptr;
-    CComboBox* eAnwender = nullptr;
-    QLabel* lNNjahr = nullptr;
-    QSpinBox* vNNjahr = nullptr;
-    QLabel* lNNevu = nullptr;
-    CComboBox* cNNevu = nullptr;
     QLabel* lNNspg = nullptr;
     CPopupAuswahl* cDruckAuswahl = nullptr;
-    QLabel* lNNnetzid = nullptr;
-    CLineEdit* vNNnetzid = nullptr;
-    QLabel* textzuletzt = nullptr;
-    QLabel* fzuletztVerwendetText = nullptr;
-    QPushButton* bNNOk = nullptr;
-    QPushButton* bNNCancel = nullptr;
 
 public slots:
     void setze_netz(CGasNetz* anetz);
-    void jahrgewaehlt_slot(const QString& as);
-    void netzbetreiber_slot(int aidx);
     void druckstufe_slot(CPopupAuswahl* aauswahl);
-    void bearbeiter_slot();
     void settings(CGasSchluessel m_key);
     void results(CGasSchluessel* m_key);
     int check();
 
 private:
-    void aktualisiere_vorschlag();
+    void aktualisiere_vorschlag() override;
     // The code text of the pressure-stage field, "0" without stages.
     CQString gib_druckstufen_kz() const;
     CGasSchluessel bilde_schluessel() const;
     void biete_druckstufe_an(int druckstufe);
 
     CGasNetz* fquelle = nullptr;
+    bool fkopie = false;
     // The number last proposed.
     QString fvorschlag;
-    bool fkopie = false;
 };

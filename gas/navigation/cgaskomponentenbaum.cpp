@@ -51,6 +51,22 @@ CQString netzname_der_stoerung(CGasItemInterface* datensatz)
     return CQString();
 }
 
+// G: messages grouped by supply area.
+bool nach_gebiet(int art, bool druckstufen)
+{
+    return art != CGasKomponentenbaum::odorierungen &&
+           (CGasEinstellungen::ist_versorgungsgebiet_aktiv() || (art == CGasKomponentenbaum::netze && druckstufen));
+}
+
+// The name group of a message without net: its area code ("Leer" when
+// empty) with G, else the message text.
+CQString meldungsname(const CGasStoerung& meldung, bool gebiet)
+{
+    if (!gebiet) return gib_text_meldung();
+    const CQString kc = meldung.gib_string(e_gs_s_KC);
+    return kc.isEmpty() ? CQString(QStringLiteral("Leer")) : kc;
+}
+
 QString baumtext(CGasItemInterface* datensatz) { return datensatz->gib_nummer(); }
 
 CGasListViewItem* zeile_von(CGasItemInterface* datensatz, const QTreeWidget* baum)
@@ -146,7 +162,7 @@ CGasBaumSchluessel CGasKomponentenbaum::gib_baumschluessel(CGasItemInterface* da
 void CGasKomponentenbaum::fuelle_baum()
 {
     const bool d = druckstufen_an();
-    const bool g = fart != odorierungen && (CGasEinstellungen::ist_versorgungsgebiet_aktiv() || (fart == netze && d));
+    const bool g = nach_gebiet(fart, d);
     const bool n = ist_nbname_im_baum();
     leere_baum();
 
@@ -168,12 +184,7 @@ void CGasKomponentenbaum::fuelle_baum()
             if (CGasNetz* netz = s->gib_netz()) {
                 if (!netz->gib_netzname().isEmpty()) k.name = netz->gib_netzname();
             } else if (k.druckstufe == 99) {
-                if (g) {
-                    k.name = s->gib_string(e_gs_s_KC);
-                    if (k.name.isEmpty()) k.name = CQString(QStringLiteral("Leer"));
-                } else {
-                    k.name = gib_text_meldung();
-                }
+                k.name = meldungsname(*s, g);
             }
             gruppen[k].push_back(s);
         }
@@ -266,8 +277,11 @@ void CGasKomponentenbaum::fuege_datensatz_ein(CGasItemInterface* datensatz, bool
     const bool d = druckstufen_an();
     CGasBaumSchluessel k(datensatz->gib_schluessel());
     const CQString netzname = netzname_der_stoerung(datensatz);
+    auto* stoerung = dynamic_cast<CGasStoerung*>(datensatz);
     if (d || fart != stoerungen) {
         if (!netzname.isEmpty()) k.name = netzname;
+        // A message joins the name group the rebuild gives it.
+        if (stoerung && !stoerung->gib_netz() && k.druckstufe == 99) k.name = meldungsname(*stoerung, nach_gebiet(fart, d));
     } else {
         k.druckstufe = kUnbelegt;
         if (gib_ovmisc_kundenversion() == 24) {
@@ -312,18 +326,6 @@ void CGasKomponentenbaum::fuege_datensatz_ein(CGasItemInterface* datensatz, bool
     if (zaehlen) zaehle_eintraege();
 }
 
-void CGasKomponentenbaum::loesche_gruppe_wenn_leer(const CGasBaumSchluessel& schluessel, bool& weiter)
-{
-    if (!weiter) return;
-    QTreeWidgetItem* zeile = gib_gruppe(schluessel);
-    if (!zeile || zeile->childCount() > 0) {
-        weiter = false;
-        return;
-    }
-    vergiss_zeile(zeile);
-    delete zeile;
-}
-
 void CGasKomponentenbaum::entferne_datensatz(CGasItemInterface* datensatz)
 {
     CGasListViewItem* zeile = zeile_von(datensatz, this);
@@ -331,32 +333,17 @@ void CGasKomponentenbaum::entferne_datensatz(CGasItemInterface* datensatz)
         CQCat::gib_instanz()->error(CQString(tr("Item nicht verkunepft")));
         return;
     }
+    // The group rows that became empty go, level by level, up to the first
+    // that still has rows.
+    QTreeWidgetItem* gruppe = zeile->parent();
     vergiss_zeile(zeile);
     delete zeile;
     datensatz->flistitem = nullptr;
-
-    CGasBaumSchluessel k = gib_baumschluessel(datensatz);
-    if (fart == netze) {
-        k.name = CQString();
-    } else if (QTreeWidgetItem* name_zeile = gib_gruppe(k); name_zeile && name_zeile->childCount() == 0) {
-        vergiss_zeile(name_zeile);
-        delete name_zeile;
-        k.name = CQString();
-    }
-    if (k.name.isEmpty()) {
-        bool weiter = true;
-        loesche_gruppe_wenn_leer(CGasBaumSchluessel(k.jahr, k.evu_nr, k.druckstufe, CQString()), weiter);
-        if (weiter) {
-            CGasBaumSchluessel evu(k.jahr, k.evu_nr, kUnbelegt, CQString());
-            QTreeWidgetItem* r = gib_gruppe(evu);
-            // The operator row registered under the message stage.
-            if (!r) {
-                const CGasBaumSchluessel evu99(k.jahr, k.evu_nr, 99, CQString());
-                if (QTreeWidgetItem* r99 = gib_gruppe(evu99); r99 && r99->type() == 1) evu = evu99;
-            }
-            loesche_gruppe_wenn_leer(evu, weiter);
-        }
-        loesche_gruppe_wenn_leer(CGasBaumSchluessel(k.jahr, CQString(kKeinBetreiber), kUnbelegt, CQString()), weiter);
+    while (gruppe && gruppe->childCount() == 0 && !dynamic_cast<CGasListViewItem*>(gruppe)) {
+        QTreeWidgetItem* oben = gruppe->parent();
+        vergiss_zeile(gruppe);
+        delete gruppe;
+        gruppe = oben;
     }
     zaehle_eintraege();
 }

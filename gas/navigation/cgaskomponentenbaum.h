@@ -80,7 +80,6 @@ private:
     CGasBaumSchluessel gib_baumschluessel(CGasItemInterface* datensatz) const;
     QTreeWidgetItem* neue_gruppe(QTreeWidgetItem* eltern, const QString& text, int typ,
                                  const CGasBaumSchluessel& schluessel);
-    void loesche_gruppe_wenn_leer(const CGasBaumSchluessel& schluessel, bool& weiter);
     void vergiss_zeile(QTreeWidgetItem* zeile);
     void trenne_alle(QTreeWidgetItem* zeile);
 

@@ -4,6 +4,9 @@
 #include "tests/gas/forms/neuanlage_testhilfen.h"
 
 #include "gas/forms/cneuegasstoerung.h"
+#include "gas/forms/gas_neuanlage_registrierung.h"
+#include "gas/gas_befehl_dienste.h"
+#include "gas/gas_formular_dienste.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"
 
@@ -12,6 +15,8 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 
 #include <memory>
 
@@ -238,6 +243,44 @@ TEST_F(NeueGasStoerungTest, MeldungZurStoerungOhneNummernzeile)
     EXPECT_FALSE(d.fstoerungsnr->isVisibleTo(&d));
     EXPECT_TRUE(d.fnetzCombo->isVisibleTo(&d));
     EXPECT_EQ(d.gib_netznummer(), "N6");
+    // Without a proposal (the last number ends in a letter) the number row
+    // comes back so that the user can give one.
+    auto* z = new CGasStoerung(CGasSchluessel(2, CQString("222"), CQString("N5"), 2024));
+    z->setze_nummer(CQString("X9A"));
+    CZeitVDN spaet;
+    spaet.setze_qdatetime(QDateTime(QDate(2030, 1, 1), QTime(0, 0)));
+    z->setze_zeit(e_gs_v_erstelldatum, spaet);
+    CGasStoerung::fuege_geladene_stoerung_hinzu(z);
+    d.fstoerungsnr->setText(QString());
+    CBoxAntworten boxen;
+    d.check();
+    EXPECT_EQ(boxen.texte(), (QStringList{"Bitte geben Sie eine Störungsnummer ein !"}));
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(d.fstoerungsnr->isVisibleTo(&d));
+    EXPECT_EQ(d.fstoerungsnr->text(), "");
+}
+
+TEST_F(NeueGasStoerungTest, RegistrierterDialogUebergibtDieNeueStoerung)
+{
+    netz("222", "N5", 2);
+    registriere_gas_neuanlage_dialoge();
+    const FGasNeueStoerungDialog dialog = gib_gas_neue_stoerung_dialog();
+    ASSERT_TRUE(static_cast<bool>(dialog));
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<CNeueGasStoerung*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->objectName(), "NeueGasStoerung");
+        d->bNNOk->click();
+    });
+    CGasSchluessel k;
+    SGasNeueStoerungErgebnis e = dialog(nullptr, 0, k, nullptr);
+    EXPECT_TRUE(e.angenommen);
+    ASSERT_NE(e.stoerung, nullptr);
+    EXPECT_EQ(e.stoerung->gib_nummer(), "00001");
+    EXPECT_FALSE(e.wartenmodus);
+    registriere_gas_neue_stoerung_dialog(FGasNeueStoerungDialog());
+    gib_gas_befehlsdienste().netz_dialog = nullptr;
+    gib_gas_befehlsdienste().odorierung_dialog = nullptr;
 }
 
 class NeueGasStoerungZobrelTest : public NeueGasStoerungTest {

@@ -306,6 +306,39 @@ TEST_F(GasBaumTest, EntfernenRaeumtLeereGruppenStufenweiseAuf)
     EXPECT_EQ(b.gib_gruppe(CGasBaumSchluessel(2024, CQString("-999999"), 99999999, CQString())), nullptr);
 }
 
+TEST_F(GasBaumTest, MeldungEinfuegenUndEntfernenImGebiet)
+{
+    // With G the rebuild files messages under their area code; insertion
+    // uses the same group and removal leaves no empty group behind.
+    setze_schalter(true, true);
+    meldung("1", "KC7");
+    CGasKomponentenbaum& b = baum(CGasKomponentenbaum::stoerungen);
+    b.fuelle_baum();
+    CGasStoerung* neu = meldung("2", "KC7");
+    b.fuege_datensatz_ein(neu, true);
+    auto* zeile = dynamic_cast<CGasListViewItem*>(neu->flistitem);
+    ASSERT_NE(zeile, nullptr);
+    EXPECT_EQ(zeile->parent()->text(0), "KC7");
+    EXPECT_EQ(zeile->parent()->childCount(), 2);
+    CGasStoerung* s1 = CGasStoerung::geladene_stoerungen().front();
+    b.entferne_datensatz(s1);
+    b.entferne_datensatz(neu);
+    EXPECT_EQ(b.topLevelItemCount(), 0) << umriss(b).join('\n').toStdString();
+}
+
+TEST_F(GasBaumTest, OdorierungEntfernenRaeumtBetreiberUndJahrAuf)
+{
+    COdorierung* o1 = odorierung("00001");
+    COdorierung* o2 = odorierung("00002", 2024, "555");
+    CGasKomponentenbaum& b = baum(CGasKomponentenbaum::odorierungen);
+    b.fuelle_baum();
+    b.entferne_datensatz(o2);
+    EXPECT_EQ(umriss(b), (QStringList{"2024|1|0", "  9870001||1", "    00001||2"}));
+    b.entferne_datensatz(o1);
+    EXPECT_EQ(b.topLevelItemCount(), 0);
+    EXPECT_EQ(b.gib_gruppe(CGasBaumSchluessel(2024, CQString(kEvu), 99, CQString())), nullptr);
+}
+
 TEST_F(GasBaumTest, EntfernenOhneZeileMeldetFehlerUndAendertNichts)
 {
     CGasStoerung* s1 = stoerung(netz("N1", 3, "Nord"), "1");
@@ -465,6 +498,21 @@ TEST_F(GasBaumTest, NetzUndOdorierungszeileFuellenNurNamensspalte)
     EXPECT_EQ(n->flistitem, nullptr);
     w.clear();
     EXPECT_EQ(o->flistitem, nullptr);
+}
+
+}  // namespace
+}  // namespace orvesta::test
+
+namespace orvesta::test {
+namespace {
+
+TEST(GasBaumBreiten, VorhandeneVariableWirdVerwendet)
+{
+    // A setting the program registered is used, never registered twice.
+    auto* vorhanden = new CVariableSteuer<int>("/Privat/Gas/Datenbaum/Test_Breite", 0, "", "");
+    EXPECT_EQ(&gib_gas_baum_breitenvariable("/Privat/Gas/Datenbaum/Test_Breite"), vorhanden);
+    CVariableSteuer<int>& neu = gib_gas_baum_breitenvariable("/Privat/Gas/Datenbaum/Test_Neu");
+    EXPECT_EQ(&gib_gas_baum_breitenvariable("/Privat/Gas/Datenbaum/Test_Neu"), &neu);
 }
 
 }  // namespace

@@ -44,6 +44,7 @@
 #include "sektor/csektorsqlskript.h"
 #include "gas/gas_befehl_dienste.h"
 #include "gas/gas_formular_dienste.h"
+#include "gas/forms/cneuegasstoerung.h"
 #include "gas/forms/gas_netzseiten.h"
 #include "gas/model/gas_fremddienste.h"
 #include "gas/model/gas_plausi_dienste.h"
@@ -639,6 +640,7 @@ std::vector<SDienst> globale_haken()
         {"gas/gas_formular_dienste.h", "FGasStoerungFormular", [] { return static_cast<bool>(gib_gas_stoerungformular()); }},
         {"gas/gas_formular_dienste.h", "FGasNeueStoerungDialog", [] { return static_cast<bool>(gib_gas_neue_stoerung_dialog()); }},
         {"gas/gas_formular_dienste.h", "FGasDatenDock", [] { return static_cast<bool>(gib_gas_datendock_fabrik()); }},
+        {"gas/forms/cneuegasstoerung.h", "FGasNetzeZuKc", [] { return static_cast<bool>(gib_gas_netze_zu_kc()); }},
         {"gas/model/gas_fremddienste.h", "FGasZuordnungseintrag", [] { return ist_gas_zuordnungseintrag_gesetzt(); }},
         {"gas/cgasjobs.h", "FGasSapImport", [] { return ist_gas_sap_import_gesetzt(); }},
         {"gas/model/codorierungen.h", "FOdorPlausi", [] { return ist_odor_plausi_verfuegbar(); }},
@@ -656,6 +658,7 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/forms/gas_netzseiten.h", "FOdorierungBericht", 77},
         {"gas/gas_formular_dienste.h", "FGasStoerungFormular", 71},
         {"gas/gas_befehl_dienste.h", "gas_assistent", 78},
+        {"gas/forms/cneuegasstoerung.h", "FGasNetzeZuKc", 77},
         {"gas/gas_befehl_dienste.h", "schreibe_erhebungsbogen", 81},
         {"gas/gas_befehl_dienste.h", "importiere_erhebungsbogen", 81},
         {"gas/gas_befehl_dienste.h", "gib_gis_kandidaten", 77},
