@@ -14,6 +14,7 @@
 #include <cmath>
 
 using namespace gas_plausi;
+using namespace plausi_feld;
 
 namespace {
 
@@ -49,12 +50,12 @@ public:
                 const CEingabeAuswahl& erlaubt) const
     {
         CEingabeInterface* e = (*this)(spalte);
-        pflicht_offen(e, pflicht_schluessel, sperr_schluessel);
-        codeliste(e, code_schluessel, erlaubt);
+        verlange_oder_sperre(e, true, pflicht_schluessel, sperr_schluessel);
+        setze_auswahl(e, code_schluessel, erlaubt);
     }
     void fuehre(int spalte, uint32_t pflicht_schluessel, uint32_t sperr_schluessel) const
     {
-        pflicht_offen((*this)(spalte), pflicht_schluessel, sperr_schluessel);
+        verlange_oder_sperre((*this)(spalte), true, pflicht_schluessel, sperr_schluessel);
     }
 
 private:
@@ -79,13 +80,13 @@ void fuehre_ereignis_und_ort(const CGasStoerung& s, const CFuehrung& f, const SO
     CEingabeInterface* stoerort = f(e_gs_s_stoerort);
     const CQString art = s.gib_string(e_gs_s_ua);
     if (art.isEmpty() || art == QLatin1String("99")) {
-        sperre(stoerort, 1221);
-        vorgabe(stoerort, 1222, CQString("99"));
+        setze_sperre(stoerort, 1221);
+        setze_pflichteintrag(stoerort, 1222, "99");
     } else if (art == QLatin1String("93")) {
-        sperre(stoerort, 1221);
-        vorgabe(stoerort, 1222, CQString("98"));
+        setze_sperre(stoerort, 1221);
+        setze_pflichteintrag(stoerort, 1222, "98");
     } else {
-        pflicht_offen(stoerort, 1230, 1231);
+        verlange_oder_sperre(stoerort, true, 1230, 1231);
     }
 }
 
@@ -210,21 +211,10 @@ const char* pruefe_baujahr(const CQString& code, int jahr)
     return code == QLatin1String("99") ? "R009" : "R010";
 }
 
-class CG410aPruefung {
+class CG410aPruefung : public CRegelmelder {
 public:
-    CG410aPruefung(CGasStoerung& s, CQString& text, const CFuehrung& f) : fs(s), ftext(text), ff(f) {}
+    CG410aPruefung(CGasStoerung& s, CQString& text, const CFuehrung& f) : CRegelmelder(text), fs(s), ff(f) {}
 
-    bool bestanden = true;
-
-    void melde(const char* code, const QStringList& werte = {}, int katalog = katalog_b)
-    {
-        melde_stoerungsregel(ftext, katalog, CQString(code), werte);
-        bestanden = false;
-    }
-    void melde_wenn(bool fehler, const char* code)
-    {
-        if (fehler) melde(code);
-    }
     void fehlt_in(const char* katalog, int spalte, const char* code)
     {
         melde_wenn(!im_katalog(CQString(katalog), fs.gib_string(spalte)), code);
@@ -298,8 +288,8 @@ public:
                   codes({"92", "99", "10", "15", "14", "91", "13", "12", "11", "50", "93"}));
         fehlt_in("Ereignisursache", e_gs_s_eursache, "R011");
         CEingabeInterface* armatur = ff(e_gs_s_komp_armaturgr);
-        pflicht_offen(armatur, 3705, 3706);
-        if (fs.gib_string(e_gs_s_stoerort) == QLatin1String("31")) codeliste(armatur, 3713, codes({"2"}));
+        verlange_oder_sperre(armatur, true, 3705, 3706);
+        if (fs.gib_string(e_gs_s_stoerort) == QLatin1String("31")) setze_auswahl(armatur, 3713, codes({"2"}));
         melde_wenn(ist_unbelegt(fs.gib_uint(e_gs_i_uva, true)), "R018");
         melde_wenn(ist_unbelegt(fs.gib_uint(e_gs_i_uta, true)), "R019");
         melde_wenn(ist_unbelegt(fs.gib_uint(e_gs_i_utea, true)), "R026");
@@ -307,7 +297,6 @@ public:
 
 private:
     CGasStoerung& fs;
-    CQString& ftext;
     const CFuehrung& ff;
 };
 
@@ -319,17 +308,14 @@ bool plausi_gasgeruch(CGasStoerung& stoerung, CQString& text)
     const bool version_1 = gib_ovmisc_kundenversion() == 1;
     if (!geruch && !version_1) return true;
     if (geruch && stoerung.ist_ausgeschlossene_unfallart(CQString(), true)) return true;
-    bool bestanden = true;
-    auto melde = [&](const char* code) {
-        melde_stoerungsregel(text, katalog_b, CQString(code));
-        bestanden = false;
-    };
+    CRegelmelder m(text);
     const QString leck = stoerung.gib_string(e_gs_s_undichtigkeit).toLower();
-    if (leck != QLatin1String("ja") && leck != QLatin1String("nein")) melde("G01");
-    if (geruch && stoerung.gib_string(e_gs_s_teilnetz_nr).isEmpty()) melde("G02");
+    m.melde_wenn(leck != QLatin1String("ja") && leck != QLatin1String("nein"), "G01");
+    // The sub-net is asked of odour reports only.
+    m.melde_wenn(geruch && stoerung.gib_string(e_gs_s_teilnetz_nr).isEmpty(), "G02");
     const double spuerwert = stoerung.gib_double(e_gs_d_spuerwert, true);
-    if (leck == QLatin1String("nein") && !ist_unbelegt(spuerwert) && spuerwert > 0.0001) melde("G03");
-    return bestanden;
+    m.melde_wenn(leck == QLatin1String("nein") && !ist_unbelegt(spuerwert) && spuerwert > 0.0001, "G03");
+    return m.bestanden;
 }
 
 bool plausi_g410a(CGasStoerung& stoerung, CQString& text, bool, bool fuehrung)
@@ -380,6 +366,7 @@ bool plausi_g410a(CGasStoerung& stoerung, CQString& text, bool, bool fuehrung)
                  codes({"92", "99", "10", "15", "14", "91", "13", "12", "11", "30", "40", "50", "93"}));
     }
 
+    // The faults that need a contact person; for them the columns decide.
     if (s.ist_dvgw_relevant_g410a()) {
         p.melde_wenn(s.gib_ansprechpartner_name().isEmpty(), "R028");
         p.melde_wenn(s.gib_ansprechpartner_telefon().isEmpty(), "R029");

@@ -1,16 +1,18 @@
 // Helpers of the DVGW rule sets: catalogue membership, code lists and the
-// marks they set on the input links of a fault's guided fields. An absent
-// link is skipped.
+// collected entries of failed rules. The marks on the input links are those
+// of plausi_feld (an absent link is skipped).
 #pragma once
 
 #include "gas/model/cgasinfobasis.h"
+#include "gas/plausi/plausi_hilfen.h"
 #include "zevav/model/ceingabeinterface.h"
+#include "zevav/model/plausi_b_nach_stufen.h"
 
 #include "foundation/steuer/cqstring.h"
 
 #include <QLatin1String>
+#include <QStringList>
 
-#include <cstdint>
 #include <initializer_list>
 
 namespace gas_plausi {
@@ -44,50 +46,34 @@ inline CEingabeAuswahl codes(std::initializer_list<const char*> liste)
     return menge;
 }
 
-inline void pflicht(CEingabeInterface* e, uint32_t schluessel)
-{
-    if (e) e->setze_freie_eingabe(schluessel);
-}
-inline void keine_pflicht(CEingabeInterface* e, uint32_t schluessel)
-{
-    if (e) e->entferne_freie_eingabe(schluessel);
-}
-inline void sperre(CEingabeInterface* e, uint32_t schluessel)
-{
-    if (e) e->setze_sperre(schluessel);
-}
-inline void entsperre(CEingabeInterface* e, uint32_t schluessel)
-{
-    if (e) e->entferne_sperre(schluessel);
-}
-inline void vorgabe(CEingabeInterface* e, uint32_t schluessel, const CQString& wert)
-{
-    if (e) e->setze_pflichteintrag(schluessel, wert);
-}
-inline void keine_vorgabe(CEingabeInterface* e, uint32_t schluessel)
-{
-    if (e) e->entferne_pflichteintrag(schluessel);
-}
-inline void codeliste(CEingabeInterface* e, uint32_t schluessel, const CEingabeAuswahl& erlaubt)
-{
-    if (e) e->setze_auswahlbeschraenkung(schluessel, erlaubt);
-}
-inline void keine_codeliste(CEingabeInterface* e, uint32_t schluessel)
-{
-    if (e) e->entferne_auswahlbeschraenkung(schluessel);
-}
+// Collects the entries of one rule set's failed rules (catalogue B unless
+// told) and whether every rule passed.
+class CRegelmelder {
+public:
+    explicit CRegelmelder(CQString& text) : ftext(text) {}
 
-// Mandatory under one key, unlocked under another.
-inline void pflicht_offen(CEingabeInterface* e, uint32_t pflicht_schluessel, uint32_t sperr_schluessel)
-{
-    pflicht(e, pflicht_schluessel);
-    entsperre(e, sperr_schluessel);
-}
-// Locked under one key, no longer mandatory under another.
-inline void gesperrt(CEingabeInterface* e, uint32_t sperr_schluessel, uint32_t pflicht_schluessel)
-{
-    sperre(e, sperr_schluessel);
-    keine_pflicht(e, pflicht_schluessel);
-}
+    bool bestanden = true;
+
+    void melde(const char* code, const QStringList& werte = {}, int katalog = katalog_b)
+    {
+        melde_stoerungsregel(ftext, katalog, CQString(code), werte);
+        bestanden = false;
+    }
+    void melde_wenn(bool fehler, const char* code)
+    {
+        if (fehler) melde(code);
+    }
+    // leer when the value is empty, else fremd when the catalogue lacks it.
+    void pruefe_code(const CQString& wert, const CQString& katalog, const char* leer, const char* fremd)
+    {
+        if (wert.isEmpty())
+            melde(leer);
+        else if (!im_katalog(katalog, wert))
+            melde(fremd);
+    }
+
+private:
+    CQString& ftext;
+};
 
 } // namespace gas_plausi

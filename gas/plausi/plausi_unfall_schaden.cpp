@@ -11,6 +11,7 @@
 #include "foundation/gui/covmisc.h"
 
 using namespace gas_plausi;
+using namespace plausi_feld;
 
 namespace {
 
@@ -76,14 +77,7 @@ int gib_materialgruppe(const CQString& material)
 bool plausi_dvgw_unfall_schaden(CGasStoerung& stoerung, CQString& text, int netzlaenge)
 {
     CGasStoerung& s = stoerung;
-    bool bestanden = true;
-    auto melde = [&](const char* code, const QStringList& werte = {}) {
-        melde_stoerungsregel(text, katalog_b, CQString(code), werte);
-        bestanden = false;
-    };
-    auto melde_wenn = [&](bool fehler, const char* code) {
-        if (fehler) melde(code);
-    };
+    CRegelmelder m(text);
     const unsigned version = gib_ovmisc_kundenversion();
 
     const CQString us = s.gib_string(e_gs_s_us);
@@ -109,10 +103,7 @@ bool plausi_dvgw_unfall_schaden(CGasStoerung& stoerung, CQString& text, int netz
     const bool leitung = s.ist_uar_e();
     const bool anlass_93 = anlass == QLatin1String("93");
 
-    if (us.isEmpty())
-        melde("DVGW29");
-    else if (!im_katalog(CQString("Unfall/Schaden"), us))
-        melde("DVGW30");
+    m.pruefe_code(us, CQString("Unfall/Schaden"), "DVGW29", "DVGW30");
 
     CEingabeInterface* feld_uo = s.gib_eingabe(e_gs_s_uo);
     CEingabeInterface* feld_ua = s.gib_eingabe(e_gs_s_ua);
@@ -123,120 +114,105 @@ bool plausi_dvgw_unfall_schaden(CGasStoerung& stoerung, CQString& text, int netz
     CEingabeInterface* feld_uav = s.gib_eingabe(e_gs_s_uav);
 
     if (!s.ist_dvgw_relevant()) {
-        gesperrt(feld_uo, 302, 301);
-        gesperrt(feld_ua, 304, 303);
-        gesperrt(feld_uav, 314, 313);
-        gesperrt(feld_uus, 306, 305);
-        gesperrt(feld_uar, 308, 307);
+        verlange_oder_sperre(feld_uo, false, 301, 302);
+        verlange_oder_sperre(feld_ua, false, 303, 304);
+        verlange_oder_sperre(feld_uav, false, 313, 314);
+        verlange_oder_sperre(feld_uus, false, 305, 306);
+        verlange_oder_sperre(feld_uar, false, 307, 308);
         if (version != 1) {
-            gesperrt(feld_urm, 310, 309);
-            gesperrt(feld_unw, 312, 311);
+            verlange_oder_sperre(feld_urm, false, 309, 310);
+            verlange_oder_sperre(feld_unw, false, 311, 312);
         }
-        melde_wenn(!uo.isEmpty(), "DVGW33");
-        melde_wenn(!ist_unbelegt(uva) && uva > 0, "DVGW74");
-        melde_wenn(!ist_unbelegt(uta) && uta > 0, "DVGW76");
-        melde_wenn(!ist_unbelegt(ugs) && ugs != 0.0, "DVGW35");
-        melde_wenn(!ist_unbelegt(ubj) && ubj != 0, "DVGW37");
-        melde_wenn(!uav.isEmpty(), "DVGW43");
-        melde_wenn(!uus.isEmpty(), "DVGW46");
-        melde_wenn(!uar.isEmpty(), "DVGW49");
+        m.melde_wenn(!uo.isEmpty(), "DVGW33");
+        m.melde_wenn(!ist_unbelegt(uva) && uva > 0, "DVGW74");
+        m.melde_wenn(!ist_unbelegt(uta) && uta > 0, "DVGW76");
+        m.melde_wenn(!ist_unbelegt(ugs) && ugs != 0.0, "DVGW35");
+        m.melde_wenn(!ist_unbelegt(ubj) && ubj != 0, "DVGW37");
+        m.melde_wenn(!uav.isEmpty(), "DVGW43");
+        m.melde_wenn(!uus.isEmpty(), "DVGW46");
+        m.melde_wenn(!uar.isEmpty(), "DVGW49");
         if (version != 1) {
-            melde_wenn(!urm.isEmpty(), "DVGW52");
-            melde_wenn(!unw.isEmpty(), "DVGW55");
+            m.melde_wenn(!urm.isEmpty(), "DVGW52");
+            m.melde_wenn(!unw.isEmpty(), "DVGW55");
         }
-        melde_wenn(!s.gib_string(e_gs_s_unametechn).isEmpty(), "DVGW97");
-        melde_wenn(!s.gib_string(e_gs_s_unameansprech).isEmpty(), "DVGW99");
-        melde_wenn(!s.gib_string(e_gs_s_utelefonansprech).isEmpty(), "DVGW101");
-        melde_wenn(!s.gib_string(e_gs_s_ufaxansprech).isEmpty(), "DVGW103");
-        return bestanden;
+        m.melde_wenn(!s.gib_string(e_gs_s_unametechn).isEmpty(), "DVGW97");
+        m.melde_wenn(!s.gib_string(e_gs_s_unameansprech).isEmpty(), "DVGW99");
+        m.melde_wenn(!s.gib_string(e_gs_s_utelefonansprech).isEmpty(), "DVGW101");
+        m.melde_wenn(!s.gib_string(e_gs_s_ufaxansprech).isEmpty(), "DVGW103");
+        return m.bestanden;
     }
 
-    pflicht_offen(feld_uo, 301, 302);
-    melde_wenn(!e && !anlass_93, "DVGW79");
-    melde_wenn(e && anlass_93, "DVGW104");
+    verlange_oder_sperre(feld_uo, true, 301, 302);
+    m.melde_wenn(!e && !anlass_93, "DVGW79");
+    m.melde_wenn(e && anlass_93, "DVGW104");
 
     const int druckstufe = s.gib_schluessel().gib_druckstufe();
-    codeliste(feld_uo, 11111, codes({e ? "E" : "K"}));
-    pflicht_offen(feld_ua, 303, 304);
+    setze_auswahl(feld_uo, 11111, codes({e ? "E" : "K"}));
+    verlange_oder_sperre(feld_ua, true, 303, 304);
     CEingabeAuswahl arten = codes({"11", "12", "13", "15", "20"});
     if (!e) arten.insert(CQString("30"));
-    codeliste(feld_ua, 1303, arten);
-    pflicht_offen(feld_uav, 313, 314);
-    pflicht_offen(feld_uus, 305, 306);
-    if (e) codeliste(feld_uus, 1313, gib_unfallursachen(s));
-    pflicht_offen(feld_uar, 307, 308);
+    setze_auswahl(feld_ua, 1303, arten);
+    verlange_oder_sperre(feld_uav, true, 313, 314);
+    verlange_oder_sperre(feld_uus, true, 305, 306);
+    if (e) setze_auswahl(feld_uus, 1313, gib_unfallursachen(s));
+    verlange_oder_sperre(feld_uar, true, 307, 308);
     if (!e) {
-        keine_codeliste(feld_uar, 1307);
+        loesche_auswahl(feld_uar, 1307);
     } else {
         CEingabeAuswahl anlagen;
-        if (gib_anlagenarten(druckstufe, anlagen)) codeliste(feld_uar, 1307, anlagen);
+        if (gib_anlagenarten(druckstufe, anlagen)) setze_auswahl(feld_uar, 1307, anlagen);
     }
 
-    if (uo.isEmpty())
-        melde("DVGW31");
-    else if (!im_katalog(CQString("Unfallort"), uo))
-        melde("DVGW32");
-    melde_wenn(ist_unbelegt(uva) || uva < 0, "DVGW73");
-    melde_wenn(ist_unbelegt(uta) || uta < 0, "DVGW75");
-    melde_wenn(ist_unbelegt(ugs) || ugs == 0.0, "DVGW34");
-    melde_wenn(ist_unbelegt(ubj) || ubj < 1900 || ubj > s.gib_schluessel().gib_jahr(), "DVGW36");
-    if (ua.isEmpty())
-        melde("DVGW38");
-    else if (!im_katalog(s.gib_unfallartkatalog_name(), ua))
-        melde("DVGW39");
-    if (uav.isEmpty())
-        melde("DVGW41");
-    else if (!im_katalog(CQString("Versorgungsart"), uav))
-        melde("DVGW42");
-    if (uus.isEmpty())
-        melde("DVGW44");
-    else if (!im_katalog(s.gib_unfallursachenkatalog_name(), uus))
-        melde("DVGW45");
+    m.pruefe_code(uo, CQString("Unfallort"), "DVGW31", "DVGW32");
+    m.melde_wenn(ist_unbelegt(uva) || uva < 0, "DVGW73");
+    m.melde_wenn(ist_unbelegt(uta) || uta < 0, "DVGW75");
+    m.melde_wenn(ist_unbelegt(ugs) || ugs == 0.0, "DVGW34");
+    m.melde_wenn(ist_unbelegt(ubj) || ubj < 1900 || ubj > s.gib_schluessel().gib_jahr(), "DVGW36");
+    m.pruefe_code(ua, s.gib_unfallartkatalog_name(), "DVGW38", "DVGW39");
+    m.pruefe_code(uav, CQString("Versorgungsart"), "DVGW41", "DVGW42");
+    m.pruefe_code(uus, s.gib_unfallursachenkatalog_name(), "DVGW44", "DVGW45");
     if (uar.isEmpty()) {
-        melde("DVGW47");
+        m.melde("DVGW47");
     } else {
         const CQString katalog = s.gib_anlagenartkatalog_name();
-        if (!im_katalog(katalog, uar)) melde("DVGW48");
+        if (!im_katalog(katalog, uar)) m.melde("DVGW48");
         if (netz && netzlaenge == 1) {
             const int gruppe = ist_einer(uar, {"E10", "E30"}) ? 1 : uar == QLatin1String("E20") ? 2 : 0;
-            if (gruppe != 0 && netz->gib_leitungslaenge(gruppe) < 0.01) melde("DVGW94", {katalogtext(katalog, uar)});
+            if (gruppe != 0 && netz->gib_leitungslaenge(gruppe) < 0.01) m.melde("DVGW94", {katalogtext(katalog, uar)});
         }
     }
 
     if (e) {
         if (leitung) {
-            pflicht_offen(feld_urm, 309, 310);
-            codeliste(feld_urm, 1310,
+            verlange_oder_sperre(feld_urm, true, 309, 310);
+            setze_auswahl(feld_urm, 1310,
                       druckstufe == 4 || druckstufe == 5
                           ? codes({"1", "2", "3", "4", "6", "8"})
                           : codes({"1", "2", "3", "4", "5", "6", "7", "8", "H00", "GRD", "900"}));
             if (urm.isEmpty()) {
-                melde("DVGW50");
+                m.melde("DVGW50");
             } else {
-                if (!im_katalog(ROHRMATERIAL, urm)) melde("DVGW51");
+                if (!im_katalog(ROHRMATERIAL, urm)) m.melde("DVGW51");
                 const int gruppe = gib_materialgruppe(urm);
                 if (netz && netzlaenge == 1 && gruppe != 0 && netz->gib_leitungslaenge(gruppe) < 0.01)
-                    melde("DVGW95", {katalogtext(ROHRMATERIAL, urm)});
+                    m.melde("DVGW95", {katalogtext(ROHRMATERIAL, urm)});
             }
-            pflicht_offen(feld_unw, 311, 312);
-            if (unw.isEmpty())
-                melde("DVGW53");
-            else if (!im_katalog(CQString("Nennweite"), unw))
-                melde("DVGW54");
+            verlange_oder_sperre(feld_unw, true, 311, 312);
+            m.pruefe_code(unw, CQString("Nennweite"), "DVGW53", "DVGW54");
         } else {
-            gesperrt(feld_urm, 310, 309);
-            gesperrt(feld_unw, 312, 311);
+            verlange_oder_sperre(feld_urm, false, 309, 310);
+            verlange_oder_sperre(feld_unw, false, 311, 312);
         }
     } else {
-        gesperrt(feld_urm, 310, 309);
-        gesperrt(feld_unw, 312, 311);
-        melde_wenn(!urm.isEmpty(), "DVGW77");
-        melde_wenn(!unw.isEmpty(), "DVGW78");
+        verlange_oder_sperre(feld_urm, false, 309, 310);
+        verlange_oder_sperre(feld_unw, false, 311, 312);
+        m.melde_wenn(!urm.isEmpty(), "DVGW77");
+        m.melde_wenn(!unw.isEmpty(), "DVGW78");
     }
 
-    melde_wenn(s.gib_string(e_gs_s_unametechn).isEmpty(), "DVGW96");
-    melde_wenn(s.gib_ansprechpartner_name().isEmpty(), "DVGW98");
-    melde_wenn(s.gib_ansprechpartner_telefon().isEmpty(), "DVGW100");
-    melde_wenn(s.gib_string(e_gs_s_ufaxansprech).isEmpty(), "DVGW102");
-    return bestanden;
+    m.melde_wenn(s.gib_string(e_gs_s_unametechn).isEmpty(), "DVGW96");
+    m.melde_wenn(s.gib_ansprechpartner_name().isEmpty(), "DVGW98");
+    m.melde_wenn(s.gib_ansprechpartner_telefon().isEmpty(), "DVGW100");
+    m.melde_wenn(s.gib_string(e_gs_s_ufaxansprech).isEmpty(), "DVGW102");
+    return m.bestanden;
 }

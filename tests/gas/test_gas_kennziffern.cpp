@@ -8,6 +8,7 @@
 #include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
 
+#include "tests/gas/model/gas_testzugriff.h"
 #include "tests/support/testhilfen.h"
 
 #include <gtest/gtest.h>
@@ -16,12 +17,7 @@ namespace {
 
 class GasKennziffern : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        CGasInfoBasis::setze_katalogdatei(CQString(ORVESTA_SUPPORT_QUELLE "/gas_statistik.inf"));
-        (void)gib_gaskatalog_druckstufe();
-        CGasInfoBasis::lese_alle_kataloge();
-    }
+    static void SetUpTestSuite() { orvesta::test::lies_gas_kataloge(); }
     void SetUp() override
     {
         fmodus = CSessionVars::gib_instanz().gib_modus();

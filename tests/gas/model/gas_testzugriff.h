@@ -7,7 +7,9 @@
 #pragma once
 
 #include "gas/model/cgasdatenbankzugriff.h"
+#include "gas/model/cgasinfobasis.h"
 #include "gas/model/gas_bezeichner.h"
+#include "gas/model/registrierung_gas.h"
 
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/steuer/cqfehler.h"
@@ -118,5 +120,13 @@ private:
     CGasTestEnums fenums;
     std::unique_ptr<CDBDatenstruktur> fstruktur;
 };
+
+// Reads every gas code catalogue from the shipped catalogue file.
+inline void lies_gas_kataloge()
+{
+    CGasInfoBasis::setze_katalogdatei(CQString(ORVESTA_SUPPORT_QUELLE "/gas_statistik.inf"));
+    (void)gib_gaskatalog_druckstufe();
+    CGasInfoBasis::lese_alle_kataloge();
+}
 
 }  // namespace orvesta::test

@@ -67,12 +67,7 @@ public:
 
 class GasPlausiTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
-    {
-        CGasInfoBasis::setze_katalogdatei(CQString(ORVESTA_SUPPORT_QUELLE "/gas_statistik.inf"));
-        (void)gib_gaskatalog_druckstufe();
-        CGasInfoBasis::lese_alle_kataloge();
-    }
+    static void SetUpTestSuite() { lies_gas_kataloge(); }
     void SetUp() override
     {
         fmodus = CSessionVars::gib_instanz().gib_modus();

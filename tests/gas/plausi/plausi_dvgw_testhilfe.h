@@ -65,6 +65,16 @@ inline bool enthaelt_code(const std::string& codes, const std::string& code)
     return (" " + codes + " ").find(" " + code + " ") != std::string::npos;
 }
 
+// Every code of erwartet is among the codes, none of ausgeschlossen is
+// (both blank-separated lists).
+inline void erwarte_codes(const char* fall, const std::string& codes, const char* erwartet, const char* ausgeschlossen)
+{
+    for (const QString& c : QString::fromLatin1(erwartet).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        EXPECT_TRUE(enthaelt_code(codes, c.toStdString())) << fall << ": " << c.toStdString() << " fehlt in " << codes;
+    for (const QString& c : QString::fromLatin1(ausgeschlossen).split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        EXPECT_FALSE(enthaelt_code(codes, c.toStdString())) << fall << ": " << c.toStdString() << " in " << codes;
+}
+
 class DvgwPlausi : public GasStoerungPruefung {
 protected:
     static void SetUpTestSuite()

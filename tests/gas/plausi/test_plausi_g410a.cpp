@@ -2,6 +2,9 @@
 // the sub-form fields, on faults of report year 2011.
 #include "tests/gas/plausi/plausi_dvgw_testhilfe.h"
 
+#include "gas/model/registrierung_gas.h"
+
+#include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/widgets/czeitvdn.h"
 
 #include <functional>
@@ -193,14 +196,36 @@ TEST_F(G410aPlausi, RegelnAlsTabelle)
         fall.einrichten(s);
         bool ok = true;
         const std::string codes = pruefe(s, &ok);
-        for (const QString& code : QString::fromLatin1(fall.erwartet).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            EXPECT_TRUE(enthaelt_code(codes, code.toStdString())) << fall.name << ": " << code.toStdString()
-                                                                   << " fehlt in " << codes;
-        for (const QString& code : QString::fromLatin1(fall.ausgeschlossen).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            EXPECT_FALSE(enthaelt_code(codes, code.toStdString())) << fall.name << ": " << code.toStdString()
-                                                                    << " in " << codes;
+        erwarte_codes(fall.name, codes, fall.erwartet, fall.ausgeschlossen);
         EXPECT_EQ(ok, codes.empty()) << fall.name;
     }
+}
+
+// R020 needs the damage capture switched on and a damage record with place
+// and cause; the damage sum is rounded half away from zero.
+TEST_F(G410aPlausi, GesamtschadenNurMitSchadensortangaben)
+{
+    const EBool vorher = gib_sv_gas_schadenserfassung().gib_wert();
+    struct SFall {
+        bool erfassung;
+        bool mit_schaden;
+        double summe;
+        bool r020;
+    };
+    for (const SFall& f : {SFall{true, true, 0.49, true}, SFall{true, true, 0.5, false},
+                           SFall{true, true, 99999999.0, true}, SFall{false, true, 0.0, false},
+                           SFall{true, false, 0.0, false}}) {
+        gib_sv_gas_schadenserfassung().setze_wert(f.erfassung ? E_JA : E_NEIN);
+        CGasStoerung& s = gueltig("4");
+        if (f.mit_schaden) {
+            CGasSchaden* schaden = s.neuer_schaden(true);
+            schaden->setze_string(e_go_s_so, CQString("GRD"));
+            schaden->setze_string(e_go_s_su, CQString("1"));
+        }
+        s.setze_double(e_gs_d_ugs, f.summe);
+        EXPECT_EQ(enthaelt_code(pruefe(s), "R020"), f.r020) << f.erfassung << f.mit_schaden << " " << f.summe;
+    }
+    gib_sv_gas_schadenserfassung().setze_wert(vorher);
 }
 
 TEST_F(G410aPlausi, OrtNurBisZurOrtspruefungOhneNetzOderRelevanz)
@@ -397,6 +422,45 @@ TEST_F(G410aPlausi, OhneSchreibrechtMarkenOhneAnzeige)
     EXPECT_FALSE(gib_globalen_schreibschutz());
     EXPECT_GT(mop.aufrufe, 0);
     EXPECT_EQ(mop.angezeigte_auswahl.size(), 10u);
+}
+
+} // namespace
+
+namespace {
+
+using namespace orvesta::test;
+
+class G410aVerteilung : public DvgwPlausi {
+protected:
+    void SetUp() override
+    {
+        DvgwPlausi::SetUp();
+        fklassen = gib_sv_gas_plausi_classes().gib_qwert();
+        gib_sv_gas_plausi_classes().setze_qwert(CQString("1"));
+    }
+    void TearDown() override
+    {
+        gib_sv_gas_plausi_classes().setze_qwert(fklassen);
+        DvgwPlausi::TearDown();
+    }
+    CQString fklassen;
+};
+
+// The dispatcher runs the rule set as class 1 and guides only when it tells.
+TEST_F(G410aVerteilung, KlasseEinsFuehrtNurMitBenachrichtigung)
+{
+    for (bool benachrichtigen : {true, false}) {
+        CGasStoerung& s = stoerung(2011, 2);
+        s.setze_bool(e_gs_b_DVGWrelevant, true);
+        s.setze_string(e_gs_s_ua, CQString("99"));
+        CAnzeigeEingabe& ort = feld(e_gs_s_stoerort);
+        CQString text;
+        const CGasPlausiStatus status = pruefe_plausibilitaet(s, text, benachrichtigen);
+        ASSERT_EQ(status.count(1), 1u);
+        EXPECT_FALSE(status.at(1));
+        EXPECT_TRUE(enthaelt_code(codefolge(text), "R033")) << text.toStdString();
+        EXPECT_EQ(ort.ist_gesperrt(1221), benachrichtigen);
+    }
 }
 
 } // namespace

@@ -167,12 +167,7 @@ TEST_F(SchemaPlausi, SchemaBAlsTabelle)
         f.einrichten(*fs);
         bool ok = true;
         const std::string codes = pruefe_b(&ok);
-        for (const QString& c : QString::fromLatin1(f.erwartet).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            EXPECT_TRUE(enthaelt_code(codes, c.toStdString())) << f.name << ": " << c.toStdString() << " fehlt in "
-                                                               << codes;
-        for (const QString& c : QString::fromLatin1(f.ausgeschlossen).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            EXPECT_FALSE(enthaelt_code(codes, c.toStdString())) << f.name << ": " << c.toStdString() << " in "
-                                                                << codes;
+        erwarte_codes(f.name, codes, f.erwartet, f.ausgeschlossen);
         EXPECT_EQ(ok, codes.empty()) << f.name;
     }
 }
@@ -258,12 +253,7 @@ TEST_F(SchemaPlausi, Schadensdatensaetze)
             schreibe(*schaden, e_go_s_su, d.ursache);
         }
         const std::string codes = pruefe_b();
-        for (const QString& c : QString::fromLatin1(f.erwartet).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            EXPECT_TRUE(enthaelt_code(codes, c.toStdString())) << f.name << ": " << c.toStdString() << " fehlt in "
-                                                               << codes;
-        for (const QString& c : QString::fromLatin1(f.ausgeschlossen).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            EXPECT_FALSE(enthaelt_code(codes, c.toStdString())) << f.name << ": " << c.toStdString() << " in "
-                                                                << codes;
+        erwarte_codes(f.name, codes, f.erwartet, f.ausgeschlossen);
     }
 }
 
@@ -420,6 +410,8 @@ TEST_F(SchemaPlausi, UnfallblockAlsTabelle)
              s_(s, e_gs_s_unw, "1");
          },
          "", "DVGW52 DVGW55"},
+        {"Österreich: Klasse 1 gemeldet, ohne Unfallort", 5, [s_](CGasStoerung& s) { s_(s, e_gs_s_us, "1"); },
+         "DVGW79 DVGW31", "DVGW33 DVGW46"},
         {"Klasse fehlt", 2, [s_](CGasStoerung& s) { s_(s, e_gs_s_us, ""); }, "DVGW29", "DVGW30"},
         {"Klasse nicht im Katalog", 2, [s_](CGasStoerung& s) { s_(s, e_gs_s_us, "7"); }, "DVGW30", "DVGW29"},
     };
@@ -431,12 +423,7 @@ TEST_F(SchemaPlausi, UnfallblockAlsTabelle)
         CQString text;
         const bool ok = plausi_dvgw_unfall_schaden(*fs, text, 1);
         const std::string codes = codefolge(text);
-        for (const QString& c : QString::fromLatin1(f.erwartet).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            EXPECT_TRUE(enthaelt_code(codes, c.toStdString())) << f.name << ": " << c.toStdString() << " fehlt in "
-                                                               << codes;
-        for (const QString& c : QString::fromLatin1(f.ausgeschlossen).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            EXPECT_FALSE(enthaelt_code(codes, c.toStdString())) << f.name << ": " << c.toStdString() << " in "
-                                                                << codes;
+        erwarte_codes(f.name, codes, f.erwartet, f.ausgeschlossen);
         EXPECT_EQ(ok, codes.empty()) << f.name;
     }
 }
