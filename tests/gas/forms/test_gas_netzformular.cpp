@@ -207,8 +207,8 @@ TEST_F(GasNetzformular, PruefanzeigeNachKlassen)
 
 TEST_F(GasNetzformular, TexteUndBildschirmfoto)
 {
-    // The header and this form's own pages; the inventory pages have tests
-    // of their own.
+    // An older net (general page only) and a G 410 (A) net with the
+    // inventory and installations pages.
     auto alt = gas_testnetz(3, 2010);
     CGasNetzErfassungWidget form(nullptr, CQString("CNetzfenster"));
     form.setze_netz(alt.get(), true);
@@ -217,6 +217,7 @@ TEST_F(GasNetzformular, TexteUndBildschirmfoto)
     CGasNetzErfassungWidget neu(nullptr, CQString("CNetzfenster"));
     neu.setze_netz(netz.get(), true);
     neu.resize(1000, 700);
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&neu));
     orvesta::test::speichere_gas_bild(&neu, "netzerfassungwidget.png");
     neu.kopf.ftabWidget->setCurrentWidget(neu.gib_anlagen_seite());
     orvesta::test::speichere_gas_bild(&neu, "netzerfassungwidget_anlagen.png");
