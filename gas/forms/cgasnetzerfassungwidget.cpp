@@ -327,8 +327,15 @@ bool CGasNetzErfassungWidget::ist_in_bearbeitung() const { return fnetz && !fnet
 
 void CGasNetzErfassungWidget::closeEvent(QCloseEvent* ereignis)
 {
-    if (!fsignale_blockiert)
+    if (!fsignale_blockiert && fnetz && !fnetz->ist_schreibgeschuetzt()) {
+        fspeichern_fehlgeschlagen = false;
         schreibberechtigung_toggled(false, false);
+        // A failed save keeps the form open once, with its entries.
+        if (fspeichern_fehlgeschlagen) {
+            ereignis->ignore();
+            return;
+        }
+    }
     zaehle_fenster_ab();
     schliesse_gas_unterfenster(funterfenster);
     QWidget::closeEvent(ereignis);
@@ -457,6 +464,7 @@ bool CGasNetzErfassungWidget::speichere_netz(bool afreigeben)
     if (!fnetz->hat_netz_schreibrecht()) {
         if (afreigeben)
             fnetz->setze_schreibschutz(true);
+        fspeichern_fehlgeschlagen = true;
         melde(tr("Keine Schreibberechtigung für dieses Netz"));
         return false;
     }
@@ -478,6 +486,7 @@ bool CGasNetzErfassungWidget::speichere_netz(bool afreigeben)
     CGasDataBase* db = gib_gas_datenbank();
     const CQString fehler = db ? db->save_in_db(*fnetz, afreigeben) : CQString(tr("Datenbank ist nicht verbunden!"));
     if (!fehler.isEmpty()) {
+        fspeichern_fehlgeschlagen = true;
         melde(fehler);
         return false;
     }

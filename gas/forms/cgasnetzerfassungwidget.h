@@ -123,4 +123,6 @@ private:
     CSpeicherCheck* fspeicher = nullptr;
     bool fneu = false;
     bool fsignale_blockiert = false;
+    // The last save failed (the row still holds this user's lock).
+    bool fspeichern_fehlgeschlagen = false;
 };

@@ -139,8 +139,15 @@ void COdorierungErfassungWidget::uebernehme_eingaben()
 
 void COdorierungErfassungWidget::closeEvent(QCloseEvent* ereignis)
 {
-    if (!fsignale_blockiert)
+    if (!fsignale_blockiert && fodorierung && !fodorierung->ist_schreibgeschuetzt()) {
+        fspeichern_fehlgeschlagen = false;
         schreibberechtigung_toggled(false, false);
+        // A failed save keeps the form open once, with its entries.
+        if (fspeichern_fehlgeschlagen) {
+            ereignis->ignore();
+            return;
+        }
+    }
     zaehle_fenster_ab();
     schliesse_gas_unterfenster(funterfenster);
     QWidget::closeEvent(ereignis);
@@ -199,6 +206,7 @@ bool COdorierungErfassungWidget::speichere()
     // the state of the check box.
     if (!fodorierung->hat_schreibrecht()) {
         fodorierung->setze_schreibschutz(true);
+        fspeichern_fehlgeschlagen = true;
         melde(tr("Keine Schreibberechtigung für diese Odorierung"));
         return false;
     }
@@ -210,6 +218,7 @@ bool COdorierungErfassungWidget::speichere()
     CGasDataBase* db = gib_gas_datenbank();
     const CQString fehler = db ? db->save_in_db(*fodorierung) : CQString(tr("Datenbank ist nicht verbunden!"));
     if (!fehler.isEmpty()) {
+        fspeichern_fehlgeschlagen = true;
         melde(fehler);
         return false;
     }

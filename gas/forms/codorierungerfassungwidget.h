@@ -76,4 +76,6 @@ private:
     CTextEdit* feditor = nullptr;
     bool fneu = false;
     bool fsignale_blockiert = false;
+    // The last save failed (the row still holds this user's lock).
+    bool fspeichern_fehlgeschlagen = false;
 };

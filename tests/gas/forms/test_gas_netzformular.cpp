@@ -23,7 +23,9 @@
 #include "foundation/widgets/cled.h"
 #include "foundation/widgets/ctextedit.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -399,6 +401,27 @@ TEST_F(GasNetzformularDb, OhneSchreibrechtKeineSperreUndKeinSpeichern)
     EXPECT_EQ(gelesen().gib_netzname(), "Nord");
     ASSERT_FALSE(fboxen.texte().isEmpty());
     EXPECT_TRUE(fboxen.texte().last().startsWith("Fehler beim Sichern von Netz "));
+}
+
+TEST_F(GasNetzformularDb, FehlgeschlagenesSpeichernHaeltDasFormularEinmalOffen)
+{
+    auto* form = new CGasNetzErfassungWidget(nullptr, CQString("CNetzfenster"));
+    QPointer<CGasNetzErfassungWidget> offen(form);
+    form->setze_netz(fnetz.get(), false);
+    form->gib_speichercheck()->fschreiberCheck->setChecked(true);
+    ASSERT_FALSE(fnetz->ist_schreibgeschuetzt());
+    form->show();
+    // The right is gone meanwhile: the save on closing is refused.
+    fnetz->setze_netz_schreibrecht(false);
+    EXPECT_FALSE(form->close());
+    QApplication::processEvents();
+    ASSERT_FALSE(offen.isNull());
+    EXPECT_FALSE(fboxen.texte().isEmpty());
+    // The second close goes through: the message was shown.
+    EXPECT_TRUE(form->close());
+    QApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(offen.isNull());
 }
 
 TEST_F(GasNetzformularDb, DruckstufeErstBeimSpeichern)
