@@ -347,12 +347,12 @@ void CGasNetzErfassungWidget::blockiere_signale(bool ablockSignals)
     blockSignals(ablockSignals);
 }
 
-void CGasNetzErfassungWidget::pruefe()
+CQString CGasNetzErfassungWidget::pruefe()
 {
-    if (!fnetz)
-        return;
     CQString text;
-    pruefe_plausibilitaet(*fnetz, text);
+    if (fnetz)
+        pruefe_plausibilitaet(*fnetz, text);
+    return text;
 }
 
 void CGasNetzErfassungWidget::alarmled_slot()
@@ -363,10 +363,7 @@ void CGasNetzErfassungWidget::alarmled_slot()
 
 void CGasNetzErfassungWidget::pruefen_slot()
 {
-    if (!fnetz)
-        return;
-    CQString text;
-    pruefe_plausibilitaet(*fnetz, text);
+    const CQString text = pruefe();
     zeige_pruefstatus(kNichtGesetzt);
     zeige_gas_pruefbericht(text, tr("Prüfbericht Netz"));
 }

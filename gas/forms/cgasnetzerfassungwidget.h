@@ -100,7 +100,8 @@ private:
     void erzeuge_seiten();
     void setze_tabs();
     void sperre();
-    void pruefe();
+    // Runs the check on the net; its messages.
+    CQString pruefe();
     // A page out of the tab bar (kept); in again at its place.
     void zeige_tab(QWidget* seite, bool zeigen);
 

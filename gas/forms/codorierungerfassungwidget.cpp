@@ -159,11 +159,12 @@ void COdorierungErfassungWidget::blockiere_signale(bool ablockSignals)
     blockSignals(ablockSignals);
 }
 
-void COdorierungErfassungWidget::pruefe()
+CQString COdorierungErfassungWidget::pruefe()
 {
     CQString text;
     if (fodorierung)
         pruefe_plausibilitaet(*fodorierung, text);
+    return text;
 }
 
 void COdorierungErfassungWidget::alarmled_slot()
@@ -174,10 +175,7 @@ void COdorierungErfassungWidget::alarmled_slot()
 
 void COdorierungErfassungWidget::pruefen_slot()
 {
-    if (!fodorierung)
-        return;
-    CQString text;
-    pruefe_plausibilitaet(*fodorierung, text);
+    const CQString text = pruefe();
     zeige_pruefstatus(kNichtGesetzt);
     zeige_gas_pruefbericht(text, tr("Prüfbericht Odorierung"));
 }

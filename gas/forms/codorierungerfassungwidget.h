@@ -67,7 +67,8 @@ private slots:
 private:
     void zeige_bearbeitung();
     bool speichere();
-    void pruefe();
+    // Runs the check on the record; its messages.
+    CQString pruefe();
 
     COdorierung* fodorierung = nullptr;
     CQMdiSubWindow* funterfenster = nullptr;
