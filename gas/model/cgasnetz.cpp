@@ -137,6 +137,13 @@ void CGasNetz::setze_gespeichert(bool gespeichert)
     fschluessel.benachrichtige_beobachter(gespeichert);
 }
 
+void CGasNetz::setze_schreibschutz(bool schreibgeschuetzt)
+{
+    fschreibgeschuetzt = schreibgeschuetzt;
+    if (flistitem)
+        flistitem->schreibschutz_geaendert(schreibgeschuetzt);
+}
+
 CQString CGasNetz::gib_netzname() const { return gib_string(e_gn_s_netzname); }
 void CGasNetz::setze_netzname(const CQString& name) { setze_string(e_gn_s_netzname, name); }
 CQString CGasNetz::gib_ersteller() const { return gib_string(e_gn_s_ersteller); }

@@ -171,6 +171,10 @@ public:
     // ---- checks: members the net rules need (group A)
     void setze_plausi_ergebnis(int klasse, bool bestanden) { fplausi_ergebnisse[klasse] = bestanden; }
     // ---- entry forms: members the net form needs (group F)
+    bool ist_schreibgeschuetzt() const { return fschreibgeschuetzt; }
+    void setze_schreibschutz(bool schreibgeschuetzt);
+    bool ist_geladen() const { return fkomplett_eingelesen; }
+    bool fschreibgeschuetzt = true;  // read-only unless this user holds the lock
     // ---- inventory forms: members the pipeline forms need (group H)
     // The pipeline length over the materials of nets over 16 bar (other
     // plastics, the four steel kinds, unknown); unset ones skipped.

@@ -93,6 +93,13 @@ void COdorierung::setze_gespeichert(bool gespeichert)
     fschluessel.benachrichtige_beobachter(gespeichert);
 }
 
+void COdorierung::setze_schreibschutz(bool schreibgeschuetzt)
+{
+    fschreibgeschuetzt = schreibgeschuetzt;
+    if (flistitem)
+        flistitem->schreibschutz_geaendert(schreibgeschuetzt);
+}
+
 bool COdorierung::ist_odoriermittel_gewaehlt(unsigned typ) const
 {
     const SOdoriermittel* m = finde_mittel(typ);

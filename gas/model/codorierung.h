@@ -73,6 +73,11 @@ public:
     static bool ist_netznummer_frei(const CQString& nummer, CGasSchluessel schluessel,
                                     const COdorierung* auslassen);
 
+    // ---- entry forms: members the odorisation form needs (group F)
+    bool ist_schreibgeschuetzt() const { return fschreibgeschuetzt; }
+    void setze_schreibschutz(bool schreibgeschuetzt);
+    bool fschreibgeschuetzt = true;  // read-only unless this user holds the lock
+
 private:
     int fid = -1;
     int fprotokollart = 99999999;

@@ -46,6 +46,7 @@
 #include "gas/gas_befehl_dienste.h"
 #include "gas/gas_formular_dienste.h"
 #include "gas/forms/cneuegasstoerung.h"
+#include "gas/forms/gas_netzseiten.h"
 #include "gas/model/gas_fremddienste.h"
 #include "gas/model/gas_plausi_dienste.h"
 #include "zevav/db/vu_zeilen.h"
@@ -642,6 +643,8 @@ std::vector<SDienst> globale_haken()
         {"foundation/shell/hauptfenster_dienste.h", "FSektorStart(1)", [] { return static_cast<bool>(gib_sektorstart(1)); }},
         {"gas/gas_formular_dienste.h", "FGasNetzFormular", [] { return static_cast<bool>(gib_gas_netzformular()); }},
         {"gas/gas_formular_dienste.h", "FGasOdorierungFormular", [] { return static_cast<bool>(gib_gas_odorierungformular()); }},
+        {"gas/forms/gas_netzseiten.h", "FGasNetzBericht", [] { return static_cast<bool>(gib_gas_netzbericht()); }},
+        {"gas/forms/gas_netzseiten.h", "FOdorierungBericht", [] { return static_cast<bool>(gib_odorierungbericht()); }},
         {"gas/gas_formular_dienste.h", "FGasStoerungFormular", [] { return static_cast<bool>(gib_gas_stoerungformular()); }},
         {"gas/gas_formular_dienste.h", "FGasNeueStoerungDialog", [] { return static_cast<bool>(gib_gas_neue_stoerung_dialog()); }},
         {"gas/gas_formular_dienste.h", "FGasDatenDock", [] { return static_cast<bool>(gib_gas_datendock_fabrik()); }},
@@ -660,8 +663,8 @@ std::vector<SOffenerDienst> offene_dienste()
 {
     return {
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
-        {"gas/gas_formular_dienste.h", "FGasNetzFormular", 71},
-        {"gas/gas_formular_dienste.h", "FGasOdorierungFormular", 71},
+        {"gas/forms/gas_netzseiten.h", "FGasNetzBericht", 77},
+        {"gas/forms/gas_netzseiten.h", "FOdorierungBericht", 77},
         {"gas/gas_befehl_dienste.h", "gas_assistent", 78},
         {"gas/forms/cneuegasstoerung.h", "FGasNetzeZuKc", 77},
         {"gas/gas_befehl_dienste.h", "schreibe_erhebungsbogen", 81},
@@ -896,6 +899,8 @@ const std::set<std::string>& keine_haken_typen()
         "zevav/bna/bna_abweichungen.h:BNA_DIFFZEILENSCHREIBER",
         "zevav/entry/erfassungsseiten.h:FSeite",
         "zevav/entry/kundenfenster.h:FKundenfenster",
+        "gas/forms/gas_netzseiten.h:FGasNetzSeite",
+        "gas/forms/gas_netzseiten.h:FOdorierungSeite",
     };
     return liste;
 }
