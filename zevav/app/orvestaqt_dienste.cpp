@@ -10,6 +10,8 @@
 #include "asset/kosten_einstellungen.h"
 #include "asset/mengen_einstellungen.h"
 #include "asset/mengen_registrierung.h"
+#include "gas/anlagen/gas_anlagenseiten_registrierung.h"
+#include "gas/anlagen/gas_odorierungsseiten_registrierung.h"
 #include "gas/forms/gas_netzformular_registrierung.h"
 #include "gas/forms/gas_neuanlage_registrierung.h"
 #include "gas/forms/gas_stoerungsformular_registrierung.h"
@@ -172,4 +174,7 @@ void registriere_orvestaqt_dienste()
     registriere_gas_stoerungsformular();
     registriere_gas_netz_und_odorierungsformulare();
     registriere_gas_neuanlage_dialoge();
+    // Installation and odorisation pages of the gas forms.
+    registriere_gas_odorierungsseiten();
+    registriere_gas_anlagenseiten();
 }

@@ -1,0 +1,5 @@
+#include "gas/anlagen/gas_anlagenseiten_registrierung.h"
+
+void registriere_gas_anlagenseiten()
+{
+}
