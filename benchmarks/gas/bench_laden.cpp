@@ -166,4 +166,9 @@ void BM_GasStoerungenLaden(benchmark::State& state)
 
 }  // namespace
 
-BENCHMARK(BM_GasStoerungenLaden)->UseManualTime()->Unit(benchmark::kMillisecond);
+// Several loads per repetition: a single one measures mostly how the fresh
+// heap first grows to hold 100 000 faults.
+BENCHMARK(BM_GasStoerungenLaden)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(static_cast<double>(bench_groesse(8000, 1)) / 1000.0);
