@@ -11,6 +11,7 @@
 #include <QDoubleValidator>
 #include <QIntValidator>
 #include <QLabel>
+#include <QLocale>
 
 #include <climits>
 
@@ -31,6 +32,10 @@ COdorierung_widget::COdorierung_widget(QWidget* parent, const CQString& name, Qt
     fdezimalValidator = new QDoubleValidator(this);
     fdezimalValidator->setBottom(0);
     fdezimalValidator->setDecimals(2);
+    // Values show and are typed with a point, as they are converted.
+    fdezimalValidator->setLocale(QLocale::c());
+    for (CLineEdit* e : findChildren<CLineEdit*>())
+        e->setze_dezimalpunkt_lassen(true);
     fha->setze_validator(fganzzahlValidator);
     for (int n = 0; n < kOdoranten; ++n) {
         for (CLineEdit* e : {fanzahl[n], fAnzM[n], fEigen[n], fDienst[n]})
