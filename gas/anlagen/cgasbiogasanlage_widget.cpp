@@ -1,5 +1,6 @@
 #include "gas/anlagen/cgasbiogasanlage_widget.h"
 
+#include "gas/forms/gas_formularkopf.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"
 
@@ -23,7 +24,9 @@ QLabel* bio_label(QWidget* eltern, const char* name, const QString& text)
     auto* l = new QLabel(text, eltern);
     l->setObjectName(QLatin1String(name));
     l->setWordWrap(false);
-    l->setFixedHeight(l->sizeHint().height());
+    l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    const int zeilen = text.count(QLatin1Char('\n')) + 1;
+    l->setMinimumHeight(zeilen * l->fontMetrics().lineSpacing() + 2);
     return l;
 }
 
@@ -57,7 +60,6 @@ void CGasBiogasanlage_widget::baue_formular()
 {
     setObjectName(QStringLiteral("ui_gasbiogasanlage"));
     setWindowTitle(tr_bio("Biogasanlage"));
-    resize(528, 300);
     QGridLayout* oben = gib_gas_detailgitter(this, "gridLayout_7");
 
     allgemeingB = new QGroupBox(tr_bio("Allgemein"), this);
@@ -119,6 +121,7 @@ void CGasBiogasanlage_widget::baue_formular()
               {fbio_filtercB, e_gs_b_komp_bio_filter},     {fbio_savcB, e_gs_b_komp_bio_sav},
               {fbio_elektrikcB, e_gs_b_komp_bio_elektrik}, {fbio_steuercB, e_gs_b_komp_bio_steuer},
               {fbio_sonstcB, e_gs_b_komp_bio_sonst}};
+    resize(sizeHint().expandedTo(QSize(528, 300)));
 }
 
 void CGasBiogasanlage_widget::blockiere_signale(bool ablockSignals)
@@ -158,9 +161,8 @@ void CGasBiogasanlage_widget::MOPtext_slot()
 {
     if (!fstoerung || fblockiert)
         return;
-    bool ok = false;
-    const double wert = fMOPlineEdit->gib_text().toDouble(&ok);
-    fstoerung->setze_double(e_gs_d_komp_mop, ok ? wert : kGasUnset);
+    // The edit turns a typed point into a comma; both read as the decimal sign.
+    fstoerung->setze_double(e_gs_d_komp_mop, lies_gas_zahl(fMOPlineEdit->gib_text()));
 }
 
 void CGasBiogasanlage_widget::bio_armat_slot(bool w) { schreibe_gas_komponente(fstoerung, e_gs_b_komp_bio_armat, w); }

@@ -18,7 +18,6 @@ CGasDruckregelMess_widget::CGasDruckregelMess_widget(QWidget* parent, const char
 {
     setObjectName(QStringLiteral("ui_gasdruckregelmess"));
     setWindowTitle(tr_drm("Gas-Druckregelanlagen"));
-    resize(284, 233);
     QGridLayout* gitter = gib_gas_detailgitter(this, "gridLayout");
     auto box = [this, gitter](int zeile, const char* n, const char* text) {
         return gib_gas_komponentbox(this, gitter, zeile, n, tr_drm(text));
@@ -35,6 +34,7 @@ CGasDruckregelMess_widget::CGasDruckregelMess_widget(QWidget* parent, const char
               {ffiltercB, e_gs_b_komp_filter},          {fvorwaermercB, e_gs_b_komp_vorw},
               {fsicherheitcB, e_gs_b_komp_sicher},      {fabsperrcB, e_gs_b_komp_absperr},
               {felektrikcB, e_gs_b_komp_elektrik},      {fausblaesercB, e_gs_b_komp_ausbl}};
+    resize(sizeHint().expandedTo(QSize(284, 233)));
 
     blockiere_signale(true);
     using W = CGasDruckregelMess_widget;

@@ -141,6 +141,8 @@ void CGasNetz_OE_widget::baue_formular()
         if (qstrcmp(z.label, "DN100Label") == 0) {
             l->setWordWrap(true);
             l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            // Wide enough for one line; it wraps only in a narrower tab.
+            l->setMinimumWidth(l->fontMetrics().horizontalAdvance(l->text()) + 4);
         } else if (qstrcmp(z.label, "PVCLabel") == 0) {
             l->setAlignment(Qt::AlignVCenter);
         }

@@ -27,7 +27,6 @@ CGasVerdichteranlage_widget::CGasVerdichteranlage_widget(QWidget* parent, const 
 {
     setObjectName(QStringLiteral("ui_gasverdichteranlage"));
     setWindowTitle(tr_verd("Verdichteranlage"));
-    resize(407, 151);
     QGridLayout* oben = gib_gas_detailgitter(this, "gridLayout_2");
     QGridLayout* gitter = gib_gas_detailgitter(nullptr, "gridLayout");
     fverd_rohrltgcB = gib_gas_komponentbox(this, gitter, 0, "fverd_rohrltgcB", tr_verd("  Stationsrohrleitungssysteme"));
@@ -37,7 +36,7 @@ CGasVerdichteranlage_widget::CGasVerdichteranlage_widget(QWidget* parent, const 
     Lverd_leist = gib_gas_fettes_label(this, "Lverd_leist", tr_verd("Leistung der betroffenen Verdichtereinheit [MW]"));
     for (QLabel* l : {Lverd_instleist, Lverd_leist}) {
         l->setWordWrap(false);
-        l->setFixedHeight(l->sizeHint().height());
+        l->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     }
     Lverd_leist->setMinimumWidth(290);
     fverd_instleistlineEdit = new CLineEdit(this, CQString(""));
@@ -56,6 +55,7 @@ CGasVerdichteranlage_widget::CGasVerdichteranlage_widget(QWidget* parent, const 
     fboxen = {{fverd_rohrltgcB, e_gs_b_komp_verd_rohrltg},
               {fverd_einheitcB, e_gs_b_komp_verd_einheit},
               {fverd_zeinhcB, e_gs_b_komp_verd_zeinh}};
+    resize(sizeHint().expandedTo(QSize(407, 151)));
 
     blockiere_signale(true);
     using W = CGasVerdichteranlage_widget;
