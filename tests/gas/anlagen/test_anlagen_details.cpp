@@ -60,12 +60,7 @@ QStringList abbild(const CGasStoerung& s)
     return werte;
 }
 
-void tippe(QLineEdit* feld, const QString& text)
-{
-    feld->clear();
-    if (!text.isEmpty())
-        QTest::keyClicks(feld, text);
-}
+void tippe(QLineEdit* feld, const QString& text) { orvesta::test::tippe_gas_feld(feld, text); }
 
 TEST_F(AnlagenDetails, DetailartNachStoerort)
 {
