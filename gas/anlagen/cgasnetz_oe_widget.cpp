@@ -57,7 +57,7 @@ CGasNetz_OE_widget::CGasNetz_OE_widget(QWidget* parent, const char*, bool, Qt::W
     fdoubleValidator->setBottom(0.0);
     fdoubleValidator->setDecimals(2);
     for (const SGasFeld& f : ffelder)
-        f.feld->setValidator(f.laenge ? static_cast<QValidator*>(fdoubleValidator) : fganzzahlValidator);
+        f.feld->setValidator(f.gleitkomma ? static_cast<QValidator*>(fdoubleValidator) : fganzzahlValidator);
     const bool mail = gib_ovmisc_kundenversion() == kMailKunde;
     if (!mail) {
         mailLabel->hide();

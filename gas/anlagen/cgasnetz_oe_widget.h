@@ -4,7 +4,7 @@
 // the net's mail distribution list. Every entry goes straight into the net.
 #pragma once
 
-#include "gas/anlagen/gas_anlagenfelder.h"
+#include "gas/forms/gas_formularkopf.h"
 #include "gas/forms/gas_netzseiten.h"
 
 #include <QWidget>

@@ -1,6 +1,5 @@
 #include "gas/anlagen/cgasverdichteranlage_widget.h"
 
-#include "gas/anlagen/gas_anlagenfelder.h"
 #include "gas/forms/gas_formularkopf.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"

@@ -1,39 +1,10 @@
 #include "gas/anlagen/gas_anlagenfelder.h"
 
-#include "gas/forms/gas_formularkopf.h"
-
-#include "sektor/csektordatensatz.h"
-
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSpacerItem>
-
-QString gib_gas_anzahltext(int wert) { return wert == kGasNichtGesetzt ? QString() : QString::number(wert); }
-
-int lies_gas_anzahl(const QString& text)
-{
-    bool ok = false;
-    const int wert = text.toInt(&ok, 10);
-    return ok && wert >= 0 ? wert : kGasNichtGesetzt;
-}
-
-void zeige_gas_feld(const SGasFeld& f, const CSektorDatensatz& datensatz)
-{
-    if (f.laenge)
-        f.feld->setText(gib_gas_zahltext(datensatz.gib_double(f.spalte, true)));
-    else
-        f.feld->setText(gib_gas_anzahltext(datensatz.gib_uint(f.spalte, true)));
-}
-
-void schreibe_gas_feld(const SGasFeld& f, CSektorDatensatz& datensatz)
-{
-    if (f.laenge)
-        datensatz.setze_double(f.spalte, lies_gas_zahl(f.feld->text()));
-    else
-        datensatz.setze_uint(f.spalte, lies_gas_anzahl(f.feld->text()));
-}
 
 QGroupBox* gib_gas_feldgruppe(QWidget* eltern, const char* name, const char* gittername, const QString& titel)
 {

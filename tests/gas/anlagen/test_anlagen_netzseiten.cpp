@@ -7,6 +7,7 @@
 #include "gas/anlagen/cgasnetz_regelanlagen_widget.h"
 #include "gas/anlagen/cgasnetz_regelmess_widget.h"
 #include "gas/anlagen/gas_anlagenseiten_registrierung.h"
+#include "gas/forms/cgasnetz_anlagen_widget.h"
 #include "gas/forms/cgasnetzerfassungwidget.h"
 
 #include "tests/gas/forms/gas_formular_testhilfen.h"
@@ -82,6 +83,19 @@ TEST_F(AnlagenNetzseiten, GetippteWerteLandenInIhrenSpalten)
                                {oe.fL1RM, "9", e_gn_i_regelanlage, false, 9},
                                {oe.fL2RM, "1", e_gn_i_messanlage, false, 1},
                            });
+}
+
+TEST_F(AnlagenNetzseiten, AnlagenOhneValidatorSpeichernKeineNegativeAnzahl)
+{
+    auto netz = gas_testnetz(0, 2017);
+    CGasNetz_Anlagen_widget anlagen;
+    anlagen.setze_netz(netz.get());
+    pruefe_eingaben(*netz, {
+                               {anlagen.fB4, "-5", e_gn_i_bio_fluessig, false, kUnset},
+                               {anlagen.fB5, "6", e_gn_i_bio_luft, false, 6},
+                               {anlagen.fB6, "-1", e_gn_i_bio_sonst, false, kUnset},
+                           });
+    EXPECT_EQ(anlagen.fB4->text(), "-5");
 }
 
 TEST_F(AnlagenNetzseiten, AnzeigeSchreibtNichtsZurueck)
