@@ -60,6 +60,19 @@ QStringList abbild(const CGasStoerung& s)
     return werte;
 }
 
+// The three detail forms, filled with one record.
+struct SDetailformen {
+    explicit SDetailformen(CGasStoerung* stoerung)
+    {
+        druck.setze_stoerung(stoerung);
+        bio.setze_stoerung(stoerung);
+        verd.setze_stoerung(stoerung);
+    }
+    CGasDruckregelMess_widget druck;
+    CGasBiogasanlage_widget bio;
+    CGasVerdichteranlage_widget verd;
+};
+
 void tippe(QLineEdit* feld, const QString& text) { orvesta::test::tippe_gas_feld(feld, text); }
 
 TEST_F(AnlagenDetails, DetailartNachStoerort)
@@ -130,12 +143,8 @@ TEST_F(AnlagenDetails, FuellenSchreibtNichtsZurueck)
     s->setze_uint(e_gs_i_komp_verd_instleist, 120);
     s->setze_uint(e_gs_i_komp_verd_leist, 0);
     const QStringList vorher = abbild(*s);
-    CGasDruckregelMess_widget druck;
-    CGasBiogasanlage_widget bio;
-    CGasVerdichteranlage_widget verd;
-    druck.setze_stoerung(s.get());
-    bio.setze_stoerung(s.get());
-    verd.setze_stoerung(s.get());
+    SDetailformen formen(s.get());
+    auto& [druck, bio, verd] = formen;
     EXPECT_EQ(abbild(*s), vorher);
     for (QCheckBox* b : druck.findChildren<QCheckBox*>())
         EXPECT_TRUE(b->isChecked()) << b->objectName().toStdString();
@@ -152,12 +161,8 @@ TEST_F(AnlagenDetails, FuellenSchreibtNichtsZurueck)
 TEST_F(AnlagenDetails, HakenSchreibenNurIhreSpalte)
 {
     auto s = neue_stoerung("23");
-    CGasDruckregelMess_widget druck;
-    CGasBiogasanlage_widget bio;
-    CGasVerdichteranlage_widget verd;
-    druck.setze_stoerung(s.get());
-    bio.setze_stoerung(s.get());
-    verd.setze_stoerung(s.get());
+    SDetailformen formen(s.get());
+    auto& [druck, bio, verd] = formen;
     struct SFall {
         QCheckBox* box;
         int spalte;
