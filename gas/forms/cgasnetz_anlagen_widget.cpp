@@ -22,8 +22,6 @@
 
 namespace {
 
-constexpr int kNichtGesetzt = 99999999;
-
 QString tr_anl(const char* text) { return QCoreApplication::translate("gasnetz_anlagen", text); }
 
 enum EGruppe { armatur, molch, verdichter, tankstelle, bio1, bio2, speicher1, speicher2, speicher3, speicherallg };
@@ -202,15 +200,8 @@ void CGasNetz_Anlagen_widget::setze_netz(CGasNetz* anetz)
     }
     for (QGroupBox* b : zeigen)
         b->show();
-    for (const SFeld& f : ffelder) {
-        if (f.gleitkomma) {
-            const double wert = netz->gib_double(f.spalte, true);
-            f.feld->setText(wert == kNichtGesetzt ? QString() : gib_gas_zahltext(wert));
-        } else {
-            const int wert = netz->gib_uint(f.spalte, true);
-            f.feld->setText(wert == kNichtGesetzt ? QString() : QString::number(wert));
-        }
-    }
+    for (const SGasFeld& f : ffelder)
+        zeige_gas_feld(f, *netz);
     blockiere_signale(false);
 }
 
@@ -218,14 +209,8 @@ void CGasNetz_Anlagen_widget::schreibe(int index)
 {
     if (!netz || signale_blockiert || index < 0 || index >= static_cast<int>(ffelder.size()))
         return;
-    const SFeld& f = ffelder[static_cast<size_t>(index)];
-    if (f.gleitkomma) {
-        netz->setze_double(f.spalte, lies_gas_zahl(f.feld->text()));
-    } else {
-        bool ok = false;
-        const int wert = f.feld->text().toInt(&ok, 10);
-        netz->setze_uint(f.spalte, ok ? wert : kNichtGesetzt);
-    }
+    // A negative number in the fields without validator stores unset.
+    schreibe_gas_feld(ffelder[static_cast<size_t>(index)], *netz);
 }
 
 void CGasNetz_Anlagen_widget::A1_slot() { schreibe(0); }

@@ -4,6 +4,8 @@
 // pressure stage and report year; every entry goes straight into the net.
 #pragma once
 
+#include "gas/forms/gas_formularkopf.h"
+
 #include <QWidget>
 
 #include <vector>
@@ -78,11 +80,6 @@ public slots:
     void EA3_slot();
 
 private:
-    struct SFeld {
-        QLineEdit* feld;
-        int spalte;
-        bool gleitkomma;
-    };
     void baue_formular();
     void blockiere_signale(bool ablockSignals);
     void schreibe(int index);
@@ -91,5 +88,5 @@ private:
     CGasNetz* netz = nullptr;
     QIntValidator* fganzzahlValidator = nullptr;
     QDoubleValidator* fdoubleValidator = nullptr;
-    std::vector<SFeld> ffelder;
+    std::vector<SGasFeld> ffelder;
 };

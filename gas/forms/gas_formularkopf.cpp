@@ -2,6 +2,8 @@
 // gas net form and the odorisation form.
 #include "gas/forms/gas_formularkopf.h"
 
+#include "sektor/csektordatensatz.h"
+
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetzbetreiberdata.h"
 #include "gas/model/cgasschluessel.h"
@@ -280,6 +282,31 @@ double lies_gas_zahl(const QString& text)
 }
 
 QString gib_gas_zahltext(double wert) { return wert == 99999999.0 ? QString() : QString::number(wert, 'g', 6); }
+
+int lies_gas_anzahl(const QString& text)
+{
+    bool ok = false;
+    const int wert = text.toInt(&ok, 10);
+    return ok && wert >= 0 ? wert : 99999999;
+}
+
+QString gib_gas_anzahltext(int wert) { return wert == 99999999 ? QString() : QString::number(wert); }
+
+void zeige_gas_feld(const SGasFeld& f, const CSektorDatensatz& datensatz)
+{
+    if (f.gleitkomma)
+        f.feld->setText(gib_gas_zahltext(datensatz.gib_double(f.spalte, true)));
+    else
+        f.feld->setText(gib_gas_anzahltext(datensatz.gib_uint(f.spalte, true)));
+}
+
+void schreibe_gas_feld(const SGasFeld& f, CSektorDatensatz& datensatz)
+{
+    if (f.gleitkomma)
+        datensatz.setze_double(f.spalte, lies_gas_zahl(f.feld->text()));
+    else
+        datensatz.setze_uint(f.spalte, lies_gas_anzahl(f.feld->text()));
+}
 
 QLabel* gib_gas_fettes_label(QWidget* eltern, const char* name, const QString& text)
 {

@@ -105,6 +105,25 @@ double lies_gas_zahl(const QString& text);
 // Six significant digits, point as separator; empty for 99999999.
 QString gib_gas_zahltext(double wert);
 
+// An entered count: unset (99999999) for an empty text, a text that is no
+// whole number and a negative number (the count columns are unsigned).
+int lies_gas_anzahl(const QString& text);
+// Decimal digits; empty for 99999999.
+QString gib_gas_anzahltext(int wert);
+
+class CSektorDatensatz;
+// A line edit bound to a column of a record: a count (unsigned) or a
+// decimal (double).
+struct SGasFeld {
+    QLineEdit* feld;
+    int spalte;
+    bool gleitkomma = false;
+};
+// Shows the column's value (read raw; unset as the empty text).
+void zeige_gas_feld(const SGasFeld& feld, const CSektorDatensatz& datensatz);
+// Stores the field's text in its column.
+void schreibe_gas_feld(const SGasFeld& feld, CSektorDatensatz& datensatz);
+
 // A bold caption label.
 QLabel* gib_gas_fettes_label(QWidget* eltern, const char* name, const QString& text);
 

@@ -69,6 +69,24 @@ void registriere_gas_stoerungsseite(EGasStoerungsseite art, FGasStoerungsseite f
 const FGasStoerungsseite& gib_gas_stoerungsseite(EGasStoerungsseite art);
 bool ist_gas_stoerungsseite_registriert(EGasStoerungsseite art);
 
+// The plant detail forms of the technical plant page, chosen by the first
+// character of the fault-location code e_gs_s_stoerort: "2" pressure
+// regulating and metering plant, "5" biogas plant, "7" compressor plant.
+// The page makes each once in its plant group box and fills it with the
+// record each time it shows it; an empty slot means no detail form.
+class CGasAnlagendetail {
+public:
+    virtual ~CGasAnlagendetail() = default;
+    virtual QWidget* gib_widget() = 0;
+    virtual void setze_stoerung(CGasStoerung* stoerung) = 0;
+};
+enum class EGasAnlagendetail { druckregel, biogas, verdichter, anzahl };
+using FGasAnlagendetail = std::function<CGasAnlagendetail*(QWidget* eltern)>;
+void registriere_gas_anlagendetail(EGasAnlagendetail art, FGasAnlagendetail fabrik);
+const FGasAnlagendetail& gib_gas_anlagendetail(EGasAnlagendetail art);
+// The detail kind of a fault-location code; false for any other code.
+bool gib_gas_anlagendetail_art(const QString& stoerort, EGasAnlagendetail& art);
+
 // The services of later subsystems the fault form calls.
 struct SGasStoerungsformularDienste {
     // The hint window of the call-taker's ticks: built in the MDI area with

@@ -14,10 +14,12 @@
 #include "foundation/steuer/ebool.h"
 
 #include <QDir>
+#include <QLineEdit>
 #include <QLocale>
 #include <QStringList>
 #include <QTabWidget>
 #include <QWidget>
+#include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +53,14 @@ inline QStringList gas_tabtexte(const QTabWidget* tabs)
     for (int i = 0; i < tabs->count(); ++i)
         texte << tabs->tabText(i);
     return texte;
+}
+
+// Empties the field and types the text key by key.
+inline void tippe_gas_feld(QLineEdit* feld, const QString& text)
+{
+    feld->clear();
+    if (!text.isEmpty())
+        QTest::keyClicks(feld, text);
 }
 
 inline void speichere_gas_bild(QWidget* form, const char* datei)

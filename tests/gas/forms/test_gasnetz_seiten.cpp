@@ -31,12 +31,7 @@ protected:
     CGasFormularUmgebung fumgebung;
 };
 
-void tippe(QLineEdit* feld, const QString& text)
-{
-    feld->clear();
-    if (!text.isEmpty())
-        QTest::keyClicks(feld, text);
-}
+void tippe(QLineEdit* feld, const QString& text) { orvesta::test::tippe_gas_feld(feld, text); }
 
 TEST_F(GasNetzSeiten, AllgemeinZeigtNachDruckstufe)
 {
