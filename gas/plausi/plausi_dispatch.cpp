@@ -109,7 +109,7 @@ bool plausi_dvgw(CGasStoerung& stoerung, CQString& text, bool durchreichen, bool
     }
     if (r027 && gib_sv_gas_dvgw_datenmeldung_ueber_orvesta().gib_wert() && stoerung.ist_dvgw_relevant() && g410a &&
         stoerung.gib_zeit(e_gs_v_mdvgw).ist_ungueltig()) {
-        melde_stoerungsregel(text, katalog_b, CQString("R027"));
+        melde_stoerungsregel(text, katalog_b, "R027");
         bestanden = false;
     }
     stoerung.setze_plausi_ergebnis(1, bestanden);

@@ -6,11 +6,14 @@
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/cgasstoerungen.h"
 #include "gas/model/gas_bezeichner.h"
+#include "gas/model/gas_regelwerk.h"
 #include "sektor/sektor_dienste.h"
 #include "zevav/model/ceingabeinterface.h"
 
 #include <map>
 #include <set>
+#include <string>
+#include <unordered_map>
 
 namespace gas_plausi {
 
@@ -39,6 +42,18 @@ QString fuelle_platzhalter(const QString& vorlage, const QStringList& werte)
 
 namespace {
 
+const QLatin1String kTrenner(" : ");
+const QLatin1String kUmbruch("\\n\\n");
+
+void haenge_eintrag_an(CQString& text, const QString& code, const QString& regel)
+{
+    text.reserve(text.size() + code.size() + kTrenner.size() + regel.size() + kUmbruch.size());
+    text += code;
+    text += kTrenner;
+    text += regel;
+    text += kUmbruch;
+}
+
 // Appends the entry of code from the table; a code the table lacks (or an
 // unknown catalogue) goes through fehlend, which logs it.
 template <class Fehlend>
@@ -50,14 +65,7 @@ void haenge_regel_an(CQString& text, const std::map<QString, QString>* regeln, c
         text += fehlend();
         return;
     }
-    const QString& regel = werte.isEmpty() ? it->second : fuelle_platzhalter(it->second, werte);
-    const QLatin1String trenner(" : ");
-    const QLatin1String umbruch("\\n\\n");
-    text.reserve(text.size() + code.size() + trenner.size() + regel.size() + umbruch.size());
-    text += code;
-    text += trenner;
-    text += regel;
-    text += umbruch;
+    haenge_eintrag_an(text, code, werte.isEmpty() ? it->second : fuelle_platzhalter(it->second, werte));
 }
 
 const std::map<QString, QString>* stoerungsregeln(int katalog)
@@ -74,6 +82,65 @@ const std::map<QString, QString>* netzregeln(int katalog)
     return nullptr;
 }
 
+// The rules of one catalogue the checks have named, by code: the text and
+// the whole entry, made once; forgotten when a rule file is read again.
+// Codes the catalogue lacks are not kept (they are logged at every use).
+class CEintraege {
+public:
+    struct SEintrag {
+        QString code;
+        QString regel;
+        QString eintrag;
+    };
+
+    const SEintrag* finde(const std::map<QString, QString>& regeln, const char* code)
+    {
+        const unsigned stand = gib_gas_regelstand();
+        if (stand != fstand || &regeln != fregeln) {
+            feintraege.clear();
+            fstand = stand;
+            fregeln = &regeln;
+        }
+        fschluessel.assign(code);
+        const auto gefunden = feintraege.find(fschluessel);
+        if (gefunden != feintraege.end()) return &gefunden->second;
+        const QString qcode = QString::fromUtf8(code);
+        const auto it = regeln.find(qcode);
+        if (it == regeln.end()) return nullptr;
+        CQString eintrag;
+        haenge_eintrag_an(eintrag, qcode, it->second);
+        return &feintraege.emplace(fschluessel, SEintrag{qcode, it->second, eintrag}).first->second;
+    }
+
+private:
+    unsigned fstand = 0;
+    const std::map<QString, QString>* fregeln = nullptr;
+    std::string fschluessel;
+    std::unordered_map<std::string, SEintrag> feintraege;
+};
+
+// Per thread: the two fault and the two net catalogues.
+CEintraege& eintraege(bool netz, int katalog)
+{
+    thread_local CEintraege liste[4];
+    return liste[(netz ? 2 : 0) + (katalog == katalog_b ? 1 : 0)];
+}
+
+template <class Fehlend>
+void haenge_regel_an(CQString& text, bool netz, const std::map<QString, QString>* regeln, int katalog,
+                     const char* code, const QStringList& werte, Fehlend fehlend)
+{
+    const CEintraege::SEintrag* eintrag = regeln ? eintraege(netz, katalog).finde(*regeln, code) : nullptr;
+    if (!eintrag) {
+        text += fehlend();
+        return;
+    }
+    if (werte.isEmpty())
+        text += eintrag->eintrag;
+    else
+        haenge_eintrag_an(text, eintrag->code, fuelle_platzhalter(eintrag->regel, werte));
+}
+
 } // namespace
 
 void melde_stoerungsregel(CQString& text, int katalog, const CQString& code, const QStringList& werte)
@@ -85,6 +152,18 @@ void melde_stoerungsregel(CQString& text, int katalog, const CQString& code, con
 void melde_netzregel(CQString& text, int katalog, const CQString& code, const QStringList& werte)
 {
     haenge_regel_an(text, netzregeln(katalog), code, werte, [&] { return CGasNetze::gib_netzregel(katalog, code); });
+}
+
+void melde_stoerungsregel(CQString& text, int katalog, const char* code, const QStringList& werte)
+{
+    haenge_regel_an(text, false, stoerungsregeln(katalog), katalog, code, werte,
+                    [&] { return CGasStoerungen::gib_regel(katalog, CQString(code), true, true); });
+}
+
+void melde_netzregel(CQString& text, int katalog, const char* code, const QStringList& werte)
+{
+    haenge_regel_an(text, true, netzregeln(katalog), katalog, code, werte,
+                    [&] { return CGasNetze::gib_netzregel(katalog, CQString(code)); });
 }
 
 CQString stoerungsregel(int katalog, const CQString& code, const QStringList& werte)
