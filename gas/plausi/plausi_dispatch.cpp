@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 using namespace gas_plausi;
@@ -43,13 +44,14 @@ struct SAktiveKlassen {
 
     static const std::vector<int>& gib_aktive_klassen()
     {
-        thread_local QString text;
+        thread_local std::string text;
         thread_local std::vector<int> liste;
         thread_local bool gelesen = false;
-        const QString jetzt = gib_sv_gas_plausi_classes().gib_qwert();
+        // The stored text itself: no conversion while it stays the same.
+        const std::string& jetzt = gib_sv_gas_plausi_classes().gib_wert();
         if (!gelesen || jetzt != text) {
-            liste = gib_plausi_klassen();
             text = jetzt;
+            liste = gib_plausi_klassen();
             gelesen = true;
         }
         return liste;
