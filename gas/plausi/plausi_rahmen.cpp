@@ -10,6 +10,7 @@
 #include "sektor/sektor_dienste.h"
 #include "zevav/model/ceingabeinterface.h"
 
+#include <cstring>
 #include <map>
 #include <set>
 #include <string>
@@ -85,6 +86,8 @@ const std::map<QString, QString>* netzregeln(int katalog)
 // The rules of one catalogue the checks have named, by code: the text and
 // the whole entry, made once; forgotten when a rule file is read again.
 // Codes the catalogue lacks are not kept (they are logged at every use).
+// The codes come as literals, so the place of the text finds its entry
+// first; the text is compared all the same.
 class CEintraege {
 public:
     struct SEintrag {
@@ -97,26 +100,43 @@ public:
     {
         const unsigned stand = gib_gas_regelstand();
         if (stand != fstand || &regeln != fregeln) {
+            fnach_stelle.clear();
             feintraege.clear();
             fstand = stand;
             fregeln = &regeln;
         }
+        const auto stelle = fnach_stelle.find(code);
+        if (stelle != fnach_stelle.end() && std::strcmp(stelle->second->first.c_str(), code) == 0)
+            return &stelle->second->second;
+        const std::pair<const std::string, SEintrag>* gefunden = finde_text(regeln, code);
+        if (!gefunden) return nullptr;
+        // Codes made at run time could fill this without end.
+        if (fnach_stelle.size() >= kMeisteStellen) fnach_stelle.clear();
+        fnach_stelle[code] = gefunden;
+        return &gefunden->second;
+    }
+
+private:
+    static constexpr size_t kMeisteStellen = 4096;
+
+    const std::pair<const std::string, SEintrag>* finde_text(const std::map<QString, QString>& regeln, const char* code)
+    {
         fschluessel.assign(code);
         const auto gefunden = feintraege.find(fschluessel);
-        if (gefunden != feintraege.end()) return &gefunden->second;
+        if (gefunden != feintraege.end()) return &*gefunden;
         const QString qcode = QString::fromUtf8(code);
         const auto it = regeln.find(qcode);
         if (it == regeln.end()) return nullptr;
         CQString eintrag;
         haenge_eintrag_an(eintrag, qcode, it->second);
-        return &feintraege.emplace(fschluessel, SEintrag{qcode, it->second, eintrag}).first->second;
+        return &*feintraege.emplace(fschluessel, SEintrag{qcode, it->second, eintrag}).first;
     }
 
-private:
     unsigned fstand = 0;
     const std::map<QString, QString>* fregeln = nullptr;
     std::string fschluessel;
     std::unordered_map<std::string, SEintrag> feintraege;
+    std::unordered_map<const char*, const std::pair<const std::string, SEintrag>*> fnach_stelle;
 };
 
 // Per thread: the two fault and the two net catalogues.

@@ -15,6 +15,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cstring>
+
 namespace {
 
 using orvesta::test::CPlausiZuhoerer;
@@ -92,7 +94,7 @@ TEST_F(GasPlausiRahmen, EintraegeFolgenNeuGelesenenRegeldateien)
         gas_plausi::melde_netzregel(text, gas_plausi::katalog_b, "Stat01", {"8"});
         return QString(text);
     };
-    lies("BNA30;Alt\n", "Stat01;Wert %1 alt\n");
+    lies("BNA30;Alt\nBNA32;Zwei\n", "Stat01;Wert %1 alt\n");
     const QString alt = "BNA30 : Alt\\n\\nStat01 : Wert 7 alt\\n\\nBNA30 : Alt\\n\\nStat01 : Wert 8 alt\\n\\n";
     EXPECT_EQ(eintraege(), alt);
     EXPECT_EQ(eintraege(), alt);
@@ -100,6 +102,13 @@ TEST_F(GasPlausiRahmen, EintraegeFolgenNeuGelesenenRegeldateien)
     CQString text;
     gas_plausi::melde_stoerungsregel(text, gas_plausi::katalog_a, CQString("BNA30"));
     EXPECT_EQ(QString(text), QString("BNA30 : Alt\\n\\n"));
+    // A code in a buffer that changes its text at the same place.
+    char code[8] = "BNA30";
+    text.clear();
+    gas_plausi::melde_stoerungsregel(text, gas_plausi::katalog_a, code);
+    std::strcpy(code, "BNA32");
+    gas_plausi::melde_stoerungsregel(text, gas_plausi::katalog_a, code);
+    EXPECT_EQ(QString(text), QString("BNA30 : Alt\\n\\nBNA32 : Zwei\\n\\n"));
 
     lies("BNA30;Neu\n", "Stat01;Wert %1 neu\n");
     EXPECT_EQ(eintraege(), QString("BNA30 : Neu\\n\\nStat01 : Wert 7 neu\\n\\nBNA30 : Neu\\n\\nStat01 : Wert 8 neu\\n\\n"));
