@@ -44,17 +44,21 @@ struct SAktiveKlassen {
 
     static const std::vector<int>& gib_aktive_klassen()
     {
-        thread_local std::string text;
-        thread_local std::vector<int> liste;
-        thread_local bool gelesen = false;
+        // One per-thread object: each one costs a look-up of its own.
+        struct SStand {
+            std::string text;
+            std::vector<int> liste;
+            bool gelesen = false;
+        };
+        thread_local SStand stand;
         // The stored text itself: no conversion while it stays the same.
         const std::string& jetzt = gib_sv_gas_plausi_classes().gib_wert();
-        if (!gelesen || jetzt != text) {
-            text = jetzt;
-            liste = gib_plausi_klassen();
-            gelesen = true;
+        if (!stand.gelesen || jetzt != stand.text) {
+            stand.text = jetzt;
+            stand.liste = gib_plausi_klassen();
+            stand.gelesen = true;
         }
-        return liste;
+        return stand.liste;
     }
 };
 
