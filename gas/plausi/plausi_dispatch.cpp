@@ -8,6 +8,7 @@
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasstoerung.h"
+#include "gas/model/cgasversorgungsstufen.h"
 #include "gas/model/gas_bezeichner.h"
 #include "gas/model/registrierung_gas.h"
 
@@ -62,10 +63,29 @@ struct SAktiveKlassen {
     }
 };
 
+// The fault and each of its stages lie apart in memory, over several cache
+// lines that the rules read one after the other: asking for all of them at
+// once lets their loads overlap. Changes nothing.
+template <class T>
+void hole_voraus(const T* objekt)
+{
+#if defined(__GNUC__)
+    const char* anfang = reinterpret_cast<const char*>(objekt);
+    for (size_t i = 0; i < sizeof(T); i += 64) __builtin_prefetch(anfang + i);
+#endif
+}
+
+void hole_voraus(const CGasStoerung& stoerung)
+{
+    hole_voraus(&stoerung);
+    for (const CGasVersorgungsstufen* stufe : stoerung.gib_versorgungsstufen()) hole_voraus(stufe);
+}
+
 } // namespace
 
 CGasPlausiStatus pruefe_plausibilitaet(CGasStoerung& stoerung, CQString& text, bool benachrichtigen)
 {
+    hole_voraus(stoerung);
     CGasPlausiStatus status;
     const SAktiveKlassen ist_plausi_klasse_aktiv;
     if (ist_oesterreich_variante()) {
