@@ -65,27 +65,29 @@ struct SAktiveKlassen {
 
 // The fault and each of its stages lie apart in memory, over several cache
 // lines that the rules read one after the other: asking for all of them at
-// once lets their loads overlap. Changes nothing.
+// once lets their loads overlap. Changes nothing. (Kept out of the
+// compiler's analysis across calls, which takes a function of prefetches
+// alone for one without effect and drops its calls.)
 template <class T>
+#if defined(__GNUC__) && !defined(__clang__)
+[[gnu::noipa]]
+#endif
 void hole_voraus(const T* objekt)
 {
 #if defined(__GNUC__)
     const char* anfang = reinterpret_cast<const char*>(objekt);
-    for (size_t i = 0; i < sizeof(T); i += 64) __builtin_prefetch(anfang + i);
+    for (size_t stelle = 0; stelle < sizeof(T); stelle += 64) __builtin_prefetch(anfang + stelle);
+#else
+    static_cast<void>(objekt);
 #endif
-}
-
-void hole_voraus(const CGasStoerung& stoerung)
-{
-    hole_voraus(&stoerung);
-    for (const CGasVersorgungsstufen* stufe : stoerung.gib_versorgungsstufen()) hole_voraus(stufe);
 }
 
 } // namespace
 
 CGasPlausiStatus pruefe_plausibilitaet(CGasStoerung& stoerung, CQString& text, bool benachrichtigen)
 {
-    hole_voraus(stoerung);
+    hole_voraus(&stoerung);
+    for (const CGasVersorgungsstufen* stufe : stoerung.gib_versorgungsstufen()) hole_voraus(stufe);
     CGasPlausiStatus status;
     const SAktiveKlassen ist_plausi_klasse_aktiv;
     if (ist_oesterreich_variante()) {
