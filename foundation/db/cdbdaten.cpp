@@ -9,18 +9,7 @@ namespace {
 constexpr unsigned int kNichtGesetzt = 99999999;
 constexpr double kNichtGesetztDouble = 99999999.0;
 
-using CListe = std::vector<unsigned int>;
-
 }  // namespace
-
-// Position of the column in the kind's list of the table, -1 without table.
-int CDBDaten::position(const CDBTabelle* tabelle, const CListe CDBTabelle::*liste,
-                       unsigned int spalte)
-{
-    if (!tabelle)
-        return -1;
-    return tabelle->gib_position_in(tabelle->*liste, spalte);
-}
 
 namespace {
 
@@ -157,48 +146,16 @@ void CDBDaten::setze_zeit(unsigned int spalte, const CZeitVDN& zeit)
     fzeiten.setze(position(ftabelle, &CDBTabelle::fids_zeit, spalte), ftabelle->fids_zeit.size(), zeit, leer);
 }
 
-bool CDBDaten::gib_bool(unsigned int spalte) const
-{
-    const int p = position(ftabelle, &CDBTabelle::fids_bool, spalte);
-    return im_bereich(fbools, p) ? fbools[static_cast<size_t>(p)] : false;
-}
-
-double CDBDaten::gib_double(unsigned int spalte, bool roh) const
-{
-    const int p = position(ftabelle, &CDBTabelle::fids_double, spalte);
-    const double wert = im_bereich(fdoubles, p) ? fdoubles[static_cast<size_t>(p)]
-                                                : kNichtGesetztDouble;
-    if (!roh && wert == kNichtGesetztDouble)
-        return 0.0;
-    return wert;
-}
-
 QStringList CDBDaten::gib_stringlist(unsigned int spalte) const
 {
     const int p = position(ftabelle, &CDBTabelle::fids_stringlist, spalte);
     return im_bereich(fstringlisten, p) ? fstringlisten[static_cast<size_t>(p)] : QStringList();
 }
 
-CQString CDBDaten::gib_string(unsigned int spalte) const
-{
-    const QString* wert = fstrings.finde(position(ftabelle, &CDBTabelle::fids_string, spalte));
-    return wert ? CQString(*wert) : CQString();
-}
-
 unsigned int CDBDaten::gib_enum(unsigned int spalte) const
 {
     const int p = position(ftabelle, &CDBTabelle::fids_enum, spalte);
     return im_bereich(fenums, p) ? fenums[static_cast<size_t>(p)] : kNichtGesetzt;
-}
-
-int CDBDaten::gib_int(unsigned int spalte, bool roh) const
-{
-    const int p = position(ftabelle, &CDBTabelle::fids_int, spalte);
-    const int wert = im_bereich(fints, p) ? fints[static_cast<size_t>(p)]
-                                          : static_cast<int>(kNichtGesetzt);
-    if (!roh && wert == static_cast<int>(kNichtGesetzt))
-        return 0;
-    return wert;
 }
 
 CZeitVDN CDBDaten::gib_zeit(unsigned int spalte) const

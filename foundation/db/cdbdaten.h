@@ -8,6 +8,7 @@
 // one set once they are more.
 #pragma once
 
+#include "foundation/db/cdbtabelle.h"
 #include "foundation/steuer/cobjekt.h"
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/czeitvdn.h"
@@ -19,7 +20,6 @@
 #include <utility>
 #include <vector>
 
-class CDBTabelle;
 
 // The values of one kind of a record: a sorted list of the positions set
 // while there are few, the values by position once there are more.
@@ -123,19 +123,42 @@ public:
     void setze_zeit(unsigned int spalte, const CZeitVDN& zeit);
 
     // Getters give the fallback of their kind for a column outside its list.
-    bool gib_bool(unsigned int spalte) const;
+    bool gib_bool(unsigned int spalte) const
+    {
+        const int p = position(ftabelle, &CDBTabelle::fids_bool, spalte);
+        return p >= 0 && static_cast<size_t>(p) < fbools.size() ? fbools[static_cast<size_t>(p)] : false;
+    }
     // Without roh, 99999999.0 (also the fallback) reads as 0.0.
-    double gib_double(unsigned int spalte, bool roh = false) const;
+    double gib_double(unsigned int spalte, bool roh = false) const
+    {
+        const int p = position(ftabelle, &CDBTabelle::fids_double, spalte);
+        const double wert =
+            p >= 0 && static_cast<size_t>(p) < fdoubles.size() ? fdoubles[static_cast<size_t>(p)] : 99999999.0;
+        return !roh && wert == 99999999.0 ? 0.0 : wert;
+    }
     QStringList gib_stringlist(unsigned int spalte) const;
-    CQString gib_string(unsigned int spalte) const;
+    CQString gib_string(unsigned int spalte) const
+    {
+        const QString* wert = fstrings.finde(position(ftabelle, &CDBTabelle::fids_string, spalte));
+        return wert ? CQString(*wert) : CQString();
+    }
     unsigned int gib_enum(unsigned int spalte) const;
     // Without roh, 99999999 (also the fallback) reads as 0.
-    int gib_int(unsigned int spalte, bool roh = false) const;
+    int gib_int(unsigned int spalte, bool roh = false) const
+    {
+        const int p = position(ftabelle, &CDBTabelle::fids_int, spalte);
+        const int wert = p >= 0 && static_cast<size_t>(p) < fints.size() ? fints[static_cast<size_t>(p)] : 99999999;
+        return !roh && wert == 99999999 ? 0 : wert;
+    }
     CZeitVDN gib_zeit(unsigned int spalte) const;
 
 private:
+    // Position of the column in the kind's list of the table, -1 without table.
     static int position(const CDBTabelle* tabelle, const std::vector<unsigned int> CDBTabelle::*liste,
-                        unsigned int spalte);
+                        unsigned int spalte)
+    {
+        return tabelle ? tabelle->gib_position_in(tabelle->*liste, spalte) : -1;
+    }
 
     const CDBTabelle* ftabelle = nullptr;
     std::vector<bool> fbools;

@@ -273,7 +273,7 @@ unsigned int CDBTabelle::suche_gui_name(const QString& name) const
     return kNichtGesetzt;
 }
 
-int CDBTabelle::gib_position_in(const std::vector<unsigned int>& liste, unsigned int enumerator) const
+int CDBTabelle::suche_position_in(const std::vector<unsigned int>& liste, unsigned int enumerator) const
 {
     int position = -1;
     if (enumerator < fart_positionen_flach.size()) {

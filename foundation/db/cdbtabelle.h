@@ -101,7 +101,17 @@ public:
     // CDBDaten keeps its values at these positions.
     static int position_in(const std::vector<unsigned int>& liste, unsigned int enumerator);
     // The same for one of the table's own kind lists, looked up in its index.
-    int gib_position_in(const std::vector<unsigned int>& liste, unsigned int enumerator) const;
+    int gib_position_in(const std::vector<unsigned int>& liste, unsigned int enumerator) const
+    {
+        // The small enumerators of their first kind list without a call.
+        if (enumerator < fart_positionen_flach.size()) {
+            const int position = fart_positionen_flach[enumerator];
+            if (position >= 0 && position < static_cast<int>(liste.size()) &&
+                liste[static_cast<size_t>(position)] == enumerator)
+                return position;
+        }
+        return suche_position_in(liste, enumerator);
+    }
 
 private:
     friend class CDBDaten;
@@ -118,6 +128,8 @@ private:
         int fgroesse = 0;
     };
 
+    // gib_position_in beyond the small enumerators' index.
+    int suche_position_in(const std::vector<unsigned int>& liste, unsigned int enumerator) const;
     const CSpalte* finde(unsigned int enumerator, bool protokoll) const;
     CSpalte* finde(unsigned int enumerator, bool protokoll);
     unsigned int erste_vom_typ(unsigned int code) const;

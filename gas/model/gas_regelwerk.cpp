@@ -8,13 +8,23 @@
 
 #include <QCoreApplication>
 
+#include <atomic>
 #include <memory>
+
+namespace {
+
+std::atomic<unsigned> regelstand{0};
+
+}  // namespace
+
+unsigned gib_gas_regelstand() { return regelstand.load(std::memory_order_acquire); }
 
 void SGasRegelwerk::importiere(const CQString& datei_a, const CQString& datei_b, KlassenId klasse,
                                const char* funktion)
 {
     const std::unique_ptr<CQIODatei> da = oeffne_regeldatei(datei_a, klasse, funktion);
     const std::unique_ptr<CQIODatei> db = oeffne_regeldatei(datei_b, klasse, funktion);
+    regelstand.fetch_add(1, std::memory_order_acq_rel);
     a.clear();
     b.clear();
     lies_regeldatei(da.get(), a, klasse, funktion);

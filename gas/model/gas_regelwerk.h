@@ -22,3 +22,7 @@ struct SGasRegelwerk {
                        const char* funktion, const char* fehlertext_a, const char* fehlertext_b,
                        const char* kontext) const;
 };
+
+// Counts the imports into any rule table; what a reader made of the tables
+// stays good while the count is unchanged.
+unsigned gib_gas_regelstand();

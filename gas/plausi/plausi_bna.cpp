@@ -27,7 +27,7 @@ struct SBnaPruefung {
     void melde(const char* code, bool mit_anlassliste = false)
     {
         ok = false;
-        melde_stoerungsregel(text, katalog_a, CQString(code),
+        melde_stoerungsregel(text, katalog_a, code,
                              mit_anlassliste ? QStringList{anlassliste()} : QStringList{});
     }
 };

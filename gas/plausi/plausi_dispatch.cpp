@@ -8,6 +8,7 @@
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasstoerung.h"
+#include "gas/model/cgasversorgungsstufen.h"
 #include "gas/model/gas_bezeichner.h"
 #include "gas/model/registrierung_gas.h"
 
@@ -16,6 +17,7 @@
 #include <QCoreApplication>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 using namespace gas_plausi;
@@ -43,23 +45,49 @@ struct SAktiveKlassen {
 
     static const std::vector<int>& gib_aktive_klassen()
     {
-        thread_local QString text;
-        thread_local std::vector<int> liste;
-        thread_local bool gelesen = false;
-        const QString jetzt = gib_sv_gas_plausi_classes().gib_qwert();
-        if (!gelesen || jetzt != text) {
-            liste = gib_plausi_klassen();
-            text = jetzt;
-            gelesen = true;
+        // One per-thread object: each one costs a look-up of its own.
+        struct SStand {
+            std::string text;
+            std::vector<int> liste;
+            bool gelesen = false;
+        };
+        thread_local SStand stand;
+        // The stored text itself: no conversion while it stays the same.
+        const std::string& jetzt = gib_sv_gas_plausi_classes().gib_wert();
+        if (!stand.gelesen || jetzt != stand.text) {
+            stand.text = jetzt;
+            stand.liste = gib_plausi_klassen();
+            stand.gelesen = true;
         }
-        return liste;
+        return stand.liste;
     }
 };
+
+// The fault and each of its stages lie apart in memory, over several cache
+// lines that the rules read one after the other: asking for all of them at
+// once lets their loads overlap. Changes nothing. (Kept out of the
+// compiler's analysis across calls, which takes a function of prefetches
+// alone for one without effect and drops its calls.)
+template <class T>
+#if defined(__GNUC__) && !defined(__clang__)
+[[gnu::noipa]]
+#endif
+void hole_voraus(const T* objekt)
+{
+#if defined(__GNUC__)
+    const char* anfang = reinterpret_cast<const char*>(objekt);
+    for (size_t stelle = 0; stelle < sizeof(T); stelle += 64) __builtin_prefetch(anfang + stelle);
+#else
+    static_cast<void>(objekt);
+#endif
+}
 
 } // namespace
 
 CGasPlausiStatus pruefe_plausibilitaet(CGasStoerung& stoerung, CQString& text, bool benachrichtigen)
 {
+    hole_voraus(&stoerung);
+    for (const CGasVersorgungsstufen* stufe : stoerung.gib_versorgungsstufen()) hole_voraus(stufe);
     CGasPlausiStatus status;
     const SAktiveKlassen ist_plausi_klasse_aktiv;
     if (ist_oesterreich_variante()) {
@@ -109,7 +137,7 @@ bool plausi_dvgw(CGasStoerung& stoerung, CQString& text, bool durchreichen, bool
     }
     if (r027 && gib_sv_gas_dvgw_datenmeldung_ueber_orvesta().gib_wert() && stoerung.ist_dvgw_relevant() && g410a &&
         stoerung.gib_zeit(e_gs_v_mdvgw).ist_ungueltig()) {
-        melde_stoerungsregel(text, katalog_b, CQString("R027"));
+        melde_stoerungsregel(text, katalog_b, "R027");
         bestanden = false;
     }
     stoerung.setze_plausi_ergebnis(1, bestanden);

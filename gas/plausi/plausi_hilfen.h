@@ -26,6 +26,10 @@ CQString netzregel(int katalog, const CQString& code, const QStringList& werte =
 // Append the entry to text.
 void melde_stoerungsregel(CQString& text, int katalog, const CQString& code, const QStringList& werte = {});
 void melde_netzregel(CQString& text, int katalog, const CQString& code, const QStringList& werte = {});
+// The same for a code given as text; the catalogue's entries are looked up
+// once per code.
+void melde_stoerungsregel(CQString& text, int katalog, const char* code, const QStringList& werte = {});
+void melde_netzregel(CQString& text, int katalog, const char* code, const QStringList& werte = {});
 
 // Fills %1, %2, ... of vorlage with werte in one pass; placeholders without
 // a value stay as they are.

@@ -21,7 +21,7 @@ struct SMeldungsPruefung {
     void melde(const char* code)
     {
         ok = false;
-        melde_stoerungsregel(text, katalog_b, CQString(code));
+        melde_stoerungsregel(text, katalog_b, code);
     }
     // code when the column is empty.
     void leer(const CSektorDatensatz& satz, int spalte, const char* code)

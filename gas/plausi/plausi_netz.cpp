@@ -46,7 +46,7 @@ bool plausi_bna(CGasNetz& netz, CQString& text)
     bool fehler = false;
     auto regel = [&](bool verletzt, const char* code) {
         if (!verletzt) return;
-        melde_netzregel(text, katalog_a, CQString(code));
+        melde_netzregel(text, katalog_a, code);
         fehler = true;
     };
     const CGasSchluessel& schluessel = netz.gib_schluessel();
@@ -92,10 +92,10 @@ bool pruefe_nenndruck(CGasNetz& netz, CQString& text)
     bool fehler = false;
     const double nenndruck = netz.gib_double(e_gn_d_nenndruck, true);
     if (ist_unbelegt(nenndruck)) {
-        melde_netzregel(text, katalog_b, CQString("DVGW5"));
+        melde_netzregel(text, katalog_b, "DVGW5");
         fehler = true;
     } else if (nenndruck <= 0) {
-        melde_netzregel(text, katalog_b, CQString("DVGW6"));
+        melde_netzregel(text, katalog_b, "DVGW6");
         fehler = true;
     }
     return fehler;
@@ -130,7 +130,7 @@ bool pruefe_g410a_netz(CGasNetz& netz, CQString& text)
 {
     bool fehler = false;
     auto melde = [&](const char* code, const QStringList& werte = {}) {
-        melde_netzregel(text, katalog_b, CQString(code), werte);
+        melde_netzregel(text, katalog_b, code, werte);
         fehler = true;
     };
     const int jahr = netz.gib_schluessel().gib_jahr();
@@ -180,7 +180,7 @@ bool plausi_statistik(CGasNetz& netz, CQString& text)
                                CGasmisc::gib_druckstufe_text(netz.gib_schluessel().gib_druckstufe(), true)};
     auto regel = [&](bool verletzt, const char* code) {
         if (!verletzt) return;
-        melde_netzregel(text, katalog_b, CQString(code), werte);
+        melde_netzregel(text, katalog_b, code, werte);
         fehler = true;
     };
     regel(netz.gib_int(e_gn_i_anzahl_lv) > 1000000, "Stat01");

@@ -46,20 +46,20 @@ bool pruefe_plausibilitaet(COdorierung& odorierung, CQString& text)
         tage += von.gib_tage_bis(bis) + 1;
         const QString name = QString::fromUtf8(odoriermittel[i].name);
         if (!reihe_passt(odorierung, e_gno_d_gasodor_min1 + i, e_gno_d_gasodor_m1 + i, e_gno_d_gasodor_max1 + i)) {
-            melde_netzregel(text, katalog_b, CQString("DVGW35"), {name, QStringLiteral("1")});
+            melde_netzregel(text, katalog_b, "DVGW35", {name, QStringLiteral("1")});
             fehler = true;
         }
         if (!reihe_passt(odorierung, e_gno_d_gasodor_min2 + i, e_gno_d_gasodor_m2 + i, e_gno_d_gasodor_max2 + i)) {
-            melde_netzregel(text, katalog_b, CQString("DVGW35"), {name, QStringLiteral("2")});
+            melde_netzregel(text, katalog_b, "DVGW35", {name, QStringLiteral("2")});
             fehler = true;
         }
     }
     const long tage_im_jahr = CZeitVDN::gib_tage_im_jahr(odorierung.gib_schluessel().gib_jahr());
     if (tage < tage_im_jahr) {
-        melde_netzregel(text, katalog_b, CQString("DVGW33"));
+        melde_netzregel(text, katalog_b, "DVGW33");
         fehler = true;
     } else if (tage > tage_im_jahr) {
-        melde_netzregel(text, katalog_b, CQString("DVGW34"));
+        melde_netzregel(text, katalog_b, "DVGW34");
         fehler = true;
     }
     odorierung.setze_pstatus(fehler ? 2 : 1, true);

@@ -25,7 +25,7 @@ struct SOevgwPruefung {
     void melde(const char* code, const QStringList& werte = {})
     {
         ok = false;
-        melde_stoerungsregel(text, katalog_b, CQString(code), werte);
+        melde_stoerungsregel(text, katalog_b, code, werte);
     }
 };
 

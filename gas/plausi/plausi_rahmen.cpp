@@ -6,11 +6,15 @@
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/cgasstoerungen.h"
 #include "gas/model/gas_bezeichner.h"
+#include "gas/model/gas_regelwerk.h"
 #include "sektor/sektor_dienste.h"
 #include "zevav/model/ceingabeinterface.h"
 
+#include <cstring>
 #include <map>
 #include <set>
+#include <string>
+#include <unordered_map>
 
 namespace gas_plausi {
 
@@ -39,6 +43,18 @@ QString fuelle_platzhalter(const QString& vorlage, const QStringList& werte)
 
 namespace {
 
+const QLatin1String kTrenner(" : ");
+const QLatin1String kUmbruch("\\n\\n");
+
+void haenge_eintrag_an(CQString& text, const QString& code, const QString& regel)
+{
+    text.reserve(text.size() + code.size() + kTrenner.size() + regel.size() + kUmbruch.size());
+    text += code;
+    text += kTrenner;
+    text += regel;
+    text += kUmbruch;
+}
+
 // Appends the entry of code from the table; a code the table lacks (or an
 // unknown catalogue) goes through fehlend, which logs it.
 template <class Fehlend>
@@ -50,14 +66,7 @@ void haenge_regel_an(CQString& text, const std::map<QString, QString>* regeln, c
         text += fehlend();
         return;
     }
-    const QString& regel = werte.isEmpty() ? it->second : fuelle_platzhalter(it->second, werte);
-    const QLatin1String trenner(" : ");
-    const QLatin1String umbruch("\\n\\n");
-    text.reserve(text.size() + code.size() + trenner.size() + regel.size() + umbruch.size());
-    text += code;
-    text += trenner;
-    text += regel;
-    text += umbruch;
+    haenge_eintrag_an(text, code, werte.isEmpty() ? it->second : fuelle_platzhalter(it->second, werte));
 }
 
 const std::map<QString, QString>* stoerungsregeln(int katalog)
@@ -74,6 +83,84 @@ const std::map<QString, QString>* netzregeln(int katalog)
     return nullptr;
 }
 
+// The rules of one catalogue the checks have named, by code: the text and
+// the whole entry, made once; forgotten when a rule file is read again.
+// Codes the catalogue lacks are not kept (they are logged at every use).
+// The codes come as literals, so the place of the text finds its entry
+// first; the text is compared all the same.
+class CEintraege {
+public:
+    struct SEintrag {
+        QString code;
+        QString regel;
+        QString eintrag;
+    };
+
+    const SEintrag* finde(const std::map<QString, QString>& regeln, const char* code)
+    {
+        const unsigned stand = gib_gas_regelstand();
+        if (stand != fstand || &regeln != fregeln) {
+            fnach_stelle.clear();
+            feintraege.clear();
+            fstand = stand;
+            fregeln = &regeln;
+        }
+        const auto stelle = fnach_stelle.find(code);
+        if (stelle != fnach_stelle.end() && std::strcmp(stelle->second->first.c_str(), code) == 0)
+            return &stelle->second->second;
+        const std::pair<const std::string, SEintrag>* gefunden = finde_text(regeln, code);
+        if (!gefunden) return nullptr;
+        // Codes made at run time could fill this without end.
+        if (fnach_stelle.size() >= kMeisteStellen) fnach_stelle.clear();
+        fnach_stelle[code] = gefunden;
+        return &gefunden->second;
+    }
+
+private:
+    static constexpr size_t kMeisteStellen = 4096;
+
+    const std::pair<const std::string, SEintrag>* finde_text(const std::map<QString, QString>& regeln, const char* code)
+    {
+        fschluessel.assign(code);
+        const auto gefunden = feintraege.find(fschluessel);
+        if (gefunden != feintraege.end()) return &*gefunden;
+        const QString qcode = QString::fromUtf8(code);
+        const auto it = regeln.find(qcode);
+        if (it == regeln.end()) return nullptr;
+        CQString eintrag;
+        haenge_eintrag_an(eintrag, qcode, it->second);
+        return &*feintraege.emplace(fschluessel, SEintrag{qcode, it->second, eintrag}).first;
+    }
+
+    unsigned fstand = 0;
+    const std::map<QString, QString>* fregeln = nullptr;
+    std::string fschluessel;
+    std::unordered_map<std::string, SEintrag> feintraege;
+    std::unordered_map<const char*, const std::pair<const std::string, SEintrag>*> fnach_stelle;
+};
+
+// Per thread: the two fault and the two net catalogues.
+CEintraege& eintraege(bool netz, int katalog)
+{
+    thread_local CEintraege liste[4];
+    return liste[(netz ? 2 : 0) + (katalog == katalog_b ? 1 : 0)];
+}
+
+template <class Fehlend>
+void haenge_regel_an(CQString& text, bool netz, const std::map<QString, QString>* regeln, int katalog,
+                     const char* code, const QStringList& werte, Fehlend fehlend)
+{
+    const CEintraege::SEintrag* eintrag = regeln ? eintraege(netz, katalog).finde(*regeln, code) : nullptr;
+    if (!eintrag) {
+        text += fehlend();
+        return;
+    }
+    if (werte.isEmpty())
+        text += eintrag->eintrag;
+    else
+        haenge_eintrag_an(text, eintrag->code, fuelle_platzhalter(eintrag->regel, werte));
+}
+
 } // namespace
 
 void melde_stoerungsregel(CQString& text, int katalog, const CQString& code, const QStringList& werte)
@@ -85,6 +172,18 @@ void melde_stoerungsregel(CQString& text, int katalog, const CQString& code, con
 void melde_netzregel(CQString& text, int katalog, const CQString& code, const QStringList& werte)
 {
     haenge_regel_an(text, netzregeln(katalog), code, werte, [&] { return CGasNetze::gib_netzregel(katalog, code); });
+}
+
+void melde_stoerungsregel(CQString& text, int katalog, const char* code, const QStringList& werte)
+{
+    haenge_regel_an(text, false, stoerungsregeln(katalog), katalog, code, werte,
+                    [&] { return CGasStoerungen::gib_regel(katalog, CQString(code), true, true); });
+}
+
+void melde_netzregel(CQString& text, int katalog, const char* code, const QStringList& werte)
+{
+    haenge_regel_an(text, true, netzregeln(katalog), katalog, code, werte,
+                    [&] { return CGasNetze::gib_netzregel(katalog, CQString(code)); });
 }
 
 CQString stoerungsregel(int katalog, const CQString& code, const QStringList& werte)

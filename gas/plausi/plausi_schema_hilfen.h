@@ -56,7 +56,7 @@ public:
 
     void melde(const char* code, const QStringList& werte = {}, int katalog = katalog_b)
     {
-        melde_stoerungsregel(ftext, katalog, CQString(code), werte);
+        melde_stoerungsregel(ftext, katalog, code, werte);
         bestanden = false;
     }
     void melde_wenn(bool fehler, const char* code)

@@ -20,7 +20,7 @@ bool plausi_statistik(CGasStoerung& stoerung, CQString& text)
     const double kapazitaet = oder_null(netz->gib_double(e_gn_d_kapa_nachgel_nb, true));
     bool bestanden = true;
     auto melde = [&](const char* code) {
-        melde_stoerungsregel(text, katalog_b, CQString(code));
+        melde_stoerungsregel(text, katalog_b, code);
         bestanden = false;
     };
     for (const CGasVersorgungsstufen* stufe : stoerung.gib_versorgungsstufen()) {

@@ -9,6 +9,14 @@
 #include "tests/gas/plausi/gas_plausi_testumgebung.h"
 #include "tests/support/logmitschnitt.h"
 
+#include "gas/model/cgasnetze.h"
+#include "gas/model/cgasstoerungen.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cstring>
+
 namespace {
 
 using orvesta::test::CPlausiZuhoerer;
@@ -51,6 +59,65 @@ TEST_F(GasPlausiRahmen, FehlenderCodeGibtNurCodeUndWirdProtokolliert)
     const QString zeilen = log.zeilen.join('\n');
     EXPECT_TRUE(zeilen.contains("Störungsprüfregel B mit Nummer XY99 nicht vorhanden!")) << zeilen;
     EXPECT_TRUE(zeilen.contains("Netzprüfregel A mit Nummer BNA2 nicht vorhanden!")) << zeilen;
+}
+
+namespace {
+
+// A rule file of the given lines in dir; its path.
+QString schreibe_regeldatei(const QTemporaryDir& dir, const QString& name, const QByteArray& zeilen)
+{
+    const QString pfad = dir.filePath(name);
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly)) return QString();
+    datei.write(zeilen);
+    return pfad;
+}
+
+}  // namespace
+
+// Entries named by a code text are made once; reading the rule files again
+// must show the new texts, and a missing code is logged at every use.
+TEST_F(GasPlausiRahmen, EintraegeFolgenNeuGelesenenRegeldateien)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const auto lies = [&](const QByteArray& a, const QByteArray& b) {
+        CGasStoerungen::importiere_regeln(schreibe_regeldatei(dir, "a.inf", a), schreibe_regeldatei(dir, "b.inf", b));
+        CGasNetze::importiere_netzregel(CQString(schreibe_regeldatei(dir, "na.inf", a)),
+                                        CQString(schreibe_regeldatei(dir, "nb.inf", b)));
+    };
+    const auto eintraege = [] {
+        CQString text;
+        gas_plausi::melde_stoerungsregel(text, gas_plausi::katalog_a, "BNA30");
+        gas_plausi::melde_stoerungsregel(text, gas_plausi::katalog_b, "Stat01", {"7"});
+        gas_plausi::melde_netzregel(text, gas_plausi::katalog_a, "BNA30");
+        gas_plausi::melde_netzregel(text, gas_plausi::katalog_b, "Stat01", {"8"});
+        return QString(text);
+    };
+    lies("BNA30;Alt\nBNA32;Zwei\n", "Stat01;Wert %1 alt\n");
+    const QString alt = "BNA30 : Alt\\n\\nStat01 : Wert 7 alt\\n\\nBNA30 : Alt\\n\\nStat01 : Wert 8 alt\\n\\n";
+    EXPECT_EQ(eintraege(), alt);
+    EXPECT_EQ(eintraege(), alt);
+    // Entries by code text and by program string agree.
+    CQString text;
+    gas_plausi::melde_stoerungsregel(text, gas_plausi::katalog_a, CQString("BNA30"));
+    EXPECT_EQ(QString(text), QString("BNA30 : Alt\\n\\n"));
+    // A code in a buffer that changes its text at the same place.
+    char code[8] = "BNA30";
+    text.clear();
+    gas_plausi::melde_stoerungsregel(text, gas_plausi::katalog_a, code);
+    std::strcpy(code, "BNA32");
+    gas_plausi::melde_stoerungsregel(text, gas_plausi::katalog_a, code);
+    EXPECT_EQ(QString(text), QString("BNA30 : Alt\\n\\nBNA32 : Zwei\\n\\n"));
+
+    lies("BNA30;Neu\n", "Stat01;Wert %1 neu\n");
+    EXPECT_EQ(eintraege(), QString("BNA30 : Neu\\n\\nStat01 : Wert 7 neu\\n\\nBNA30 : Neu\\n\\nStat01 : Wert 8 neu\\n\\n"));
+
+    lies("", "");
+    orvesta::test::CLogMitschnitt log;
+    EXPECT_EQ(eintraege(), QString("BNA30 : \\n\\nStat01 : \\n\\nBNA30 : \\n\\nStat01 : \\n\\n"));
+    EXPECT_EQ(eintraege(), QString("BNA30 : \\n\\nStat01 : \\n\\nBNA30 : \\n\\nStat01 : \\n\\n"));
+    EXPECT_EQ(log.zeilen.filter("Störungsprüfregel A mit Nummer BNA30 nicht vorhanden!").size(), 2) << log.zeilen.join('\n').toStdString();
 }
 
 TEST_F(GasPlausiRahmen, StatusBeiSchreibschutzNurGemeldet)
