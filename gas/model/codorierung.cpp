@@ -106,10 +106,26 @@ bool COdorierung::ist_odoriermittel_gewaehlt(unsigned typ) const
     return m && gib_bool(m->gewaehlt);
 }
 
+namespace {
+
+// On the last day of use: an end at midnight is a date.
+bool am_letzten_tag(const CZeitVDN& datum, const CZeitVDN& bis)
+{
+    const bool nur_datum = !bis.ist_ungueltig() && bis.gib_stunde() == 0 && bis.gib_minute() == 0 && bis.gib_sekunde() == 0;
+    return nur_datum && datum.gib_jahr() == bis.gib_jahr() && datum.gib_monat() == bis.gib_monat() &&
+           datum.gib_tag() == bis.gib_tag();
+}
+
+}  // namespace
+
 unsigned COdorierung::gib_odoriermittel_zu_datum(const CZeitVDN& datum) const
 {
     for (const SOdoriermittel& m : kMittel)
         if (gib_bool(m.gewaehlt) && datum > gib_zeit(m.von) && datum < gib_zeit(m.bis)) return m.typ;
+    // The end entered as a date covers its whole day unless another
+    // odorant's period holds the date.
+    for (const SOdoriermittel& m : kMittel)
+        if (gib_bool(m.gewaehlt) && datum > gib_zeit(m.von) && am_letzten_tag(datum, gib_zeit(m.bis))) return m.typ;
     return 99999999u;
 }
 

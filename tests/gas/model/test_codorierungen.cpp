@@ -104,6 +104,13 @@ TEST_F(Odorierungen, OdoriermittelZumDatum)
     o.setze_zeit(e_gno_v_tetrahyd_b, CZeitVDN(31, 12, 2020, 0, 0, 0, 0));
     EXPECT_EQ(o.gib_odoriermittel_zu_datum(mitte), 2u);
     EXPECT_EQ(o.gib_odoriermittel_zu_datum(CZeitVDN(1, 1, 2020, 0, 0, 0, 0)), 99999999u);
+    // The end is a date: its whole day is in use (no other odorant's period
+    // holds it), the next day no longer.
+    EXPECT_EQ(o.gib_odoriermittel_zu_datum(CZeitVDN(31, 12, 2020, 18, 30, 0, 0)), 2u);
+    EXPECT_EQ(o.gib_odoriermittel_zu_datum(CZeitVDN(1, 1, 2021, 0, 0, 1, 0)), 99999999u);
+    o.setze_zeit(e_gno_v_tetrahyd_b, CZeitVDN(31, 12, 2020, 12, 0, 0, 0));
+    EXPECT_EQ(o.gib_odoriermittel_zu_datum(CZeitVDN(31, 12, 2020, 18, 30, 0, 0)), 99999999u);
+    o.setze_zeit(e_gno_v_tetrahyd_b, CZeitVDN(31, 12, 2020, 0, 0, 0, 0));
     // Scentinel E is tried before Tetrahydrothiophen.
     o.setze_bool(e_gno_b_scent_e, true);
     o.setze_zeit(e_gno_v_scent_e_v, CZeitVDN(1, 6, 2020, 0, 0, 0, 0));
