@@ -14,7 +14,9 @@ class COdorierung;
 class QObject;
 class QWidget;
 
-// A page of a record form. The form owns the page widget (Qt parent). A
+// A page of a record form. The form owns the page widget (Qt parent); the
+// page object must live as long as its widget (the widget itself, or a Qt
+// child of it) and is not deleted by the form. A
 // page whose entries the check should follow gives its widget a signal
 // pruefe_signal(); the form connects it to its check lamp.
 class CGasSeite {

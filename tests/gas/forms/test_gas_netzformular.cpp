@@ -87,9 +87,12 @@ TEST_F(GasNetzformular, TabsDerRegistriertenSeiten)
         QWidget* fwidget;
         CGasNetz* fnetz = nullptr;
     };
+    // The page object outlives the form; its widget goes with the form.
+    std::unique_ptr<CSeite> halter;
     CSeite* gemacht = nullptr;
     registriere_gas_netzseite(EGasNetzSeite::regelanlagen, [&](QWidget* eltern, const char*) {
-        gemacht = new CSeite(eltern);
+        halter = std::make_unique<CSeite>(eltern);
+        gemacht = halter.get();
         return gemacht;
     });
     auto netz = gas_testnetz(3, 2012);

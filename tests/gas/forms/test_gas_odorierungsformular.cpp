@@ -66,9 +66,12 @@ TEST_F(GasOdorierungsformular, SeitenNurMitIhrenSlots)
         form.setze_odorierung(&odor, true);
         EXPECT_EQ(tabs(form), QStringList{"Bemerkungen"});
     }
+    // The page object outlives the form; its widget goes with the form.
+    std::unique_ptr<CTestseite> halter;
     CTestseite* seite = nullptr;
     registriere_odorierungseite(EOdorierungSeite::odorierung, [&](QWidget* eltern, const char*) {
-        seite = new CTestseite(eltern);
+        halter = std::make_unique<CTestseite>(eltern);
+        seite = halter.get();
         return seite;
     });
     {

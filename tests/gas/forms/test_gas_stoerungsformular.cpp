@@ -105,14 +105,16 @@ TEST_F(GasStoerungsformularTest, TheObjectPagesFollowTheObjectClassOneAtATime)
         CGasStoerung* s = stoerung(netz(fall.jahr));
         s->setze_string(e_gs_s_ua, CQString("11"));
         s->setze_string(e_gs_s_stoerort, CQString(fall.ort));
-        CGasStoerungErfassungWidget f(nullptr, CQString("CStoerungsfenster"));
-        f.setze_stoerung(s, false);
-        const QStringList t = tabs(f);
-        int gefunden = 0;
-        for (const char* n : {"Leitungen u. Hausanschlüsse", "Kundenanlage", "Gastechn. Anlage"})
-            gefunden += t.count(QString::fromUtf8(n));
-        EXPECT_EQ(gefunden, fall.tab ? 1 : 0) << fall.ort << " " << fall.jahr;
-        if (fall.tab) EXPECT_TRUE(t.contains(QString::fromUtf8(fall.tab))) << fall.ort;
+        {
+            CGasStoerungErfassungWidget f(nullptr, CQString("CStoerungsfenster"));
+            f.setze_stoerung(s, false);
+            const QStringList t = tabs(f);
+            int gefunden = 0;
+            for (const char* n : {"Leitungen u. Hausanschlüsse", "Kundenanlage", "Gastechn. Anlage"})
+                gefunden += t.count(QString::fromUtf8(n));
+            EXPECT_EQ(gefunden, fall.tab ? 1 : 0) << fall.ort << " " << fall.jahr;
+            if (fall.tab) EXPECT_TRUE(t.contains(QString::fromUtf8(fall.tab))) << fall.ort;
+        }
         CGasStoerung::loesche_alle_stoerungen();
         CGasNetze::loesche_alle();
     }
@@ -126,11 +128,13 @@ TEST_F(GasStoerungsformularTest, TheConstructionYearFieldsHideForPlaces1And8Befo
         CGasStoerung* s = stoerung(netz(jahr));
         s->setze_string(e_gs_s_ua, CQString("11"));
         s->setze_string(e_gs_s_stoerort, CQString("8"));
-        CGasStoerungErfassungWidget f(nullptr, CQString("CStoerungsfenster"));
-        f.setze_stoerung(s, false);
-        ASSERT_EQ(seiten.size(), 1u);
-        ASSERT_FALSE(seiten[0]->baujahr.empty());
-        EXPECT_EQ(seiten[0]->baujahr.back(), jahr >= 2017) << jahr;
+        {
+            CGasStoerungErfassungWidget f(nullptr, CQString("CStoerungsfenster"));
+            f.setze_stoerung(s, false);
+            ASSERT_EQ(seiten.size(), 1u);
+            ASSERT_FALSE(seiten[0]->baujahr.empty());
+            EXPECT_EQ(seiten[0]->baujahr.back(), jahr >= 2017) << jahr;
+        }
         CGasStoerung::loesche_alle_stoerungen();
         CGasNetze::loesche_alle();
     }
