@@ -155,6 +155,13 @@ CGasStoerungErfassungWidget::CGasStoerungErfassungWidget(QWidget* eltern, const 
 CGasStoerungErfassungWidget::~CGasStoerungErfassungWidget()
 {
     stoppe_autosave();
+    loese_vom_datensatz();
+}
+
+// The record no longer knows the form, its pages or their fields: a closed
+// form is deleted later, and its record may be gone by then.
+void CGasStoerungErfassungWidget::loese_vom_datensatz()
+{
     if (fstoerung) {
         if (fstoerung->gib_formular_beobachter() == this) fstoerung->setze_formular_beobachter(nullptr);
         // The pages' registrations die with the pages; the record keeps none.
@@ -165,6 +172,7 @@ CGasStoerungErfassungWidget::~CGasStoerungErfassungWidget()
         for (const auto& e : eingaben)
             if (auto* w = dynamic_cast<QWidget*>(e.second); w && isAncestorOf(w))
                 fstoerung->entferne_eingabe(e.first, e.second);
+        fstoerung = nullptr;
     }
 }
 
@@ -504,6 +512,8 @@ void CGasStoerungErfassungWidget::closeEvent(QCloseEvent* ereignis)
         return;
     }
     zaehle_fenster_ab();
+    stoppe_autosave();
+    loese_vom_datensatz();
     if (fmdifenster) {
         CQMdiSubWindow* fenster = fmdifenster;
         fmdifenster = nullptr;

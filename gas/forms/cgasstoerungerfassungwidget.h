@@ -209,6 +209,7 @@ private:
     void aktualisiere_nach_berechtigung();
     void starte_autosave();
     void stoppe_autosave();
+    void loese_vom_datensatz();
     // Runs the registered checks, storing the results; the report text
     // into bericht when given.
     void fuehre_pruefung_aus(QString* bericht = nullptr);

@@ -387,6 +387,22 @@ TEST_F(GasStoerungsformularDb, ClosingAnEditedFormReleasesTheRowAndClosingAReadO
     EXPECT_FALSE(gelesen(s)->gib_aktuelldatum() != vorher);
 }
 
+// A closed form is deleted later; the module may delete its record first
+// (deleting the fault closes its window and then deletes the record).
+TEST_F(GasStoerungsformularDb, AClosedFormOutlivesItsRecordWithoutTouchingIt)
+{
+    CGasStoerung* s = gespeicherte_stoerung();
+    auto* f = new CGasStoerungErfassungWidget(nullptr, CQString("CStoerungsfenster"));
+    f->setAttribute(Qt::WA_DeleteOnClose);
+    f->setze_stoerung(s, false);
+    ASSERT_EQ(s->gib_formular_beobachter(), f);
+    ASSERT_TRUE(f->close());
+    EXPECT_EQ(f->gib_stoerung(), nullptr);
+    EXPECT_EQ(s->gib_formular_beobachter(), nullptr);
+    delete s;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 TEST_F(GasStoerungsformularDb, TheOneArgumentSlotTakesThePermissionThroughTheMetaObject)
 {
     CGasStoerung* s = gespeicherte_stoerung();
