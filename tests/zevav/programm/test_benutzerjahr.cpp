@@ -1492,20 +1492,32 @@ protected:
         if (QString f = gas_reiter(QStringLiteral("Allgemein")); !f.isEmpty()) return f;
         if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("fAnzahlLVEdit"), G::letztverbraucher); !f.isEmpty())
             return f;
-        if (QString f = bild(QStringLiteral("99_gas_netz_allgemein")); !f.isEmpty()) return f;
+        if (QString f = bild_von(gas_netzform(), QStringLiteral("99_gas_netz_allgemein")); !f.isEmpty()) return f;
         if (QString f = gas_reiter(QStringLiteral("Hausanschlüsse")); !f.isEmpty()) return f;
         if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("fDNSummeA"), G::hausanschluesse); !f.isEmpty()) return f;
-        if (QString f = bild(QStringLiteral("100_gas_netz_hausanschluesse")); !f.isEmpty()) return f;
+        if (QString f = bild_von(gas_netzform(), QStringLiteral("100_gas_netz_hausanschluesse")); !f.isEmpty()) return f;
         if (QString f = gas_pruefen(QStringLiteral("101_gas_netz_geprueft")); !f.isEmpty()) return f;
         if (QString f = schreibberechtigung(false); !f.isEmpty()) return f;
         return schliesse_formular(gas_netzform());
     }
 
     // "Gas Störungen/Neue Störung" for the net just made and a fault number;
-    // the fault form opens in editing, takes what its fields allow (the remark), is checked and saved.
+    // the fault form opens in editing, takes what its fields allow (BNetzA
+    // relevance, the remark), is checked and saved.
     QString gas_stoerung_anlegen()
     {
         using G = SGasJahresdaten;
+        // Faults of a net, no messages first: "Keine Erfassung von Meldungen,
+        // nur Störungen" in the gas settings.
+        const QString einstellungen = QStringLiteral("CGasEinstellungen");
+        if (QString f = menue(QStringLiteral("Datei/Eigenschaften")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(einstellungen); !f.isEmpty()) return f;
+        if (QString f = im_dialog(einstellungen, QStringLiteral("klicke"), QStringLiteral("radioMeldungenNein")); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("101b_gas_nur_stoerungen")); !f.isEmpty()) return f;
+        if (QString f = im_dialog(einstellungen, QStringLiteral("klicke"), QStringLiteral("buttonOk")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Eigenschaften Gas"), 1500); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(einstellungen); !f.isEmpty()) return f;
+
         const QString dialog = QStringLiteral("NeueGasStoerung");
         if (QString f = menue(QStringLiteral("Gas Störungen/Neue Störung")); !f.isEmpty()) return f;
         if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
@@ -1516,7 +1528,9 @@ protected:
             {QStringLiteral("fnetzCombo"), G::netznummer},
         };
         for (const auto& [feld, wert] : auswahl) {
-            if (lies_text({{QStringLiteral("fenster"), dialog}}, feld).startsWith(wert)) continue;
+            const QJsonObject da = befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), feld}});
+            if (!da.value(QStringLiteral("sichtbar")).toBool()) return QStringLiteral("Neue Störung ohne sichtbares %1").arg(feld);
+            if (da.value(QStringLiteral("text")).toString().startsWith(wert)) continue;
             if (QString f = im_dialog(dialog, QStringLiteral("waehle"), feld, {{QStringLiteral("text"), wert}}); !f.isEmpty()) return f;
         }
         if (const QString netz = lies_text({{QStringLiteral("fenster"), dialog}}, QStringLiteral("fnetzCombo")); !netz.endsWith(G::netzname))
@@ -1535,14 +1549,23 @@ protected:
                  .value(QStringLiteral("haken"))
                  .toBool())
             if (QString f = schreibberechtigung(true, schreiben); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("haken"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("fBNArelevantCheck")},
+                                                       {QStringLiteral("an"), true}});
+            !f.isEmpty())
+            return f;
+        if (QString f = ohne_meldung(QStringLiteral("BNetzA relevant"), 1000); !f.isEmpty()) return f;
         if (QString f = gas_reiter(QStringLiteral("Bemerkungen")); !f.isEmpty()) return f;
         if (QString f = muss(QStringLiteral("setze_text"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("QTextEdit")},
                                                             {QStringLiteral("in_klasse"), QStringLiteral("CGasStoerungErfassungWidget")},
                                                             {QStringLiteral("text"), G::bemerkung}});
             !f.isEmpty())
             return f;
-        if (QString f = bild(QStringLiteral("103_gas_stoerung")); !f.isEmpty()) return f;
-        if (QString f = gas_pruefen(QStringLiteral("104_gas_stoerung_geprueft")); !f.isEmpty()) return f;
+        if (QString f = bild_von(gas_stoerungsform(), QStringLiteral("103_gas_stoerung")); !f.isEmpty()) return f;
+        // The fault's check report only where its rules are there; the traffic light shows either way.
+        if (befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("fpruefButton")}})
+                .value(QStringLiteral("aktiv"))
+                .toBool())
+            if (QString f = gas_pruefen(QStringLiteral("104_gas_stoerung_geprueft")); !f.isEmpty()) return f;
         if (QString f = schreibberechtigung(false, schreiben); !f.isEmpty()) return f;
         return schliesse_formular(gas_stoerungsform());
     }
@@ -1575,13 +1598,14 @@ protected:
         if (QString f = ohne_meldung(QStringLiteral("Datenabgleich")); !f.isEmpty()) return f;
         const QJsonObject frei = fklient.warte(
             {{QStringLiteral("befehl"), QStringLiteral("fenster")}},
-            [](const QJsonObject& a) { return a.value(QStringLiteral("modal")).toString().isEmpty(); }, 60000);
-        if (!frei.value(QStringLiteral("modal")).toString().isEmpty())
+            [](const QJsonObject& a) { return a.value(QStringLiteral("modal")).toString().isEmpty(); }, 20000);
+        if (!frei.value(QStringLiteral("modal")).toString().isEmpty()) {
             return QStringLiteral("nach dem Datenabgleich bleibt %1 offen").arg(frei.value(QStringLiteral("modal")).toString());
+        }
 
         if (QString f = gas_oeffne_aus_baum(QStringLiteral("Netze"), G::netznummer); !f.isEmpty()) return f;
         if (QString f = warte_auf_element(gas_netzform()); !f.isEmpty()) return f;
-        if (QString f = bild(QStringLiteral("105_gas_netz_wieder_geoeffnet")); !f.isEmpty()) return f;
+        if (QString f = bild_von(gas_netzform(), QStringLiteral("105_gas_netz_wieder_geoeffnet")); !f.isEmpty()) return f;
         const std::pair<QString, QString> netzfelder[] = {
             {QStringLiteral("fnameEdit"), G::netzname},
             {QStringLiteral("fAnzahlLVEdit"), G::letztverbraucher},
@@ -1595,12 +1619,16 @@ protected:
         if (QString f = gas_oeffne_aus_baum(QStringLiteral("Störungen"), G::stoerungsnummer); !f.isEmpty()) return f;
         if (QString f = warte_auf_element(gas_stoerungsform()); !f.isEmpty()) return f;
         if (QString f = gas_reiter(QStringLiteral("Bemerkungen")); !f.isEmpty()) return f;
-        if (QString f = bild(QStringLiteral("106_gas_stoerung_wieder_geoeffnet")); !f.isEmpty()) return f;
+        if (QString f = bild_von(gas_stoerungsform(), QStringLiteral("106_gas_stoerung_wieder_geoeffnet")); !f.isEmpty()) return f;
         const QString bemerkung = befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("QTextEdit")},
                                                                  {QStringLiteral("in_klasse"), QStringLiteral("CGasStoerungErfassungWidget")}})
                                       .value(QStringLiteral("text"))
                                       .toString();
         if (bemerkung != G::bemerkung) return QStringLiteral("wieder geöffnete Gasstörung: Bemerkung '%1' statt '%2'").arg(bemerkung, G::bemerkung);
+        if (!befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("fBNArelevantCheck")}})
+                 .value(QStringLiteral("haken"))
+                 .toBool())
+            return QStringLiteral("wieder geöffnete Gasstörung nicht BNetzA-relevant");
         for (const auto& [feld, wert] : {std::pair<QString, QString>{QStringLiteral("fnr"), G::stoerungsnummer},
                                          {QStringLiteral("fnetznmrLabel"), G::netznummer},
                                          {QStringLiteral("fjahr"), QString::number(G::jahr)}})
