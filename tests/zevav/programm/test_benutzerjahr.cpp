@@ -560,14 +560,18 @@ protected:
     }
 
     // A double click on the first row of the data tree's tab with a cell
-    // that begins with the text (and, when given, a cell of the second text).
-    QString oeffne_aus_baum(const QString& reiter, const QString& text, const QString& auch = QString())
+    // that begins with the text (and, when given, a cell of the second text);
+    // the tabs and the tree of another sector's dock by their selectors.
+    QString oeffne_aus_baum(const QString& reiter, const QString& text, const QString& auch = QString(),
+                            const QJsonObject& reiterleiste = {{QStringLiteral("name"), QStringLiteral("ProjectTreeTab")}},
+                            const QString& baumklasse = QStringLiteral("CClientKomponentenBaum"))
     {
-        if (QString f = muss(QStringLiteral("reiter"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("ProjectTreeTab")}, {QStringLiteral("text"), reiter}});
-            !f.isEmpty())
-            return f;
+        QJsonObject tabs = reiterleiste;
+        tabs.insert(QStringLiteral("fenster"), HAUPT);
+        tabs.insert(QStringLiteral("text"), reiter);
+        if (QString f = muss(QStringLiteral("reiter"), tabs); !f.isEmpty()) return f;
         const QJsonObject baum{{QStringLiteral("befehl"), QStringLiteral("zeile")}, {QStringLiteral("fenster"), HAUPT},
-                               {QStringLiteral("klasse"), QStringLiteral("CClientKomponentenBaum")}, {QStringLiteral("text"), text},
+                               {QStringLiteral("klasse"), baumklasse}, {QStringLiteral("text"), text},
                                {QStringLiteral("anfang"), true}, {QStringLiteral("auch"), auch},
                                {QStringLiteral("signal"), QStringLiteral("doppelklick")}};
         const QJsonObject a = fklient.warte(baum, [](const QJsonObject& a) { return a.value(QStringLiteral("ok")).toBool(); }, 20000);
@@ -1573,20 +1577,9 @@ protected:
     // A double click on the row of the gas data tree's tab that begins with the text.
     QString gas_oeffne_aus_baum(const QString& reiter, const QString& text)
     {
-        if (QString f = muss(QStringLiteral("reiter"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("QTabWidget")},
-                                                        {QStringLiteral("in_klasse"), QStringLiteral("CGasDockAuswahl")},
-                                                        {QStringLiteral("text"), reiter}});
-            !f.isEmpty())
-            return f;
-        const QJsonObject baum{{QStringLiteral("befehl"), QStringLiteral("zeile")}, {QStringLiteral("fenster"), HAUPT},
-                               {QStringLiteral("klasse"), QStringLiteral("CGasKomponentenbaum")}, {QStringLiteral("text"), text},
-                               {QStringLiteral("anfang"), true}, {QStringLiteral("signal"), QStringLiteral("doppelklick")}};
-        const QJsonObject a = fklient.warte(baum, [](const QJsonObject& a) { return a.value(QStringLiteral("ok")).toBool(); }, 20000);
-        if (a.value(QStringLiteral("ok")).toBool()) return QString();
-        QJsonObject t = baum;
-        t.insert(QStringLiteral("befehl"), QStringLiteral("tabelle"));
-        return QStringLiteral("Gas-Datenbaum %1: %2; Zeilen: %3")
-            .arg(reiter, fehler_von(a), QString::fromUtf8(QJsonDocument(fklient.befehl(t)).toJson(QJsonDocument::Compact)));
+        return oeffne_aus_baum(reiter, text, QString(),
+                               {{QStringLiteral("klasse"), QStringLiteral("QTabWidget")}, {QStringLiteral("in_klasse"), QStringLiteral("CGasDockAuswahl")}},
+                               QStringLiteral("CGasKomponentenbaum"));
     }
 
     // "Datei/Datenabgleich" reads the gas database in again; the net and the
