@@ -1442,8 +1442,8 @@ protected:
                                                {QStringLiteral("text"), text}});
     }
 
-    // "Prüfbericht" of a gas form: no report window comes up (no rule fails)
-    // or it is read and closed again; the traffic light stays readable.
+    // "Prüfbericht" of a gas form: the report window that comes up where a
+    // rule fails is pictured and closed again, without a message box.
     QString gas_pruefen(const QString& bildname)
     {
         if (QString f = im_hauptfenster(QStringLiteral("klicke"), QStringLiteral("fpruefButton")); !f.isEmpty()) return f;
@@ -1482,7 +1482,7 @@ protected:
         if (QString f = im_dialog(dialog, QStringLiteral("setze_text"), QStringLiteral("vNNnetzid"), {{QStringLiteral("text"), G::netznummer}});
             !f.isEmpty())
             return f;
-        if (QString f = bild(QStringLiteral("98_gas_neues_netz")); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("100_gas_neues_netz")); !f.isEmpty()) return f;
         if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("bNNOk")); !f.isEmpty()) return f;
         if (QString f = ohne_meldung(QStringLiteral("Neues Gas-Netz")); !f.isEmpty()) return f;
         if (QString f = ohne_fenster(dialog); !f.isEmpty()) return f;
@@ -1496,11 +1496,11 @@ protected:
         if (QString f = gas_reiter(QStringLiteral("Allgemein")); !f.isEmpty()) return f;
         if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("fAnzahlLVEdit"), G::letztverbraucher); !f.isEmpty())
             return f;
-        if (QString f = bild_von(gas_netzform(), QStringLiteral("99_gas_netz_allgemein")); !f.isEmpty()) return f;
+        if (QString f = bild_von(gas_netzform(), QStringLiteral("101_gas_netz_allgemein")); !f.isEmpty()) return f;
         if (QString f = gas_reiter(QStringLiteral("Hausanschlüsse")); !f.isEmpty()) return f;
         if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("fDNSummeA"), G::hausanschluesse); !f.isEmpty()) return f;
-        if (QString f = bild_von(gas_netzform(), QStringLiteral("100_gas_netz_hausanschluesse")); !f.isEmpty()) return f;
-        if (QString f = gas_pruefen(QStringLiteral("101_gas_netz_geprueft")); !f.isEmpty()) return f;
+        if (QString f = bild_von(gas_netzform(), QStringLiteral("102_gas_netz_hausanschluesse")); !f.isEmpty()) return f;
+        if (QString f = gas_pruefen(QStringLiteral("103_gas_netz_geprueft")); !f.isEmpty()) return f;
         if (QString f = schreibberechtigung(false); !f.isEmpty()) return f;
         return schliesse_formular(gas_netzform());
     }
@@ -1517,7 +1517,7 @@ protected:
         if (QString f = menue(QStringLiteral("Datei/Eigenschaften")); !f.isEmpty()) return f;
         if (QString f = warte_auf_fenster(einstellungen); !f.isEmpty()) return f;
         if (QString f = im_dialog(einstellungen, QStringLiteral("klicke"), QStringLiteral("radioMeldungenNein")); !f.isEmpty()) return f;
-        if (QString f = bild(QStringLiteral("101b_gas_nur_stoerungen")); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("104_gas_nur_stoerungen")); !f.isEmpty()) return f;
         if (QString f = im_dialog(einstellungen, QStringLiteral("klicke"), QStringLiteral("buttonOk")); !f.isEmpty()) return f;
         if (QString f = ohne_meldung(QStringLiteral("Eigenschaften Gas"), 1500); !f.isEmpty()) return f;
         if (QString f = ohne_fenster(einstellungen); !f.isEmpty()) return f;
@@ -1542,7 +1542,7 @@ protected:
         if (QString f = im_dialog(dialog, QStringLiteral("setze_text"), QStringLiteral("fstoerungsnr"), {{QStringLiteral("text"), G::stoerungsnummer}});
             !f.isEmpty())
             return f;
-        if (QString f = bild(QStringLiteral("102_gas_neue_stoerung")); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("105_gas_neue_stoerung")); !f.isEmpty()) return f;
         if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("bNNOk")); !f.isEmpty()) return f;
         if (QString f = ohne_meldung(QStringLiteral("Neue Störung")); !f.isEmpty()) return f;
         if (QString f = ohne_fenster(dialog); !f.isEmpty()) return f;
@@ -1564,12 +1564,12 @@ protected:
                                                             {QStringLiteral("text"), G::bemerkung}});
             !f.isEmpty())
             return f;
-        if (QString f = bild_von(gas_stoerungsform(), QStringLiteral("103_gas_stoerung")); !f.isEmpty()) return f;
+        if (QString f = bild_von(gas_stoerungsform(), QStringLiteral("106_gas_stoerung")); !f.isEmpty()) return f;
         // The fault's check report only where its rules are there; the traffic light shows either way.
         if (befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("fpruefButton")}})
                 .value(QStringLiteral("aktiv"))
                 .toBool())
-            if (QString f = gas_pruefen(QStringLiteral("104_gas_stoerung_geprueft")); !f.isEmpty()) return f;
+            if (QString f = gas_pruefen(QStringLiteral("107_gas_stoerung_geprueft")); !f.isEmpty()) return f;
         if (QString f = schreibberechtigung(false, schreiben); !f.isEmpty()) return f;
         return schliesse_formular(gas_stoerungsform());
     }
@@ -1598,7 +1598,7 @@ protected:
 
         if (QString f = gas_oeffne_aus_baum(QStringLiteral("Netze"), G::netznummer); !f.isEmpty()) return f;
         if (QString f = warte_auf_element(gas_netzform()); !f.isEmpty()) return f;
-        if (QString f = bild_von(gas_netzform(), QStringLiteral("105_gas_netz_wieder_geoeffnet")); !f.isEmpty()) return f;
+        if (QString f = bild_von(gas_netzform(), QStringLiteral("108_gas_netz_wieder_geoeffnet")); !f.isEmpty()) return f;
         const std::pair<QString, QString> netzfelder[] = {
             {QStringLiteral("fnameEdit"), G::netzname},
             {QStringLiteral("fAnzahlLVEdit"), G::letztverbraucher},
@@ -1612,7 +1612,7 @@ protected:
         if (QString f = gas_oeffne_aus_baum(QStringLiteral("Störungen"), G::stoerungsnummer); !f.isEmpty()) return f;
         if (QString f = warte_auf_element(gas_stoerungsform()); !f.isEmpty()) return f;
         if (QString f = gas_reiter(QStringLiteral("Bemerkungen")); !f.isEmpty()) return f;
-        if (QString f = bild_von(gas_stoerungsform(), QStringLiteral("106_gas_stoerung_wieder_geoeffnet")); !f.isEmpty()) return f;
+        if (QString f = bild_von(gas_stoerungsform(), QStringLiteral("109_gas_stoerung_wieder_geoeffnet")); !f.isEmpty()) return f;
         const QString bemerkung = befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("QTextEdit")},
                                                                  {QStringLiteral("in_klasse"), QStringLiteral("CGasStoerungErfassungWidget")}})
                                       .value(QStringLiteral("text"))
