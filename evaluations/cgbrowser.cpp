@@ -43,6 +43,11 @@ QString bereinige_name(const CQString& name)
 
 }  // namespace
 
+bool ist_webansicht_eingestellt(const QVariant& einstellung)
+{
+    return einstellung.type() == QVariant::Bool && einstellung.toBool();
+}
+
 CGBrowser::CGBrowser(QWidget* eltern, const CQString& name, const bool& zweiseitig)
     : CWidget(eltern, name, Qt::WindowFlags())
 {
@@ -53,7 +58,7 @@ CGBrowser::CGBrowser(QWidget* eltern, const CQString& name, const bool& zweiseit
     frand_rechts = lies_rand("/Privat/Print/margin_right", 0.8f);
     fzweiseitig = zweiseitig;
     fwebansicht = !zweiseitig &&
-                  gib_einstellung(CQString("/Allgemein/HTML_Viewer_verwende_QWebEngineView")).toBool();
+                  ist_webansicht_eingestellt(gib_einstellung(CQString("/Allgemein/HTML_Viewer_verwende_QWebEngineView")));
 
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);

@@ -15,6 +15,7 @@
 #include <QByteArray>
 #include <QPoint>
 #include <QStringList>
+#include <QVariant>
 
 #include <functional>
 #include <memory>
@@ -35,6 +36,10 @@ class QTabWidget;
 class QTextDocument;
 class QToolBar;
 class QUrl;
+
+// The web view only for a registered setting that says yes; an unknown key
+// reads as the text "? nicht gefunden ?", which is no yes.
+bool ist_webansicht_eingestellt(const QVariant& einstellung);
 
 class CGBrowser : public CWidget, public CObjekt {
     Q_OBJECT

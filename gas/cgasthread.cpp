@@ -124,6 +124,11 @@ void CGasThreadWork::run()
     else if (fmodus == GAS_LADEN_DATENBANK) (void)loadTasksInThread(flog);
 }
 
+int gib_gas_lademodus_neu_einlesen()
+{
+    return CGasStoerungen::gib_regeln_a().empty() ? GAS_LADEN_INITIALISIERUNG : GAS_LADEN_DATENBANK;
+}
+
 bool lade_regelwerke_im_thread(CCBaseLog* log)
 {
     try {

@@ -51,6 +51,9 @@ private:
 // Mode 0: the four rule files, then the session's network rights, then the
 // database step. Returns the database step's result.
 bool lade_regelwerke_im_thread(CCBaseLog* log);
+// The mode of a new read-in: the first of the session reads the rule sets as
+// well (a module started without its database has not read them yet).
+int gib_gas_lademodus_neu_einlesen();
 // The database step: nets, odorisation records, faults, operators, on a
 // connection of the running thread unless "/Allgemein/DB_ohne_Connect_Thread".
 bool loadTasksInThread(CCBaseLog* log);

@@ -255,7 +255,7 @@ void CUX_Gas::lese_datenbank_neu_ein()
     delete fladedialog;
     fladedialog = new CGasThread(gib_hauptwidget());
     fladedialog->setAttribute(Qt::WA_DeleteOnClose, false);
-    fladedialog->starte_einlesen(GAS_LADEN_DATENBANK);
+    fladedialog->starte_einlesen(gib_gas_lademodus_neu_einlesen());
     fladedialog->exec();
     aktualisiere_datenbaum();
     zeige_status(CQString());

@@ -3,10 +3,12 @@
 // closes itself after a run without errors; the initialisation reaches the
 // database even though the desktop reads no rights list.
 #include "tests/gas/db/gas_abfrage_datenbank.h"
+#include "tests/support/testhilfen.h"
 
 #include "gas/cgasthread.h"
 #include "gas/model/cgasnetze.h"
 #include "gas/model/cgasstoerung.h"
+#include "gas/model/cgasstoerungen.h"
 #include "gas/model/codorierungen.h"
 #include "gas/model/registrierung_gas.h"
 
@@ -116,6 +118,21 @@ TEST_P(GasLadedialog, OhneDatenbankobjektLaedtDerSchrittNichts)
     EXPECT_FALSE(loadTasksInThread(nullptr));
     setze_gas_datenbank_zugriff(vorher);
     EXPECT_EQ(CGasNetze::gib_anzahl(), 0);
+}
+
+// A read-in before any rule set is read (the database connected only after
+// the module's start) reads the rule sets too; later ones only the data.
+TEST(GasLademodus, ErstesNeuEinlesenLiestDieRegelwerke)
+{
+    if (CGasStoerungen::gib_regeln_a().empty()) EXPECT_EQ(gib_gas_lademodus_neu_einlesen(), GAS_LADEN_INITIALISIERUNG);
+    orvesta::test::TempArbeitsverzeichnis verz;
+    const QString a = verz.qpfad(QStringLiteral("regeln_a.inf"));
+    const QString b = verz.qpfad(QStringLiteral("regeln_b.inf"));
+    orvesta::test::schreibe_datei(a.toStdString(), "BNA5;Der Störungsanlass fehlt.\n");
+    orvesta::test::schreibe_datei(b.toStdString(), "BNB1;Regel B.\n");
+    CGasStoerungen::importiere_regeln(a, b);
+    ASSERT_FALSE(CGasStoerungen::gib_regeln_a().empty());
+    EXPECT_EQ(gib_gas_lademodus_neu_einlesen(), GAS_LADEN_DATENBANK);
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, GasLadedialog,

@@ -8,6 +8,7 @@
 #include "gas/forms/cgasnetz_allg_widget.h"
 #include "gas/forms/cgasnetz_anlagen_widget.h"
 #include "gas/forms/gas_netzseiten.h"
+#include "gas/forms/gas_formularkopf.h"
 #include "gas/forms/gas_netzformular_registrierung.h"
 #include "gas/gas_formular_dienste.h"
 #include "gas/model/cgasnetze.h"
@@ -17,6 +18,7 @@
 #include "tests/support/boxantworten.h"
 #include "tests/support/formpruefung.h"
 
+#include "evaluations/cgbrowser.h"
 #include "evaluations/cpopupauswahl.h"
 #include "foundation/gui/cspeichern.h"
 #include "foundation/widgets/ccombobox.h"
@@ -208,6 +210,30 @@ TEST_F(GasNetzformular, PruefanzeigeNachKlassen)
     EXPECT_NE(form.kopf.fpruefLed->gib_farbe(), QColor(Qt::green));
     form.zeige_pruefstatus(0);
     EXPECT_TRUE(form.kopf.fpruefLed->isHidden());
+}
+
+// The check report opens in the text view: the web view only where its
+// setting is registered and says yes (the web engine cannot start
+// everywhere, and where it fails it ends the whole program).
+TEST_F(GasNetzformular, PruefberichtImTextfensterOhneEingestellteWebansicht)
+{
+    const std::pair<QVariant, bool> faelle[] = {
+        {QVariant(QStringLiteral("? nicht gefunden ?")), false},
+        {QVariant(), false},
+        {QVariant(false), false},
+        {QVariant(QStringLiteral("Ja")), false},
+        {QVariant(true), true},
+    };
+    for (const auto& [wert, web] : faelle) EXPECT_EQ(ist_webansicht_eingestellt(wert), web) << wert.toString().toStdString();
+
+    zeige_gas_pruefbericht(QStringLiteral("Anzahl Letztverbraucher fehlt"), QStringLiteral("Prüfbericht Netz"));
+    CGBrowserDiag* bericht = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<CGBrowserDiag*>(w)) bericht = d;
+    ASSERT_NE(bericht, nullptr);
+    ASSERT_NE(bericht->gib_browser(), nullptr);
+    EXPECT_EQ(bericht->gib_browser()->gib_webseite(), nullptr);
+    delete bericht;
 }
 
 TEST_F(GasNetzformular, TexteUndBildschirmfoto)

@@ -96,6 +96,18 @@ struct SJahresdaten {
     static inline const QString ausfalldauer = QStringLiteral("1:30");
     static inline const QString schaeden = QStringLiteral("Nein");
 };
+// The gas net and the gas fault of the year as the user enters them.
+struct SGasJahresdaten {
+    static constexpr int jahr = 2025;
+    static inline const QString betreiber = QStringLiteral("0012");  // from the installation's operator list
+    static inline const QString druckstufe = QStringLiteral("Niederdruck bis 100 mbar  (0)");
+    static inline const QString netznummer = QStringLiteral("G0001");
+    static inline const QString netzname = QStringLiteral("Jahresnetz Gas");
+    static inline const QString letztverbraucher = QStringLiteral("4200");
+    static inline const QString hausanschluesse = QStringLiteral("310");
+    static inline const QString stoerungsnummer = QStringLiteral("GS0001");
+    static inline const QString bemerkung = QStringLiteral("Gasgeruch am Hausanschluss gemeldet");
+};
 // The same network and fault as records of the exchange files, with the
 // figures a file carries beyond the form's (powers, causes).
 struct SAustausch {
@@ -548,14 +560,18 @@ protected:
     }
 
     // A double click on the first row of the data tree's tab with a cell
-    // that begins with the text (and, when given, a cell of the second text).
-    QString oeffne_aus_baum(const QString& reiter, const QString& text, const QString& auch = QString())
+    // that begins with the text (and, when given, a cell of the second text);
+    // the tabs and the tree of another sector's dock by their selectors.
+    QString oeffne_aus_baum(const QString& reiter, const QString& text, const QString& auch = QString(),
+                            const QJsonObject& reiterleiste = {{QStringLiteral("name"), QStringLiteral("ProjectTreeTab")}},
+                            const QString& baumklasse = QStringLiteral("CClientKomponentenBaum"))
     {
-        if (QString f = muss(QStringLiteral("reiter"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("ProjectTreeTab")}, {QStringLiteral("text"), reiter}});
-            !f.isEmpty())
-            return f;
+        QJsonObject tabs = reiterleiste;
+        tabs.insert(QStringLiteral("fenster"), HAUPT);
+        tabs.insert(QStringLiteral("text"), reiter);
+        if (QString f = muss(QStringLiteral("reiter"), tabs); !f.isEmpty()) return f;
         const QJsonObject baum{{QStringLiteral("befehl"), QStringLiteral("zeile")}, {QStringLiteral("fenster"), HAUPT},
-                               {QStringLiteral("klasse"), QStringLiteral("CClientKomponentenBaum")}, {QStringLiteral("text"), text},
+                               {QStringLiteral("klasse"), baumklasse}, {QStringLiteral("text"), text},
                                {QStringLiteral("anfang"), true}, {QStringLiteral("auch"), auch},
                                {QStringLiteral("signal"), QStringLiteral("doppelklick")}};
         const QJsonObject a = fklient.warte(baum, [](const QJsonObject& a) { return a.value(QStringLiteral("ok")).toBool(); }, 20000);
@@ -1408,6 +1424,212 @@ protected:
         return bild(QStringLiteral("97_gas_verbunden"));
     }
 
+    // ---- the gas net and the gas fault of the year
+
+    static QJsonObject gas_netzform()
+    {
+        return {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CGasNetzErfassungWidget")}};
+    }
+    static QJsonObject gas_stoerungsform()
+    {
+        return {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CGasStoerungErfassungWidget")}};
+    }
+
+    // A tab of the open gas form.
+    QString gas_reiter(const QString& text)
+    {
+        return muss(QStringLiteral("reiter"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("ftabWidget")},
+                                               {QStringLiteral("text"), text}});
+    }
+
+    // "Prüfbericht" of a gas form: the report window that comes up where a
+    // rule fails is pictured and closed again, without a message box.
+    QString gas_pruefen(const QString& bildname)
+    {
+        if (QString f = im_hauptfenster(QStringLiteral("klicke"), QStringLiteral("fpruefButton")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Prüfbericht"), 1500); !f.isEmpty()) return f;
+        if (QString f = bild(bildname); !f.isEmpty()) return f;
+        const QJsonObject a = befehl(QStringLiteral("fenster"));
+        for (const QJsonValue& f : a.value(QStringLiteral("fenster")).toArray()) {
+            const QJsonObject o = f.toObject();
+            if (o.value(QStringLiteral("klasse")).toString() == HAUPT || o.value(QStringLiteral("titel")).toString().isEmpty()) continue;
+            if (QString fehler = muss(QStringLiteral("schliesse"), {{QStringLiteral("fenster"), o.value(QStringLiteral("titel")).toString()},
+                                                                   {QStringLiteral("name"), o.value(QStringLiteral("name")).toString()}});
+                !fehler.isEmpty())
+                return fehler;
+        }
+        return QString();
+    }
+
+    // "Gas Netze/Neuer Netzdatensatz": year, operator, pressure stage and
+    // number in the dialog; the net form opens under the write permission,
+    // its name, the general data and the house connections are typed in,
+    // checked, and clearing the write permission saves it.
+    QString gas_netz_anlegen()
+    {
+        using G = SGasJahresdaten;
+        const QString dialog = QStringLiteral("NeuesGasNetz");
+        if (QString f = menue(QStringLiteral("Gas Netze/Neuer Netzdatensatz")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
+        if (QString f = im_dialog(dialog, QStringLiteral("setze_text"), QStringLiteral("vNNjahr"), {{QStringLiteral("text"), QString::number(G::jahr)}});
+            !f.isEmpty())
+            return f;
+        if (QString f = im_dialog(dialog, QStringLiteral("waehle"), QStringLiteral("cNNevu"), {{QStringLiteral("text"), G::betreiber}}); !f.isEmpty())
+            return f;
+        if (QString f = im_dialog(dialog, QStringLiteral("kurzmenue"), QStringLiteral("cDruckAuswahl"), {{QStringLiteral("pfad"), G::druckstufe}});
+            !f.isEmpty())
+            return f;
+        if (QString f = im_dialog(dialog, QStringLiteral("setze_text"), QStringLiteral("vNNnetzid"), {{QStringLiteral("text"), G::netznummer}});
+            !f.isEmpty())
+            return f;
+        if (QString f = bild(QStringLiteral("100_gas_neues_netz")); !f.isEmpty()) return f;
+        if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("bNNOk")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Neues Gas-Netz")); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(dialog); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(gas_netzform()); !f.isEmpty()) return f;
+
+        if (!befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("fschreiberCheck")}})
+                 .value(QStringLiteral("haken"))
+                 .toBool())
+            if (QString f = schreibberechtigung(true); !f.isEmpty()) return f;
+        if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("fnameEdit"), G::netzname); !f.isEmpty()) return f;
+        if (QString f = gas_reiter(QStringLiteral("Allgemein")); !f.isEmpty()) return f;
+        if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("fAnzahlLVEdit"), G::letztverbraucher); !f.isEmpty())
+            return f;
+        if (QString f = bild_von(gas_netzform(), QStringLiteral("101_gas_netz_allgemein")); !f.isEmpty()) return f;
+        if (QString f = gas_reiter(QStringLiteral("Hausanschlüsse")); !f.isEmpty()) return f;
+        if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("fDNSummeA"), G::hausanschluesse); !f.isEmpty()) return f;
+        if (QString f = bild_von(gas_netzform(), QStringLiteral("102_gas_netz_hausanschluesse")); !f.isEmpty()) return f;
+        if (QString f = gas_pruefen(QStringLiteral("103_gas_netz_geprueft")); !f.isEmpty()) return f;
+        if (QString f = schreibberechtigung(false); !f.isEmpty()) return f;
+        return schliesse_formular(gas_netzform());
+    }
+
+    // "Gas Störungen/Neue Störung" for the net just made and a fault number;
+    // the fault form opens in editing, takes what its fields allow (BNetzA
+    // relevance, the remark), is checked and saved.
+    QString gas_stoerung_anlegen()
+    {
+        using G = SGasJahresdaten;
+        // Faults of a net, no messages first: "Keine Erfassung von Meldungen,
+        // nur Störungen" in the gas settings.
+        const QString einstellungen = QStringLiteral("CGasEinstellungen");
+        if (QString f = menue(QStringLiteral("Datei/Eigenschaften")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(einstellungen); !f.isEmpty()) return f;
+        if (QString f = im_dialog(einstellungen, QStringLiteral("klicke"), QStringLiteral("radioMeldungenNein")); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("104_gas_nur_stoerungen")); !f.isEmpty()) return f;
+        if (QString f = im_dialog(einstellungen, QStringLiteral("klicke"), QStringLiteral("buttonOk")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Eigenschaften Gas"), 1500); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(einstellungen); !f.isEmpty()) return f;
+
+        const QString dialog = QStringLiteral("NeueGasStoerung");
+        if (QString f = menue(QStringLiteral("Gas Störungen/Neue Störung")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
+        // Year and operator as the net was made; the net chosen from its list.
+        const std::pair<QString, QString> auswahl[] = {
+            {QStringLiteral("fjahrCombo"), QString::number(G::jahr)},
+            {QStringLiteral("fnbCombo"), G::betreiber},
+            {QStringLiteral("fnetzCombo"), G::netznummer},
+        };
+        for (const auto& [feld, wert] : auswahl) {
+            const QJsonObject da = befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), feld}});
+            if (!da.value(QStringLiteral("sichtbar")).toBool()) return QStringLiteral("Neue Störung ohne sichtbares %1").arg(feld);
+            if (da.value(QStringLiteral("text")).toString().startsWith(wert)) continue;
+            if (QString f = im_dialog(dialog, QStringLiteral("waehle"), feld, {{QStringLiteral("text"), wert}}); !f.isEmpty()) return f;
+        }
+        if (const QString netz = lies_text({{QStringLiteral("fenster"), dialog}}, QStringLiteral("fnetzCombo")); !netz.endsWith(G::netzname))
+            return QStringLiteral("Neue Störung bietet das Netz '%1'").arg(netz);
+        if (QString f = im_dialog(dialog, QStringLiteral("setze_text"), QStringLiteral("fstoerungsnr"), {{QStringLiteral("text"), G::stoerungsnummer}});
+            !f.isEmpty())
+            return f;
+        if (QString f = bild(QStringLiteral("105_gas_neue_stoerung")); !f.isEmpty()) return f;
+        if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("bNNOk")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Neue Störung")); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(dialog); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(gas_stoerungsform()); !f.isEmpty()) return f;
+
+        const QString schreiben = QStringLiteral("fschreiberCheck");
+        if (!befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), schreiben}})
+                 .value(QStringLiteral("haken"))
+                 .toBool())
+            if (QString f = schreibberechtigung(true, schreiben); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("haken"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("fBNArelevantCheck")},
+                                                       {QStringLiteral("an"), true}});
+            !f.isEmpty())
+            return f;
+        if (QString f = ohne_meldung(QStringLiteral("BNetzA relevant"), 1000); !f.isEmpty()) return f;
+        if (QString f = gas_reiter(QStringLiteral("Bemerkungen")); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("setze_text"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("QTextEdit")},
+                                                            {QStringLiteral("in_klasse"), QStringLiteral("CGasStoerungErfassungWidget")},
+                                                            {QStringLiteral("text"), G::bemerkung}});
+            !f.isEmpty())
+            return f;
+        if (QString f = bild_von(gas_stoerungsform(), QStringLiteral("106_gas_stoerung")); !f.isEmpty()) return f;
+        // The fault's check report only where its rules are there; the traffic light shows either way.
+        if (befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("fpruefButton")}})
+                .value(QStringLiteral("aktiv"))
+                .toBool())
+            if (QString f = gas_pruefen(QStringLiteral("107_gas_stoerung_geprueft")); !f.isEmpty()) return f;
+        if (QString f = schreibberechtigung(false, schreiben); !f.isEmpty()) return f;
+        return schliesse_formular(gas_stoerungsform());
+    }
+
+    // A double click on the row of the gas data tree's tab that begins with the text.
+    QString gas_oeffne_aus_baum(const QString& reiter, const QString& text)
+    {
+        return oeffne_aus_baum(reiter, text, QString(),
+                               {{QStringLiteral("klasse"), QStringLiteral("QTabWidget")}, {QStringLiteral("in_klasse"), QStringLiteral("CGasDockAuswahl")}},
+                               QStringLiteral("CGasKomponentenbaum"));
+    }
+
+    // "Datei/Datenabgleich" reads the gas database in again; the net and the
+    // fault, reopened from the data tree, show what was typed.
+    QString gas_wieder_oeffnen()
+    {
+        using G = SGasJahresdaten;
+        if (QString f = menue(QStringLiteral("Datei/Datenabgleich")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Datenabgleich")); !f.isEmpty()) return f;
+        const QJsonObject frei = fklient.warte(
+            {{QStringLiteral("befehl"), QStringLiteral("fenster")}},
+            [](const QJsonObject& a) { return a.value(QStringLiteral("modal")).toString().isEmpty(); }, 20000);
+        if (!frei.value(QStringLiteral("modal")).toString().isEmpty()) {
+            return QStringLiteral("nach dem Datenabgleich bleibt %1 offen").arg(frei.value(QStringLiteral("modal")).toString());
+        }
+
+        if (QString f = gas_oeffne_aus_baum(QStringLiteral("Netze"), G::netznummer); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(gas_netzform()); !f.isEmpty()) return f;
+        if (QString f = bild_von(gas_netzform(), QStringLiteral("108_gas_netz_wieder_geoeffnet")); !f.isEmpty()) return f;
+        const std::pair<QString, QString> netzfelder[] = {
+            {QStringLiteral("fnameEdit"), G::netzname},
+            {QStringLiteral("fAnzahlLVEdit"), G::letztverbraucher},
+            {QStringLiteral("fDNSummeA"), G::hausanschluesse},
+        };
+        for (const auto& [feld, wert] : netzfelder)
+            if (const QString da = lies_text(gas_netzform(), feld); da != wert)
+                return QStringLiteral("wieder geöffnetes Gasnetz: %1 = '%2' statt '%3'").arg(feld, da, wert);
+        if (QString f = schliesse_formular(gas_netzform()); !f.isEmpty()) return f;
+
+        if (QString f = gas_oeffne_aus_baum(QStringLiteral("Störungen"), G::stoerungsnummer); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(gas_stoerungsform()); !f.isEmpty()) return f;
+        if (QString f = gas_reiter(QStringLiteral("Bemerkungen")); !f.isEmpty()) return f;
+        if (QString f = bild_von(gas_stoerungsform(), QStringLiteral("109_gas_stoerung_wieder_geoeffnet")); !f.isEmpty()) return f;
+        const QString bemerkung = befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("QTextEdit")},
+                                                                 {QStringLiteral("in_klasse"), QStringLiteral("CGasStoerungErfassungWidget")}})
+                                      .value(QStringLiteral("text"))
+                                      .toString();
+        if (bemerkung != G::bemerkung) return QStringLiteral("wieder geöffnete Gasstörung: Bemerkung '%1' statt '%2'").arg(bemerkung, G::bemerkung);
+        if (!befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("fBNArelevantCheck")}})
+                 .value(QStringLiteral("haken"))
+                 .toBool())
+            return QStringLiteral("wieder geöffnete Gasstörung nicht BNetzA-relevant");
+        for (const auto& [feld, wert] : {std::pair<QString, QString>{QStringLiteral("fnr"), G::stoerungsnummer},
+                                         {QStringLiteral("fnetznmrLabel"), G::netznummer},
+                                         {QStringLiteral("fjahr"), QString::number(G::jahr)}})
+            if (const QString da = lies_text(gas_stoerungsform(), feld); da != wert)
+                return QStringLiteral("wieder geöffnete Gasstörung: %1 = '%2' statt '%3'").arg(feld, da, wert);
+        return schliesse_formular(gas_stoerungsform());
+    }
+
     // A command in a dialog on its element of that name.
     QString im_dialog(const QString& dialog, const QString& befehlsname, const QString& name, QJsonObject b = {})
     {
@@ -2009,6 +2231,9 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("10a Szenario mit Objekt und Alterungsmodell anlegen"), [this] { return asset_szenario(); }},
         {QStringLiteral("10b Szenario mit Objekt und Alterungsmodell rechnen"), [this] { return asset_rechnen(); }},
         {QStringLiteral("11 Gas: Sektor wechseln und Datenbank einrichten"), [this] { return gas_sektor(); }},
+        {QStringLiteral("12 Gas: Netz anlegen und speichern"), [this] { return gas_netz_anlegen(); }},
+        {QStringLiteral("13 Gas: Störung anlegen und speichern"), [this] { return gas_stoerung_anlegen(); }},
+        {QStringLiteral("14 Gas: Datenabgleich, Netz und Störung wieder öffnen"), [this] { return gas_wieder_oeffnen(); }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();
     for (const auto& [name, lauf] : schritte) {
