@@ -174,10 +174,12 @@ void lies_wert(CCDataBase* verbindung, const CDBTabelle* tabelle, CDBDaten& date
 {
     switch (tabelle->gib_datentyp(spalte)) {
     case typ_bool: daten.setze_bool(spalte, verbindung->gib_bool(wert, false)); break;
-    case typ_double: daten.setze_double(spalte, verbindung->gib_double(wert)); break;
-    case typ_enum: daten.setze_enum(spalte, static_cast<unsigned int>(verbindung->gib_int(wert))); break;
+    // Numbers raw: NULL and 99999999 stay unset, so that a value never
+    // entered does not come back as 0.
+    case typ_double: daten.setze_double(spalte, verbindung->gib_double_roh(wert)); break;
+    case typ_enum: daten.setze_enum(spalte, static_cast<unsigned int>(verbindung->gib_int_roh(wert))); break;
     case typ_zeile:
-    case typ_int:
+    case typ_int: daten.setze_int(spalte, verbindung->gib_int_roh(wert)); break;
     case typ_id: daten.setze_int(spalte, verbindung->gib_int(wert)); break;
     case typ_text: daten.setze_string(spalte, verbindung->gib_text(wert)); break;
     case typ_zeit:

@@ -97,6 +97,9 @@ TEST_P(GasDatenbank, NetzAnlegenSpeichernLesen)
     EXPECT_EQ(gelesen.gib_netzname(), "Nord'netz");
     EXPECT_DOUBLE_EQ(gelesen.gib_daten().gib_double(e_gn_d_lhastahl), 12.5);
     EXPECT_EQ(gelesen.gib_daten().gib_int(e_gn_i_anzahl_lv), 0);
+    // Values never entered come back unset, not as 0.
+    EXPECT_EQ(gelesen.gib_daten().gib_int(e_gn_i_anzahl_lv, true), 99999999);
+    EXPECT_EQ(gelesen.gib_daten().gib_double(e_gn_d_lhape80, true), 99999999.0);
     EXPECT_TRUE(gelesen.ist_komplett_eingelesen());
     // The key comes with the loader, never from this read.
     EXPECT_EQ(gelesen.gib_schluessel().gib_jahr(), 1999);
