@@ -15,6 +15,7 @@
 #include "foundation/steuer/verzeichnisse.h"
 #include "foundation/widgets/czeitvdn.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDate>
 #include <QDesktopServices>
@@ -24,6 +25,7 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTextStream>
 #include <QThread>
@@ -180,6 +182,17 @@ bool oeffne_dokument(const CQString& pfad)
     if (pfad.isEmpty() || !info.isFile()) return false;
     // The absolute path can never be taken for an option of the viewer.
     return QProcess::startDetached(betrachter, QStringList{info.absoluteFilePath()});
+}
+
+bool ist_thema_aktiv()
+{
+    static int thema = -1;  // -1: not yet decided
+    if (thema < 0) {
+        if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || !QApplication::style()) return false;
+        const QString name = QApplication::style()->objectName().toLower();
+        thema = name == QLatin1String("windowsxp") || name == QLatin1String("windowsvista") ? 1 : 0;
+    }
+    return thema == 1;
 }
 
 QString gib_titel_nicht_implementiert() { return QStringLiteral("Noch nicht implementiert"); }

@@ -26,6 +26,12 @@ bool oeffne_dokument(const CQString& pfad);
 // events (a modal job dialog does).
 void fuehre_im_gui_thread_aus(const std::function<void()>& aufgabe);
 
+// Whether the program runs under a themed Windows style (the style's name
+// "windowsxp" or "windowsvista"); decided once, at the first call after the
+// application object exists. List containers choose by it how their scroll
+// area takes the window colour.
+bool ist_thema_aktiv();
+
 // Titles of the two not-implemented boxes (the log lines keep
 // "NOT_IMPLEMENTED" / "NEVER_IMPLEMENTED" as their key).
 QString gib_titel_nicht_implementiert();

@@ -32,6 +32,7 @@ enum class EGasStoerungsseite {
     unfall,           // accidents, current form
     unterbrechungen,  // supply interruptions (container and list)
     altdaten,         // old data
+    kunden_eintritt,  // customer onset page inside the event page (no tab)
     anzahl
 };
 
@@ -58,6 +59,16 @@ public:
     // Forwarding page: the plain text of its message-text field.
     virtual QString gib_meldungstext() const { return QString(); }
     virtual bool hat_meldungstext() const { return false; }
+    // Forwarding page: marks its mandatory entries for the record (after the
+    // event page changed the alarm level).
+    virtual void setze_pflicht(CGasStoerung* stoerung) { (void)stoerung; }
+    // Accident page of the older form, called by the occurrence pages:
+    // clear its accident data in the record, or write its current entries
+    // into the record.
+    virtual void leere_unfalldaten() {}
+    virtual void uebernimm_unfalldaten() {}
+    // Supply-interruption tab: the head page's sums after stages changed.
+    virtual void aktualisiere_summen() {}
 };
 
 // Builds a page of the kind for the form (parent: the form's tab widget,

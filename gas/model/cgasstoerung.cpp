@@ -4,6 +4,7 @@
 #include "gas/model/cgasnetze.h"
 #include "gas/model/cgasschaden.h"
 #include "gas/model/cgasversorgungsstufen.h"
+#include "gas/model/cssgasinterface.h"
 #include "gas/model/gas_bezeichner.h"
 #include "gas/model/gas_plausi_dienste.h"
 #include "sektor/sektor_dienste.h"
@@ -14,6 +15,7 @@
 #include "foundation/steuer/meldung.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 
 #include <algorithm>
 #include <cstdlib>
@@ -628,3 +630,23 @@ std::vector<CGasStoerung*> CGasStoerung::gib_stoerungen_im_zeitfenster(unsigned 
         ergebnis.push_back(eintrag.second);
     return ergebnis;
 }
+
+void CGasStoerung::setze_statushandle(const CSSGasInterface* handle)
+{
+    fstatuswidget = handle ? handle->gib_statuswidget() : nullptr;
+}
+
+void CGasStoerung::setze_mailergebnis(int code, const CQString& text)
+{
+    if (code == 11)
+        setze_string(e_gs_s_email_beginn, text);
+    else if (code == 12)
+        setze_string(e_gs_s_email_ende, text);
+    else
+        return;
+    if (auto* label = qobject_cast<QLabel*>(fstatuswidget.data())) label->setText(text);
+}
+
+void CGasStoerung::setze_schreibschalter(bool an) { setze_globalen_schreibschutz(an); }
+
+bool CGasStoerung::ist_schreibschalter() { return gib_globalen_schreibschutz(); }

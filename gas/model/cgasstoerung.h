@@ -27,6 +27,7 @@ class CEingabeInterface;
 class CGasDokument;
 class CGasInfoBasis;
 class CGasSchaden;
+class CSSGasInterface;
 class CGasVersorgungsstufen;
 
 // Element slot of the label that shows the e-mail state of a fault.
@@ -433,6 +434,19 @@ public:
     // Damage cause derived from e_gs_s_a: empty for no cause, "1" for 2x,
     // "9" for Gx, "3" for "03", else "2".
     CQString gib_ursache_aus_anlass() const;
+    // The process-wide write switch of the gas records (the sectors' global
+    // write protection): on while pages fill themselves, so check states are
+    // stored only when forced; the fault form turns it off after filling.
+    static void setze_schreibschalter(bool an);
+    static bool ist_schreibschalter();
+    // Notification mails: the page that sent the last one hands its status
+    // handle; the record keeps only a guarded reference to the handle's
+    // widget, so a result arriving after the page closed reaches no widget.
+    void setze_statushandle(const CSSGasInterface* handle);
+    QWidget* gib_statuswidget() const { return fstatuswidget.data(); }
+    // The mail transfer's result: code 11 writes e_gs_s_email_beginn, 12
+    // e_gs_s_email_ende; a status widget that is a label shows the text.
+    void setze_mailergebnis(int code, const CQString& text);
     // ---- checks: members the check rules need (group C)
     // ---- entry forms: members the fault form needs (group E)
 
@@ -453,6 +467,7 @@ private:
     int fid = -1;
     mutable std::unique_ptr<CGasDokument> fdokumente;
     std::map<int, QPointer<QWidget>> felemente;
+    QPointer<QWidget> fstatuswidget;
     bool fkomplett_eingelesen = false;
     bool fschreibberechtigung = false;
     bool fschreibrecht = true;

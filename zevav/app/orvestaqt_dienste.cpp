@@ -12,6 +12,14 @@
 #include "asset/mengen_registrierung.h"
 #include "gas/anlagen/gas_anlagenseiten_registrierung.h"
 #include "gas/anlagen/gas_odorierungsseiten_registrierung.h"
+#include "gas/detail/gas_kundenanlagen_registrierung.h"
+#include "gas/detail/gas_meldungsseiten_registrierung.h"
+#include "gas/detail/gas_weiterleitung_registrierung.h"
+#include "gas/meldung/gas_ereignisseite_registrierung.h"
+#include "gas/meldung/gas_kurzmeldung_registrierung.h"
+#include "gas/seiten/gas_eintrittsseiten_registrierung.h"
+#include "gas/seiten/gas_unfallseiten_registrierung.h"
+#include "gas/seiten/unterbrechung/gas_unterbrechungsseite_registrierung.h"
 #include "gas/forms/gas_netzformular_registrierung.h"
 #include "gas/forms/gas_neuanlage_registrierung.h"
 #include "gas/forms/gas_stoerungsformular_registrierung.h"
@@ -177,4 +185,15 @@ void registriere_orvestaqt_dienste()
     // Installation and odorisation pages of the gas forms.
     registriere_gas_odorierungsseiten();
     registriere_gas_anlagenseiten();
+    // The fault form's onset, damage, accident and interruption pages.
+    registriere_gas_eintrittsseiten();
+    registriere_gas_unfall_und_schadensseiten();
+    registriere_gas_unterbrechungsseite();
+    // The fault form's detail pages and forwarding.
+    registriere_gas_weiterleitung_und_altdaten();
+    registriere_gas_meldung_hal_schaden_oe();
+    registriere_gas_kunden_und_technikseiten();
+    // The gas message intake.
+    registriere_gas_ereignisseite();
+    registriere_gas_kurzmeldung_und_hinweis();
 }

@@ -4,6 +4,7 @@
 #include "gas/model/cgasnetze.h"
 #include "gas/model/cgasschaden.h"
 #include "gas/model/cgasversorgungsstufen.h"
+#include "gas/model/cssgasinterface.h"
 #include "gas/model/gas_bezeichner.h"
 #include "gas/model/gas_plausi_dienste.h"
 #include "sektor/sektor_dienste.h"
@@ -480,3 +481,41 @@ TEST_F(CGasStoerungTest, ReportTextsArePackedInTheComment)
 }
 
 }  // namespace
+
+TEST_F(CGasStoerungTest, MailResultsReachOnlyTheLabelOfTheLastLivingSender)
+{
+    CGasStoerung s;
+    // No sender: only the column.
+    s.setze_mailergebnis(11, CQString("gesendet"));
+    EXPECT_EQ(s.gib_string(e_gs_s_email_beginn), CQString("gesendet"));
+
+    QLabel beginn, ende;
+    CSSGasInterface hb(&beginn), he(&ende);
+    s.setze_statushandle(&hb);
+    s.setze_mailergebnis(11, CQString("Beginn ok"));
+    s.setze_statushandle(&he);
+    s.setze_mailergebnis(12, CQString("Ende ok"));
+    EXPECT_EQ(beginn.text(), QStringLiteral("Beginn ok"));
+    EXPECT_EQ(ende.text(), QStringLiteral("Ende ok"));
+    EXPECT_EQ(s.gib_string(e_gs_s_email_ende), CQString("Ende ok"));
+    // Unknown codes change nothing.
+    s.setze_mailergebnis(13, CQString("x"));
+    EXPECT_EQ(ende.text(), QStringLiteral("Ende ok"));
+
+    // A widget that is not a label, and one that is gone.
+    QWidget kein_label;
+    CSSGasInterface hk(&kein_label);
+    s.setze_statushandle(&hk);
+    s.setze_mailergebnis(11, CQString("b2"));
+    EXPECT_EQ(s.gib_string(e_gs_s_email_beginn), CQString("b2"));
+    {
+        auto weg = std::make_unique<QLabel>();
+        CSSGasInterface hw(weg.get());
+        s.setze_statushandle(&hw);
+        weg.reset();
+        EXPECT_EQ(hw.gib_statuswidget(), nullptr);
+    }
+    s.setze_mailergebnis(12, CQString("spaet"));
+    EXPECT_EQ(s.gib_string(e_gs_s_email_ende), CQString("spaet"));
+    EXPECT_TRUE(CSSGasInterface(nullptr).ist_typ(CSSGasInterface::klassen_id()));
+}
