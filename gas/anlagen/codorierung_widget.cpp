@@ -2,6 +2,7 @@
 
 #include "gas/model/codorierung.h"
 #include "gas/model/gas_bezeichner.h"
+#include "gas/model/gas_zahlen.h"
 
 #include "foundation/widgets/clineedit.h"
 #include "foundation/widgets/czeitvdn.h"
@@ -164,9 +165,7 @@ bool COdorierung_widget::schreibe_uint(int spalte, CLineEdit* edit)
 {
     if (!fodorierung || fblockiert)
         return false;
-    bool ok = false;
-    const int zahl = edit->gib_text().toInt(&ok, 10);
-    fodorierung->setze_uint(spalte, ok ? zahl : kNichtGesetzt);
+    fodorierung->setze_uint(spalte, lies_gas_anzahl(edit->gib_text()));
     return true;
 }
 
@@ -174,10 +173,7 @@ bool COdorierung_widget::schreibe_double(int spalte, CLineEdit* edit)
 {
     if (!fodorierung || fblockiert)
         return false;
-    const CQString text = edit->gib_text();
-    bool ok = false;
-    const double zahl = text.isEmpty() ? 0.0 : text.toDouble(&ok);
-    fodorierung->setze_double(spalte, ok ? zahl : static_cast<double>(kNichtGesetzt));
+    fodorierung->setze_double(spalte, lies_gas_zahl(edit->gib_text()));
     return true;
 }
 

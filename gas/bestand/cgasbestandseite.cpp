@@ -3,6 +3,7 @@
 #include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/model/cgasnetz.h"
 #include "gas/model/gas_bezeichner.h"
+#include "gas/model/gas_zahlen.h"
 
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
@@ -49,19 +50,17 @@ QString CGasBestandSeite::gib_zahltext(double wert) { return QStringLiteral("%1"
 
 bool CGasBestandSeite::lies_laenge(const QString& text, double& wert)
 {
-    bool ok = false;
-    const double gelesen = CQString(text).toDouble(&ok);
-    if (ok)
-        wert = gelesen;
-    return ok;
+    const double gelesen = lies_gas_zahl(text);
+    if (gelesen == double(kNichtGesetzt))
+        return false;
+    wert = gelesen;
+    return true;
 }
 
 bool CGasBestandSeite::lies_anzahl(const QString& text, unsigned& wert)
 {
-    // toInt: no sign check of its own; a negative count is no count.
-    bool ok = false;
-    const int gelesen = text.toInt(&ok, 10);
-    if (!ok || gelesen < 0)
+    const int gelesen = lies_gas_anzahl(text);
+    if (gelesen == int(kNichtGesetzt))
         return false;
     wert = static_cast<unsigned>(gelesen);
     return true;

@@ -35,7 +35,7 @@ public:
     static bool ist_double_spalte(int spalte);
     // "%1" in the general format (six significant digits), C notation.
     static QString gib_zahltext(double wert);
-    // A length as CQString::toDouble reads it.
+    // A length as the gas forms read decimals (lies_gas_zahl).
     static bool lies_laenge(const QString& text, double& wert);
     // A count: a whole number 0 .. 2147483647 in base 10.
     static bool lies_anzahl(const QString& text, unsigned& wert);

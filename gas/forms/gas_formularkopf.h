@@ -4,6 +4,8 @@
 // the lock protocol and the messages of saving and locking.
 #pragma once
 
+#include "gas/model/gas_zahlen.h"
+
 #include "foundation/steuer/cqstring.h"
 
 #include <QString>
@@ -98,18 +100,6 @@ QString gib_gas_netz_schluesseltext(const CGasSchluessel& schluessel);
 // The check report of a record in a new HTML viewer under the main widget
 // ("pruefbericht"); nothing when text is empty.
 void zeige_gas_pruefbericht(const QString& text, const QString& titel);
-
-// An entered decimal: C format, the system locale, or a decimal comma (the
-// number fields turn the point into a comma); 99999999 when it is none.
-double lies_gas_zahl(const QString& text);
-// Six significant digits, point as separator; empty for 99999999.
-QString gib_gas_zahltext(double wert);
-
-// An entered count: unset (99999999) for an empty text, a text that is no
-// whole number and a negative number (the count columns are unsigned).
-int lies_gas_anzahl(const QString& text);
-// Decimal digits; empty for 99999999.
-QString gib_gas_anzahltext(int wert);
 
 class CSektorDatensatz;
 // A line edit bound to a column of a record: a count (unsigned) or a
