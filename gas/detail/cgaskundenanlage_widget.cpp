@@ -59,19 +59,9 @@ CGasKundenanlage_widget::CGasKundenanlage_widget(CGasStoerung* stoerung, QWidget
     blockiere_signale(false);
 }
 
-CGasKundenanlage_widget::~CGasKundenanlage_widget()
-{
-    // Only this page's own links: another page may hold a column's link.
-    if (!fstoerung)
-        return;
-    const std::pair<int, CPopupAuswahl*> links[] = {{e_gs_s_uav, fGasartAuswahl},
-                                                     {e_gs_s_komp_kunde_hausart, fGebaeudeartAuswahl},
-                                                     {e_gs_s_ua, fEreignisAuswahl},
-                                                     {e_gs_s_uus, fEreignisursacheAuswahl},
-                                                     {e_gs_s_uar, fAnlageteilAuswahl}};
-    for (const auto& [spalte, auswahl] : links)
-        fstoerung->entferne_eingabe(spalte, auswahl->gib_eingabeinterface());
-}
+// The form withdraws the record's links of its pages when it lets go of the
+// record; the page is deleted later, when the record may be gone.
+CGasKundenanlage_widget::~CGasKundenanlage_widget() = default;
 
 void CGasKundenanlage_widget::baue_formular()
 {

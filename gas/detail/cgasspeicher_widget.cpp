@@ -55,11 +55,8 @@ CGasSpeicher_widget::CGasSpeicher_widget(QWidget* parent, const char* name, Qt::
     blockiere_signale(false);
 }
 
-CGasSpeicher_widget::~CGasSpeicher_widget()
-{
-    if (fstoerung)
-        fstoerung->entferne_eingabe(e_gs_s_komp_spei_typ, fSpeichertypAuswahl->gib_eingabeinterface());
-}
+// The form withdraws the record's links when it lets go of the record.
+CGasSpeicher_widget::~CGasSpeicher_widget() = default;
 
 void CGasSpeicher_widget::baue_formular()
 {

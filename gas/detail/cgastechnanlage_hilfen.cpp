@@ -8,6 +8,10 @@
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
+#include "foundation/widgets/clineedit.h"
+#include "foundation/widgets/cpushbutton.h"
+
+#include <algorithm>
 
 CPopupAuswahl* gib_gas_auswahl(QWidget* eltern, const char* name, int minbreite)
 {
@@ -24,6 +28,10 @@ void richte_gas_auswahl_ein(CPopupAuswahl* auswahl, const CQString& katalog, con
     auswahl->leere_menue();
     auswahl->setze_infobasis(CGasInfoBasis::finde_katalog(katalog));
     auswahl->setze_beschreibung(CQString(beschreibung));
+    // Room for the edit and the whole caption.
+    const int noetig = auswahl->gib_edit()->minimumWidth() + auswahl->gib_knopf()->sizeHint().width() + 12;
+    auswahl->setMinimumWidth(std::max(auswahl->minimumWidth(), noetig));
+    auswahl->setMaximumWidth(std::max(auswahl->maximumWidth(), noetig));
 }
 
 bool ist_gas_katalogcode(const CQString& katalog, const CQString& code)
