@@ -95,16 +95,19 @@ TEST_F(Technanlage, DerStoerortWaehltUnterformularTitelUndUeberschrift)
         seite.setze_stoerung(stoerungen.back().get());
         const std::string fall = std::string(f.ort) + "/" + std::to_string(f.stufe);
         QWidget* w = sichtbar(seite);
-        if (f.gruppe && f.klasse)
+        if (f.gruppe && f.klasse) {
             ASSERT_NE(w, nullptr) << fall;
-        if (f.gruppe)
+        }
+        if (f.gruppe) {
             EXPECT_EQ(std::string(w ? w->metaObject()->className() : ""), std::string(f.klasse ? f.klasse : ""))
                 << fall;
+        }
         EXPECT_EQ(seite.fplatzhaltergB->title(), QString::fromUtf8(f.titel)) << fall;
         EXPECT_EQ(!seite.fplatzhaltergB->isHidden(), f.gruppe) << fall;
         EXPECT_EQ(!seite.ueberschrift->isHidden(), f.ueberschrift) << fall;
-        if (f.kopf)
+        if (f.kopf) {
             EXPECT_EQ(seite.ueberschrift->text(), QString::fromUtf8(f.kopf)) << fall;
+        }
     }
     // One instance per kind, made on first need as children of the group box.
     EXPECT_EQ(seite.fplatzhaltergB->findChildren<CGasHausregelgeraet_widget*>().size(), 1);

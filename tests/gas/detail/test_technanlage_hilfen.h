@@ -1,7 +1,7 @@
 // What the tests of the customer and technical installation pages share:
 // the table description and the shipped catalogues, a counting check
-// service, a fault of a year, pressure level and fault location, a pick
-// list choice and a picture of every column of a record.
+// service, a fault of a year, pressure level and fault location and a pick
+// list choice.
 #pragma once
 
 #include "gas/model/cgasstoerung.h"
@@ -62,22 +62,5 @@ protected:
     int stille_pruefungen = 0;
     bool fschreibschutz = true;
 };
-
-// Every value of the record, for comparisons before and after.
-inline QStringList gas_stoerungsabbild(const CGasStoerung& s)
-{
-    QStringList werte;
-    for (int spalte = 0; spalte < 400; ++spalte) {
-        const CZeitVDN z = s.gib_zeit(spalte);
-        werte << QStringLiteral("%1:%2:%3:%4:%5:%6")
-                     .arg(spalte)
-                     .arg(s.gib_string(spalte))
-                     .arg(s.gib_double(spalte, true))
-                     .arg(s.gib_uint(spalte, true))
-                     .arg(s.gib_bool(spalte))
-                     .arg(z.gib_qdatetime().toString(Qt::ISODateWithMs));
-    }
-    return werte;
-}
 
 }  // namespace orvesta::test
