@@ -12,10 +12,13 @@
 #include "gas/detail/cgashausregelgeraet_widget.h"
 #include "gas/detail/cgasspeicher_widget.h"
 #include "gas/detail/cgastankstelle_widget.h"
+#include "gas/detail/cgastechnanlage_hilfen.h"
 #include "gas/detail/cgastechnanlage_widget.h"
 #include "gas/forms/gas_seiten.h"
 
 #include "evaluations/cpopupauswahlinterface.h"
+#include "foundation/core/cfehler.h"
+#include "foundation/core/fangen.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
@@ -390,6 +393,51 @@ TEST_F(Technanlage, TankstelleDatumOrtUndKomponenten)
     EXPECT_EQ(form.fInbetriebnahmedateEdit->date(), QDate(1945, 9, 1));
     for (const SFall& f : faelle)
         EXPECT_EQ(f.box->isChecked(), f.box == form.ftank_ltgcB) << f.box->objectName().toStdString();
+}
+
+// Answers the warnings and keeps their texts.
+class CWarnungen : public CShellDienste {
+public:
+    CWarnungen() { setze_shell_dienste(this); }
+    ~CWarnungen() override { setze_shell_dienste(nullptr); }
+    int melde_warnung(QWidget* eltern, const CQString& titel, const CQString& text, int, int) override
+    {
+        texte << QString(titel) + QStringLiteral(" | ") + QString(text);
+        fenster = eltern;
+        return KNOPF_OK;
+    }
+    int melde_kritisch(QWidget*, const CQString&, const CQString& text, int, int) override
+    {
+        texte << QString(text);
+        return KNOPF_OK;
+    }
+    QStringList texte;
+    QWidget* fenster = nullptr;
+};
+
+TEST_F(Technanlage, AbgelehnterCodeLeertDieAuswahlUndGibtDieSignaleFrei)
+{
+    CWarnungen warnungen;
+    auto s = neue_stoerung("30");
+    CGasHausregelgeraet_widget form;
+    form.setze_stoerung(s.get());
+    waehle(form.fArmaturengruppeAuswahl, "2");
+    ASSERT_EQ(form.fArmaturengruppeAuswahl->gib_text(), "2");
+    bool frei = false;
+    schreibe_gas_auswahl(
+        form.fArmaturengruppeAuswahl, [] { throw CFehler(E_WARNUNG, "kein Code"); }, "CGasHausregelgeraet_widget", 42,
+        [&frei] { frei = true; });
+    ASSERT_FALSE(warnungen.texte.isEmpty());
+    EXPECT_EQ(warnungen.texte.front(), QStringLiteral("Fehler in Auswahl | 2 ist keine gültige Kennziffer!"));
+    EXPECT_EQ(warnungen.fenster, form.fArmaturengruppeAuswahl);
+    EXPECT_EQ(form.fArmaturengruppeAuswahl->gib_text(), "");
+    EXPECT_TRUE(frei);
+    // A write that succeeds reports nothing.
+    warnungen.texte.clear();
+    frei = false;
+    schreibe_gas_auswahl(form.fArmaturengruppeAuswahl, [] {}, "CGasHausregelgeraet_widget", 43, [&frei] { frei = true; });
+    EXPECT_TRUE(warnungen.texte.isEmpty());
+    EXPECT_FALSE(frei);
 }
 
 TEST_F(Technanlage, TexteUndBildschirmfotos)
