@@ -1,10 +1,10 @@
 #include "gas/detail/cgastechnanlage_widget.h"
 
+#include "gas/anlagen/gas_anlagendetail.h"
 #include "gas/detail/cgashausregelgeraet_widget.h"
 #include "gas/detail/cgasspeicher_widget.h"
 #include "gas/detail/cgastankstelle_widget.h"
 #include "gas/detail/cgastechnanlage_hilfen.h"
-#include "gas/anlagen/gas_anlagendetail.h"
 #include "gas/forms/gas_formularkopf.h"
 #include "gas/model/cgasinfobasis.h"
 #include "gas/model/cgasstoerung.h"
