@@ -6,6 +6,8 @@
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"
+#include "evaluations/cpopupauswahl.h"
+#include "evaluations/cpopupauswahlinterface.h"
 #include "zevav/model/ceingabeinterface.h"
 
 #include "foundation/core/fangen.h"
@@ -169,9 +171,12 @@ void CGasStoerungErfassungWidget::loese_vom_datensatz()
             if (element.second && isAncestorOf(element.second)) fstoerung->setze_element(element.first, nullptr);
         std::vector<std::pair<int, CEingabeInterface*>> eingaben(fstoerung->gib_eingaben().begin(),
                                                                  fstoerung->gib_eingaben().end());
-        for (const auto& e : eingaben)
-            if (auto* w = dynamic_cast<QWidget*>(e.second); w && isAncestorOf(w))
-                fstoerung->entferne_eingabe(e.first, e.second);
+        for (const auto& e : eingaben) {
+            // A pick list's link is its adapter, not a widget.
+            QWidget* w = dynamic_cast<QWidget*>(e.second);
+            if (const auto* a = dynamic_cast<const CPopupAuswahlInterface*>(e.second)) w = a->gib_feld();
+            if (w && isAncestorOf(w)) fstoerung->entferne_eingabe(e.first, e.second);
+        }
         fstoerung = nullptr;
     }
 }

@@ -43,23 +43,6 @@ protected:
     CGasFormularUmgebung fumgebung;
 };
 
-// Every value of the record, for comparisons before and after.
-QStringList abbild(const CGasStoerung& s)
-{
-    QStringList werte;
-    for (int spalte = 0; spalte < 400; ++spalte) {
-        const CZeitVDN z = s.gib_zeit(spalte);
-        werte << QStringLiteral("%1:%2:%3:%4:%5:%6")
-                     .arg(spalte)
-                     .arg(s.gib_string(spalte))
-                     .arg(s.gib_double(spalte, true))
-                     .arg(s.gib_uint(spalte, true))
-                     .arg(s.gib_bool(spalte))
-                     .arg(z.gib_qdatetime().toString(Qt::ISODateWithMs));
-    }
-    return werte;
-}
-
 // The three detail forms, filled with one record.
 struct SDetailformen {
     explicit SDetailformen(CGasStoerung* stoerung)
@@ -142,10 +125,10 @@ TEST_F(AnlagenDetails, FuellenSchreibtNichtsZurueck)
     s->setze_double(e_gs_d_komp_mop, 1234567.0);
     s->setze_uint(e_gs_i_komp_verd_instleist, 120);
     s->setze_uint(e_gs_i_komp_verd_leist, 0);
-    const QStringList vorher = abbild(*s);
+    const QStringList vorher = orvesta::test::gas_stoerungsabbild(*s);
     SDetailformen formen(s.get());
     auto& [druck, bio, verd] = formen;
-    EXPECT_EQ(abbild(*s), vorher);
+    EXPECT_EQ(orvesta::test::gas_stoerungsabbild(*s), vorher);
     for (QCheckBox* b : druck.findChildren<QCheckBox*>())
         EXPECT_TRUE(b->isChecked()) << b->objectName().toStdString();
     EXPECT_TRUE(druck.fmessstreckecB->isHidden());

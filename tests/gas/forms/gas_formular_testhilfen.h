@@ -1,10 +1,11 @@
 // What the tests of the gas net and odorisation forms share: the record
 // stores from the shipped table description, a net of a given stage, year
-// and schema, the screenshot folder and the customer version while a test
-// runs.
+// and schema, a picture of a fault record's values, the screenshot folder
+// and the customer version while a test runs.
 #pragma once
 
 #include "gas/model/cgasnetz.h"
+#include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"
 #include "gas/model/registrierung_gas.h"
 #include "tests/gas/model/gas_testzugriff.h"
@@ -12,6 +13,7 @@
 #include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/ebool.h"
+#include "foundation/widgets/czeitvdn.h"
 
 #include <QDir>
 #include <QLineEdit>
@@ -53,6 +55,23 @@ inline QStringList gas_tabtexte(const QTabWidget* tabs)
     for (int i = 0; i < tabs->count(); ++i)
         texte << tabs->tabText(i);
     return texte;
+}
+
+// Every value of a fault record, for comparisons before and after.
+inline QStringList gas_stoerungsabbild(const CGasStoerung& s)
+{
+    QStringList werte;
+    for (int spalte = 0; spalte < 400; ++spalte) {
+        const CZeitVDN z = s.gib_zeit(spalte);
+        werte << QStringLiteral("%1:%2:%3:%4:%5:%6")
+                     .arg(spalte)
+                     .arg(s.gib_string(spalte))
+                     .arg(s.gib_double(spalte, true))
+                     .arg(s.gib_uint(spalte, true))
+                     .arg(s.gib_bool(spalte))
+                     .arg(z.gib_qdatetime().toString(Qt::ISODateWithMs));
+    }
+    return werte;
 }
 
 // Empties the field and types the text key by key.

@@ -655,6 +655,8 @@ std::vector<SDienst> globale_haken()
         {"sektor/csektorsqlskript.h", "FFrage", [] { return CSektorSqlSkript::ist_frage_gesetzt(); }},
         {"gas/model/gas_fremddienste.h", "FGasDvgwAnsprechpartner", [] { return ist_gas_dvgw_ansprechpartner_gesetzt(); }},
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::ereignis); }},
+        {"gas/forms/gas_seiten.h", "FGasStoerungsseite(kundenanlage)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::kundenanlage); }},
+        {"gas/forms/gas_seiten.h", "FGasStoerungsseite(gta)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::gta); }},
         {"gas/forms/gas_seiten.h", "FGasAnlagendetail", [] { return static_cast<bool>(gib_gas_anlagendetail(EGasAnlagendetail::druckregel)); }},
     };
 }

@@ -1,0 +1,36 @@
+// What the customer and technical installation pages and their sub-forms
+// share: pick lists on gas catalogues, a code shown only when its
+// catalogue holds it, the guarded write of a chosen code and the rule
+// checks after a change.
+#pragma once
+
+#include "foundation/steuer/cqstring.h"
+
+#include <QString>
+
+#include <functional>
+
+class CGasStoerung;
+class CPopupAuswahl;
+class QWidget;
+
+// A pick list at least minbreite wide (MinimumExpanding x Preferred, strong
+// focus) with the catalogue and the caption "- Bitte Auswahl <thema> -".
+CPopupAuswahl* gib_gas_auswahl(QWidget* eltern, const char* name, int minbreite);
+void richte_gas_auswahl_ein(CPopupAuswahl* auswahl, const CQString& katalog, const QString& beschreibung);
+// True when the catalogue of that name holds the code.
+bool ist_gas_katalogcode(const CQString& katalog, const CQString& code);
+// Shows the column's code when the catalogue holds it; otherwise the pick
+// list keeps what it shows.
+void zeige_gas_code(CPopupAuswahl* auswahl, const CGasStoerung& stoerung, int spalte, const CQString& katalog);
+// Runs schreiben; an error of the program's error family is answered by the
+// warning "%1 ist keine gültige Kennziffer!" over the pick list, the pick
+// list emptied, "Exception in <klasse>. line:<zeile>" logged, the error
+// reported and signale_frei.
+void schreibe_gas_auswahl(CPopupAuswahl* auswahl, const std::function<void()>& schreiben, const char* klasse,
+                          int zeile, const std::function<void()>& signale_frei);
+// The gas rule checks with notification; results dropped. Nothing while no
+// checks are registered.
+void pruefe_gas_stoerung(CGasStoerung& stoerung);
+// A stored count as the fields show it: empty for 0 and 99999999.
+QString gib_gas_zaehltext(int wert);
