@@ -84,7 +84,6 @@ void CUnfall_alt_widget::baue_formular()
 {
     setObjectName(QStringLiteral("ui_gasunfall_alt"));
     setWindowTitle(tr_form("Unfälle"));
-    resize(627, 420);
     auto* gitter = gib_unfall_gitter(this, 3);
     gitter->setObjectName(QStringLiteral("gridLayout"));
 
@@ -154,9 +153,14 @@ void CUnfall_alt_widget::baue_formular()
     fURMAuswahl->setObjectName(QStringLiteral("fURMAuswahl"));
     fUNWAuswahl->setObjectName(QStringLiteral("fUNWAuswahl"));
     LUBJ = gib_unfall_label(this, "LUBJ", tr_form("Errichtungs/Baujahr") + QLatin1Char('\n') + tr_form("der Anlage UBJ"));
+    LUBJ->setMinimumHeight(LUBJ->fontMetrics().size(0, LUBJ->text()).height() + 2);
     fUBJLineEdit = new CLineEdit(this);
     fUBJLineEdit->setObjectName(QStringLiteral("fUBJLineEdit"));
-    fUBJLineEdit->setMaximumWidth(40);
+    // Four digits must show under any font.
+    const int ziffern = qMax(40, fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    fUBJLineEdit->setMaximumWidth(ziffern);
+    fUVALineEdit->setMaximumWidth(ziffern);
+    fUTALineEdit->setMaximumWidth(ziffern);
     unfall->addWidget(LUBJ, 9, 0);
     unfall->addWidget(fUBJLineEdit, 9, 1);
     unfall->addItem(new QSpacerItem(314, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 9, 2, 1, 3);
@@ -168,6 +172,8 @@ void CUnfall_alt_widget::baue_formular()
                         fUVALineEdit, fUTALineEdit, fUGSLineEdit, fUAAuswahl, fUAVAuswahl,
                         fUUSAuswahl, fUARAuswahl, fURMAuswahl, fUNWAuswahl, fUBJLineEdit};
     for (size_t i = 1; i < sizeof(folge) / sizeof(folge[0]); ++i) setTabOrder(folge[i - 1], folge[i]);
+    // The sizes are minimums: the platform font may need more.
+    resize(QSize(627, 420).expandedTo(minimumSizeHint()));
 }
 
 void CUnfall_alt_widget::blockiere_signale(bool ablockSignals)

@@ -47,7 +47,7 @@ std::pair<CQString, CQString> lies_dvgw_ansprechpartner_text(const QByteArray& i
 
 QString gib_dvgw_konfdatei(const QString& evu)
 {
-    static const QRegularExpression erlaubt(QStringLiteral("^[0-9A-Za-z]+$"));
+    static const QRegularExpression erlaubt(QStringLiteral("\\A[0-9A-Za-z]+\\z"));
     if (!erlaubt.match(evu).hasMatch()) return QString();
     return QStringLiteral("DVGW_BN_") + evu + QStringLiteral(".conf");
 }

@@ -52,7 +52,6 @@ void CUnfall_widget::baue_formular()
 {
     setObjectName(QStringLiteral("ui_gasunfall"));
     setWindowTitle(tr_form("Unfälle"));
-    resize(646, 240);
     auto* gitter = gib_unfall_gitter(this, 3);
     auto* oben = new QGridLayout;
     oben->setSpacing(3);
@@ -98,6 +97,8 @@ void CUnfall_widget::baue_formular()
     gitter->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 2, 1);
     gitter->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 0);
     setTabOrder(fAufstellungE, fNameE);
+    // The sizes are minimums: the platform font may need more.
+    resize(QSize(646, 240).expandedTo(minimumSizeHint()));
 }
 
 void CUnfall_widget::blockiere_signale(bool ablockSignals)

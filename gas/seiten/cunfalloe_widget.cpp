@@ -54,7 +54,6 @@ void CUnfallOE_widget::baue_formular()
 {
     setObjectName(QStringLiteral("ui_gasunfalloe"));
     setWindowTitle(tr_form("Unfälle"));
-    resize(627, 335);
     auto* gitter = gib_unfall_gitter(this, 3);
     auto* oben = new QGridLayout;
     oben->setSpacing(3);
@@ -114,6 +113,8 @@ void CUnfallOE_widget::baue_formular()
     QWidget* folge[] = {fNameGVULineEdit, fTelefonGVULineEdit, fEMailGVULineEdit, fUOAuswahl, fUVALineEdit,
                         fUTALineEdit,     fUAAuswahl,          fUUSAuswahl,       fUARAuswahl, fURMAuswahl};
     for (size_t i = 1; i < sizeof(folge) / sizeof(folge[0]); ++i) setTabOrder(folge[i - 1], folge[i]);
+    // The sizes are minimums: the platform font may need more.
+    resize(QSize(627, 335).expandedTo(minimumSizeHint()));
 }
 
 void CUnfallOE_widget::blockiere_signale(bool ablockSignals)
