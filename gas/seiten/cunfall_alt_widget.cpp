@@ -8,8 +8,6 @@
 #include "evaluations/cpopupauswahl.h"
 #include "foundation/core/cfehler.h"
 #include "foundation/gui/covmisc.h"
-#include "foundation/shell/camisc.h"
-#include "foundation/steuer/cqcat.h"
 #include "foundation/widgets/clineedit.h"
 #include "foundation/widgets/cvalidatoren.h"
 #include "foundation/widgets/czeitvdn.h"
@@ -109,11 +107,7 @@ void CUnfall_alt_widget::baue_formular()
     fFaxGVULineEdit->setMaximumWidth(150);
     gitter->addLayout(kontakt, 0, 0, 1, 2);
 
-    auto* linie = new QFrame(this);
-    linie->setObjectName(QStringLiteral("line5"));
-    linie->setFrameShape(QFrame::HLine);
-    linie->setFrameShadow(QFrame::Sunken);
-    gitter->addWidget(linie, 1, 0, 1, 2);
+    gitter->addWidget(gib_unfall_linie(this), 1, 0, 1, 2);
 
     auto* unfall = new QGridLayout;
     unfall->setObjectName(QStringLiteral("gridLayout2"));
@@ -262,16 +256,12 @@ void CUnfall_alt_widget::sperre_rohrangaben()
 
 void CUnfall_alt_widget::schreibe_text(CLineEdit* feld, int spalte)
 {
-    if (!fstoerung || ffuellen) return;
-    fstoerung->setze_string(spalte, feld->gib_text());
-    pruefe_unfallseite(fstoerung);
+    if (!ffuellen) schreibe_unfalltext(fstoerung, feld, spalte);
 }
 
 void CUnfall_alt_widget::schreibe_anzahl(CLineEdit* feld, int spalte)
 {
-    if (!fstoerung || ffuellen) return;
-    fstoerung->setze_uint(spalte, gib_unfall_anzahl(feld->gib_text()));
-    pruefe_unfallseite(fstoerung);
+    if (!ffuellen) schreibe_unfallanzahl(fstoerung, feld, spalte);
 }
 
 void CUnfall_alt_widget::UVA_slot() { schreibe_anzahl(fUVALineEdit, e_gs_i_uva); }
@@ -323,11 +313,7 @@ void CUnfall_alt_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
         }
         pruefe_unfallseite(fstoerung);
     } catch (CFehlerBasis& fehler) {
-        CQMessageBox::warning(aauswahl, CQString(tr_code("Fehler in Auswahl")),
-                              CQString(tr_code("%1 ist keine gültige Kennziffer!").arg(code)));
-        aauswahl->setze_text(CQString());
-        CQCat::gib_instanz()->error(CQString(QStringLiteral("Exception in CUnfall_alt_widget. line:%1").arg(367)));
-        fehler.melde(true);
+        melde_unfallauswahl_fehler(aauswahl, code, "CUnfall_alt_widget", 367, fehler);
     }
     blockiere_signale(false);
 }

@@ -1,12 +1,17 @@
 #include "gas/seiten/cunfall_hilfen.h"
 
 #include "evaluations/cpopupauswahl.h"
+#include "foundation/core/cfehler.h"
+#include "foundation/shell/camisc.h"
+#include "foundation/steuer/cqcat.h"
 #include "foundation/widgets/ccolor.h"
 #include "foundation/widgets/clineedit.h"
 #include "gas/model/cgasinfobasis.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_plausi_dienste.h"
 
+#include <QCoreApplication>
+#include <QFrame>
 #include <QGridLayout>
 #include <QIntValidator>
 #include <QLabel>
@@ -93,4 +98,38 @@ QGridLayout* gib_unfall_gitter(QWidget* eltern, int rand)
     gitter->setSpacing(3);
     gitter->setContentsMargins(rand, rand, rand, rand);
     return gitter;
+}
+
+QFrame* gib_unfall_linie(QWidget* eltern)
+{
+    auto* linie = new QFrame(eltern);
+    linie->setObjectName(QStringLiteral("line5"));
+    linie->setFrameShape(QFrame::HLine);
+    linie->setFrameShadow(QFrame::Sunken);
+    return linie;
+}
+
+void schreibe_unfalltext(CGasStoerung* stoerung, const CLineEdit* feld, int spalte)
+{
+    if (!stoerung) return;
+    stoerung->setze_string(spalte, feld->gib_text());
+    pruefe_unfallseite(stoerung);
+}
+
+void schreibe_unfallanzahl(CGasStoerung* stoerung, const CLineEdit* feld, int spalte)
+{
+    if (!stoerung) return;
+    stoerung->setze_uint(spalte, gib_unfall_anzahl(feld->gib_text()));
+    pruefe_unfallseite(stoerung);
+}
+
+void melde_unfallauswahl_fehler(CPopupAuswahl* feld, const CQString& code, const char* klasse, int zeile,
+                                CFehlerBasis& fehler)
+{
+    CQMessageBox::warning(feld, CQString(QCoreApplication::translate(klasse, "Fehler in Auswahl")),
+                          CQString(QCoreApplication::translate(klasse, "%1 ist keine gültige Kennziffer!").arg(code)));
+    feld->setze_text(CQString());
+    CQCat::gib_instanz()->error(
+        CQString(QStringLiteral("Exception in %1. line:%2").arg(QLatin1String(klasse)).arg(zeile)));
+    fehler.melde(true);
 }

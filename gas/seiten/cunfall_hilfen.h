@@ -29,6 +29,8 @@ void zeige_unfallkennziffer(CPopupAuswahl* feld, const CGasInfoBasis* katalog, c
 // An unset count shows "0" and stores 0; else its decimal text.
 void zeige_unfallanzahl(CLineEdit* feld, CGasStoerung* stoerung, int spalte);
 
+class CFehlerBasis;
+class QFrame;
 class QGridLayout;
 class QLabel;
 class QWidget;
@@ -36,3 +38,13 @@ class QWidget;
 QLabel* gib_unfall_label(QWidget* eltern, const char* name, const QString& text);
 // A grid with spacing 3 and the margins.
 QGridLayout* gib_unfall_gitter(QWidget* eltern, int rand);
+// The sunken horizontal line "line5" between contacts and accident.
+QFrame* gib_unfall_linie(QWidget* eltern);
+// The edit's text, or its count, into the column; then the rule check.
+// Nothing without a record.
+void schreibe_unfalltext(CGasStoerung* stoerung, const CLineEdit* feld, int spalte);
+void schreibe_unfallanzahl(CGasStoerung* stoerung, const CLineEdit* feld, int spalte);
+// A key the record refused: the warning box on the field, the field
+// emptied, the log line of the page (klasse, zeile) and the error's own.
+void melde_unfallauswahl_fehler(CPopupAuswahl* feld, const CQString& code, const char* klasse, int zeile,
+                                CFehlerBasis& fehler);

@@ -69,11 +69,7 @@ void CUnfall_widget::baue_formular()
     fNameE->setMinimumWidth(400);
     gitter->addLayout(oben, 0, 0);
 
-    auto* linie = new QFrame(this);
-    linie->setObjectName(QStringLiteral("line5"));
-    linie->setFrameShape(QFrame::HLine);
-    linie->setFrameShadow(QFrame::Sunken);
-    gitter->addWidget(linie, 1, 0, 1, 2);
+    gitter->addWidget(gib_unfall_linie(this), 1, 0, 1, 2);
 
     groupBox = new QGroupBox(tr_form("Ereignisfolgen"), this);
     groupBox->setObjectName(QStringLiteral("groupBox"));
@@ -169,8 +165,10 @@ void CUnfall_widget::schaden_slot(bool on)
 void CUnfall_widget::schreibe_anzahl(CLineEdit* feld, int spalte, bool pruefen)
 {
     if (!darf_schreiben()) return;
-    fstoerung->setze_uint(spalte, gib_unfall_anzahl(feld->gib_text()));
-    if (pruefen) pruefe_unfallseite(fstoerung);
+    if (pruefen)
+        schreibe_unfallanzahl(fstoerung, feld, spalte);
+    else
+        fstoerung->setze_uint(spalte, gib_unfall_anzahl(feld->gib_text()));
 }
 
 void CUnfall_widget::verletzte_slot() { schreibe_anzahl(fverletzteE, e_gs_i_uva, true); }

@@ -7,8 +7,6 @@
 
 #include "evaluations/cpopupauswahl.h"
 #include "foundation/core/cfehler.h"
-#include "foundation/shell/camisc.h"
-#include "foundation/steuer/cqcat.h"
 #include "foundation/widgets/clineedit.h"
 
 #include <QCheckBox>
@@ -72,11 +70,7 @@ void CUnfallOE_widget::baue_formular()
     fTelefonGVULineEdit->setMaximumWidth(150);
     gitter->addLayout(oben, 0, 0);
 
-    auto* linie = new QFrame(this);
-    linie->setObjectName(QStringLiteral("line5"));
-    linie->setFrameShape(QFrame::HLine);
-    linie->setFrameShadow(QFrame::Sunken);
-    gitter->addWidget(linie, 1, 0, 1, 2);
+    gitter->addWidget(gib_unfall_linie(this), 1, 0, 1, 2);
 
     auto* unfall = new QGridLayout;
     unfall->setSpacing(3);
@@ -180,16 +174,12 @@ void CUnfallOE_widget::setze_stoerung(CGasStoerung* astoerung)
 
 void CUnfallOE_widget::schreibe_text(CLineEdit* feld, int spalte)
 {
-    if (!fstoerung || ffuellen) return;
-    fstoerung->setze_string(spalte, feld->gib_text());
-    pruefe_unfallseite(fstoerung);
+    if (!ffuellen) schreibe_unfalltext(fstoerung, feld, spalte);
 }
 
 void CUnfallOE_widget::schreibe_anzahl(CLineEdit* feld, int spalte)
 {
-    if (!fstoerung || ffuellen) return;
-    fstoerung->setze_uint(spalte, gib_unfall_anzahl(feld->gib_text()));
-    pruefe_unfallseite(fstoerung);
+    if (!ffuellen) schreibe_unfallanzahl(fstoerung, feld, spalte);
 }
 
 void CUnfallOE_widget::UVA_slot() { schreibe_anzahl(fUVALineEdit, e_gs_i_uva); }
@@ -223,11 +213,7 @@ void CUnfallOE_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
             fstoerung->setze_rohrmaterial(code, false);
         pruefe_unfallseite(fstoerung);
     } catch (CFehlerBasis& fehler) {
-        CQMessageBox::warning(aauswahl, CQString(tr_code("Fehler in Auswahl")),
-                              CQString(tr_code("%1 ist keine gültige Kennziffer!").arg(code)));
-        aauswahl->setze_text(CQString());
-        CQCat::gib_instanz()->error(CQString(QStringLiteral("Exception in CUnfallOE_widget. line:%1").arg(242)));
-        fehler.melde(true);
+        melde_unfallauswahl_fehler(aauswahl, code, "CUnfallOE_widget", 242, fehler);
     }
     blockiere_signale(false);
     blockSignals(vorher);

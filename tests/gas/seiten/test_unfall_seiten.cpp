@@ -10,6 +10,7 @@
 #include "gas/seiten/gas_unfallseiten_registrierung.h"
 
 #include "gas/model/gas_fremddienste.h"
+#include "foundation/core/cfehler.h"
 #include "foundation/widgets/clineedit.h"
 #include "tests/gas/seiten/unfall_testhilfen.h"
 
@@ -396,6 +397,24 @@ TEST_F(UnfallOESeite, UnknownKeysStayInTheRecordAndCountsNeedRelevance)
     EXPECT_FALSE(seite.fUTALineEdit->isEnabled());
     EXPECT_EQ(s->gib_uint(e_gs_i_uva, true), 0);
     EXPECT_EQ(fpruefungen, 0);
+}
+
+TEST_F(UnfallOESeite, ARefusedKeyIsReportedAndTheFieldEmptied)
+{
+    CGasFormularUmgebung umgebung(5);
+    CGasStoerung* s = stoerung(netz(2023));
+    CUnfallOE_widget seite;
+    seite.setze_stoerung(s);
+    SGasPlausiDienste dienste;
+    dienste.plausibilisiere = [](CGasStoerung&, CGasPlausiErgebnisse&, QString&, bool) {
+        throw CFehler(E_EINGABEFEHLER, "kaputt");
+    };
+    registriere_gas_plausi_dienste(dienste);
+    CBoxAntwort antwort;
+    waehle(seite.fUAAuswahl, "10");
+    EXPECT_TRUE(antwort.enthaelt(QStringLiteral("10 ist keine gültige Kennziffer!")));
+    EXPECT_TRUE(seite.fUAAuswahl->gib_text().isEmpty());
+    EXPECT_EQ(s->gib_string(e_gs_s_ua), QStringLiteral("10")) << "what was stored before the error stays";
 }
 
 // ---- hosted in the fault form

@@ -655,6 +655,10 @@ std::vector<SDienst> globale_haken()
         {"sektor/csektorsqlskript.h", "FFrage", [] { return CSektorSqlSkript::ist_frage_gesetzt(); }},
         {"gas/model/gas_fremddienste.h", "FGasDvgwAnsprechpartner", [] { return ist_gas_dvgw_ansprechpartner_gesetzt(); }},
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::ereignis); }},
+        {"gas/forms/gas_seiten.h", "FGasStoerungsseite(schaeden)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::schaeden); }},
+        {"gas/forms/gas_seiten.h", "FGasStoerungsseite(unfall_alt)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::unfall_alt); }},
+        {"gas/forms/gas_seiten.h", "FGasStoerungsseite(unfall)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::unfall); }},
+        {"gas/forms/gas_seiten.h", "FGasStoerungsseite(unfall_oe)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::unfall_oe); }},
         {"gas/forms/gas_seiten.h", "FGasAnlagendetail", [] { return static_cast<bool>(gib_gas_anlagendetail(EGasAnlagendetail::druckregel)); }},
     };
 }
@@ -675,7 +679,6 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/gas_befehl_dienste.h", "uebersetze_gis_ereignis", 77},
         {"gas/model/gas_fremddienste.h", "FGasZuordnungseintrag", 77},
         {"gas/cgasjobs.h", "FGasSapImport", 77},
-        {"gas/model/gas_fremddienste.h", "FGasDvgwAnsprechpartner", 81},
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite", 74},
         {"gas/forms/gas_seiten.h", "zeige_hinweisfenster", 76},
         {"gas/forms/gas_seiten.h", "zeige_stoerungsbericht", 77},
