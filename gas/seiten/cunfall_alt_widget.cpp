@@ -151,7 +151,7 @@ void CUnfall_alt_widget::baue_formular()
     fUBJLineEdit = new CLineEdit(this);
     fUBJLineEdit->setObjectName(QStringLiteral("fUBJLineEdit"));
     // Four digits must show under any font.
-    const int ziffern = qMax(40, fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    const int ziffern = gib_unfall_zifferbreite(this);
     fUBJLineEdit->setMaximumWidth(ziffern);
     fUVALineEdit->setMaximumWidth(ziffern);
     fUTALineEdit->setMaximumWidth(ziffern);

@@ -133,3 +133,8 @@ void melde_unfallauswahl_fehler(CPopupAuswahl* feld, const CQString& code, const
         CQString(QStringLiteral("Exception in %1. line:%2").arg(QLatin1String(klasse)).arg(zeile)));
     fehler.melde(true);
 }
+
+int gib_unfall_zifferbreite(const QWidget* w)
+{
+    return qMax(40, w->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+}

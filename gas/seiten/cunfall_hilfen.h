@@ -48,3 +48,5 @@ void schreibe_unfallanzahl(CGasStoerung* stoerung, const CLineEdit* feld, int sp
 // emptied, the log line of the page (klasse, zeile) and the error's own.
 void melde_unfallauswahl_fehler(CPopupAuswahl* feld, const CQString& code, const char* klasse, int zeile,
                                 CFehlerBasis& fehler);
+// Width for four digits in the widget's font, at least 40.
+int gib_unfall_zifferbreite(const QWidget* w);

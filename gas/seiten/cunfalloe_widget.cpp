@@ -94,7 +94,7 @@ void CUnfallOE_widget::baue_formular()
     unfall->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 7);
     for (CLineEdit* e : {fUVALineEdit, fUTALineEdit}) {
         e->setMinimumWidth(20);
-        e->setMaximumWidth(40);
+        e->setMaximumWidth(gib_unfall_zifferbreite(this));
     }
     auswahl(unfall, 2, LUA, "LUA", "Unfallart", fUAAuswahl, "fUAAuswahl", true);
     auswahl(unfall, 3, LUUS, "LUUS", "Unfallursache", fUUSAuswahl, "fUUSAuswahl", true);
