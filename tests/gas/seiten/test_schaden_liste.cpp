@@ -163,5 +163,4 @@ TEST_F(SchadenListe, TheFormShowsTheDamageTabWhenTheSettingAsks)
         f.close();
     }
     setze_einstellung_wert("/Orvesta/Gas/Schadenserfassung", false);
-    registriere_gas_dvgw_ansprechpartner(FGasDvgwAnsprechpartner());
 }

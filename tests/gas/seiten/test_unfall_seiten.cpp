@@ -233,14 +233,7 @@ TEST_F(UnfallAltSeite, NotAccidentRelevantDisablesTheNumbersForGood)
 
 // ---- current page
 
-class UnfallSeite : public UnfallSeitenTest {
-protected:
-    void TearDown() override
-    {
-        registriere_gas_dvgw_ansprechpartner(FGasDvgwAnsprechpartner());
-        UnfallSeitenTest::TearDown();
-    }
-};
+class UnfallSeite : public UnfallSeitenTest {};
 
 TEST_F(UnfallSeite, TypedTextsLandInTheirColumns)
 {
@@ -423,7 +416,8 @@ struct SFormFall {
     const char* name;
     unsigned kunde;
     int jahr;
-    const char* typ;
+    const char* typ;  // null: no accident tab
+    bool unfall;
 };
 
 class UnfallImFormular : public UnfallSeitenTest, public ::testing::WithParamInterface<SFormFall> {};
@@ -434,14 +428,19 @@ TEST_P(UnfallImFormular, TheAccidentTabShowsItsPage)
     CGasFormularUmgebung umgebung(fall.kunde);
     registriere_gas_unfall_und_schadensseiten();
     CGasStoerung* s = stoerung(netz(fall.jahr));
-    s->setze_bool(e_gs_b_DVGWrelevant, true);
-    s->setze_string(e_gs_s_ua, CQString("1"));
+    s->setze_bool(e_gs_b_DVGWrelevant, fall.unfall);
+    s->setze_string(e_gs_s_ua, CQString(fall.unfall ? "1" : "91"));
     s->setze_string(e_gs_s_stoerort, CQString("2"));
     s->setze_uint(e_gs_i_uva, 1);
     {
         CGasStoerungErfassungWidget f(nullptr, CQString("CStoerungsfenster"));
         f.setze_stoerung(s, false);
         const int index = tabs(f).indexOf(QStringLiteral("Unfälle"));
+        if (!fall.typ) {
+            EXPECT_LT(index, 0) << tabs(f).join(QLatin1Char(',')).toStdString();
+            f.close();
+            return;
+        }
         ASSERT_GE(index, 0) << tabs(f).join(QLatin1Char(',')).toStdString();
         EXPECT_TRUE(f.ftabWidget->widget(index)->inherits(fall.typ));
         f.ftabWidget->setCurrentIndex(index);
@@ -449,11 +448,13 @@ TEST_P(UnfallImFormular, TheAccidentTabShowsItsPage)
         speichere_gas_bild(&f, (std::string("unfall_formular_") + fall.name + ".png").c_str());
         f.close();
     }
-    registriere_gas_dvgw_ansprechpartner(FGasDvgwAnsprechpartner());
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, UnfallImFormular,
-                         ::testing::Values(SFormFall{"alt", 0, 2009, "CUnfall_alt_widget"},
-                                           SFormFall{"g410a", 0, 2023, "CUnfall_widget"},
-                                           SFormFall{"oesterreich", 5, 2023, "CUnfallOE_widget"}),
+                         ::testing::Values(SFormFall{"alt", 0, 2009, "CUnfall_alt_widget", true},
+                                           SFormFall{"alt_ohne_unfall", 0, 2009, "CUnfall_alt_widget", false},
+                                           SFormFall{"g410a", 0, 2023, "CUnfall_widget", true},
+                                           SFormFall{"g410a_ohne_unfall", 0, 2023, nullptr, false},
+                                           SFormFall{"oesterreich", 5, 2023, "CUnfallOE_widget", true},
+                                           SFormFall{"oesterreich_ohne_dvgw", 5, 2023, nullptr, false}),
                          [](const ::testing::TestParamInfo<SFormFall>& info) { return std::string(info.param.name); });

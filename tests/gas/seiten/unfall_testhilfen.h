@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gas/model/cgasinfobasis.h"
+#include "gas/model/gas_fremddienste.h"
 #include "gas/model/gas_plausi_dienste.h"
 
 #include "evaluations/cpopupauswahl.h"
@@ -37,6 +38,7 @@ protected:
     }
     void TearDown() override
     {
+        registriere_gas_dvgw_ansprechpartner(FGasDvgwAnsprechpartner());
         setze_kundenversion(0);
         GasStoerungsformularTest::TearDown();
     }
