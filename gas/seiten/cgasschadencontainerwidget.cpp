@@ -5,6 +5,7 @@
 #include "gas/model/cgasschaden.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"
+#include "gas/seiten/cunfall_hilfen.h"
 
 #include "evaluations/cpopupauswahl.h"
 #include "foundation/core/cfehler.h"
@@ -80,11 +81,7 @@ CSchadenkopf_widget::CSchadenkopf_widget(QWidget* parent, const char*, Qt::Windo
     fneuerSchadenButton->setToolTip(tr_kopf("Fgt einen neuen Fehlerort ein"));
     gitter->addWidget(fneuerSchadenButton, 0, 0);
     gitter->addItem(new QSpacerItem(632, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);
-    auto* linie = new QFrame(this);
-    linie->setObjectName(QStringLiteral("line5"));
-    linie->setFrameShape(QFrame::HLine);
-    linie->setFrameShadow(QFrame::Sunken);
-    gitter->addWidget(linie, 1, 0, 1, 2);
+    gitter->addWidget(gib_unfall_linie(this), 1, 0, 1, 2);
     connect(fneuerSchadenButton, &QPushButton::clicked, this, &CSchadenkopf_widget::neuerSchaden);
 }
 
