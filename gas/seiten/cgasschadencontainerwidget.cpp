@@ -281,6 +281,13 @@ CGasSchadenContainerWidget::CGasSchadenContainerWidget(QWidget* parent, const ch
     languageChange();
 }
 
+CGasSchadenContainerWidget::~CGasSchadenContainerWidget()
+{
+    // A closed form is deleted later: the fault and its damages may be gone.
+    if (!CGasStoerung::ist_geladen(fstoerung))
+        for (CSchadenitem_widget* item : fitems) item->vergiss_schaden();
+}
+
 void CGasSchadenContainerWidget::languageChange() { setWindowTitle(tr_seite("CGasSchadenContainerWidget")); }
 
 void CGasSchadenContainerWidget::fuelle(CGasStoerung* stoerung)

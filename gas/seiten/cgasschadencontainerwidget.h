@@ -39,6 +39,8 @@ public:
 
     void setze_schaden(CGasSchaden* schaden);
     CGasSchaden* gib_schaden() const { return fschaden; }
+    // Forgets the damage without touching it (its fault is gone).
+    void vergiss_schaden() { fschaden = nullptr; }
     void setze_nummer(int nummer);
     int gib_nummer() const { return fnummer; }
     void setze_loeschsperre(bool gesperrt);
@@ -67,6 +69,7 @@ class CGasSchadenContainerWidget : public QWidget, public CGasStoerungsseite {
 public:
     CGasSchadenContainerWidget(QWidget* parent = nullptr, const char* name = nullptr,
                                Qt::WindowFlags fl = Qt::WindowFlags());
+    ~CGasSchadenContainerWidget() override;
 
     QWidget* gib_widget() override { return this; }
     void fuelle(CGasStoerung* stoerung) override;

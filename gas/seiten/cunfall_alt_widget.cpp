@@ -76,7 +76,11 @@ CUnfall_alt_widget::CUnfall_alt_widget(QWidget* parent, const CQString& name, in
     blockiere_signale(false);
 }
 
-CUnfall_alt_widget::~CUnfall_alt_widget() { registriere_eingaben(false); }
+CUnfall_alt_widget::~CUnfall_alt_widget()
+{
+    // A closed form is deleted later: its record may be gone by then.
+    if (CGasStoerung::ist_geladen(fstoerung)) registriere_eingaben(false);
+}
 
 void CUnfall_alt_widget::baue_formular()
 {

@@ -46,7 +46,11 @@ CUnfallOE_widget::CUnfallOE_widget(QWidget* parent, const CQString& name, int, Q
     blockiere_signale(false);
 }
 
-CUnfallOE_widget::~CUnfallOE_widget() { registriere_eingaben(false); }
+CUnfallOE_widget::~CUnfallOE_widget()
+{
+    // A closed form is deleted later: its record may be gone by then.
+    if (CGasStoerung::ist_geladen(fstoerung)) registriere_eingaben(false);
+}
 
 void CUnfallOE_widget::baue_formular()
 {

@@ -164,3 +164,23 @@ TEST_F(SchadenListe, TheFormShowsTheDamageTabWhenTheSettingAsks)
     }
     setze_einstellung_wert("/Orvesta/Gas/Schadenserfassung", false);
 }
+
+TEST_F(SchadenListe, PagesOutliveTheirFaultWithoutTouchingIt)
+{
+    CGasFormularUmgebung umgebung;
+    registriere_gas_unfall_und_schadensseiten();
+    setze_einstellung_wert("/Orvesta/Gas/Schadenserfassung", true);
+    // 2023: damages and accident page; 2009: the older accident page.
+    for (int jahr : {2023, 2009}) {
+        CGasStoerung* s = stoerung(netz(jahr));
+        s->neuer_schaden(true);
+        auto* f = new CGasStoerungErfassungWidget(nullptr, CQString("CStoerungsfenster"));
+        f->setze_stoerung(s, false);
+        EXPECT_TRUE(tabs(*f).contains(QStringLiteral("Unfälle")) || tabs(*f).contains(QStringLiteral("Schäden")));
+        f->close();
+        delete s;  // the record goes before the closed form is deleted
+        EXPECT_FALSE(CGasStoerung::ist_geladen(s));
+        delete f;
+    }
+    setze_einstellung_wert("/Orvesta/Gas/Schadenserfassung", false);
+}

@@ -419,6 +419,7 @@ struct SFormFall {
     const char* typ;  // null: no accident tab
     bool unfall;
 };
+void PrintTo(const SFormFall& fall, std::ostream* os) { *os << fall.name; }
 
 class UnfallImFormular : public UnfallSeitenTest, public ::testing::WithParamInterface<SFormFall> {};
 
