@@ -657,6 +657,10 @@ std::vector<SDienst> globale_haken()
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::ereignis); }},
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite(kundenanlage)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::kundenanlage); }},
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite(gta)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::gta); }},
+        {"gas/forms/gas_seiten.h", "FGasStoerungsseite(schaeden)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::schaeden); }},
+        {"gas/forms/gas_seiten.h", "FGasStoerungsseite(unfall_alt)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::unfall_alt); }},
+        {"gas/forms/gas_seiten.h", "FGasStoerungsseite(unfall)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::unfall); }},
+        {"gas/forms/gas_seiten.h", "FGasStoerungsseite(unfall_oe)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::unfall_oe); }},
         {"gas/forms/gas_seiten.h", "FGasAnlagendetail", [] { return static_cast<bool>(gib_gas_anlagendetail(EGasAnlagendetail::druckregel)); }},
     };
 }
@@ -677,7 +681,6 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/gas_befehl_dienste.h", "uebersetze_gis_ereignis", 77},
         {"gas/model/gas_fremddienste.h", "FGasZuordnungseintrag", 77},
         {"gas/cgasjobs.h", "FGasSapImport", 77},
-        {"gas/model/gas_fremddienste.h", "FGasDvgwAnsprechpartner", 81},
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite", 74},
         {"gas/forms/gas_seiten.h", "zeige_hinweisfenster", 76},
         {"gas/forms/gas_seiten.h", "zeige_stoerungsbericht", 77},
