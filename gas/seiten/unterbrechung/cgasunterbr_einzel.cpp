@@ -74,7 +74,9 @@ CGasUnterbr_Einzel::CGasUnterbr_Einzel(QWidget* parent, const CQString&, bool, Q
     }
     connect(fmodus, &CGasUnterbrechungModus::schliesse_widget_signal, this, &CGasUnterbr_Einzel::SchliessenSlot);
     connect(buttonCancel, &QPushButton::clicked, this, &CGasUnterbr_Einzel::SchliessenSlot);
-    resize(1100, 250);
+    // At least the form's size, more where the platform font needs it.
+    const QSize noetig = sizeHint();
+    resize(qMax(1100, noetig.width()), qMax(250, noetig.height()));
 }
 
 void CGasUnterbr_Einzel::baue_formular()

@@ -22,6 +22,8 @@ CUnterbrkopf_widget::CUnterbrkopf_widget(QWidget* parent, const char* name, Qt::
     setWindowTitle(tr_form("ui_unterbrkopf"));
     resize(1136, 70);
     setMinimumSize(785, 70);
+    // Never lower than its captions.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     auto* grid = new QGridLayout(this);
     grid->setSpacing(6);
     grid->setContentsMargins(11, 11, 11, 11);
@@ -38,6 +40,7 @@ CUnterbrkopf_widget::CUnterbrkopf_widget(QWidget* parent, const char* name, Qt::
         l->setWordWrap(false);
         // The widths are minimums: a caption never gets cut.
         if (breite > 0) l->setMinimumWidth(breite);
+        l->setMinimumHeight(l->fontMetrics().size(0, l->text()).height() + 3);
         grid->addWidget(l, 0, spalte++, 2, 1);
     };
     beschriftung(nrtextLabel, "nrtextLabel", "Nr.", 20);
