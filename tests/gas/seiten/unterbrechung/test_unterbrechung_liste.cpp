@@ -328,10 +328,14 @@ TEST_F(UnterbrechungTest, TheTabInTheRealFaultFormFollowsTheWritePermission)
     seite2->aktualisiere_summen();
 
     f.resize(1200, 700);
-    f.ftabWidget->setCurrentWidget(seite->gib_widget());
-    EXPECT_TRUE(pruefe_texte_passen(seite->gib_widget()));
     f.show();
     QCoreApplication::processEvents();
+    QWidget* p = seite->gib_widget();
+    f.ftabWidget->setCurrentIndex(f.ftabWidget->indexOf(p) + 1);
+    f.ftabWidget->setCurrentWidget(p);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pruefe_texte_passen(p));
+    EXPECT_TRUE(p->isVisible());
     speichere_gas_bild(&f, "unterbrechungen_tab.png");
 }
 
