@@ -8,6 +8,7 @@
 #include "foundation/widgets/clineedit.h"
 #include "tests/gas/seiten/unterbrechung/unterbrechung_testhilfen.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QPointer>
 #include <QPushButton>
@@ -144,6 +145,39 @@ TEST_F(UnterbrechungEinzelTest, RemovingTheOnlyRowClosesTheDialog)
     EXPECT_EQ(s->gib_string(e_gs_s_re), CQString("0"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(d.isNull());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UnterbrechungEinzelTest, InTableModeANewStageIsEnteredInTheDialogAndTheTableFollows)
+{
+    CGasFormularUmgebung umgebung;
+    registriere_gas_vu_liste([](QWidget* eltern, CGasStoerung*, CGasUnterbrechContainerWidget*, QWidget*) {
+        return new CZaehlListe(eltern);
+    });
+    CGasStoerung* s = stoerung(netz(2023));
+    s->setze_schreibschutz(false);
+    STab& tab = baue_tab(s);
+    ASSERT_TRUE(tab.container->ist_tabellenmodus());
+    // No column head and no rows in table mode.
+    EXPECT_EQ(tab.container->gib_kopf(), nullptr);
+    auto* liste = static_cast<CZaehlListe*>(tab.modus->gib_vu_liste());
+    const int vorher = liste->aufrufe;
+    bool gesehen = false;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<CGasUnterbr_Einzel*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        gesehen = d->gib_stufe() == s->gib_versorgungsstufen().back();
+        d->buttonCancel->click();
+    });
+    tab.modus->gib_kopfseite()->neuVersorgButton->click();
+    EXPECT_TRUE(gesehen);
+    EXPECT_EQ(s->gib_versorgungsstufen().size(), 1u);
+    EXPECT_EQ(tab.modus->gib_anzahl(), 0);
+    EXPECT_GT(liste->aufrufe, vorher);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 }  // namespace

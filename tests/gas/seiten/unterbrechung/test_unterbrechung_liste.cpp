@@ -340,3 +340,27 @@ TEST_F(UnterbrechungTest, TheTabInTheRealFaultFormFollowsTheWritePermission)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UnterbrechungTest, UnderTheAustrianSchemeTheEmptyGroupStoresUnset)
+{
+    CGasFormularUmgebung umgebung(4);
+    CGasStoerung* s = stoerung(netz(2023));
+    CGasVersorgungsstufen* v = stufe(s, zeit(5, 8, 0), zeit(5, 9, 0), kUnset, 4);
+    STab& tab = baue_tab(s);
+    CUnterbritem_widget* z = zeile(*tab.modus, 0);
+    EXPECT_EQ(z->fKGcomboBox->currentText(), QString());
+    EXPECT_TRUE(z->funtrSrLVLineEdit->isHidden());
+    EXPECT_FALSE(z->FremdverursachtcB->isHidden());
+    z->fKGcomboBox->setCurrentIndex(z->fKGcomboBox->findText(QStringLiteral("3")));
+    z->kg_geaendert_slot();
+    EXPECT_EQ(v->gib_uint(e_gv_i_kg, true), 3);
+    z->fKGcomboBox->setCurrentIndex(0);
+    z->kg_geaendert_slot();
+    EXPECT_EQ(v->gib_uint(e_gv_i_kg, true), kUnset);
+    z->FremdverursachtcB->click();
+    EXPECT_TRUE(v->gib_bool(e_gv_b_fremdverursacht));
+}
+
+}  // namespace

@@ -43,6 +43,7 @@
 #include "gas/model/codorierungen.h"
 #include "sektor/csektorsqlskript.h"
 #include "gas/forms/gas_seiten.h"
+#include "gas/seiten/unterbrechung/gas_unterbrechung_dienste.h"
 #include "gas/gas_befehl_dienste.h"
 #include "gas/gas_formular_dienste.h"
 #include "gas/forms/cneuegasstoerung.h"
@@ -655,6 +656,9 @@ std::vector<SDienst> globale_haken()
         {"sektor/csektorsqlskript.h", "FFrage", [] { return CSektorSqlSkript::ist_frage_gesetzt(); }},
         {"gas/model/gas_fremddienste.h", "FGasDvgwAnsprechpartner", [] { return ist_gas_dvgw_ansprechpartner_gesetzt(); }},
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::ereignis); }},
+        {"gas/forms/gas_seiten.h", "FGasStoerungsseite(unterbrechungen)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::unterbrechungen); }},
+        {"gas/seiten/unterbrechung/gas_unterbrechung_dienste.h", "FGasVUListe", [] { return static_cast<bool>(gib_gas_vu_liste()); }},
+        {"gas/seiten/unterbrechung/gas_unterbrechung_dienste.h", "FGasVUGenerator", [] { return static_cast<bool>(gib_gas_vu_generator()); }},
         {"gas/forms/gas_seiten.h", "FGasAnlagendetail", [] { return static_cast<bool>(gib_gas_anlagendetail(EGasAnlagendetail::druckregel)); }},
     };
 }
@@ -677,6 +681,8 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/cgasjobs.h", "FGasSapImport", 77},
         {"gas/model/gas_fremddienste.h", "FGasDvgwAnsprechpartner", 81},
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite", 74},
+        {"gas/seiten/unterbrechung/gas_unterbrechung_dienste.h", "FGasVUListe", 77},
+        {"gas/seiten/unterbrechung/gas_unterbrechung_dienste.h", "FGasVUGenerator", 77},
         {"gas/forms/gas_seiten.h", "zeige_hinweisfenster", 76},
         {"gas/forms/gas_seiten.h", "zeige_stoerungsbericht", 77},
         {"gas/forms/gas_seiten.h", "sende_dvgw_ereignis", 81},
