@@ -5,6 +5,7 @@
 #include "gas/forms/cgasstoerungerfassungwidget.h"
 #include "gas/model/registrierung_gas.h"
 #include "gas/seiten/unterbrechung/cunterbrkopf_widget.h"
+#include "gas/seiten/unterbrechung/gas_unterbrechung_dienste.h"
 #include "gas/seiten/unterbrechung/gas_unterbrechungsseite_registrierung.h"
 
 #include "evaluations/cpopupauswahl.h"
@@ -361,6 +362,54 @@ TEST_F(UnterbrechungTest, UnderTheAustrianSchemeTheEmptyGroupStoresUnset)
     EXPECT_EQ(v->gib_uint(e_gv_i_kg, true), kUnset);
     z->FremdverursachtcB->click();
     EXPECT_TRUE(v->gib_bool(e_gv_b_fremdverursacht));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UnterbrechungTest, PressureStage0HidesTheCapacityColumnsButKeepsConsumers)
+{
+    CGasFormularUmgebung umgebung;
+    CGasNetz* n = CGasNetze::neuesNetz(CGasSchluessel(0, CQString("9870001"), CQString("N-18"), 2023));
+    CGasStoerung* s = weitere_stoerung(n, 401);
+    stufe(s, zeit(5, 8, 0), zeit(5, 9, 0));
+    STab& tab = baue_tab(s);
+    auto* spalten = tab.container->findChild<CUnterbrkopf_widget*>();
+    ASSERT_NE(spalten, nullptr);
+    for (QLabel* l : {spalten->kgtextLabel, spalten->untrSrLVLabel, spalten->untrSrNBLabel, spalten->fCodeLabel})
+        EXPECT_TRUE(l->isHidden()) << l->objectName().toStdString();
+    EXPECT_FALSE(spalten->untnktextLabel->isHidden());
+    CUnterbritem_widget* z = zeile(*tab.modus, 0);
+    EXPECT_TRUE(z->fKGcomboBox->isHidden());
+    EXPECT_FALSE(z->funtrLVlineEdit->isHidden());
+    CUnterbr_widget* kopf = tab.modus->gib_kopfseite();
+    EXPECT_TRUE(kopf->frn3textLabel->isHidden());
+    EXPECT_FALSE(kopf->frn4textLabel->isHidden());
+}
+
+TEST_F(UnterbrechungTest, WithoutAGeneratorTheGisButtonSaysItIsNotAvailable)
+{
+    CGasFormularUmgebung umgebung(24);
+    CGasStoerung* s = stoerung(netz(2023));
+    STab& tab = baue_tab(s);
+    CUnterbr_widget* kopf = tab.modus->gib_kopfseite();
+    EXPECT_TRUE(kopf->lineEditAE->isHidden());
+    QSignalSpy neu(kopf, &CUnterbr_widget::refreshVersorgung_signal);
+    CBoxAntwort antwort;
+    kopf->autoVersorgButton->click();
+    EXPECT_TRUE(antwort.enthaelt(QStringLiteral("nicht verfügbar")));
+    EXPECT_EQ(neu.count(), 0);
+    EXPECT_TRUE(s->gib_versorgungsstufen().empty());
+    // A generator that adds stages: the list shows their rows.
+    registriere_gas_vu_generator([](QWidget*, CGasStoerung* st) {
+        st->neue_versorgungsstufe(true)->setze_vu_beginn(zeit(5, 8, 0));
+        return 1;
+    });
+    kopf->autoVersorgButton->click();
+    registriere_gas_vu_generator(FGasVUGenerator());
+    EXPECT_EQ(neu.count(), 1);
+    EXPECT_EQ(tab.modus->gib_anzahl(), 1);
 }
 
 }  // namespace
