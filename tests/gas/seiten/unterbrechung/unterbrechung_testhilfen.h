@@ -28,12 +28,15 @@ protected:
     {
         GasStoerungsformularTest::SetUp();
         fauto_vu_ende = ist_auto_vu_ende();
+        fschreibschalter = CGasStoerung::ist_schreibschalter();
         setze_einstellung_wert("/Privat/Anzahl VU in Liste", 0u);
     }
     void TearDown() override
     {
         fseite.reset();
         setze_auto_vu_ende_schalter(fauto_vu_ende);
+        // The head page turns the write switch on; the form would turn it off.
+        CGasStoerung::setze_schreibschalter(fschreibschalter);
         setze_einstellung_wert("/Orvesta/Auto_VUEnde", true);
         GasStoerungsformularTest::TearDown();
     }
@@ -90,6 +93,7 @@ protected:
 
     std::unique_ptr<STab> fseite;
     bool fauto_vu_ende = true;
+    bool fschreibschalter = false;
 };
 
 }  // namespace orvesta::test
