@@ -263,6 +263,7 @@ CUnterbritem_widget* CGasUnterbrechungModusStd::fuege_zeile_hinzu(CGasVersorgung
 {
     auto* zeile = new CUnterbritem_widget(fcontainer->gib_zeilenbereich(), CQString(name));
     zeile->setze_unterbrechung(astufe, aneu, fstoeerf);
+    if (fkopf) fkopf->richte_aus(zeile);
     fzeilen.push_back(zeile->gib_item());
     fcontainer->fuege_zeile_ein(zeile);
     connect(zeile, &CUnterbritem_widget::entferne_item_signal, this,

@@ -2,13 +2,22 @@
 
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/cgasversorgungsstufen.h"
+#include "gas/seiten/unterbrechung/cunterbritem_widget.h"
+
+#include "foundation/widgets/ccombobox.h"
+#include "foundation/widgets/cdatumlineedit.h"
+#include "foundation/widgets/cdatumlineedit2.h"
+#include "foundation/widgets/clineedit.h"
 
 #include "foundation/gui/covmisc.h"
 
 #include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -69,6 +78,25 @@ CUnterbrkopf_widget::CUnterbrkopf_widget(QWidget* parent, const char* name, Qt::
         }
     } else {
         LFremdverursacht->hide();
+    }
+}
+
+void CUnterbrkopf_widget::richte_aus(CUnterbritem_widget* zeile)
+{
+    if (!zeile) return;
+    const std::pair<QLabel*, QWidget*> spalten[] = {
+        {nrtextLabel, zeile->fnrtextLabel},         {vdnreltextLabel, zeile->frelevantCheck},
+        {begintextLabel, zeile->fbeginDatumEdit2},  {endtextLabel, zeile->fendeDatumEdit2},
+        {vudauertextLabel, zeile->fvudauer_anz},    {untnktextLabel, zeile->funtrLVlineEdit},
+        {untrSrLVLabel, zeile->funtrSrLVLineEdit},  {untrSrNBLabel, zeile->funtrSrNBLineEdit},
+        {kgtextLabel, zeile->fKGcomboBox},
+    };
+    for (const auto& [titel, feld] : spalten) {
+        // Line edits take any width; the other fields need their text's.
+        const QSize feldbreite = qobject_cast<QLineEdit*>(feld) ? feld->minimumSizeHint() : feld->sizeHint();
+        const int breite = qMax(titel->minimumSizeHint().width(), feldbreite.width());
+        titel->setMinimumWidth(breite);
+        feld->setMinimumWidth(breite);
     }
 }
 

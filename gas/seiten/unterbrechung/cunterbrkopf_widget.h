@@ -7,6 +7,7 @@
 
 class CGasStoerung;
 class CGasVersorgungsstufen;
+class CUnterbritem_widget;
 class QLabel;
 
 class CUnterbrkopf_widget : public QWidget {
@@ -19,6 +20,10 @@ public:
            *vudauertextLabel = nullptr, *untnktextLabel = nullptr, *untrSrLVLabel = nullptr,
            *untrSrNBLabel = nullptr, *kgtextLabel = nullptr, *fCodeLabel = nullptr, *LFremdverursacht = nullptr,
            *LKommentar = nullptr;
+
+    // Each caption and its field of the row get the wider of their widths,
+    // so that the columns line up under the platform font.
+    void richte_aus(CUnterbritem_widget* zeile);
 
 public slots:
     void setze_unterbrechung(CGasVersorgungsstufen* aunterbrechung);
