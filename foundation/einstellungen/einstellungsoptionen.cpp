@@ -31,3 +31,5 @@ bool ist_auto_vu_ende() { return auto_vu_ende(); }
 void lade_auto_vu_ende() { auto_vu_ende() = auto_vu_ende_einstellung().gib_wert() != E_NEIN; }
 
 void erzeuge_auto_vu_ende_einstellung() { auto_vu_ende_einstellung(); }
+
+void setze_auto_vu_ende_schalter(bool an) { auto_vu_ende() = an; }

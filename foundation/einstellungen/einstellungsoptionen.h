@@ -10,3 +10,5 @@ bool ist_auto_vu_ende();
 void lade_auto_vu_ende();
 // Registers the setting (before the settings store is read).
 void erzeuge_auto_vu_ende_einstellung();
+// Sets only the process-wide copy (the setting unchanged).
+void setze_auto_vu_ende_schalter(bool an);

@@ -43,6 +43,7 @@
 #include "gas/model/codorierungen.h"
 #include "sektor/csektorsqlskript.h"
 #include "gas/forms/gas_seiten.h"
+#include "gas/seiten/unterbrechung/gas_unterbrechung_dienste.h"
 #include "gas/gas_befehl_dienste.h"
 #include "gas/gas_formular_dienste.h"
 #include "gas/forms/cneuegasstoerung.h"
@@ -661,6 +662,9 @@ std::vector<SDienst> globale_haken()
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite(unfall_alt)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::unfall_alt); }},
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite(unfall)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::unfall); }},
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite(unfall_oe)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::unfall_oe); }},
+        {"gas/forms/gas_seiten.h", "FGasStoerungsseite(unterbrechungen)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::unterbrechungen); }},
+        {"gas/seiten/unterbrechung/gas_unterbrechung_dienste.h", "FGasVUListe", [] { return static_cast<bool>(gib_gas_vu_liste()); }},
+        {"gas/seiten/unterbrechung/gas_unterbrechung_dienste.h", "FGasVUGenerator", [] { return static_cast<bool>(gib_gas_vu_generator()); }},
         {"gas/forms/gas_seiten.h", "FGasAnlagendetail", [] { return static_cast<bool>(gib_gas_anlagendetail(EGasAnlagendetail::druckregel)); }},
     };
 }
@@ -682,6 +686,8 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/model/gas_fremddienste.h", "FGasZuordnungseintrag", 77},
         {"gas/cgasjobs.h", "FGasSapImport", 77},
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite", 74},
+        {"gas/seiten/unterbrechung/gas_unterbrechung_dienste.h", "FGasVUListe", 77},
+        {"gas/seiten/unterbrechung/gas_unterbrechung_dienste.h", "FGasVUGenerator", 77},
         {"gas/forms/gas_seiten.h", "zeige_hinweisfenster", 76},
         {"gas/forms/gas_seiten.h", "zeige_stoerungsbericht", 77},
         {"gas/forms/gas_seiten.h", "sende_dvgw_ereignis", 81},
