@@ -1,0 +1,79 @@
+// What the onset pages of the gas fault form share: the record, the host
+// form and the older accident page they update, the busy flag, the prepared
+// selection fields and the rules that the cause sets for the note, force
+// majeure and the consequential fault.
+#pragma once
+
+#include "gas/forms/gas_seiten.h"
+
+#include "foundation/steuer/cqstring.h"
+#include "foundation/widgets/cwidget.h"
+
+#include <functional>
+#include <initializer_list>
+
+class CGasStoerung;
+class CGasStoerungErfassungWidget;
+class CLineEdit;
+class CPopupAuswahl;
+class QCheckBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+
+// The caption of the note e_gs_s_ae by the cause.
+QString gib_gas_ae_beschriftung(const CQString& anlass, const char* kontext);
+// Clears the menu, attaches the catalogue (when loaded) and sets the caption.
+void bereite_gas_auswahl_vor(CPopupAuswahl* auswahl, const CQString& katalog, const QString& beschriftung);
+// Shows the key when the catalogue holds it; otherwise the field stays.
+void zeige_gas_kennziffer(CPopupAuswahl* auswahl, const CQString& katalog, const CQString& code);
+// Force majeure e_gs_s_hg, a flag or a text as the description has it.
+void setze_gas_hg(CGasStoerung* stoerung, bool an);
+// The fault's checks with notification; nothing while none are registered.
+void pruefe_gas_stoerung(CGasStoerung* stoerung);
+// The DVGW check group alone; its messages are dropped.
+void pruefe_gas_stoerung_dvgw(CGasStoerung* stoerung);
+// Withdraws the registrations of the columns that hold one of the fields.
+void entferne_gas_eingaben(CGasStoerung* stoerung, std::initializer_list<int> spalten,
+                           std::initializer_list<CPopupAuswahl*> felder);
+
+class CGasEintrittsseite : public CWidget, public CGasStoerungsseite {
+    Q_OBJECT
+public:
+    CGasEintrittsseite(QWidget* parent, const CQString& name, Qt::WindowFlags fl);
+
+    QWidget* gib_widget() override { return this; }
+    void setze_bearbeitbar(bool bearbeitbar) override;
+    void setze_unfallseite(CGasStoerungsseite* unfallseite) override { funfallseite = unfallseite; }
+    void setze_unfall_widget(CGasStoerungsseite* unfallseite) { funfallseite = unfallseite; }
+    void setze_erfassungswidget(CGasStoerungErfassungWidget* formular) { fformular = formular; }
+    CGasStoerung* gib_stoerung() const { return fstoerung; }
+    bool ist_beschaeftigt() const { return fbusy; }
+
+protected:
+    // A bold label and a field in the grid.
+    QLabel* fuege_label_ein(QGridLayout* gitter, int zeile, int spalte, const char* name, const QString& text,
+                            int spalten = 1);
+    CPopupAuswahl* neue_auswahl(const char* name, int mindestbreite);
+    // The note, force majeure and consequential-fault rules after a cause
+    // was chosen (hr may be null); the caption follows the cause.
+    void wende_anlassregeln_an(QLineEdit* ae, QLabel* aelabel, QCheckBox* hg, CLineEdit* hge, CPopupAuswahl* hr,
+                               const char* kontext);
+    // Showing: the note when admitted (else disabled), the consequential
+    // fault for a cause beginning with "9" (else disabled), force majeure
+    // when admitted.
+    void zeige_anlassfelder(QLineEdit* ae, QLabel* aelabel, QCheckBox* hg, CLineEdit* hge, CPopupAuswahl* hr,
+                            const char* kontext);
+    // Runs the branch; a rejected key is answered with the warning on the
+    // sender, the sender emptied and the log line of the class.
+    void behandle_auswahl(CPopupAuswahl* sender, const char* klasse, int zeile, const std::function<void()>& zweig,
+                          const std::function<void()>& signale_frei);
+    // The older accident page after a change of e_gs_s_us: inputs off, then
+    // its data taken over or cleared.
+    void aktualisiere_unfallseite();
+
+    CGasStoerung* fstoerung = nullptr;
+    CGasStoerungsseite* funfallseite = nullptr;
+    CGasStoerungErfassungWidget* fformular = nullptr;
+    bool fbusy = false;
+};
