@@ -175,3 +175,170 @@ void CGasEintrittsseite::aktualisiere_unfallseite()
     if (fstoerung->ist_dvgw_relevant()) funfallseite->uebernimm_unfalldaten();
     else funfallseite->leere_unfalldaten();
 }
+
+#include "gas/forms/gas_baumeintrag.h"
+#include "gas/model/cgasschaden.h"
+
+#include "foundation/gui/allgemeinhilfen.h"
+#include "foundation/steuer/gui/sted_delegates.h"
+#include "foundation/widgets/cdatumlineedit2.h"
+
+#include <QFrame>
+#include <QSpacerItem>
+
+CGasEintrittsseiteTA::CGasEintrittsseiteTA(QWidget* parent, const CQString& name, Qt::WindowFlags fl)
+    : CGasEintrittsseite(parent, name, fl)
+{
+}
+
+void CGasEintrittsseiteTA::baue_kopfzeilen(const char* formkontext, int spalten)
+{
+    auto tr_form = [formkontext](const char* text) { return QCoreApplication::translate(formkontext, text); };
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    gridLayout_2 = new QGridLayout(this);
+    gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
+    gridLayout_2->setSpacing(3);
+    gridLayout_2->setContentsMargins(3, 3, 3, 3);
+    gridLayout = new QGridLayout();
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    gridLayout->setSpacing(3);
+    gridLayout_2->addLayout(gridLayout, 0, 0);
+
+    fstoereintrittLabel2 = fuege_label_ein(gridLayout, 0, 0, "fstoereintrittLabel2", tr_form("Störungsbeginn TA"));
+    ftimeEdit2 = new CDatumLineEdit2(this, CQString("ftimeEdit2"));
+    ftimeEdit2->setObjectName(QStringLiteral("ftimeEdit2"));
+    ftimeEdit2->setFixedWidth(140);
+    gridLayout->addWidget(ftimeEdit2, 0, 2);
+    LSU = fuege_label_ein(gridLayout, 1, 0, "LSU", tr_form("Schadensursache SU"));
+    fSUAuswahl = neue_auswahl("fSUAuswahl", 400);
+    gridLayout->addWidget(fSUAuswahl, 1, 2, 1, spalten);
+    LVerursacher = fuege_label_ein(gridLayout, 2, 0, "LVerursacher", tr_form("Verursacher"));
+    lineEditVerursacher = new QLineEdit(this);
+    lineEditVerursacher->setObjectName(QStringLiteral("lineEditVerursacher"));
+    gridLayout->addWidget(lineEditVerursacher, 2, 2, 1, spalten);
+    LURM = fuege_label_ein(gridLayout, 3, 0, "LURM", tr_form("Rohrmaterial URM"));
+    fURMAuswahl = neue_auswahl("fURMAuswahl", 400);
+    gridLayout->addWidget(fURMAuswahl, 3, 2, 1, spalten);
+    LUNW = fuege_label_ein(gridLayout, 4, 0, "LUNW", tr_form("Nennweite UNW"));
+    fUNWAuswahl = neue_auswahl("fUNWAuswahl", 400);
+    gridLayout->addWidget(fUNWAuswahl, 4, 2, 1, spalten);
+    fULabel_VADRO = fuege_label_ein(gridLayout, 5, 0, "fULabel_VADRO", tr_form("Unfall/Schäden US"));
+    fUAuswahl_VADRO = neue_auswahl("fUAuswahl_VADRO", 0);
+    gridLayout->addWidget(fUAuswahl_VADRO, 5, 2);
+    line_VADRO = new QFrame(this);
+    line_VADRO->setObjectName(QStringLiteral("line_VADRO"));
+    line_VADRO->setFrameShape(QFrame::HLine);
+    line_VADRO->setFrameShadow(QFrame::Sunken);
+    gridLayout->addWidget(line_VADRO, 6, 0, 1, 2 + spalten);
+    fstoerklassLabel = fuege_label_ein(gridLayout, 7, 0, "fstoerklassLabel", tr_form("Störungsanlass A"));
+    fanlassAuswahl = neue_auswahl("fanlassAuswahl", 400);
+    gridLayout->addWidget(fanlassAuswahl, 7, 2, 1, spalten);
+    fAEtextLabel = fuege_label_ein(gridLayout, 8, 0, "fAEtextLabel", tr_form("Anmerkung AE"));
+    lineEditAE = new QLineEdit(this);
+    lineEditAE->setObjectName(QStringLiteral("lineEditAE"));
+    gridLayout->addWidget(lineEditAE, 8, 2, 1, spalten);
+    fHGEtextLabel = fuege_label_ein(gridLayout, 9, 0, "fHGEtextLabel", tr_form("Höhere Gewalt HG"));
+    fHGEtextLabel->setFixedWidth(150);
+    fHGcheckBox = new QCheckBox(this);
+    fHGcheckBox->setObjectName(QStringLiteral("fHGcheckBox"));
+    fHGcheckBox->setMaximumWidth(30);
+    gridLayout->addWidget(fHGcheckBox, 9, 1);
+    lineEditHGE = new CLineEdit(this, CQString("lineEditHGE"));
+    lineEditHGE->setObjectName(QStringLiteral("lineEditHGE"));
+    gridLayout->addWidget(lineEditHGE, 9, 2, 1, spalten);
+
+    ftimeEdit2->setze_pflichtfarbe(gib_pflichtfarbe());
+    ftimeEdit2->setze_pflicht(true);
+}
+
+void CGasEintrittsseiteTA::schliesse_layout_ab(int breite, int hoehe)
+{
+    gridLayout_2->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);
+    gridLayout_2->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding), 1, 0);
+    resize(QSize(breite, hoehe).expandedTo(minimumSizeHint()));
+}
+
+void CGasEintrittsseiteTA::setze_ae_beschriftung()
+{
+    if (!fstoerung) return;
+    fAEtextLabel->setText(gib_gas_ae_beschriftung(fstoerung->gib_string(e_gs_s_a), gib_klassenname()));
+}
+
+void CGasEintrittsseiteTA::zeige_eintrittszeit()
+{
+    CZeitVDN ta = fstoerung->gib_zeit(e_gs_v_ta);
+    if (ta.ist_ungueltig()) {
+        ta = gib_vorgabedatum(fstoerung->gib_schluessel().gib_jahr());
+        fstoerung->setze_zeit(e_gs_v_ta, ta);
+    }
+    ftimeEdit2->setze_jahr_text(CQString(QString::number(fstoerung->gib_schluessel().gib_jahr())));
+    ftimeEdit2->setze_jahrpruefung(true, false);
+    ftimeEdit2->setze_wert(ta.gib_qdatetime());
+}
+
+void CGasEintrittsseiteTA::zeige_version1_felder()
+{
+    CGasStoerung* s = fstoerung;
+    zeige_gas_kennziffer(fUAuswahl_VADRO, CQString("Unfall/Schaden"), s->gib_string(e_gs_s_us));
+    if (!s->gib_ersten_schaden()) s->neuer_schaden(false);
+    zeige_gas_kennziffer(fURMAuswahl, CQString("Rohrmaterial"), s->gib_string(e_gs_s_urm));
+    zeige_gas_kennziffer(fUNWAuswahl, CQString("Nennweite"), s->gib_string(e_gs_s_unw));
+    if (const CGasSchaden* schaden = s->gib_ersten_schaden())
+        zeige_gas_kennziffer(fSUAuswahl, CQString("Schadensursache"), schaden->gib_string(e_go_s_su));
+}
+
+bool CGasEintrittsseiteTA::behandle_version1_auswahl(CPopupAuswahl* aauswahl, const CQString& k)
+{
+    if (aauswahl == fURMAuswahl) {
+        fstoerung->setze_rohrmaterial(k, false);
+    } else if (aauswahl == fUNWAuswahl) {
+        fstoerung->setze_nennweite(k, false);
+    } else if (aauswahl == fSUAuswahl) {
+        if (CGasSchaden* schaden = fstoerung->gib_ersten_schaden()) schaden->setze_schadensursache(k, false);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+void CGasEintrittsseiteTA::datetime_changed_slot(bool aisvalid)
+{
+    if (!fstoerung) return;
+    // A time the validator rejects (outside the report year and the next)
+    // is neither stored nor remembered; the edit shows it as missing.
+    if (!aisvalid) return;
+    const CZeitVDN ta = ftimeEdit2->gib_zeit();
+    fstoerung->setze_zeit(e_gs_v_ta, ta);
+    merke_vorgabedatum(ta);
+    pruefe_gas_stoerung(fstoerung);
+    aktualisiere_gas_baumeintrag(fstoerung, false);
+}
+
+void CGasEintrittsseiteTA::HG_slot(bool wert)
+{
+    if (!fstoerung || fbusy) return;
+    fHGcheckBox->setChecked(wert);
+    lineEditHGE->setze_aktiv(wert);
+    setze_gas_hg(fstoerung, wert);
+    pruefe_gas_stoerung(fstoerung);
+}
+
+void CGasEintrittsseiteTA::AEtext_slot()
+{
+    if (!fstoerung || fbusy) return;
+    fstoerung->setze_string(e_gs_s_ae, CQString(lineEditAE->text()));
+    pruefe_gas_stoerung(fstoerung);
+}
+
+void CGasEintrittsseiteTA::HGEtext_slot()
+{
+    if (!fstoerung || fbusy) return;
+    fstoerung->setze_string(e_gs_s_hge, lineEditHGE->gib_text());
+    pruefe_gas_stoerung(fstoerung);
+}
+
+void CGasEintrittsseiteTA::Verursachertext_slot()
+{
+    if (!fstoerung || fbusy) return;
+    fstoerung->setze_string(e_gs_s_verursacher, CQString(lineEditVerursacher->text()));
+}

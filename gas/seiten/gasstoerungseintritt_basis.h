@@ -77,3 +77,66 @@ protected:
     CGasStoerungErfassungWidget* fformular = nullptr;
     bool fbusy = false;
 };
+
+class CDatumLineEdit2;
+class QFrame;
+
+// Onset pages with the onset time: the rows they share (onset time, the
+// damage cause, causer, pipe material, nominal width and accident code of
+// customer version 1, a line, cause, note and force majeure) and the slots
+// of the onset time and the texts.
+class CGasEintrittsseiteTA : public CGasEintrittsseite {
+    Q_OBJECT
+public:
+    CGasEintrittsseiteTA(QWidget* parent, const CQString& name, Qt::WindowFlags fl);
+
+    // Its own texts in the context of the page's class.
+    virtual const char* gib_klassenname() const = 0;
+    void setze_ae_beschriftung();
+
+    QGridLayout* gridLayout_2 = nullptr;
+    QGridLayout* gridLayout = nullptr;
+    QLabel* fstoereintrittLabel2 = nullptr;
+    CDatumLineEdit2* ftimeEdit2 = nullptr;
+    QLabel* LSU = nullptr;
+    CPopupAuswahl* fSUAuswahl = nullptr;
+    QLabel* LVerursacher = nullptr;
+    QLineEdit* lineEditVerursacher = nullptr;
+    QLabel* LURM = nullptr;
+    CPopupAuswahl* fURMAuswahl = nullptr;
+    QLabel* LUNW = nullptr;
+    CPopupAuswahl* fUNWAuswahl = nullptr;
+    QLabel* fULabel_VADRO = nullptr;
+    CPopupAuswahl* fUAuswahl_VADRO = nullptr;
+    QFrame* line_VADRO = nullptr;
+    QLabel* fstoerklassLabel = nullptr;
+    CPopupAuswahl* fanlassAuswahl = nullptr;
+    QLabel* fAEtextLabel = nullptr;
+    QLineEdit* lineEditAE = nullptr;
+    QLabel* fHGEtextLabel = nullptr;
+    QCheckBox* fHGcheckBox = nullptr;
+    CLineEdit* lineEditHGE = nullptr;
+
+public slots:
+    void datetime_changed_slot(bool aisvalid);
+    void HG_slot(bool wert);
+    virtual void AEtext_slot();
+    virtual void HGEtext_slot();
+    virtual void Verursachertext_slot();
+
+protected:
+    // Rows 0 to 9 (span: columns of the input and the line), texts in the
+    // form's context.
+    void baue_kopfzeilen(const char* formkontext, int spalten);
+    // The form's size and the outer grid's spacers.
+    void schliesse_layout_ab(int breite, int hoehe);
+    // Onset time: the default of the report year into an unset e_gs_v_ta,
+    // the edit's year checks, then the time.
+    void zeige_eintrittszeit();
+    // Customer version 1: accident code, a damage when there is none, pipe
+    // material, nominal width and the first damage's cause.
+    void zeige_version1_felder();
+    // The customer-version-1 selections, cause rules and shared branches
+    // (URM, UNW, SU); true when the sender was one of them.
+    bool behandle_version1_auswahl(CPopupAuswahl* aauswahl, const CQString& k);
+};
