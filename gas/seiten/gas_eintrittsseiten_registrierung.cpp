@@ -1,6 +1,7 @@
 #include "gas/seiten/gas_eintrittsseiten_registrierung.h"
 
 #include "gas/forms/gas_seiten.h"
+#include "gas/seiten/ceintritthuvanto_widget.h"
 #include "gas/seiten/gasstoerungseintritta.h"
 #include "gas/seiten/gasstoerungseintrittb.h"
 
@@ -16,6 +17,13 @@ void registriere_gas_eintrittsseiten()
     registriere_gas_stoerungsseite(S::eintritt_b, [](QWidget* eltern, CGasStoerungErfassungWidget* formular,
                                                      CGasStoerung*) -> CGasStoerungsseite* {
         auto* seite = new GasStoerungseintrittB_widget(eltern, "stoerungwidgetB");
+        seite->setze_erfassungswidget(formular);
+        return seite;
+    });
+    // Made by the event page of customer version 24 inside its customer area.
+    registriere_gas_stoerungsseite(S::kunden_eintritt, [](QWidget* eltern, CGasStoerungErfassungWidget* formular,
+                                                          CGasStoerung*) -> CGasStoerungsseite* {
+        auto* seite = new CEintrittHuvanto_widget(eltern, "CEintrittHuvanto_widget");
         seite->setze_erfassungswidget(formular);
         return seite;
     });
