@@ -8,6 +8,7 @@
 
 #include "evaluations/cpopupauswahl.h"
 #include "evaluations/cpopupauswahlinterface.h"
+#include "foundation/widgets/cpushbutton.h"
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/gui/formularhilfen.h"
@@ -33,6 +34,8 @@ void bereite_gas_auswahl_vor(CPopupAuswahl* auswahl, const CQString& katalog, co
     auswahl->leere_menue();
     if (CGasInfoBasis* basis = CGasInfoBasis::finde_katalog(katalog)) auswahl->setze_infobasis(basis);
     auswahl->setze_beschreibung(CQString(beschriftung));
+    // The caption is read in full.
+    if (QWidget* knopf = auswahl->gib_knopf()) knopf->setMinimumWidth(knopf->sizeHint().width());
 }
 
 void zeige_gas_kennziffer(CPopupAuswahl* auswahl, const CQString& katalog, const CQString& code)
