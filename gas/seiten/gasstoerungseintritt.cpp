@@ -198,24 +198,16 @@ void GasStoerungseintritt_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
             if (aauswahl == fanlassAuswahl) {
                 s->setze_anlass(k, true);
                 wende_anlassregeln_an(lineEditAE, fAEtextLabel, fHGcheckBox, lineEditHGE, nullptr, kKlasse);
-                if (s->ist_geplant() || s->ist_anlass_99()) {
-                    s->setze_string(e_gs_s_b, CQString());
-                    s->setze_string(e_gs_s_re, CQString(s->ist_geplant() ? "1" : "0"));
-                    s->setze_string(e_gs_s_us, CQString("0"));
-                }
+                wende_anlass_g_99_an(false);
             } else if (aauswahl == fREAuswahl) {
-                if (fformular && k == QLatin1String("1") && s->gib_string(e_gs_s_re).isEmpty())
-                    fformular->setze_bna_relevant(true);
-                s->setze_string(e_gs_s_re, k);
+                schreibe_re(k);
             } else if (aauswahl == fEreignisAuswahl) {
                 if (fformular && k != QLatin1String("0") && s->gib_string(e_gs_s_us).isEmpty())
                     fformular->setze_dvgw_relevant(true);
                 s->setze_string(e_gs_s_ua, k);
                 melde_dvgw_an_formular();
             } else if (aauswahl == fUAuswahl_VADRO) {
-                if (fformular && k != QLatin1String("0") && s->gib_string(e_gs_s_us).isEmpty())
-                    fformular->setze_dvgw_relevant(true);
-                s->setze_string(e_gs_s_us, k);
+                schreibe_us(k);
                 melde_dvgw_an_formular();
             } else if (aauswahl == fstoerungsortAuswahl) {
                 behandle_stoerungsort(k);

@@ -1,5 +1,6 @@
 #include "gas/seiten/gasstoerungseintritt_basis.h"
 
+#include "gas/forms/cgasstoerungerfassungwidget.h"
 #include "gas/forms/gas_formularkopf.h"
 #include "gas/model/cgasinfobasis.h"
 #include "gas/model/cgasstoerung.h"
@@ -171,6 +172,37 @@ void CGasEintrittsseite::behandle_auswahl(CPopupAuswahl* sender, const char* kla
     }
 }
 
+void CGasEintrittsseite::schreibe_text(int spalte, const CQString& text, bool pruefen)
+{
+    if (!fstoerung || fbusy) return;
+    fstoerung->setze_string(spalte, text);
+    if (pruefen) pruefe_gas_stoerung(fstoerung);
+}
+
+void CGasEintrittsseite::wende_anlass_g_99_an(bool mit_unfallseite)
+{
+    CGasStoerung* s = fstoerung;
+    if (!s->ist_geplant() && !s->ist_anlass_99()) return;
+    s->setze_string(e_gs_s_b, CQString());
+    s->setze_string(e_gs_s_re, CQString(s->ist_geplant() ? "1" : "0"));
+    s->setze_string(e_gs_s_us, CQString("0"));
+    if (mit_unfallseite && funfallseite) funfallseite->leere_unfalldaten();
+}
+
+void CGasEintrittsseite::schreibe_re(const CQString& k)
+{
+    if (fformular && k == QLatin1String("1") && fstoerung->gib_string(e_gs_s_re).isEmpty())
+        fformular->setze_bna_relevant(true);
+    fstoerung->setze_string(e_gs_s_re, k);
+}
+
+void CGasEintrittsseite::schreibe_us(const CQString& k)
+{
+    if (fformular && k != QLatin1String("0") && fstoerung->gib_string(e_gs_s_us).isEmpty())
+        fformular->setze_dvgw_relevant(true);
+    fstoerung->setze_string(e_gs_s_us, k);
+}
+
 void CGasEintrittsseite::aktualisiere_unfallseite()
 {
     if (!funfallseite) return;
@@ -326,22 +358,9 @@ void CGasEintrittsseiteTA::HG_slot(bool wert)
     pruefe_gas_stoerung(fstoerung);
 }
 
-void CGasEintrittsseiteTA::AEtext_slot()
-{
-    if (!fstoerung || fbusy) return;
-    fstoerung->setze_string(e_gs_s_ae, CQString(lineEditAE->text()));
-    pruefe_gas_stoerung(fstoerung);
-}
-
-void CGasEintrittsseiteTA::HGEtext_slot()
-{
-    if (!fstoerung || fbusy) return;
-    fstoerung->setze_string(e_gs_s_hge, lineEditHGE->gib_text());
-    pruefe_gas_stoerung(fstoerung);
-}
-
+void CGasEintrittsseiteTA::AEtext_slot() { schreibe_text(e_gs_s_ae, CQString(lineEditAE->text()), true); }
+void CGasEintrittsseiteTA::HGEtext_slot() { schreibe_text(e_gs_s_hge, lineEditHGE->gib_text(), true); }
 void CGasEintrittsseiteTA::Verursachertext_slot()
 {
-    if (!fstoerung || fbusy) return;
-    fstoerung->setze_string(e_gs_s_verursacher, CQString(lineEditVerursacher->text()));
+    schreibe_text(e_gs_s_verursacher, CQString(lineEditVerursacher->text()), false);
 }

@@ -68,6 +68,16 @@ protected:
     // sender, the sender emptied and the log line of the class.
     void behandle_auswahl(CPopupAuswahl* sender, const char* klasse, int zeile, const std::function<void()>& zweig,
                           const std::function<void()>& signale_frei);
+    // A typed text into its column (nothing while filling), checked when asked.
+    void schreibe_text(int spalte, const CQString& text, bool pruefen);
+    // A cause beginning with "G" or "99": no effect, interruption "1" or
+    // "0", accident code "0", and with mit_unfallseite the accident page
+    // cleared.
+    void wende_anlass_g_99_an(bool mit_unfallseite);
+    // The interruption code: the host's BNA relevance for a first "1".
+    void schreibe_re(const CQString& k);
+    // The accident code: the host's DVGW relevance for a first code not "0".
+    void schreibe_us(const CQString& k);
     // The older accident page after a change of e_gs_s_us: inputs off, then
     // its data taken over or cleared.
     void aktualisiere_unfallseite();

@@ -139,9 +139,7 @@ void GasStoerungseintrittA_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl
             } else if (aauswahl == fHRAuswahl) {
                 s->setze_string(e_gs_s_hr, k);
             } else if (aauswahl == fUAuswahl) {
-                if (fformular && k != QLatin1String("0") && s->gib_string(e_gs_s_us).isEmpty())
-                    fformular->setze_dvgw_relevant(true);
-                s->setze_string(e_gs_s_us, k);
+                schreibe_us(k);
                 aktualisiere_unfallseite();
             }
         },
@@ -159,16 +157,5 @@ void GasStoerungseintrittA_widget::HG_slot(bool wert)
     pruefe_gas_stoerung_dvgw(fstoerung);
 }
 
-void GasStoerungseintrittA_widget::AEtext_slot()
-{
-    if (!fstoerung || fbusy) return;
-    fstoerung->setze_string(e_gs_s_ae, CQString(lineEditAE->text()));
-    pruefe_gas_stoerung(fstoerung);
-}
-
-void GasStoerungseintrittA_widget::HGEtext_slot()
-{
-    if (!fstoerung || fbusy) return;
-    fstoerung->setze_string(e_gs_s_hge, lineEditHGE->gib_text());
-    pruefe_gas_stoerung(fstoerung);
-}
+void GasStoerungseintrittA_widget::AEtext_slot() { schreibe_text(e_gs_s_ae, CQString(lineEditAE->text()), true); }
+void GasStoerungseintrittA_widget::HGEtext_slot() { schreibe_text(e_gs_s_hge, lineEditHGE->gib_text(), true); }
