@@ -72,23 +72,11 @@ GasStoerungseintritt_widget::GasStoerungseintritt_widget(QWidget* parent, const 
                             tr_seite("- Bitte Auswahl Versorgungsunterbrechung J/N -"));
     bereite_gas_auswahl_vor(fstoerungsortAuswahl, CQString("Stoerungsort"), tr_seite("- Bitte Auswahl Stoerungsort -"));
     bereite_gas_auswahl_vor(fEreignisAuswahl, CQString("Unfallart"), tr_seite("- Bitte Auswahl Ereignis -"));
-    if (v1) {
-        bereite_gas_auswahl_vor(fUAuswahl_VADRO, CQString("Unfall/Schaden"), tr_seite("- Bitte Auswahl Unfall/Schäden -"));
-        line_VADRO->show();
-        bereite_gas_auswahl_vor(fURMAuswahl, CQString("Rohrmaterial"), tr_seite("- Bitte Auswahl Rohrmaterial -"));
-        bereite_gas_auswahl_vor(fUNWAuswahl, CQString("Nennweite"), tr_seite("- Bitte Auswahl Nennweite -"));
-        bereite_gas_auswahl_vor(fSUAuswahl, CQString("Schadensursache"), tr_seite("- Bitte Auswahl Schadensursache -"));
-        fHGcheckBox->hide();
-    } else {
-        if (gib_ovmisc_kundenversion() == 27) {
-            fstoereintrittLabel2->hide();
-            ftimeEdit2->hide();
-        }
-        for (QWidget* w : std::initializer_list<QWidget*>{fULabel_VADRO, fUAuswahl_VADRO, LVerursacher,
-                                                           lineEditVerursacher, LURM, fURMAuswahl, LUNW, fUNWAuswahl,
-                                                           LSU, fSUAuswahl})
-            w->hide();
+    if (!v1 && gib_ovmisc_kundenversion() == 27) {
+        fstoereintrittLabel2->hide();
+        ftimeEdit2->hide();
     }
+    bereite_version1_felder_vor(v1);
     blockiere_signale(false);
 }
 
@@ -123,10 +111,7 @@ void GasStoerungseintritt_widget::setze_stoerung(CGasStoerung* astoerung)
     s->setze_eingabe(e_gs_s_a, fanlassAuswahl->gib_eingabeinterface());
     s->setze_eingabe(e_gs_s_stoerort, fstoerungsortAuswahl->gib_eingabeinterface());
     if (v1) {
-        s->setze_eingabe(e_gs_s_us, fUAuswahl_VADRO->gib_eingabeinterface());
-        s->setze_eingabe(e_gs_s_urm, fURMAuswahl->gib_eingabeinterface());
-        s->setze_eingabe(e_gs_s_unw, fUNWAuswahl->gib_eingabeinterface());
-        s->setze_eingabe(e_go_s_su, fSUAuswahl->gib_eingabeinterface());
+        registriere_version1_eingaben();
     }
     s->setze_eingabe(e_gs_s_ua, fEreignisAuswahl->gib_eingabeinterface());
     CGasStoerung::setze_schreibschalter(true);

@@ -203,6 +203,16 @@ void CGasEintrittsseite::schreibe_us(const CQString& k)
     fstoerung->setze_string(e_gs_s_us, k);
 }
 
+void CGasEintrittsseite::schalte_hg(QCheckBox* hg, CLineEdit* hge, bool wert, bool nur_dvgw)
+{
+    if (!fstoerung || fbusy) return;
+    hg->setChecked(wert);
+    hge->setze_aktiv(wert);
+    setze_gas_hg(fstoerung, wert);
+    if (nur_dvgw) pruefe_gas_stoerung_dvgw(fstoerung);
+    else pruefe_gas_stoerung(fstoerung);
+}
+
 void CGasEintrittsseite::aktualisiere_unfallseite()
 {
     if (!funfallseite) return;
@@ -311,6 +321,32 @@ void CGasEintrittsseiteTA::zeige_eintrittszeit()
     ftimeEdit2->setze_wert(ta.gib_qdatetime());
 }
 
+void CGasEintrittsseiteTA::bereite_version1_felder_vor(bool version1)
+{
+    auto tr_seite = [this](const char* text) { return QCoreApplication::translate(gib_klassenname(), text); };
+    if (!version1) {
+        for (QWidget* w : std::initializer_list<QWidget*>{LSU, fSUAuswahl, LVerursacher, lineEditVerursacher, LURM,
+                                                           fURMAuswahl, LUNW, fUNWAuswahl, fULabel_VADRO,
+                                                           fUAuswahl_VADRO})
+            w->hide();
+        return;
+    }
+    bereite_gas_auswahl_vor(fUAuswahl_VADRO, CQString("Unfall/Schaden"), tr_seite("- Bitte Auswahl Unfall/Schäden -"));
+    line_VADRO->show();
+    bereite_gas_auswahl_vor(fURMAuswahl, CQString("Rohrmaterial"), tr_seite("- Bitte Auswahl Rohrmaterial -"));
+    bereite_gas_auswahl_vor(fUNWAuswahl, CQString("Nennweite"), tr_seite("- Bitte Auswahl Nennweite -"));
+    bereite_gas_auswahl_vor(fSUAuswahl, CQString("Schadensursache"), tr_seite("- Bitte Auswahl Schadensursache -"));
+    fHGcheckBox->hide();
+}
+
+void CGasEintrittsseiteTA::registriere_version1_eingaben()
+{
+    fstoerung->setze_eingabe(e_gs_s_us, fUAuswahl_VADRO->gib_eingabeinterface());
+    fstoerung->setze_eingabe(e_gs_s_urm, fURMAuswahl->gib_eingabeinterface());
+    fstoerung->setze_eingabe(e_gs_s_unw, fUNWAuswahl->gib_eingabeinterface());
+    fstoerung->setze_eingabe(e_go_s_su, fSUAuswahl->gib_eingabeinterface());
+}
+
 void CGasEintrittsseiteTA::zeige_version1_felder()
 {
     CGasStoerung* s = fstoerung;
@@ -349,14 +385,7 @@ void CGasEintrittsseiteTA::datetime_changed_slot(bool aisvalid)
     aktualisiere_gas_baumeintrag(fstoerung, false);
 }
 
-void CGasEintrittsseiteTA::HG_slot(bool wert)
-{
-    if (!fstoerung || fbusy) return;
-    fHGcheckBox->setChecked(wert);
-    lineEditHGE->setze_aktiv(wert);
-    setze_gas_hg(fstoerung, wert);
-    pruefe_gas_stoerung(fstoerung);
-}
+void CGasEintrittsseiteTA::HG_slot(bool wert) { schalte_hg(fHGcheckBox, lineEditHGE, wert, false); }
 
 void CGasEintrittsseiteTA::AEtext_slot() { schreibe_text(e_gs_s_ae, CQString(lineEditAE->text()), true); }
 void CGasEintrittsseiteTA::HGEtext_slot() { schreibe_text(e_gs_s_hge, lineEditHGE->gib_text(), true); }

@@ -78,6 +78,9 @@ protected:
     void schreibe_re(const CQString& k);
     // The accident code: the host's DVGW relevance for a first code not "0".
     void schreibe_us(const CQString& k);
+    // Force majeure ticked or not: the text edit follows, the flag is
+    // stored, then the DVGW checks alone or all checks run.
+    void schalte_hg(QCheckBox* hg, CLineEdit* hge, bool wert, bool nur_dvgw);
     // The older accident page after a change of e_gs_s_us: inputs off, then
     // its data taken over or cleared.
     void aktualisiere_unfallseite();
@@ -143,6 +146,12 @@ protected:
     // Onset time: the default of the report year into an unset e_gs_v_ta,
     // the edit's year checks, then the time.
     void zeige_eintrittszeit();
+    // Customer version 1: the catalogues and captions of the accident code,
+    // pipe material, nominal width and damage cause, the line shown;
+    // otherwise those rows hidden.
+    void bereite_version1_felder_vor(bool version1);
+    // Customer version 1: their input registrations with the fault.
+    void registriere_version1_eingaben();
     // Customer version 1: accident code, a damage when there is none, pipe
     // material, nominal width and the first damage's cause.
     void zeige_version1_felder();

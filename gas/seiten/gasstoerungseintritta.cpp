@@ -148,14 +148,7 @@ void GasStoerungseintrittA_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl
     blockiere_signale(false);
 }
 
-void GasStoerungseintrittA_widget::HG_slot(bool wert)
-{
-    if (!fstoerung || fbusy) return;
-    fHGcheckBox->setChecked(wert);
-    lineEditHGE->setze_aktiv(wert);
-    setze_gas_hg(fstoerung, wert);
-    pruefe_gas_stoerung_dvgw(fstoerung);
-}
+void GasStoerungseintrittA_widget::HG_slot(bool wert) { schalte_hg(fHGcheckBox, lineEditHGE, wert, true); }
 
 void GasStoerungseintrittA_widget::AEtext_slot() { schreibe_text(e_gs_s_ae, CQString(lineEditAE->text()), true); }
 void GasStoerungseintrittA_widget::HGEtext_slot() { schreibe_text(e_gs_s_hge, lineEditHGE->gib_text(), true); }

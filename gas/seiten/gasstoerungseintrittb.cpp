@@ -73,16 +73,8 @@ GasStoerungseintrittB_widget::GasStoerungseintrittB_widget(QWidget* parent, cons
     bereite_gas_auswahl_vor(fREAuswahl, CQString("Versorgungsunterbrechung"),
                             tr_seite("- Bitte Auswahl Versorgungsunterbrechung J/N -"));
     if (v1) {
-        bereite_gas_auswahl_vor(fUAuswahl_VADRO, CQString("Unfall/Schaden"), tr_seite("- Bitte Auswahl Unfall/Schäden -"));
-        line_VADRO->show();
-        fULabel->hide();
-        fUAuswahl->hide();
-        bereite_gas_auswahl_vor(fURMAuswahl, CQString("Rohrmaterial"), tr_seite("- Bitte Auswahl Rohrmaterial -"));
-        bereite_gas_auswahl_vor(fUNWAuswahl, CQString("Nennweite"), tr_seite("- Bitte Auswahl Nennweite -"));
-        bereite_gas_auswahl_vor(fSUAuswahl, CQString("Schadensursache"), tr_seite("- Bitte Auswahl Schadensursache -"));
-        fstoerauswirkLabel->hide();
-        fauswirkungAuswahl->hide();
-        fHGcheckBox->hide();
+        for (QWidget* w : std::initializer_list<QWidget*>{fULabel, fUAuswahl, fstoerauswirkLabel, fauswirkungAuswahl})
+            w->hide();
     } else {
         if (gib_ovmisc_kundenversion() == 27) {
             fstoereintrittLabel2->hide();
@@ -91,11 +83,8 @@ GasStoerungseintrittB_widget::GasStoerungseintrittB_widget(QWidget* parent, cons
             fauswirkungAuswahl->hide();
         }
         bereite_gas_auswahl_vor(fUAuswahl, CQString("Unfall/Schaden"), tr_seite("- Bitte Auswahl Unfall/Schäden -"));
-        for (QWidget* w : std::initializer_list<QWidget*>{LSU, fSUAuswahl, LVerursacher, lineEditVerursacher, LURM,
-                                                           fURMAuswahl, LUNW, fUNWAuswahl, fULabel_VADRO,
-                                                           fUAuswahl_VADRO})
-            w->hide();
     }
+    bereite_version1_felder_vor(v1);
     blockiere_signale(false);
 }
 
@@ -139,10 +128,7 @@ void GasStoerungseintrittB_widget::setze_stoerung(CGasStoerung* astoerung)
     s->setze_eingabe(e_gs_s_hr, fHRAuswahl->gib_eingabeinterface());
     s->setze_eingabe(e_gs_s_re, fREAuswahl->gib_eingabeinterface());
     if (v1) {
-        s->setze_eingabe(e_gs_s_us, fUAuswahl_VADRO->gib_eingabeinterface());
-        s->setze_eingabe(e_gs_s_urm, fURMAuswahl->gib_eingabeinterface());
-        s->setze_eingabe(e_gs_s_unw, fUNWAuswahl->gib_eingabeinterface());
-        s->setze_eingabe(e_go_s_su, fSUAuswahl->gib_eingabeinterface());
+        registriere_version1_eingaben();
     } else {
         s->setze_eingabe(e_gs_s_us, fUAuswahl->gib_eingabeinterface());
     }
