@@ -110,9 +110,7 @@ void GasStoerungseintritt_widget::setze_stoerung(CGasStoerung* astoerung)
     const bool v1 = gib_ovmisc_kundenversion() == 1;
     s->setze_eingabe(e_gs_s_a, fanlassAuswahl->gib_eingabeinterface());
     s->setze_eingabe(e_gs_s_stoerort, fstoerungsortAuswahl->gib_eingabeinterface());
-    if (v1) {
-        registriere_version1_eingaben();
-    }
+    if (v1) registriere_version1_eingaben();
     s->setze_eingabe(e_gs_s_ua, fEreignisAuswahl->gib_eingabeinterface());
     CGasStoerung::setze_schreibschalter(true);
     zeige_gas_kennziffer(fanlassAuswahl, s->gib_anlasskatalog_name(), s->gib_string(e_gs_s_a));

@@ -83,8 +83,6 @@ CGasEintrittsseite::CGasEintrittsseite(QWidget* parent, const CQString& name, Qt
 {
 }
 
-void CGasEintrittsseite::setze_bearbeitbar(bool bearbeitbar) { setze_eingaben_aktiv(this, bearbeitbar); }
-
 QLabel* CGasEintrittsseite::fuege_label_ein(QGridLayout* gitter, int zeile, int spalte, const char* name,
                                             const QString& text, int spalten)
 {

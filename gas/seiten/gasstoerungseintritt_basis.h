@@ -43,7 +43,6 @@ public:
     CGasEintrittsseite(QWidget* parent, const CQString& name, Qt::WindowFlags fl);
 
     QWidget* gib_widget() override { return this; }
-    void setze_bearbeitbar(bool bearbeitbar) override;
     void setze_unfallseite(CGasStoerungsseite* unfallseite) override { funfallseite = unfallseite; }
     void setze_unfall_widget(CGasStoerungsseite* unfallseite) { funfallseite = unfallseite; }
     void setze_erfassungswidget(CGasStoerungErfassungWidget* formular) { fformular = formular; }
