@@ -3,6 +3,7 @@
 // 2011; the form's callbacks for supply interruption and accident code and
 // the older accident page they update.
 #include "gas/seiten/gas_eintrittsseiten_registrierung.h"
+#include "gas/seiten/gasstoerungseintritt.h"
 #include "gas/seiten/gasstoerungseintritta.h"
 #include "gas/seiten/gasstoerungseintrittb.h"
 
@@ -110,6 +111,23 @@ TEST_F(GasEintrittImFormular, UnfallcodeNullLaesstDieRelevanz)
     formular.show();
     QCoreApplication::processEvents();
     EXPECT_TRUE(formular.grab().save(artefakt("eintritt_a_im_formular.png")));
+}
+
+// The combined page is placed by no form; a host that attaches itself gets
+// its callbacks.
+TEST_F(GasEintrittImFormular, KombinierteSeiteMeldetDemAngehaengtenFormular)
+{
+    CGasStoerung* s = stoerung_mit_schema(2009, 1);
+    CGasStoerungErfassungWidget formular(nullptr, CQString("CStoerungsfenster"));
+    formular.setze_stoerung(s, false);
+    GasStoerungseintritt_widget seite;
+    seite.setze_erfassungswidget(&formular);
+    seite.setze_stoerung(s);
+    waehle(seite.fREAuswahl, "1");
+    EXPECT_TRUE(s->gib_bool(e_gs_b_BNArelevant));
+    waehle(seite.fEreignisAuswahl, "11");
+    EXPECT_TRUE(s->gib_bool(e_gs_b_DVGWrelevant));
+    EXPECT_EQ(s->gib_string(e_gs_s_ua), QLatin1String("11"));
 }
 
 }  // namespace

@@ -130,6 +130,19 @@ TEST_F(GasEintrittTest, KundenversionEinsHoehereGewaltAusAnlass80)
     EXPECT_EQ(s->gib_string(e_gs_s_verursacher), QLatin1String("Bagger Meier"));
 }
 
+TEST_F(GasEintrittTest, KundenversionSiebenundzwanzigOhneZeitUndAuswirkung)
+{
+    CGasFormularUmgebung umgebung(27);
+    CGasStoerung* s = stoerung();
+    GasStoerungseintrittB_widget seite;
+    seite.setze_stoerung(s);
+    EXPECT_TRUE(seite.ftimeEdit2->isHidden());
+    EXPECT_TRUE(seite.fauswirkungAuswahl->isHidden());
+    EXPECT_FALSE(seite.fUAuswahl->isHidden());
+    // The unset onset time still gets the default.
+    EXPECT_FALSE(s->gib_zeit(e_gs_v_ta).ist_ungueltig());
+}
+
 TEST_F(GasEintrittTest, GetippteTexteLandenImDatensatz)
 {
     CGasFormularUmgebung umgebung;
