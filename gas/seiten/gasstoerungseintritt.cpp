@@ -171,8 +171,6 @@ void GasStoerungseintritt_widget::behandle_stoerungsort(const CQString& k)
 void GasStoerungseintritt_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
 {
     if (!fstoerung || !aauswahl) return;
-    blockSignals(true);
-    blockiere_signale(true);
     const CQString k = aauswahl->gib_text();
     CGasStoerung* s = fstoerung;
     behandle_auswahl(
@@ -197,9 +195,5 @@ void GasStoerungseintritt_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
             } else {
                 behandle_version1_auswahl(aauswahl, k);
             }
-        },
-        [this] { blockiere_signale(false); });
-    pruefe_gas_stoerung(s);
-    blockSignals(false);
-    blockiere_signale(false);
+        });
 }

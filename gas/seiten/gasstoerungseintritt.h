@@ -16,7 +16,7 @@ public:
 
     const char* gib_klassenname() const override { return "GasStoerungseintritt_widget"; }
     void fuelle(CGasStoerung* stoerung) override { setze_stoerung(stoerung); }
-    void blockiere_signale(bool ablockSignals);
+    void blockiere_signale(bool ablockSignals) override;
 
     QLabel* fRELabel = nullptr;
     CPopupAuswahl* fREAuswahl = nullptr;

@@ -158,16 +158,32 @@ void CGasEintrittsseite::zeige_anlassfelder(QLineEdit* ae, QLabel* aelabel, QChe
     }
 }
 
-void CGasEintrittsseite::behandle_auswahl(CPopupAuswahl* sender, const char* klasse, int zeile,
-                                          const std::function<void()>& zweig, const std::function<void()>& signale_frei)
+void CGasEintrittsseite::baue_gitter()
 {
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    gridLayout_2 = new QGridLayout(this);
+    gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
+    gridLayout_2->setSpacing(3);
+    gridLayout_2->setContentsMargins(3, 3, 3, 3);
+    gridLayout = new QGridLayout();
+    gridLayout->setObjectName(QStringLiteral("gridLayout"));
+    gridLayout->setSpacing(3);
+    gridLayout_2->addLayout(gridLayout, 0, 0);
+}
+
+void CGasEintrittsseite::behandle_auswahl(CPopupAuswahl* sender, const char* klasse, int zeile,
+                                          const std::function<void()>& zweig)
+{
+    blockiere_signale(true);
     const CQString code = sender->gib_text();
     try {
         zweig();
     } catch (CFehlerBasis& fehler) {
         fang_auswahl(fehler, sender, code, [sender] { sender->setze_text(CQString()); }, klasse, zeile, FANG_ERROR,
-                     signale_frei);
+                     [this] { blockiere_signale(false); });
     }
+    pruefe_gas_stoerung(fstoerung);
+    blockiere_signale(false);
 }
 
 void CGasEintrittsseite::schreibe_text(int spalte, const CQString& text, bool pruefen)
@@ -237,15 +253,7 @@ CGasEintrittsseiteTA::CGasEintrittsseiteTA(QWidget* parent, const CQString& name
 void CGasEintrittsseiteTA::baue_kopfzeilen(const char* formkontext, int spalten)
 {
     auto tr_form = [formkontext](const char* text) { return QCoreApplication::translate(formkontext, text); };
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    gridLayout_2 = new QGridLayout(this);
-    gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
-    gridLayout_2->setSpacing(3);
-    gridLayout_2->setContentsMargins(3, 3, 3, 3);
-    gridLayout = new QGridLayout();
-    gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->setSpacing(3);
-    gridLayout_2->addLayout(gridLayout, 0, 0);
+    baue_gitter();
 
     fstoereintrittLabel2 = fuege_label_ein(gridLayout, 0, 0, "fstoereintrittLabel2", tr_form("Störungsbeginn TA"));
     ftimeEdit2 = new CDatumLineEdit2(this, CQString("ftimeEdit2"));

@@ -48,6 +48,11 @@ public:
     void setze_erfassungswidget(CGasStoerungErfassungWidget* formular) { fformular = formular; }
     CGasStoerung* gib_stoerung() const { return fstoerung; }
     bool ist_beschaeftigt() const { return fbusy; }
+    // The busy flag and the signals of the page and its inputs.
+    virtual void blockiere_signale(bool ablockSignals) = 0;
+
+    QGridLayout* gridLayout_2 = nullptr;
+    QGridLayout* gridLayout = nullptr;
 
 protected:
     // A bold label and a field in the grid.
@@ -63,10 +68,12 @@ protected:
     // when admitted.
     void zeige_anlassfelder(QLineEdit* ae, QLabel* aelabel, QCheckBox* hg, CLineEdit* hge, CPopupAuswahl* hr,
                             const char* kontext);
+    // The page's grid (spacing 3, margins 3) with the inner grid at row 0.
+    void baue_gitter();
     // Runs the branch; a rejected key is answered with the warning on the
     // sender, the sender emptied and the log line of the class.
-    void behandle_auswahl(CPopupAuswahl* sender, const char* klasse, int zeile, const std::function<void()>& zweig,
-                          const std::function<void()>& signale_frei);
+    // With the signals blocked; then the checks run.
+    void behandle_auswahl(CPopupAuswahl* sender, const char* klasse, int zeile, const std::function<void()>& zweig);
     // A typed text into its column (nothing while filling), checked when asked.
     void schreibe_text(int spalte, const CQString& text, bool pruefen);
     // A cause beginning with "G" or "99": no effect, interruption "1" or
@@ -106,8 +113,6 @@ public:
     virtual const char* gib_klassenname() const = 0;
     void setze_ae_beschriftung();
 
-    QGridLayout* gridLayout_2 = nullptr;
-    QGridLayout* gridLayout = nullptr;
     QLabel* fstoereintrittLabel2 = nullptr;
     CDatumLineEdit2* ftimeEdit2 = nullptr;
     QLabel* LSU = nullptr;

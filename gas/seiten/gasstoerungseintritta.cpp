@@ -28,15 +28,7 @@ GasStoerungseintrittA_widget::GasStoerungseintrittA_widget(QWidget* parent, cons
 {
     setObjectName(name && *name ? QLatin1String(name) : QLatin1String("ui_GasStoerungseintrittA"));
     setWindowTitle(tr_form("CGasStoerungseintrittA"));
-    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    gridLayout_2 = new QGridLayout(this);
-    gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
-    gridLayout_2->setSpacing(3);
-    gridLayout_2->setContentsMargins(3, 3, 3, 3);
-    gridLayout = new QGridLayout();
-    gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->setSpacing(3);
-    gridLayout_2->addLayout(gridLayout, 0, 0);
+    baue_gitter();
     gridLayout_2->addItem(new QSpacerItem(20, 60, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding), 1, 0);
 
     fstoerklassLabel = fuege_label_ein(gridLayout, 0, 0, "fstoerklassLabel", tr_form("Störungsanlass A"));
@@ -123,7 +115,6 @@ void GasStoerungseintrittA_widget::setze_stoerung(CGasStoerung* astoerung)
 void GasStoerungseintrittA_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
 {
     if (!fstoerung || fbusy || !aauswahl) return;
-    blockiere_signale(true);
     const CQString k = aauswahl->gib_text();
     CGasStoerung* s = fstoerung;
     behandle_auswahl(
@@ -142,10 +133,7 @@ void GasStoerungseintrittA_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl
                 schreibe_us(k);
                 aktualisiere_unfallseite();
             }
-        },
-        [this] { blockiere_signale(false); });
-    pruefe_gas_stoerung(s);
-    blockiere_signale(false);
+        });
 }
 
 void GasStoerungseintrittA_widget::HG_slot(bool wert) { schalte_hg(fHGcheckBox, lineEditHGE, wert, true); }

@@ -20,11 +20,9 @@ public:
     ~GasStoerungseintrittA_widget() override;
 
     void fuelle(CGasStoerung* stoerung) override { setze_stoerung(stoerung); }
-    void blockiere_signale(bool ablockSignals);
+    void blockiere_signale(bool ablockSignals) override;
     void setze_ae_beschriftung();
 
-    QGridLayout* gridLayout_2 = nullptr;
-    QGridLayout* gridLayout = nullptr;
     QLabel* fstoerklassLabel = nullptr;
     QLabel* fAEtextLabel = nullptr;
     QLabel* fHGEtextLabel = nullptr;

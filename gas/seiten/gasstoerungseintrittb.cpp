@@ -147,8 +147,6 @@ void GasStoerungseintrittB_widget::setze_stoerung(CGasStoerung* astoerung)
 void GasStoerungseintrittB_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
 {
     if (!fstoerung || !aauswahl) return;
-    blockSignals(true);
-    blockiere_signale(true);
     const CQString k = aauswahl->gib_text();
     CGasStoerung* s = fstoerung;
     behandle_auswahl(
@@ -170,9 +168,5 @@ void GasStoerungseintrittB_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl
             } else {
                 behandle_version1_auswahl(aauswahl, k);
             }
-        },
-        [this] { blockiere_signale(false); });
-    pruefe_gas_stoerung(s);
-    blockSignals(false);
-    blockiere_signale(false);
+        });
 }

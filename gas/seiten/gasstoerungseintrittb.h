@@ -18,7 +18,7 @@ public:
     void fuelle(CGasStoerung* stoerung) override { setze_stoerung(stoerung); }
     // The host shows the supply-interruption code it set.
     void setze_re_auswahl(const QString& code) override;
-    void blockiere_signale(bool ablockSignals);
+    void blockiere_signale(bool ablockSignals) override;
 
     QLabel* fstoerauswirkLabel = nullptr;
     CPopupAuswahl* fauswirkungAuswahl = nullptr;
