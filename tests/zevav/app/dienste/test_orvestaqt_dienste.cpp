@@ -50,6 +50,7 @@
 #include "gas/forms/gas_netzseiten.h"
 #include "gas/model/gas_fremddienste.h"
 #include "gas/model/gas_plausi_dienste.h"
+#include "gas/seiten/ceintritthuvanto_widget.h"
 #include "zevav/db/vu_zeilen.h"
 #include "zevav/entry/cvu_generator.h"
 #include "zevav/entry/cvu_liste.h"
@@ -665,6 +666,10 @@ std::vector<SDienst> globale_haken()
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite(unterbrechungen)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::unterbrechungen); }},
         {"gas/seiten/unterbrechung/gas_unterbrechung_dienste.h", "FGasVUListe", [] { return static_cast<bool>(gib_gas_vu_liste()); }},
         {"gas/seiten/unterbrechung/gas_unterbrechung_dienste.h", "FGasVUGenerator", [] { return static_cast<bool>(gib_gas_vu_generator()); }},
+        {"gas/forms/gas_seiten.h", "FGasStoerungsseite(eintritt_a)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::eintritt_a); }},
+        {"gas/forms/gas_seiten.h", "FGasStoerungsseite(eintritt_b)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::eintritt_b); }},
+        {"gas/forms/gas_seiten.h", "FGasStoerungsseite(kunden_eintritt)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::kunden_eintritt); }},
+        {"gas/seiten/ceintritthuvanto_widget.h", "FGasKontierungsdialog", [] { return static_cast<bool>(gib_gas_kontierungsdialog()); }},
         {"gas/forms/gas_seiten.h", "FGasAnlagendetail", [] { return static_cast<bool>(gib_gas_anlagendetail(EGasAnlagendetail::druckregel)); }},
     };
 }
@@ -688,6 +693,7 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite", 74},
         {"gas/seiten/unterbrechung/gas_unterbrechung_dienste.h", "FGasVUListe", 77},
         {"gas/seiten/unterbrechung/gas_unterbrechung_dienste.h", "FGasVUGenerator", 77},
+        {"gas/seiten/ceintritthuvanto_widget.h", "FGasKontierungsdialog", 77},
         {"gas/forms/gas_seiten.h", "zeige_hinweisfenster", 76},
         {"gas/forms/gas_seiten.h", "zeige_stoerungsbericht", 77},
         {"gas/forms/gas_seiten.h", "sende_dvgw_ereignis", 81},
