@@ -1,5 +1,14 @@
 #include "gas/detail/gas_meldungsseiten_registrierung.h"
 
+#include "gas/detail/cgashal_widget.h"
+#include "gas/forms/gas_seiten.h"
+
 void registriere_gas_meldung_hal_schaden_oe()
 {
+    registriere_gas_stoerungsseite(EGasStoerungsseite::hal, [](QWidget* eltern, CGasStoerungErfassungWidget* formular,
+                                                                CGasStoerung*) -> CGasStoerungsseite* {
+        auto* seite = new CGasHAL_widget(eltern, CQString("HAL"));
+        seite->setze_erfassungswidget(formular);
+        return seite;
+    });
 }
