@@ -1,5 +1,7 @@
 #include "gas/detail/gasstoerungsmeldung_hilfen.h"
 
+#include "gas/detail/gasstoerungsmeldung_dienste.h"
+
 #include "gas/model/cgasinfobasis.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_plausi_dienste.h"
@@ -36,4 +38,10 @@ void melde_gas_auswahlfehler(CPopupAuswahl* auswahl, const CQString& code, const
 void zeige_gas_katalogcode(CPopupAuswahl* auswahl, const CGasInfoBasis& katalog, const CQString& code)
 {
     if (auswahl && !code.isEmpty() && katalog.ist_text1_vorhanden(code)) auswahl->setze_text(code);
+}
+
+SGasMeldungsseitenDienste& gib_gas_meldungsseiten_dienste()
+{
+    static SGasMeldungsseitenDienste dienste;
+    return dienste;
 }
