@@ -656,6 +656,7 @@ std::vector<SDienst> globale_haken()
         {"gas/model/gas_fremddienste.h", "FGasDvgwAnsprechpartner", [] { return ist_gas_dvgw_ansprechpartner_gesetzt(); }},
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::ereignis); }},
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite(hal)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::hal); }},
+        {"gas/forms/gas_seiten.h", "FGasStoerungsseite(schaden_oe)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::schaden_oe); }},
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite(schadensmeldung)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::schadensmeldung); }},
         {"gas/forms/gas_seiten.h", "FGasAnlagendetail", [] { return static_cast<bool>(gib_gas_anlagendetail(EGasAnlagendetail::druckregel)); }},
     };
