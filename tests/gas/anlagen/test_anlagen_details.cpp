@@ -43,22 +43,7 @@ protected:
     CGasFormularUmgebung fumgebung;
 };
 
-// Every value of the record, for comparisons before and after.
-QStringList abbild(const CGasStoerung& s)
-{
-    QStringList werte;
-    for (int spalte = 0; spalte < 400; ++spalte) {
-        const CZeitVDN z = s.gib_zeit(spalte);
-        werte << QStringLiteral("%1:%2:%3:%4:%5:%6")
-                     .arg(spalte)
-                     .arg(s.gib_string(spalte))
-                     .arg(s.gib_double(spalte, true))
-                     .arg(s.gib_uint(spalte, true))
-                     .arg(s.gib_bool(spalte))
-                     .arg(z.gib_qdatetime().toString(Qt::ISODateWithMs));
-    }
-    return werte;
-}
+QStringList abbild(const CGasStoerung& s) { return orvesta::test::gas_stoerungsabbild(s); }
 
 // The three detail forms, filled with one record.
 struct SDetailformen {

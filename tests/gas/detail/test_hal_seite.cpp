@@ -7,7 +7,6 @@
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"
 
-#include "tests/gas/detail/meldung_testhilfen.h"
 #include "tests/gas/forms/gas_formular_testhilfen.h"
 #include "tests/gas/forms/gas_stoerungsformular_testhilfen.h"
 #include "tests/support/formpruefung.h"

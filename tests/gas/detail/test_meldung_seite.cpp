@@ -8,7 +8,6 @@
 #include "gas/model/codorierung.h"
 #include "gas/model/codorierungen.h"
 
-#include "tests/gas/detail/meldung_testhilfen.h"
 #include "tests/gas/forms/gas_formular_testhilfen.h"
 #include "tests/gas/forms/gas_stoerungsformular_testhilfen.h"
 #include "tests/support/formpruefung.h"

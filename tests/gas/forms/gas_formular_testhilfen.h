@@ -5,6 +5,7 @@
 #pragma once
 
 #include "gas/model/cgasnetz.h"
+#include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"
 #include "gas/model/registrierung_gas.h"
 #include "tests/gas/model/gas_testzugriff.h"
@@ -44,6 +45,21 @@ inline QStringList gas_netzabbild(const CGasNetz& netz)
                      .arg(netz.gib_string(spalte))
                      .arg(netz.gib_double(spalte, true))
                      .arg(netz.gib_uint(spalte, true));
+    return werte;
+}
+
+// Every value of a fault record, for comparisons before and after.
+inline QStringList gas_stoerungsabbild(const CGasStoerung& s)
+{
+    QStringList werte;
+    for (int spalte = 0; spalte < 400; ++spalte)
+        werte << QStringLiteral("%1:%2:%3:%4:%5:%6")
+                     .arg(spalte)
+                     .arg(s.gib_string(spalte))
+                     .arg(s.gib_double(spalte, true))
+                     .arg(s.gib_uint(spalte, true))
+                     .arg(s.gib_bool(spalte))
+                     .arg(s.gib_zeit(spalte).gib_qdatetime().toString(Qt::ISODateWithMs));
     return werte;
 }
 

@@ -43,6 +43,7 @@
 #include "gas/model/codorierungen.h"
 #include "sektor/csektorsqlskript.h"
 #include "gas/forms/gas_seiten.h"
+#include "gas/detail/gasstoerungsmeldung_dienste.h"
 #include "gas/gas_befehl_dienste.h"
 #include "gas/gas_formular_dienste.h"
 #include "gas/forms/cneuegasstoerung.h"
@@ -357,6 +358,11 @@ std::vector<SDienst> dienste()
     ORV_DIENST("gas/forms/gas_seiten.h", gib_gas_stoerungsformular_dienste(), zeige_dvgw_ereignis),
     ORV_DIENST("gas/forms/gas_seiten.h", gib_gas_stoerungsformular_dienste(), erzeuge_aufsichtsformular),
     ORV_DIENST("gas/forms/gas_seiten.h", gib_gas_stoerungsformular_dienste(), zusatz_plausi_dialog),
+    ORV_DIENST("gas/detail/gasstoerungsmeldung_dienste.h", gib_gas_meldungsseiten_dienste(), gib_liste),
+    ORV_DIENST("gas/detail/gasstoerungsmeldung_dienste.h", gib_gas_meldungsseiten_dienste(), gib_teilnetz_nr),
+    ORV_DIENST("gas/detail/gasstoerungsmeldung_dienste.h", gib_gas_meldungsseiten_dienste(), lese_auftragsgruende),
+    ORV_DIENST("gas/detail/gasstoerungsmeldung_dienste.h", gib_gas_meldungsseiten_dienste(), gib_abrechnungsbeschreibung),
+    ORV_DIENST("gas/detail/gasstoerungsmeldung_dienste.h", gib_gas_meldungsseiten_dienste(), kontierung),
     ORV_DIENST("zevav/app/cdbstromsetting.h", gib_dbstrom_dienste(), verbinde_schadensdatenbank),
     ORV_DIENST("zevav/app/cdbstromsetting.h", gib_dbstrom_dienste(), trenne_schadensdatenbank),
     ORV_DIENST("zevav/app/cdbstromsetting.h", gib_dbstrom_dienste(), leere_arbeitsspeicher),
@@ -686,6 +692,11 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/forms/gas_seiten.h", "zeige_dvgw_ereignis", 81},
         {"gas/forms/gas_seiten.h", "erzeuge_aufsichtsformular", 81},
         {"gas/forms/gas_seiten.h", "zusatz_plausi_dialog", 79},
+        {"gas/detail/gasstoerungsmeldung_dienste.h", "gib_liste", 77},
+        {"gas/detail/gasstoerungsmeldung_dienste.h", "gib_teilnetz_nr", 77},
+        {"gas/detail/gasstoerungsmeldung_dienste.h", "lese_auftragsgruende", 77},
+        {"gas/detail/gasstoerungsmeldung_dienste.h", "gib_abrechnungsbeschreibung", 77},
+        {"gas/detail/gasstoerungsmeldung_dienste.h", "kontierung", 77},
     };
 }
 
