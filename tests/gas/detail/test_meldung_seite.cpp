@@ -281,6 +281,21 @@ TEST_F(MeldungImFormular, EreignisUndStoerungsort)
     EXPECT_EQ(QString(seite->fEreignisAuswahl->gib_text()), QStringLiteral("99"));
 }
 
+TEST_F(MeldungImFormular, OrtspruefungNimmtDvgwRelevanzZurueck)
+{
+    CGasStoerung* s = stoerung(netz(2023));
+    CGasStoerungErfassungWidget f(nullptr, CQString("CStoerungsfenster"));
+    f.setze_stoerung(s, false);
+    auto* seite = dynamic_cast<GasStoerungsmeldung_widget*>(f.gib_seite(EGasStoerungsseite::schadensmeldung));
+    ASSERT_NE(seite, nullptr);
+    s->setze_string(e_gs_s_stoerort, CQString("1"));
+    orvesta::test::CBoxAntwort antwort;
+    waehle(seite->fEreignisAuswahl, seite, "30");
+    EXPECT_TRUE(antwort.enthaelt(QStringLiteral("NICHT DVGW relevant")));
+    EXPECT_FALSE(s->gib_bool(e_gs_b_DVGWrelevant));
+    EXPECT_FALSE(f.fDVGWrelevantCheck->isChecked());
+}
+
 TEST_F(MeldungImFormular, GasgeruchSetztKastenDesFormulars)
 {
     CGasStoerung* s = stoerung(netz(2010));

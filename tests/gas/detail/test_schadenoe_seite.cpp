@@ -207,20 +207,29 @@ TEST_F(SchadenOeSeite, Huvanto_BaggerschadenAuftragsgrundKontierung)
     EXPECT_EQ(seite.LBeschreibung->text(), QStringLiteral("Neu"));
 }
 
-using SchadenOeImFormular = orvesta::test::GasStoerungsformularTest;
+class SchadenOeImFormular : public orvesta::test::GasStoerungsformularTest {
+protected:
+    // The page of a net's fault in the form of the customer version.
+    CGasSchadenOE_widget* seite_im_formular(CGasStoerungErfassungWidget& f, CGasStoerung*& s)
+    {
+        orvesta::test::lies_gas_kataloge();
+        registriere_gas_meldung_hal_schaden_oe();
+        s = stoerung(netz(2023));
+        f.setze_stoerung(s, false);
+        auto* seite = dynamic_cast<CGasSchadenOE_widget*>(f.gib_seite(EGasStoerungsseite::schaden_oe));
+        if (seite) EXPECT_EQ(seite->gib_stoerung(), s);
+        return seite;
+    }
+};
 
 TEST_F(SchadenOeImFormular, GrundNeunMachtStatistikrelevant)
 {
     CGasFormularUmgebung umgebung(4);
-    orvesta::test::lies_gas_kataloge();
-    registriere_gas_meldung_hal_schaden_oe();
-    CGasStoerung* s = stoerung(netz(2023));
+    CGasStoerung* s = nullptr;
     CGasStoerungErfassungWidget f(nullptr, CQString("CStoerungsfenster"));
-    f.setze_stoerung(s, false);
-    auto* seite = dynamic_cast<CGasSchadenOE_widget*>(f.gib_seite(EGasStoerungsseite::schaden_oe));
+    CGasSchadenOE_widget* seite = seite_im_formular(f, s);
     ASSERT_NE(seite, nullptr);
     EXPECT_TRUE(tabs(f).contains(QStringLiteral("Schäden")));
-    EXPECT_EQ(seite->gib_stoerung(), s);
     ASSERT_NE(s->gib_ersten_schaden(), nullptr);
     struct SFall {
         const char* grund;
@@ -238,12 +247,9 @@ TEST_F(SchadenOeImFormular, GrundNeunMachtStatistikrelevant)
 TEST_F(SchadenOeImFormular, Huvanto_Fehlerursache)
 {
     CGasFormularUmgebung umgebung(24);
-    orvesta::test::lies_gas_kataloge();
-    registriere_gas_meldung_hal_schaden_oe();
-    CGasStoerung* s = stoerung(netz(2023));
+    CGasStoerung* s = nullptr;
     CGasStoerungErfassungWidget f(nullptr, CQString("CStoerungsfenster"));
-    f.setze_stoerung(s, false);
-    auto* seite = dynamic_cast<CGasSchadenOE_widget*>(f.gib_seite(EGasStoerungsseite::schaden_oe));
+    CGasSchadenOE_widget* seite = seite_im_formular(f, s);
     ASSERT_NE(seite, nullptr);
     EXPECT_TRUE(tabs(f).contains(QStringLiteral("Fehlerursache")));
     waehle(*seite, seite->fursacheHUVANTOAuswahl, "9");
