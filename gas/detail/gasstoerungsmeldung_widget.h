@@ -29,6 +29,7 @@ public:
     QWidget* gib_widget() override { return this; }
     void fuelle(CGasStoerung* stoerung) override { setze_stoerung(stoerung); }
     void setze_meldungsart_zurueck() override { ruecksetze_auf_meldung(); }
+    void aktualisiere_teilnetz() override { fuelle_teilnetzbereich(); }
 
     void setze_erfassungswidget(CGasStoerungErfassungWidget* formular) { ferfassungswidget = formular; }
     void setze_stoerung(CGasStoerung* stoerung);

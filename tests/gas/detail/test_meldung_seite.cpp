@@ -181,6 +181,13 @@ TEST_F(MeldungSeite, TeilnetzbereichNachOdorierungen)
     emit seite.fTeilnetzbereichCombo->activated(1);
     EXPECT_EQ(QString(s->gib_string(e_gs_s_teilnetz_nr)), QStringLiteral("T2"));
 
+    // The event page reaches the row through the page slot; no number yet
+    // shows the first sub-network's name alone, as an extra entry.
+    s->setze_string(e_gs_s_teilnetz_nr, CQString());
+    static_cast<CGasStoerungsseite&>(seite).aktualisiere_teilnetz();
+    EXPECT_EQ(eintraege(seite.fTeilnetzbereichCombo), (QStringList{"T1 (Nord)", "T2", " (Nord)"}));
+    EXPECT_EQ(seite.fTeilnetzbereichCombo->currentIndex(), 2);
+
     // No longer a gas-odour report: hidden and emptied.
     seite.fMeldungsartCombo->setCurrentIndex(1);
     emit seite.fMeldungsartCombo->activated(1);
