@@ -27,6 +27,8 @@
 #include <QSpacerItem>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 QString tr_form(const char* text) { return QCoreApplication::translate("GasSchadenOE", text); }
@@ -105,13 +107,20 @@ CGasSchadenOE_widget::CGasSchadenOE_widget(QWidget* parent, const CQString& name
 
 CGasSchadenOE_widget::~CGasSchadenOE_widget() { melde_eingaben_ab(); }
 
+CGasSchaden* CGasSchadenOE_widget::schaden() const
+{
+    if (!fstoerung || !fschaden) return nullptr;
+    const std::vector<CGasSchaden*>& alle = fstoerung->gib_schaeden();
+    return std::find(alle.begin(), alle.end(), fschaden) != alle.end() ? fschaden : nullptr;
+}
+
 void CGasSchadenOE_widget::melde_eingaben_ab()
 {
-    if (fschaden) {
-        fschaden->setze_eingabe_schadensort(nullptr);
-        fschaden->setze_eingabe_schadensursache(nullptr);
-        fschaden->setze_eingabe_code2(nullptr);
-        fschaden->setze_eingabe_druck(nullptr);
+    if (CGasSchaden* ort = schaden()) {
+        ort->setze_eingabe_schadensort(nullptr);
+        ort->setze_eingabe_schadensursache(nullptr);
+        ort->setze_eingabe_code2(nullptr);
+        ort->setze_eingabe_druck(nullptr);
     }
     leere_eingabe(fstoerung, e_gs_s_a, fanlassAuswahl);
 }
@@ -296,7 +305,7 @@ void CGasSchadenOE_widget::zeige_kontierung()
 
 void CGasSchadenOE_widget::zeige_schaden()
 {
-    if (!fschaden || !fstoerung) return;
+    if (!schaden()) return;
     blockiere_signale(true);
     fschaden->setze_eingabe_schadensort(fwerkstoffAuswahl->gib_eingabeinterface());
     fschaden->setze_eingabe_schadensursache(fgrundAuswahl->gib_eingabeinterface());
@@ -339,19 +348,20 @@ void CGasSchadenOE_widget::fuelle_auftragsgrund()
 
 void CGasSchadenOE_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
 {
-    if (!fschaden || !fstoerung || fblockiert) return;
+    CGasSchaden* ort = schaden();
+    if (!ort || fblockiert) return;
     blockiere_signale(true);
     const CQString code = aauswahl ? aauswahl->gib_text() : CQString();
     try {
         if (aauswahl == fgrundAuswahl) {
-            fschaden->setze_string(e_go_s_su, code);
-            if (ferfassungswidget) ferfassungswidget->setze_statistik_relevant(fschaden->ist_schadensursache_9());
+            ort->setze_string(e_go_s_su, code);
+            if (ferfassungswidget) ferfassungswidget->setze_statistik_relevant(ort->ist_schadensursache_9());
         } else if (aauswahl == fwerkstoffAuswahl) {
-            fschaden->setze_string(e_go_s_so, code);
+            ort->setze_string(e_go_s_so, code);
         } else if (aauswahl == fdruckstufeAuswahl) {
-            fschaden->setze_string(e_go_s_druck, code);
+            ort->setze_string(e_go_s_druck, code);
         } else if (aauswahl == fursacheHUVANTOAuswahl) {
-            fschaden->setze_string(e_go_s_code2, code);
+            ort->setze_string(e_go_s_code2, code);
         } else if (aauswahl == fanlassAuswahl) {
             fstoerung->setze_anlass(code, true);
             if (code.startsWith(QLatin1Char('G'))) {
@@ -376,31 +386,33 @@ void CGasSchadenOE_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
 
 void CGasSchadenOE_widget::Meldungstext_slot()
 {
-    if (!fschaden || fblockiert) return;
-    fschaden->setze_string(e_go_s_kommentar, CQString(fMeldungstext->toPlainText()));
+    CGasSchaden* ort = schaden();
+    if (!ort || fblockiert) return;
+    ort->setze_string(e_go_s_kommentar, CQString(fMeldungstext->toPlainText()));
     pruefe_gas_seitenstoerung(fstoerung);
 }
 
 void CGasSchadenOE_widget::Messgeraet_slot()
 {
-    if (!fschaden || fblockiert) return;
-    fschaden->setze_string(e_go_s_messgeraet, CQString(fMessgeraet->toPlainText()));
+    CGasSchaden* ort = schaden();
+    if (!ort || fblockiert) return;
+    ort->setze_string(e_go_s_messgeraet, CQString(fMessgeraet->toPlainText()));
     pruefe_gas_seitenstoerung(fstoerung);
 }
 
 void CGasSchadenOE_widget::Gasaustritt_slot(bool wert)
 {
-    if (fschaden) fschaden->setze_bool(e_go_b_gasaustritt, wert);
+    if (CGasSchaden* ort = schaden()) ort->setze_bool(e_go_b_gasaustritt, wert);
 }
 
 void CGasSchadenOE_widget::Bereitschaftsdienst_slot(bool wert)
 {
-    if (fschaden) fschaden->setze_bool(e_go_b_bereitschaft, wert);
+    if (CGasSchaden* ort = schaden()) ort->setze_bool(e_go_b_bereitschaft, wert);
 }
 
 void CGasSchadenOE_widget::Baggerschaden_slot(bool wert)
 {
-    if (fschaden) fschaden->setze_bool(e_go_b_baggerschaden, wert);
+    if (CGasSchaden* ort = schaden()) ort->setze_bool(e_go_b_baggerschaden, wert);
 }
 
 void CGasSchadenOE_widget::HGEtext_slot()

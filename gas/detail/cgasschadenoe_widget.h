@@ -65,6 +65,9 @@ private:
     void baue_formular();
     void zeige_kontierung();
     void melde_eingaben_ab();
+    // The damage location while it is still one of the fault's: a rolled
+    // back fault deletes its damage locations.
+    CGasSchaden* schaden() const;
 
     bool fblockiert = false;
     bool fhuvanto = false;

@@ -121,6 +121,21 @@ TEST_F(SchadenOeSeite, AbmeldungBeimZerstoeren)
     EXPECT_EQ(s->gib_eingabe(e_gs_s_a), nullptr);
 }
 
+TEST_F(SchadenOeSeite, GeloeschterSchadensortWirdNichtMehrBeschrieben)
+{
+    CGasFormularUmgebung umgebung(4);
+    auto s = neue_stoerung();
+    {
+        CGasSchadenOE_widget seite;
+        seite.setze_stoerung(s.get());
+        s->loesche_alle_schaeden();  // as a rolled-back fault does
+        seite.GasaustrittcB->setChecked(true);
+        seite.fMeldungstext->setPlainText(QStringLiteral("danach"));
+        waehle(seite, seite.fwerkstoffAuswahl, "PE");
+    }
+    EXPECT_TRUE(s->gib_schaeden().empty());
+}
+
 TEST_F(SchadenOeSeite, Huvanto_AnlassUndFolgespalten)
 {
     CGasFormularUmgebung umgebung(24);
@@ -217,7 +232,9 @@ protected:
         s = stoerung(netz(2023));
         f.setze_stoerung(s, false);
         auto* seite = dynamic_cast<CGasSchadenOE_widget*>(f.gib_seite(EGasStoerungsseite::schaden_oe));
-        if (seite) EXPECT_EQ(seite->gib_stoerung(), s);
+        if (seite) {
+            EXPECT_EQ(seite->gib_stoerung(), s);
+        }
         return seite;
     }
 };
