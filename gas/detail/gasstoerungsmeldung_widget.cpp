@@ -350,12 +350,12 @@ void GasStoerungsmeldung_widget::fuelle_teilnetzbereich()
         zeige(false);
         fstoerung->setze_string(e_gs_s_teilnetz_nr, CQString());
     } else if (gib_ovmisc_kundenversion() == 1) {
-        const auto& teilnetz_nr = gib_gas_meldungsseiten_dienste().gib_teilnetz_nr;
-        const CQString nummer = teilnetz_nr ? teilnetz_nr(static_cast<int>(jahr), fstoerung->gib_string(e_gs_s_stoer_plz),
-                                                          fstoerung->gib_string(e_gs_s_stoer_ort),
-                                                          fstoerung->gib_string(e_gs_s_stoer_ortsteil))
-                                            : CQString();
-        fstoerung->setze_string(e_gs_s_teilnetz_nr, nummer);
+        // Without the street look-up the stored number stays.
+        if (const auto& teilnetz_nr = gib_gas_meldungsseiten_dienste().gib_teilnetz_nr)
+            fstoerung->setze_string(e_gs_s_teilnetz_nr,
+                                    teilnetz_nr(static_cast<int>(jahr), fstoerung->gib_string(e_gs_s_stoer_plz),
+                                                fstoerung->gib_string(e_gs_s_stoer_ort),
+                                                fstoerung->gib_string(e_gs_s_stoer_ortsteil)));
         zeige(true);
         fuelle_netze(COdorierungen::gib_liste_jahr_evu(jahr, evu), false);
     } else {

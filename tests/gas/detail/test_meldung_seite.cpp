@@ -196,6 +196,30 @@ TEST_F(MeldungSeite, TeilnetzbereichNachOdorierungen)
     EXPECT_TRUE(s->gib_string(e_gs_s_teilnetz_nr).isEmpty());
 }
 
+TEST_F(MeldungSeite, Kunde1_TeilnetzNachStoerungsort)
+{
+    CGasFormularUmgebung umgebung(1);
+    odorierung(2022, "T1", "Nord");
+    odorierung(2022, "T2", "Süd");
+    auto s = neue_stoerung(2022, "Gasgeruch");
+    s->setze_string(e_gs_s_teilnetz_nr, CQString("T2"));
+    s->setze_string(e_gs_s_stoer_plz, CQString("12345"));
+    GasStoerungsmeldung_widget seite;
+    // Without the look-up the stored number is kept.
+    seite.setze_stoerung(s.get());
+    EXPECT_EQ(QString(s->gib_string(e_gs_s_teilnetz_nr)), QStringLiteral("T2"));
+    EXPECT_EQ(seite.fTeilnetzbereichCombo->currentText(), QStringLiteral("T2 (Süd)"));
+
+    gib_gas_meldungsseiten_dienste().gib_teilnetz_nr = [](int jahr, const CQString& plz, const CQString&,
+                                                           const CQString&) {
+        return jahr == 2022 && plz == QLatin1String("12345") ? CQString("T1") : CQString();
+    };
+    seite.setze_stoerung(s.get());
+    EXPECT_EQ(QString(s->gib_string(e_gs_s_teilnetz_nr)), QStringLiteral("T1"));
+    EXPECT_EQ(seite.fTeilnetzbereichCombo->currentText(), QStringLiteral("T1 (Nord)"));
+    EXPECT_EQ(eintraege(seite.fTeilnetzbereichCombo), (QStringList{"T1 (Nord)", "T2 (Süd)"}));
+}
+
 TEST_F(MeldungSeite, UhrknopfSetztBeginn)
 {
     CGasFormularUmgebung umgebung;
