@@ -14,6 +14,7 @@
 
 #include "evaluations/cpopupauswahl.h"
 #include "foundation/widgets/ccombobox.h"
+#include "foundation/widgets/cdatumlineedit2.h"
 #include "foundation/widgets/clineedit.h"
 
 #include <QCheckBox>
@@ -325,6 +326,41 @@ TEST_F(MeldungImFormular, OrtspruefungNimmtDvgwRelevanzZurueck)
     EXPECT_TRUE(antwort.enthaelt(QStringLiteral("NICHT DVGW relevant")));
     EXPECT_FALSE(s->gib_bool(e_gs_b_DVGWrelevant));
     EXPECT_FALSE(f.fDVGWrelevantCheck->isChecked());
+}
+
+// An onset page B as the onset group builds it: its own onset time field.
+class CEintrittBAttrappe : public QWidget, public CGasStoerungsseite {
+public:
+    explicit CEintrittBAttrappe(QWidget* eltern) : QWidget(eltern), zeit(new CDatumLineEdit2(this))
+    {
+        zeit->setObjectName(QStringLiteral("ftimeEdit2"));
+    }
+    QWidget* gib_widget() override { return this; }
+    void fuelle(CGasStoerung*) override {}
+    CDatumLineEdit2* zeit;
+};
+
+TEST_F(MeldungImFormular, BeginnAuchAufDerEintrittsseiteB)
+{
+    CEintrittBAttrappe* eintritt = nullptr;
+    registriere_gas_stoerungsseite(EGasStoerungsseite::eintritt_b,
+                                   [&eintritt](QWidget* eltern, CGasStoerungErfassungWidget*, CGasStoerung*) {
+                                       eintritt = new CEintrittBAttrappe(eltern);
+                                       return static_cast<CGasStoerungsseite*>(eintritt);
+                                   });
+    CGasNetz* n = netz(2010);
+    n->setze_erfassungsmodus(1);
+    CGasStoerung* s = stoerung(n);
+    CGasStoerungErfassungWidget f(nullptr, CQString("CStoerungsfenster"));
+    f.setze_stoerung(s, false);
+    auto* seite = dynamic_cast<GasStoerungsmeldung_widget*>(f.gib_seite(EGasStoerungsseite::schadensmeldung));
+    ASSERT_NE(seite, nullptr);
+    ASSERT_NE(eintritt, nullptr);
+    const QDateTime beginn(QDate(2010, 5, 4), QTime(13, 45));
+    seite->ftimeEdit2->setze_wert(beginn);
+    emit seite->ftimeEdit2->date_changed_signal(true);
+    EXPECT_EQ(s->gib_zeit(e_gs_v_ta).gib_qdatetime(), beginn);
+    EXPECT_EQ(eintritt->zeit->gib_qdatetime(), beginn);
 }
 
 TEST_F(MeldungImFormular, GasgeruchSetztKastenDesFormulars)
