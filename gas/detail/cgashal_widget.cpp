@@ -121,15 +121,14 @@ void CGasHAL_widget::baue_formular()
     fDNAuswahl = auswahl("fDNAuswahl");
     fMaterialAuswahl = auswahl("fMaterialAuswahl");
     fbjahrAuswahl = auswahl("fbjahrAuswahl");
+    // 300 wide at least; wider where the caption needs it.
     for (CPopupAuswahl* a : {fMOPAuswahl, fDNAuswahl, fMaterialAuswahl, fbjahrAuswahl}) {
         if (a != fMOPAuswahl) a->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         a->setMinimumWidth(300);
-        if (a != fbjahrAuswahl) a->setMaximumWidth(300);
     }
     fMOPE = wert("fMOPE", 80);
     fDNE = wert("fDNE", 80);
     fMaterialE = wert("fMaterialE", 250);
-    fMaterialE->setMaximumHeight(20);
     fbjahrE = wert("fbjahrE", 80);
     fdruckE = wert("fdruckE", 80);
     attribute->addWidget(LUeber1, 0, 0);

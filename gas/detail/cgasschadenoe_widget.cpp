@@ -3,6 +3,7 @@
 #include "gas/detail/gasstoerungsmeldung_dienste.h"
 #include "gas/detail/gasstoerungsmeldung_hilfen.h"
 #include "gas/forms/cgasstoerungerfassungwidget.h"
+#include "gas/forms/gas_formularkopf.h"
 #include "gas/gas_formular_dienste.h"
 #include "gas/model/cgasinfobasis.h"
 #include "gas/model/cgasschaden.h"
@@ -132,16 +133,7 @@ void CGasSchadenOE_widget::baue_formular()
     setMaximumWidth(860);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     setWindowTitle(tr_form("CGasEreignis"));
-    QFont fett;
-    fett.setBold(true);
-    fett.setWeight(75);
-    auto label = [&](const char* name, const QString& text) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QLatin1String(name));
-        l->setFont(fett);
-        l->setWordWrap(false);
-        return l;
-    };
+    auto label = [this](const char* name, const QString& text) { return gib_gas_fettes_label(this, name, text); };
     auto box = [this](const char* name, const char* text) {
         auto* b = new QCheckBox(tr_form(text), this);
         b->setObjectName(QLatin1String(name));

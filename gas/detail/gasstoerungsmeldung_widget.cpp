@@ -27,6 +27,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDoubleValidator>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -137,14 +138,8 @@ void GasStoerungsmeldung_widget::baue_formular()
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     gridLayout->setSpacing(6);
 
-    QFont fett;
-    fett.setBold(true);
-    fett.setWeight(75);
-    auto caption = [&](const char* name, const char* text, bool hoehe) {
-        auto* l = new QLabel(tr_form(text), this);
-        l->setObjectName(QLatin1String(name));
-        l->setFont(fett);
-        l->setWordWrap(false);
+    auto caption = [this](const char* name, const char* text, bool hoehe) {
+        QLabel* l = gib_gas_fettes_label(this, name, tr_form(text));
         if (hoehe) {
             l->setMinimumSize(0, 20);
             l->setMaximumSize(16777215, 20);
@@ -207,6 +202,9 @@ void GasStoerungsmeldung_widget::baue_formular()
                                "Gasgeruchsmeldestatistik!</span></p></body></html>"),
                        this);
     label->setObjectName(QStringLiteral("label"));
+    // Rich-text captions get room for all their text.
+    label->setMinimumWidth(label->sizeHint().width());
+    LTeilnetzbereich->setMinimumHeight(2 * QFontMetrics(LTeilnetzbereich->font()).lineSpacing() + 4);
     fHAECombo = new CComboBox(this);
     fHAECombo->setObjectName(QStringLiteral("fHAECombo"));
     fHAECombo->setMaximumSize(70, 32767);
