@@ -44,6 +44,7 @@
 #include "sektor/csektorsqlskript.h"
 #include "gas/forms/gas_seiten.h"
 #include "gas/seiten/unterbrechung/gas_unterbrechung_dienste.h"
+#include "gas/detail/gasstoerungsmeldung_dienste.h"
 #include "gas/gas_befehl_dienste.h"
 #include "gas/gas_formular_dienste.h"
 #include "gas/forms/cneuegasstoerung.h"
@@ -359,6 +360,11 @@ std::vector<SDienst> dienste()
     ORV_DIENST("gas/forms/gas_seiten.h", gib_gas_stoerungsformular_dienste(), zeige_dvgw_ereignis),
     ORV_DIENST("gas/forms/gas_seiten.h", gib_gas_stoerungsformular_dienste(), erzeuge_aufsichtsformular),
     ORV_DIENST("gas/forms/gas_seiten.h", gib_gas_stoerungsformular_dienste(), zusatz_plausi_dialog),
+    ORV_DIENST("gas/detail/gasstoerungsmeldung_dienste.h", gib_gas_meldungsseiten_dienste(), gib_liste),
+    ORV_DIENST("gas/detail/gasstoerungsmeldung_dienste.h", gib_gas_meldungsseiten_dienste(), gib_teilnetz_nr),
+    ORV_DIENST("gas/detail/gasstoerungsmeldung_dienste.h", gib_gas_meldungsseiten_dienste(), lese_auftragsgruende),
+    ORV_DIENST("gas/detail/gasstoerungsmeldung_dienste.h", gib_gas_meldungsseiten_dienste(), gib_abrechnungsbeschreibung),
+    ORV_DIENST("gas/detail/gasstoerungsmeldung_dienste.h", gib_gas_meldungsseiten_dienste(), kontierung),
     ORV_DIENST("zevav/app/cdbstromsetting.h", gib_dbstrom_dienste(), verbinde_schadensdatenbank),
     ORV_DIENST("zevav/app/cdbstromsetting.h", gib_dbstrom_dienste(), trenne_schadensdatenbank),
     ORV_DIENST("zevav/app/cdbstromsetting.h", gib_dbstrom_dienste(), leere_arbeitsspeicher),
@@ -670,6 +676,9 @@ std::vector<SDienst> globale_haken()
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite(eintritt_b)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::eintritt_b); }},
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite(kunden_eintritt)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::kunden_eintritt); }},
         {"gas/seiten/ceintritthuvanto_widget.h", "FGasKontierungsdialog", [] { return static_cast<bool>(gib_gas_kontierungsdialog()); }},
+        {"gas/forms/gas_seiten.h", "FGasStoerungsseite(hal)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::hal); }},
+        {"gas/forms/gas_seiten.h", "FGasStoerungsseite(schaden_oe)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::schaden_oe); }},
+        {"gas/forms/gas_seiten.h", "FGasStoerungsseite(schadensmeldung)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::schadensmeldung); }},
         {"gas/forms/gas_seiten.h", "FGasAnlagendetail", [] { return static_cast<bool>(gib_gas_anlagendetail(EGasAnlagendetail::druckregel)); }},
     };
 }
@@ -700,6 +709,11 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/forms/gas_seiten.h", "zeige_dvgw_ereignis", 81},
         {"gas/forms/gas_seiten.h", "erzeuge_aufsichtsformular", 81},
         {"gas/forms/gas_seiten.h", "zusatz_plausi_dialog", 79},
+        {"gas/detail/gasstoerungsmeldung_dienste.h", "gib_liste", 77},
+        {"gas/detail/gasstoerungsmeldung_dienste.h", "gib_teilnetz_nr", 77},
+        {"gas/detail/gasstoerungsmeldung_dienste.h", "lese_auftragsgruende", 77},
+        {"gas/detail/gasstoerungsmeldung_dienste.h", "gib_abrechnungsbeschreibung", 77},
+        {"gas/detail/gasstoerungsmeldung_dienste.h", "kontierung", 77},
     };
 }
 

@@ -1,0 +1,47 @@
+#include "gas/detail/gasstoerungsmeldung_hilfen.h"
+
+#include "gas/detail/gasstoerungsmeldung_dienste.h"
+
+#include "gas/model/cgasinfobasis.h"
+#include "gas/model/cgasstoerung.h"
+#include "gas/model/gas_plausi_dienste.h"
+
+#include "evaluations/cpopupauswahl.h"
+#include "foundation/core/cfehler.h"
+#include "foundation/steuer/cqcat.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+void pruefe_gas_seitenstoerung(CGasStoerung* stoerung)
+{
+    if (!stoerung || !ist_gas_plausibilisierung_verfuegbar()) return;
+    CGasPlausiErgebnisse ergebnisse;
+    QString text;
+    gib_gas_plausi_dienste().plausibilisiere(*stoerung, ergebnisse, text, true);
+}
+
+void melde_gas_auswahlfehler(CPopupAuswahl* auswahl, const CQString& code, const char* klasse, int zeile,
+                             CFehlerBasis* fehler)
+{
+    const auto tr = [klasse](const char* text) { return QCoreApplication::translate(klasse, text); };
+    QMessageBox box(QMessageBox::Warning, tr("Fehler in Auswahl"), tr("%1 ist keine gültige Kennziffer!").arg(QString(code)),
+                    QMessageBox::NoButton, auswahl);
+    box.addButton(tr("Ok"), QMessageBox::AcceptRole);
+    box.exec();
+    if (auswahl) auswahl->setze_text(CQString());
+    CQCat::gib_instanz()->error(
+        CQString(QStringLiteral("Exception in %1. line:%2").arg(QLatin1String(klasse)).arg(zeile)));
+    if (fehler) fehler->melde(true);
+}
+
+void zeige_gas_katalogcode(CPopupAuswahl* auswahl, const CGasInfoBasis& katalog, const CQString& code)
+{
+    if (auswahl && !code.isEmpty() && katalog.ist_text1_vorhanden(code)) auswahl->setze_text(code);
+}
+
+SGasMeldungsseitenDienste& gib_gas_meldungsseiten_dienste()
+{
+    static SGasMeldungsseitenDienste dienste;
+    return dienste;
+}
