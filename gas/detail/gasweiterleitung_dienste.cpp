@@ -1,0 +1,7 @@
+#include "gas/detail/gasweiterleitung_dienste.h"
+
+SGasWeiterleitungDienste& gib_gas_weiterleitung_dienste()
+{
+    static SGasWeiterleitungDienste dienste;
+    return dienste;
+}
