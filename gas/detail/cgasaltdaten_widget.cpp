@@ -39,14 +39,11 @@ QLabel* fette_beschriftung(QWidget* seite, const char* name)
     return label;
 }
 
-CPopupAuswahl* auswahl(QWidget* seite, const char* name, const char* innen)
+// The pick list brings its own layout of line edit and button.
+CPopupAuswahl* auswahl(QWidget* seite, const char* name)
 {
     auto* feld = new CPopupAuswahl(seite, CQString());
     feld->setObjectName(QString::fromLatin1(name));
-    auto* grid = new QGridLayout(feld);
-    grid->setObjectName(QString::fromLatin1(innen));
-    grid->setSpacing(3);
-    grid->setContentsMargins(3, 3, 3, 3);
     return feld;
 }
 
@@ -97,7 +94,7 @@ void ui_GasAltdaten::setupUi(QWidget* seite)
     gridLayout->setSpacing(3);
     LSU = fette_beschriftung(seite, "LSU");
     gridLayout->addWidget(LSU, 0, 0);
-    fSUAuswahl = auswahl(seite, "fSUAuswahl", "gridLayout1");
+    fSUAuswahl = auswahl(seite, "fSUAuswahl");
     fSUAuswahl->setMinimumWidth(400);
     gridLayout->addWidget(fSUAuswahl, 0, 1, 1, 2);
     LVerursacher = fette_beschriftung(seite, "LVerursacher");
@@ -108,17 +105,17 @@ void ui_GasAltdaten::setupUi(QWidget* seite)
     gridLayout->addWidget(lineEditVerursacher, 1, 1);
     LURM = fette_beschriftung(seite, "LURM");
     gridLayout->addWidget(LURM, 2, 0);
-    fURMAuswahl = auswahl(seite, "fURMAuswahl", "gridLayout2");
+    fURMAuswahl = auswahl(seite, "fURMAuswahl");
     fURMAuswahl->setMinimumWidth(400);
     gridLayout->addWidget(fURMAuswahl, 2, 1, 1, 2);
     LUNW = fette_beschriftung(seite, "LUNW");
     gridLayout->addWidget(LUNW, 3, 0);
-    fUNWAuswahl = auswahl(seite, "fUNWAuswahl", "gridLayout3");
+    fUNWAuswahl = auswahl(seite, "fUNWAuswahl");
     fUNWAuswahl->setMinimumWidth(400);
     gridLayout->addWidget(fUNWAuswahl, 3, 1, 1, 2);
     fULabel_VADRO = fette_beschriftung(seite, "fULabel_VADRO");
     gridLayout->addWidget(fULabel_VADRO, 4, 0);
-    fUAuswahl = auswahl(seite, "fUAuswahl", "gridLayout4");
+    fUAuswahl = auswahl(seite, "fUAuswahl");
     gridLayout->addWidget(fUAuswahl, 4, 1);
     gridLayout_3->addLayout(gridLayout, 0, 0);
     gridLayout_3->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);

@@ -108,11 +108,11 @@ void baue_schritt(QWidget* seite, QGridLayout* schritte, int zeile, int k, const
     schritte->addWidget(s.leeren, zeile, 5);
 }
 
+// At least 140 wide; a longer send state (date and time) is not cut.
 QLabel* sendestand(QWidget* seite, const char* name)
 {
     QLabel* label = beschriftung(seite, name, false);
     label->setMinimumSize(140, 0);
-    label->setMaximumSize(140, 20);
     return label;
 }
 
@@ -295,11 +295,15 @@ void ui_GasWeiterleitung::retranslateUi(QWidget* seite)
                            fgefahrenabwehrC, fabgeschlossenC, fC_um13, farbeit_erledigtC}) {
         b->setText(tr("C"));
         b->setToolTip(tr("Zeit löschen"));
+        // The letter needs a little more height than the 20 of the icon buttons.
+        b->setMaximumSize(22, 24);
     }
     Lgefahrenabwehr->setText(tr("Zeitpunkt der Gefahrenabwehr"));
     Labgeschlossen->setText(tr("Störungsbehebung abgeschlossen um"));
     Lum13->setText(tr("Lum13"));
     Larbeit_erledigt->setText(tr("Arbeiten erledigt um"));
     LMeldungstext->setText(tr("Bemerkungstext falls\n30 Minuten überschritten"));
+    // Two lines of the bold caption beside the remark field.
+    LMeldungstext->setMinimumHeight(2 * LMeldungstext->fontMetrics().lineSpacing() + 12);
     ftextvorlagepB->setText(tr("Vorbelegen mit:"));
 }
