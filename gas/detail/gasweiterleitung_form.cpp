@@ -30,12 +30,14 @@ QLabel* beschriftung(QWidget* seite, const char* name, bool fett)
     return label;
 }
 
+// 140 wide, or as wide as the time format needs (seconds, milliseconds).
 CDatumLineEdit2* zeitfeld(QWidget* seite, const char* name)
 {
     auto* feld = new CDatumLineEdit2(seite, CQString());
     feld->setObjectName(QString::fromLatin1(name));
-    feld->setMinimumSize(140, 0);
-    feld->setMaximumSize(140, 32767);
+    const int breite = qMax(140, feld->sizeHint().width());
+    feld->setMinimumSize(breite, 0);
+    feld->setMaximumSize(breite, 32767);
     return feld;
 }
 
@@ -205,7 +207,6 @@ void ui_GasWeiterleitung::setupUi(QWidget* seite)
     fan1->setMinimumSize(180, 0);
     ean1->setMinimumSize(180, 0);
     for (QLabel* um : {Lum1, Lum10}) um->setMaximumSize(30, 32767);
-    for (CDatumLineEdit2* f : {fum1, fum10}) f->setMinimumSize(130, 0);
     for (QPushButton* b : {fan1pB, fan10pB}) b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     for (CLineEdit* f : {fan3, fan4}) f->setMaximumSize(32767, 45);
     gridLayout_4->addLayout(gridLayout_2, 1, 0, 1, 2);

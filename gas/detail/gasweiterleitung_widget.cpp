@@ -125,6 +125,10 @@ GasWeiterleitung_widget::GasWeiterleitung_widget(QWidget* parent, const char* na
     f.fan4->setze_fehlerfarbe(pflichtfarbe);
     f.fum3->setze_pflichtfarbe(pflichtfarbe);
     f.fum4->setze_pflichtfarbe(pflichtfarbe);
+    // An empty new edit counts as not yet checked: not mandatory, it keeps
+    // its normal colour until the alarm level marks it.
+    f.fan3->setze_pflicht(false);
+    f.fan4->setze_pflicht(false);
 
     for (size_t i = 0; i < 9; ++i) {
         const SNamensziel& n = fnamensziele[i];
@@ -266,6 +270,20 @@ void GasWeiterleitung_widget::blockiere_signale(bool ablockSignals)
     form.cBKeineDaten->blockSignals(ablockSignals);
 }
 
+void GasWeiterleitung_widget::zeige_zeit(CDatumLineEdit2* feld, const CZeitVDN& wert)
+{
+    if (!wert.ist_ungueltig() && wert.gib_qdatetime().isValid()) {
+        feld->setze_wert(wert.gib_qdatetime());
+        return;
+    }
+    // Unset: the field stands on the first moment of its year, without a
+    // value, and reports nothing.
+    const bool gesperrt = feld->blockiere_signale(true);
+    feld->setze_wert(QDateTime(QDate(feld->gib_jahr(), 1, 1), QTime(0, 0)));
+    feld->setze_wert(QDateTime());
+    feld->blockiere_signale(gesperrt);
+}
+
 void GasWeiterleitung_widget::setze_stoerung(CGasStoerung* astoerung)
 {
     if (!astoerung) return;
@@ -273,7 +291,7 @@ void GasWeiterleitung_widget::setze_stoerung(CGasStoerung* astoerung)
     blockiere_signale(true);
     setze_pflicht(astoerung);
     form.cBKeineDaten->setChecked(astoerung->gib_bool(e_gs_b_wl_keineDaten));
-    for (const SZeitziel& z : fzeitziele) z.feld->setze_wert(astoerung->gib_zeit(z.spalte).gib_qdatetime());
+    for (const SZeitziel& z : fzeitziele) zeige_zeit(z.feld, astoerung->gib_zeit(z.spalte));
     for (const SNamensziel& n : fnamensziele) {
         const CQString name = astoerung->gib_string(n.spalte);
         if (n.liste && hat_liste(n.mitarbeiterliste)) {

@@ -152,6 +152,7 @@ private:
     void leere_zeit(int ziel);
     void name_geaendert(int schritt);
     void folge(unsigned folgen);
+    void zeige_zeit(CDatumLineEdit2* feld, const CZeitVDN& wert);
     void weitergabe(const char* einstellung, CLineEdit* feld, unsigned spalte);
     void sende(int art, CSSGasInterface* handle);
     QPushButton* ersetze_beschriftung(QLabel* label, const QString& text);
