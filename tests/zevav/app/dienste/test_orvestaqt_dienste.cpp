@@ -42,6 +42,7 @@
 #include "gas/cgasjobs.h"
 #include "gas/model/codorierungen.h"
 #include "sektor/csektorsqlskript.h"
+#include "gas/detail/gasweiterleitung_dienste.h"
 #include "gas/forms/gas_seiten.h"
 #include "gas/gas_befehl_dienste.h"
 #include "gas/gas_formular_dienste.h"
@@ -357,6 +358,9 @@ std::vector<SDienst> dienste()
     ORV_DIENST("gas/forms/gas_seiten.h", gib_gas_stoerungsformular_dienste(), zeige_dvgw_ereignis),
     ORV_DIENST("gas/forms/gas_seiten.h", gib_gas_stoerungsformular_dienste(), erzeuge_aufsichtsformular),
     ORV_DIENST("gas/forms/gas_seiten.h", gib_gas_stoerungsformular_dienste(), zusatz_plausi_dialog),
+    ORV_DIENST("gas/detail/gasweiterleitung_dienste.h", gib_gas_weiterleitung_dienste(), vorlagetexte),
+    ORV_DIENST("gas/detail/gasweiterleitung_dienste.h", gib_gas_weiterleitung_dienste(), schadenmeldung_liste),
+    ORV_DIENST("gas/detail/gasweiterleitung_dienste.h", gib_gas_weiterleitung_dienste(), sende_statusmail),
     ORV_DIENST("zevav/app/cdbstromsetting.h", gib_dbstrom_dienste(), verbinde_schadensdatenbank),
     ORV_DIENST("zevav/app/cdbstromsetting.h", gib_dbstrom_dienste(), trenne_schadensdatenbank),
     ORV_DIENST("zevav/app/cdbstromsetting.h", gib_dbstrom_dienste(), leere_arbeitsspeicher),
@@ -655,6 +659,8 @@ std::vector<SDienst> globale_haken()
         {"sektor/csektorsqlskript.h", "FFrage", [] { return CSektorSqlSkript::ist_frage_gesetzt(); }},
         {"gas/model/gas_fremddienste.h", "FGasDvgwAnsprechpartner", [] { return ist_gas_dvgw_ansprechpartner_gesetzt(); }},
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::ereignis); }},
+        {"gas/forms/gas_seiten.h", "FGasStoerungsseite(weiterleitung)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::weiterleitung); }},
+        {"gas/forms/gas_seiten.h", "FGasStoerungsseite(altdaten)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::altdaten); }},
         {"gas/forms/gas_seiten.h", "FGasAnlagendetail", [] { return static_cast<bool>(gib_gas_anlagendetail(EGasAnlagendetail::druckregel)); }},
     };
 }
@@ -683,6 +689,9 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/forms/gas_seiten.h", "zeige_dvgw_ereignis", 81},
         {"gas/forms/gas_seiten.h", "erzeuge_aufsichtsformular", 81},
         {"gas/forms/gas_seiten.h", "zusatz_plausi_dialog", 79},
+        {"gas/detail/gasweiterleitung_dienste.h", "vorlagetexte", 77},
+        {"gas/detail/gasweiterleitung_dienste.h", "schadenmeldung_liste", 77},
+        {"gas/detail/gasweiterleitung_dienste.h", "sende_statusmail", 77},
     };
 }
 
