@@ -1,12 +1,12 @@
 #include "gas/detail/cgasaltdaten_widget.h"
 
 #include "gas/detail/gasweiterleitung_dienste.h"
+#include "gas/detail/gasweiterleitung_form.h"
 #include "gas/forms/cgasstoerungerfassungwidget.h"
 #include "gas/model/cgasinfobasis.h"
 #include "gas/model/cgasschaden.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"
-#include "gas/model/gas_plausi_dienste.h"
 
 #include "evaluations/cpopupauswahl.h"
 #include "evaluations/cpopupauswahlinterface.h"
@@ -27,17 +27,7 @@
 
 namespace {
 
-QLabel* fette_beschriftung(QWidget* seite, const char* name)
-{
-    auto* label = new QLabel(seite);
-    label->setObjectName(QString::fromLatin1(name));
-    QFont schrift = label->font();
-    schrift.setBold(true);
-    schrift.setWeight(75);
-    label->setFont(schrift);
-    label->setWordWrap(false);
-    return label;
-}
+QLabel* fette_beschriftung(QWidget* seite, const char* name) { return erzeuge_formularlabel(seite, name, true); }
 
 // The pick list brings its own layout of line edit and button.
 CPopupAuswahl* auswahl(QWidget* seite, const char* name)
@@ -53,15 +43,6 @@ CComboBox* liste(QWidget* seite, const char* name, bool editierbar)
     box->setObjectName(QString::fromLatin1(name));
     box->setEditable(editierbar);
     return box;
-}
-
-void pruefe_stoerung(CGasStoerung* stoerung)
-{
-    const SGasPlausiDienste& dienste = gib_gas_plausi_dienste();
-    if (!stoerung || !dienste.plausibilisiere) return;
-    CGasPlausiErgebnisse ergebnisse;
-    QString text;
-    dienste.plausibilisiere(*stoerung, ergebnisse, text, true);
 }
 
 // The entries of the list kind; empty while no subsystem supplies them.
@@ -333,6 +314,6 @@ void CGasAltdaten_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
             CQString(QStringLiteral("Exception in CGasAltdaten_widget. line:%1").arg(zeile)));
         fehler.melde(true);
     }
-    pruefe_stoerung(fstoerung);
+    pruefe_gas_stoerung(fstoerung);
     blockiere_signale(false);
 }

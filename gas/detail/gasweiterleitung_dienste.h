@@ -26,3 +26,7 @@ struct SGasWeiterleitungDienste {
 };
 
 SGasWeiterleitungDienste& gib_gas_weiterleitung_dienste();
+
+// The gas rule checks on the fault with notification, results discarded
+// (nothing while no checks are registered).
+void pruefe_gas_stoerung(CGasStoerung* stoerung);

@@ -14,9 +14,7 @@
 #include <QTextEdit>
 #include <QWidget>
 
-namespace {
-
-QLabel* beschriftung(QWidget* seite, const char* name, bool fett)
+QLabel* erzeuge_formularlabel(QWidget* seite, const char* name, bool fett)
 {
     auto* label = new QLabel(seite);
     label->setObjectName(QString::fromLatin1(name));
@@ -29,6 +27,9 @@ QLabel* beschriftung(QWidget* seite, const char* name, bool fett)
     label->setWordWrap(false);
     return label;
 }
+
+namespace {
+
 
 // 140 wide, or as wide as the time format needs (seconds, milliseconds).
 CDatumLineEdit2* zeitfeld(QWidget* seite, const char* name)
@@ -82,7 +83,7 @@ void baue_schritt(QWidget* seite, QGridLayout* schritte, int zeile, int k, const
                   bool liste_zuerst, const SSchritt& s)
 {
     const QByteArray nr = QByteArray::number(k);
-    s.beschriftung = beschriftung(seite, QByteArray("textLabel" + nr).constData(), false);
+    s.beschriftung = erzeuge_formularlabel(seite, QByteArray("textLabel" + nr).constData(), false);
     schritte->addWidget(s.beschriftung, zeile, 0);
     if (s.grid) {
         auto* grid = new QGridLayout();
@@ -99,7 +100,7 @@ void baue_schritt(QWidget* seite, QGridLayout* schritte, int zeile, int k, const
         s.name = namensfeld(seite, QByteArray("fan" + nr).constData());
         schritte->addWidget(s.name, zeile, 1);
     }
-    s.um = beschriftung(seite, QByteArray("Lum" + nr).constData(), true);
+    s.um = erzeuge_formularlabel(seite, QByteArray("Lum" + nr).constData(), true);
     s.um->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     schritte->addWidget(s.um, zeile, 2);
     s.zeit = zeitfeld(seite, QByteArray("fum" + nr).constData());
@@ -113,7 +114,7 @@ void baue_schritt(QWidget* seite, QGridLayout* schritte, int zeile, int k, const
 // At least 140 wide; a longer send state (date and time) is not cut.
 QLabel* sendestand(QWidget* seite, const char* name)
 {
-    QLabel* label = beschriftung(seite, name, false);
+    QLabel* label = erzeuge_formularlabel(seite, name, false);
     label->setMinimumSize(140, 0);
     return label;
 }
@@ -130,7 +131,7 @@ void abschlusszeile(QWidget* seite, QGridLayout* grid, int zeile, const char* la
                     const char* jetzt, const char* leeren, QLabel*& l, CDatumLineEdit2*& f, QPushButton*& j,
                     QPushButton*& c)
 {
-    l = beschriftung(seite, label, true);
+    l = erzeuge_formularlabel(seite, label, true);
     grid->addWidget(l, zeile, 0);
     f = zeitfeld(seite, feld);
     grid->addWidget(f, zeile, 1);
@@ -164,12 +165,12 @@ void ui_GasWeiterleitung::setupUi(QWidget* seite)
     QGridLayout* z = gridLayout_2;
     baue_schritt(seite, z, 0, 1, "gridLayout", false,
                  {textLabel1, &gridLayout, fan1, &ean1, Lum1, fum1, fan1pB, fan1C});
-    textLabel11 = beschriftung(seite, "textLabel11", false);
+    textLabel11 = erzeuge_formularlabel(seite, "textLabel11", false);
     z->addWidget(textLabel11, 0, 6);
     baue_schritt(seite, z, 1, 10, "_3", false, {textLabel10, &_3, fan10, &ean10, Lum10, fum10, fan10pB, fan10C});
     baue_schritt(seite, z, 2, 2, "gridLayout1", true,
                  {textLabel2, &gridLayout1, fan2, &ean2, Lum2, fum2, fan2pB, fan2C});
-    textLabel22 = beschriftung(seite, "textLabel22", false);
+    textLabel22 = erzeuge_formularlabel(seite, "textLabel22", false);
     z->addWidget(textLabel22, 2, 6);
     fum12 = zweite_zeit(seite, "fum12");
     z->addWidget(fum12, 2, 7);
@@ -179,7 +180,7 @@ void ui_GasWeiterleitung::setupUi(QWidget* seite)
     z->addWidget(fan12C, 2, 9);
     baue_schritt(seite, z, 3, 3, "gridLayout2", false,
                  {textLabel3, &gridLayout2, fan3, &ean3, Lum3, fum3, fan3pB, fan3C});
-    textLabel32 = beschriftung(seite, "textLabel32", false);
+    textLabel32 = erzeuge_formularlabel(seite, "textLabel32", false);
     z->addWidget(textLabel32, 3, 6);
     fum13 = zweite_zeit(seite, "fum13");
     z->addWidget(fum13, 3, 7);
@@ -196,7 +197,7 @@ void ui_GasWeiterleitung::setupUi(QWidget* seite)
                  {textLabel8, &gridLayout4, fan8, &ean8, Lum8, fum8, fan8pB, fan8C});
     baue_schritt(seite, z, 9, 9, "gridLayout5", false,
                  {textLabel9, &gridLayout5, fan9, &ean9, Lum9, fum9, fan9pB, fan9C});
-    textLabel91 = beschriftung(seite, "textLabel91", false);
+    textLabel91 = erzeuge_formularlabel(seite, "textLabel91", false);
     z->addWidget(textLabel91, 9, 6);
     textEndegesendet = sendestand(seite, "textEndegesendet");
     z->addWidget(textEndegesendet, 9, 7);
@@ -242,7 +243,7 @@ void ui_GasWeiterleitung::setupUi(QWidget* seite)
     gridLayout_3 = new QGridLayout();
     gridLayout_3->setObjectName(QStringLiteral("gridLayout_3"));
     gridLayout_3->setSpacing(3);
-    LMeldungstext = beschriftung(seite, "LMeldungstext", true);
+    LMeldungstext = erzeuge_formularlabel(seite, "LMeldungstext", true);
     LMeldungstext->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LMeldungstext->setIndent(0);
     gridLayout_3->addWidget(LMeldungstext, 0, 0);

@@ -16,6 +16,10 @@ class QSpacerItem;
 class QTextEdit;
 class QWidget;
 
+// A label of the detail forms: object name, bold (weight 75) or not, no
+// word wrap.
+QLabel* erzeuge_formularlabel(QWidget* seite, const char* name, bool fett);
+
 class ui_GasWeiterleitung {
 public:
     void setupUi(QWidget* seite);

@@ -9,7 +9,6 @@
 #include "gas/model/cgasxml.h"
 #include "gas/model/cssgasinterface.h"
 #include "gas/model/gas_bezeichner.h"
-#include "gas/model/gas_plausi_dienste.h"
 
 #include "evaluations/cawauswahlliste.h"
 #include "foundation/core/fangen.h"
@@ -37,16 +36,6 @@
 #include <QTextEdit>
 
 namespace {
-
-// The rule checks with notification; the results stay in the fault.
-void pruefe_stoerung(CGasStoerung* stoerung)
-{
-    const SGasPlausiDienste& dienste = gib_gas_plausi_dienste();
-    if (!stoerung || !dienste.plausibilisiere) return;
-    CGasPlausiErgebnisse ergebnisse;
-    QString text;
-    dienste.plausibilisiere(*stoerung, ergebnisse, text, true);
-}
 
 bool hat_liste(unsigned nummer) { return nummer != 0 && ist_mitarbeiterliste(nummer); }
 
@@ -361,7 +350,7 @@ bool GasWeiterleitung_widget::hat_meldungstext() const { return !ist_oesterreich
 
 void GasWeiterleitung_widget::folge(unsigned folgen)
 {
-    if (folgen & R) pruefe_stoerung(fstoerung);
+    if (folgen & R) pruefe_gas_stoerung(fstoerung);
     if (folgen & M)
         if (CUX_Gas* modul = gib_gas_modul()) modul->SlotAktualisiereMeldungsliste();
     if (folgen & T)
@@ -488,7 +477,7 @@ void GasWeiterleitung_widget::Meldungstext_slot()
     if (ist_oesterreich_variante() || !darf_schreiben()) return;
     const CQString text(form.fMeldungstext->toPlainText());
     fstoerung->setze_bemerkung_30minuten(text);
-    pruefe_stoerung(fstoerung);
+    pruefe_gas_stoerung(fstoerung);
     if (ferfassungswidget && ferfassungswidget->fkritMeldungshinweis)
         ferfassungswidget->fkritMeldungshinweis->setVisible(text.isEmpty());
 }
