@@ -292,7 +292,7 @@ void CGasAltdaten_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
 {
     if (!fstoerung || !aauswahl) return;
     blockiere_signale(true);
-    const CQString key = aauswahl->gib_text();
+    const CQString key = aauswahl->gib_schluessel();
     try {
         if (aauswahl == form.fUAuswahl) {
             if (ferfassungswidget && key != QLatin1String("0") && fstoerung->gib_string(e_gs_s_us).isEmpty())

@@ -128,6 +128,52 @@ protected:
     }
 };
 
+TEST_F(AltdatenImFormular, AnAccidentKindSwitchesDvgwRelevanceOnOnlyWhenFirstSet)
+{
+    orvesta::test::CGasFormularUmgebung umgebung(1);
+    orvesta::test::lies_gas_kataloge();
+    setze_einstellung_wert("/Orvesta/Gas/Altdatenerfassung", true);
+    int pruefungen = 0;
+    SGasPlausiDienste dienste;
+    dienste.plausibilisiere = [&](CGasStoerung&, CGasPlausiErgebnisse&, QString&, bool) { ++pruefungen; };
+    registriere_gas_plausi_dienste(dienste);
+    CGasStoerung* s = stoerung(netz(2012));
+    s->setze_string(e_gs_s_urm, CQString("1"));
+    {
+        CGasStoerungErfassungWidget f(nullptr, CQString("CStoerungsfenster"));
+        f.setze_stoerung(s, false);
+        auto* w = dynamic_cast<CGasAltdaten_widget*>(f.gib_seite(EGasStoerungsseite::altdaten));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(s->gib_schaeden().size(), 1u);
+        EXPECT_EQ(w->form.fURMAuswahl->gib_schluessel(), QString("1")) << "a code of the catalogue is shown";
+
+        s->setze_bool(e_gs_b_DVGWrelevant, false);
+        w->form.fUAuswahl->setze_text(CQString("0"));
+        w->auswahl_geandert_slot(w->form.fUAuswahl);
+        EXPECT_EQ(s->gib_string(e_gs_s_us), QString("0"));
+        EXPECT_FALSE(s->gib_bool(e_gs_b_DVGWrelevant)) << "\"0\" is no accident";
+
+        s->setze_string(e_gs_s_us, CQString());
+        w->form.fUAuswahl->setze_text(CQString("3"));
+        w->auswahl_geandert_slot(w->form.fUAuswahl);
+        EXPECT_EQ(s->gib_string(e_gs_s_us), QString("3"));
+        EXPECT_TRUE(s->gib_bool(e_gs_b_DVGWrelevant));
+
+        s->setze_bool(e_gs_b_DVGWrelevant, false);
+        w->form.fUAuswahl->setze_text(CQString("2"));
+        w->auswahl_geandert_slot(w->form.fUAuswahl);
+        EXPECT_EQ(s->gib_string(e_gs_s_us), QString("2"));
+        EXPECT_FALSE(s->gib_bool(e_gs_b_DVGWrelevant)) << "changing a set kind leaves the relevance";
+
+        pruefungen = 0;
+        w->auswahl_geandert_slot(w->form.fURMAuswahl);
+        EXPECT_EQ(s->gib_string(e_gs_s_urm), QString("1"));
+        EXPECT_GT(pruefungen, 0) << "the closing checks run also for an equal code";
+        f.close();
+    }
+    setze_einstellung_wert("/Orvesta/Gas/Altdatenerfassung", false);
+}
+
 struct STab {
     const char* name;
     bool einstellung;

@@ -12,6 +12,7 @@
 #include "tests/support/formpruefung.h"
 
 #include "evaluations/cawauswahlliste.h"
+#include "foundation/gui/cmitarbeiterauswahl.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/cdatumlineedit2.h"
@@ -412,6 +413,24 @@ TEST_F(WeiterleitungTest, WithoutAMailServiceSendingSaysItIsNotAvailable)
     w->pBSendenBeginn->click();
     EXPECT_EQ(antwort.texte.size(), 1);
     EXPECT_EQ(w->form.textBeginngesendet->text(), QString("noch nicht gesendet"));
+}
+
+TEST_F(WeiterleitungTest, ACancelledPassOnChangesNothing)
+{
+    kunde(24);
+    auto s = neue_stoerung();
+    s->setze_string(e_gs_s_wl_an2, CQString("bisher"));
+    auto w = seite(s.get());
+    bool gezeigt = false;
+    bei_dialog<CMitarbeiterauswahl>(
+        [&](CMitarbeiterauswahl* d) {
+            gezeigt = true;
+            d->reject();
+        },
+        [&] { w->pBvorOrt->click(); });
+    EXPECT_TRUE(gezeigt);
+    EXPECT_EQ(s->gib_string(e_gs_s_wl_an2), QString("bisher"));
+    EXPECT_EQ(w->form.fan2->text(), QString("bisher"));
 }
 
 TEST_F(WeiterleitungTest, CustomerVersion24ShowsTheStoredSendStates)
