@@ -290,7 +290,9 @@ void GasWeiterleitung_widget::setze_stoerung(CGasStoerung* astoerung)
             n.name->setCursorPosition(0);
         }
     }
-    form.fMeldungstext->setText(astoerung->gib_bemerkung_30minuten());
+    // As plain text: a remark that looks like markup stays as it was typed
+    // (shown as rich text, the field's plain text would lose the tags).
+    form.fMeldungstext->setPlainText(astoerung->gib_bemerkung_30minuten());
     if (gib_ovmisc_kundenversion() == 24) {
         const CQString beginn = astoerung->gib_string(e_gs_s_email_beginn);
         if (!beginn.isEmpty()) form.textBeginngesendet->setText(beginn);

@@ -339,6 +339,14 @@ TEST_F(WeiterleitungTest, TheRemarkGoesIntoTheThirtyMinuteBlock)
     EXPECT_GT(pruefungen, 0);
 }
 
+TEST_F(WeiterleitungTest, ARemarkThatLooksLikeMarkupKeepsItsTags)
+{
+    auto s = neue_stoerung();
+    s->setze_bemerkung_30minuten(CQString("Leitung <b>DN 100</b> undicht"));
+    auto w = seite(s.get());
+    EXPECT_EQ(w->gib_meldungstext(), QString("Leitung <b>DN 100</b> undicht"));
+}
+
 TEST_F(WeiterleitungTest, ATemplateGoesInFrontOfTheRemark)
 {
     kunde(1);

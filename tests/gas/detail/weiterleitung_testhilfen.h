@@ -33,6 +33,7 @@ protected:
     }
     void SetUp() override
     {
+        fschreibschalter = CGasStoerung::ist_schreibschalter();
         SGasPlausiDienste dienste;
         dienste.plausibilisiere = [this](CGasStoerung&, CGasPlausiErgebnisse&, QString&, bool) { ++pruefungen; };
         registriere_gas_plausi_dienste(dienste);
@@ -43,6 +44,7 @@ protected:
         gib_gas_weiterleitung_dienste() = SGasWeiterleitungDienste();
         loesche_mitarbeiterlisten();
         fumgebung.reset();
+        CGasStoerung::setze_schreibschalter(fschreibschalter);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     void kunde(unsigned version)
@@ -83,6 +85,7 @@ protected:
     }
 
     int pruefungen = 0;
+    bool fschreibschalter = false;
     CGasTestZugriff fzugriff;
     std::unique_ptr<CGasFormularUmgebung> fumgebung = std::make_unique<CGasFormularUmgebung>(0);
 };
