@@ -70,46 +70,33 @@ void ui_GasAltdaten::setupUi(QWidget* seite)
     gridLayout_3->setSpacing(3);
     gridLayout_3->setContentsMargins(3, 3, 3, 3);
 
-    gridLayout = new QGridLayout();
-    gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->setSpacing(3);
-    LSU = fette_beschriftung(seite, "LSU");
-    gridLayout->addWidget(LSU, 0, 0);
+    gridLayout = erzeuge_formulargrid("gridLayout");
+    // Label in column 0, the input from column 1 over spalten columns.
+    auto oben = [&](int nr, QLabel*& label, const char* lname, QWidget* feld, int spalten) {
+        label = fette_beschriftung(seite, lname);
+        gridLayout->addWidget(label, nr, 0);
+        gridLayout->addWidget(feld, nr, 1, 1, spalten);
+    };
     fSUAuswahl = auswahl(seite, "fSUAuswahl");
-    fSUAuswahl->setMinimumWidth(400);
-    gridLayout->addWidget(fSUAuswahl, 0, 1, 1, 2);
-    LVerursacher = fette_beschriftung(seite, "LVerursacher");
-    gridLayout->addWidget(LVerursacher, 1, 0);
+    oben(0, LSU, "LSU", fSUAuswahl, 2);
     lineEditVerursacher = new QLineEdit(seite);
     lineEditVerursacher->setObjectName(QStringLiteral("lineEditVerursacher"));
     lineEditVerursacher->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    gridLayout->addWidget(lineEditVerursacher, 1, 1);
-    LURM = fette_beschriftung(seite, "LURM");
-    gridLayout->addWidget(LURM, 2, 0);
+    oben(1, LVerursacher, "LVerursacher", lineEditVerursacher, 1);
     fURMAuswahl = auswahl(seite, "fURMAuswahl");
-    fURMAuswahl->setMinimumWidth(400);
-    gridLayout->addWidget(fURMAuswahl, 2, 1, 1, 2);
-    LUNW = fette_beschriftung(seite, "LUNW");
-    gridLayout->addWidget(LUNW, 3, 0);
+    oben(2, LURM, "LURM", fURMAuswahl, 2);
     fUNWAuswahl = auswahl(seite, "fUNWAuswahl");
-    fUNWAuswahl->setMinimumWidth(400);
-    gridLayout->addWidget(fUNWAuswahl, 3, 1, 1, 2);
-    fULabel_VADRO = fette_beschriftung(seite, "fULabel_VADRO");
-    gridLayout->addWidget(fULabel_VADRO, 4, 0);
+    oben(3, LUNW, "LUNW", fUNWAuswahl, 2);
     fUAuswahl = auswahl(seite, "fUAuswahl");
-    gridLayout->addWidget(fUAuswahl, 4, 1);
+    oben(4, fULabel_VADRO, "fULabel_VADRO", fUAuswahl, 1);
+    for (CPopupAuswahl* p : {fSUAuswahl, fURMAuswahl, fUNWAuswahl}) p->setMinimumWidth(400);
     gridLayout_3->addLayout(gridLayout, 0, 0);
     gridLayout_3->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);
 
-    line_VADRO = new QFrame(seite);
-    line_VADRO->setObjectName(QStringLiteral("line_VADRO"));
-    line_VADRO->setFrameShape(QFrame::HLine);
-    line_VADRO->setFrameShadow(QFrame::Sunken);
+    line_VADRO = erzeuge_trennlinie(seite, "line_VADRO");
     gridLayout_3->addWidget(line_VADRO, 1, 0);
 
-    gridLayout_2 = new QGridLayout();
-    gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
-    gridLayout_2->setSpacing(3);
+    gridLayout_2 = erzeuge_formulargrid("gridLayout_2");
     const struct {
         QLabel*& label;
         const char* lname;

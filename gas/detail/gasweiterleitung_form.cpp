@@ -28,8 +28,24 @@ QLabel* erzeuge_formularlabel(QWidget* seite, const char* name, bool fett)
     return label;
 }
 
-namespace {
+QFrame* erzeuge_trennlinie(QWidget* seite, const char* name)
+{
+    auto* linie = new QFrame(seite);
+    linie->setObjectName(QString::fromLatin1(name));
+    linie->setFrameShape(QFrame::HLine);
+    linie->setFrameShadow(QFrame::Sunken);
+    return linie;
+}
 
+QGridLayout* erzeuge_formulargrid(const char* name)
+{
+    auto* grid = new QGridLayout();
+    grid->setObjectName(QString::fromLatin1(name));
+    grid->setSpacing(3);
+    return grid;
+}
+
+namespace {
 
 // 140 wide, or as wide as the time format needs (seconds, milliseconds).
 CDatumLineEdit2* zeitfeld(QWidget* seite, const char* name)
@@ -86,9 +102,7 @@ void baue_schritt(QWidget* seite, QGridLayout* schritte, int zeile, int k, const
     s.beschriftung = erzeuge_formularlabel(seite, QByteArray("textLabel" + nr).constData(), false);
     schritte->addWidget(s.beschriftung, zeile, 0);
     if (s.grid) {
-        auto* grid = new QGridLayout();
-        grid->setObjectName(QString::fromLatin1(gridname));
-        grid->setSpacing(3);
+        QGridLayout* grid = erzeuge_formulargrid(gridname);
         *s.grid = grid;
         if (liste_zuerst) *s.liste = namensliste(seite, QByteArray("ean" + nr).constData());
         s.name = namensfeld(seite, QByteArray("fan" + nr).constData());
@@ -159,9 +173,7 @@ void ui_GasWeiterleitung::setupUi(QWidget* seite)
     cBKeineDaten->setMinimumSize(0, 25);
     gridLayout_4->addWidget(cBKeineDaten, 0, 0);
 
-    gridLayout_2 = new QGridLayout();
-    gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
-    gridLayout_2->setSpacing(3);
+    gridLayout_2 = erzeuge_formulargrid("gridLayout_2");
     QGridLayout* z = gridLayout_2;
     baue_schritt(seite, z, 0, 1, "gridLayout", false,
                  {textLabel1, &gridLayout, fan1, &ean1, Lum1, fum1, fan1pB, fan1C});
@@ -214,15 +226,10 @@ void ui_GasWeiterleitung::setupUi(QWidget* seite)
 
     spacer_rechts = new QSpacerItem(39, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
     gridLayout_4->addItem(spacer_rechts, 1, 2);
-    line27 = new QFrame(seite);
-    line27->setObjectName(QStringLiteral("line27"));
-    line27->setFrameShape(QFrame::HLine);
-    line27->setFrameShadow(QFrame::Sunken);
+    line27 = erzeuge_trennlinie(seite, "line27");
     gridLayout_4->addWidget(line27, 2, 0, 1, 2);
 
-    gridLayout6 = new QGridLayout();
-    gridLayout6->setObjectName(QStringLiteral("gridLayout6"));
-    gridLayout6->setSpacing(3);
+    gridLayout6 = erzeuge_formulargrid("gridLayout6");
     abschlusszeile(seite, gridLayout6, 0, "Lgefahrenabwehr", "fgefahrenabwehr", "fgefahrenabwehrpB",
                    "fgefahrenabwehrC", Lgefahrenabwehr, fgefahrenabwehr, fgefahrenabwehrpB, fgefahrenabwehrC);
     abschlusszeile(seite, gridLayout6, 1, "Labgeschlossen", "fabgeschlossen", "fabgeschlossenpB",
@@ -234,15 +241,10 @@ void ui_GasWeiterleitung::setupUi(QWidget* seite)
     spacer_abschluss = new QSpacerItem(705, 88, QSizePolicy::Expanding, QSizePolicy::Minimum);
     gridLayout_4->addItem(spacer_abschluss, 4, 1);
 
-    line27_2 = new QFrame(seite);
-    line27_2->setObjectName(QStringLiteral("line27_2"));
-    line27_2->setFrameShape(QFrame::HLine);
-    line27_2->setFrameShadow(QFrame::Sunken);
+    line27_2 = erzeuge_trennlinie(seite, "line27_2");
     gridLayout_4->addWidget(line27_2, 5, 0, 1, 2);
 
-    gridLayout_3 = new QGridLayout();
-    gridLayout_3->setObjectName(QStringLiteral("gridLayout_3"));
-    gridLayout_3->setSpacing(3);
+    gridLayout_3 = erzeuge_formulargrid("gridLayout_3");
     LMeldungstext = erzeuge_formularlabel(seite, "LMeldungstext", true);
     LMeldungstext->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LMeldungstext->setIndent(0);

@@ -19,6 +19,10 @@ class QWidget;
 // A label of the detail forms: object name, bold (weight 75) or not, no
 // word wrap.
 QLabel* erzeuge_formularlabel(QWidget* seite, const char* name, bool fett);
+// A sunken horizontal line.
+QFrame* erzeuge_trennlinie(QWidget* seite, const char* name);
+// A nested grid with spacing 3.
+QGridLayout* erzeuge_formulargrid(const char* name);
 
 class ui_GasWeiterleitung {
 public:
