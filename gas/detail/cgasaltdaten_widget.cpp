@@ -195,7 +195,9 @@ CGasAltdaten_widget::CGasAltdaten_widget(QWidget* parent, const CQString& name, 
 
 CGasAltdaten_widget::~CGasAltdaten_widget()
 {
-    if (!fstoerung) return;
+    // A closed form is deleted later and its record may be gone by then:
+    // only a record still loaded is touched.
+    if (!fstoerung || !CGasStoerung::ist_geladen(fstoerung)) return;
     for (unsigned spalte : {e_gs_s_a, e_gs_s_stoerort, e_gs_s_re, e_gs_s_us, e_gs_s_eursache, e_gs_s_uo, e_gs_s_ua,
                             e_gs_s_uav, e_gs_s_uus, e_gs_s_uar, e_gs_s_urm, e_gs_s_unw})
         fstoerung->setze_eingabe(static_cast<int>(spalte), nullptr);

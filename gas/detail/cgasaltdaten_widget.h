@@ -40,7 +40,8 @@ public:
     // The flag is not used.
     CGasAltdaten_widget(QWidget* parent, const CQString& name, bool flag = false,
                         Qt::WindowFlags fl = Qt::WindowFlags());
-    // Withdraws the fault's input links of the detail pages.
+    // Withdraws the fault's input links of the detail pages (when the fault
+    // is still loaded).
     ~CGasAltdaten_widget() override;
 
     QWidget* gib_widget() override { return this; }

@@ -104,6 +104,7 @@ TEST_F(AltdatenTest, CustomerVersion1AddsTheAccidentCodingAndADamageLocation)
 {
     kunde(1);
     auto s = neue_stoerung();
+    CGasStoerung::fuege_geladene_stoerung_hinzu(s.get());
     s->setze_string(e_gs_s_verursacher, CQString("Bagger Fa. Müller"));
     auto w = seite(s.get());
     EXPECT_FALSE(w->form.fUAuswahl->isHidden());
@@ -117,6 +118,18 @@ TEST_F(AltdatenTest, CustomerVersion1AddsTheAccidentCodingAndADamageLocation)
     w.reset();
     EXPECT_EQ(s->gib_eingabe(e_gs_s_us), nullptr) << "the page withdraws its input links";
     EXPECT_EQ(s->gib_eingabe(e_gs_s_urm), nullptr);
+    CGasStoerung::entferne_geladene_stoerung(s.get());
+}
+
+TEST_F(AltdatenTest, APageThatOutlivesItsRecordLeavesItAlone)
+{
+    kunde(1);
+    auto* s = new CGasStoerung(CGasSchluessel(2, CQString("9870001"), CQString("N-17"), 2023));
+    CGasStoerung::fuege_geladene_stoerung_hinzu(s);
+    auto w = seite(s);
+    delete s;
+    w.reset();
+    SUCCEED() << "the page did not touch the deleted record";
 }
 
 class AltdatenImFormular : public orvesta::test::GasStoerungsformularTest {
