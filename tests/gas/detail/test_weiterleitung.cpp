@@ -272,7 +272,7 @@ TEST_F(WeiterleitungTest, WritePermissionAndTheNoDataFlag)
 
 TEST_F(WeiterleitungTest, StaffListsChooseTheNameListsAndKeepAStoredName)
 {
-    lies_mitarbeiter("Schulz;3\nAdler;3\nBereitschaft;0\nMeier;1\n");
+    lies_mitarbeiter("Schulz;3\nAdler;3\n!;Kommentarzeile\nBereitschaft;0\nMeier;1\nSchulz;3\n");
     auto s = neue_stoerung();
     s->setze_string(e_gs_s_wl_an3, CQString("Fremdfirma"));
     auto w = seite(s.get());
