@@ -504,7 +504,7 @@ void CGasStoerungErfassungWidget::uebernehme_eingaben()
     }
     if (CGasStoerungsseite* w = gib_seite(S::weiterleitung); w && w->hat_meldungstext()) {
         const CQString text(w->gib_meldungstext());
-        if (text != fstoerung->gib_meldetext()) fstoerung->setze_meldetext(text);
+        if (text != fstoerung->gib_bemerkung_30minuten()) fstoerung->setze_bemerkung_30minuten(text);
     }
 }
 
@@ -538,7 +538,7 @@ void CGasStoerungErfassungWidget::AktualisiereAmpel_slot()
         if (sekunden >= 0 && sekunden <= 1800) {
             fkritMeldungshinweis->hide();
             fpruefLed->setze_farbe(Qt::yellow);
-        } else if (s->gib_meldetext().isEmpty()) {
+        } else if (s->gib_bemerkung_30minuten().isEmpty()) {
             fkritMeldungshinweis->show();
             fpruefLed->setze_farbe(Qt::red);
         } else {

@@ -199,7 +199,7 @@ TEST_P(GasAmpel, TheTrafficLightOfAMessageFollowsTheThirtyMinuteRule)
     CGasStoerung* m = meldung();
     m->setze_string(e_gs_s_meld_inhalt, CQString(fall.inhalt));
     m->setze_zeit(e_gs_v_meld_zeit, vor_minuten(fall.minuten));
-    if (fall.meldetext) m->setze_meldetext(CQString(fall.meldetext));
+    if (fall.meldetext) m->setze_bemerkung_30minuten(CQString(fall.meldetext));
     CGasStoerungErfassungWidget f(nullptr, CQString("CStoerungsfenster"));
     f.setze_stoerung(m, false);
     f.fpruefLed->setze_farbe(Qt::blue);

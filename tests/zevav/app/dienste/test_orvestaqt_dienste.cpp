@@ -42,6 +42,7 @@
 #include "gas/cgasjobs.h"
 #include "gas/model/codorierungen.h"
 #include "sektor/csektorsqlskript.h"
+#include "gas/detail/gasweiterleitung_dienste.h"
 #include "gas/forms/gas_seiten.h"
 #include "gas/seiten/unterbrechung/gas_unterbrechung_dienste.h"
 #include "gas/detail/gasstoerungsmeldung_dienste.h"
@@ -365,6 +366,9 @@ std::vector<SDienst> dienste()
     ORV_DIENST("gas/detail/gasstoerungsmeldung_dienste.h", gib_gas_meldungsseiten_dienste(), lese_auftragsgruende),
     ORV_DIENST("gas/detail/gasstoerungsmeldung_dienste.h", gib_gas_meldungsseiten_dienste(), gib_abrechnungsbeschreibung),
     ORV_DIENST("gas/detail/gasstoerungsmeldung_dienste.h", gib_gas_meldungsseiten_dienste(), kontierung),
+    ORV_DIENST("gas/detail/gasweiterleitung_dienste.h", gib_gas_weiterleitung_dienste(), vorlagetexte),
+    ORV_DIENST("gas/detail/gasweiterleitung_dienste.h", gib_gas_weiterleitung_dienste(), schadenmeldung_liste),
+    ORV_DIENST("gas/detail/gasweiterleitung_dienste.h", gib_gas_weiterleitung_dienste(), sende_statusmail),
     ORV_DIENST("zevav/app/cdbstromsetting.h", gib_dbstrom_dienste(), verbinde_schadensdatenbank),
     ORV_DIENST("zevav/app/cdbstromsetting.h", gib_dbstrom_dienste(), trenne_schadensdatenbank),
     ORV_DIENST("zevav/app/cdbstromsetting.h", gib_dbstrom_dienste(), leere_arbeitsspeicher),
@@ -679,6 +683,8 @@ std::vector<SDienst> globale_haken()
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite(hal)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::hal); }},
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite(schaden_oe)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::schaden_oe); }},
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite(schadensmeldung)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::schadensmeldung); }},
+        {"gas/forms/gas_seiten.h", "FGasStoerungsseite(weiterleitung)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::weiterleitung); }},
+        {"gas/forms/gas_seiten.h", "FGasStoerungsseite(altdaten)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::altdaten); }},
         {"gas/forms/gas_seiten.h", "FGasAnlagendetail", [] { return static_cast<bool>(gib_gas_anlagendetail(EGasAnlagendetail::druckregel)); }},
     };
 }
@@ -714,6 +720,9 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/detail/gasstoerungsmeldung_dienste.h", "lese_auftragsgruende", 77},
         {"gas/detail/gasstoerungsmeldung_dienste.h", "gib_abrechnungsbeschreibung", 77},
         {"gas/detail/gasstoerungsmeldung_dienste.h", "kontierung", 77},
+        {"gas/detail/gasweiterleitung_dienste.h", "vorlagetexte", 77},
+        {"gas/detail/gasweiterleitung_dienste.h", "schadenmeldung_liste", 77},
+        {"gas/detail/gasweiterleitung_dienste.h", "sende_statusmail", 77},
     };
 }
 

@@ -1,0 +1,32 @@
+// What the forwarding and old-data pages ask of the later gas customer
+// functions: the remark templates of the mapping table, the free fault
+// lists of ux_gasschadenmeldung and the begin and end notification mails.
+// Until a subsystem registers them the lists are empty and sending says
+// that it is not available.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class CGasStoerung;
+class CSSGasInterface;
+
+struct SGasWeiterleitungDienste {
+    // The descriptions of the kind of ux_vadrogas_tolvexmapping, trimmed,
+    // in the order read.
+    std::function<QStringList(int art)> vorlagetexte;
+    // The entries of the list kind of ux_gasschadenmeldung, trimmed.
+    std::function<QStringList(int art)> schadenmeldung_liste;
+    // Saves the fault and sends its begin (art 0) or end (1) mail; the
+    // handle's label later shows the state. An empty result is success,
+    // otherwise the text of the failure.
+    std::function<QString(CGasStoerung* stoerung, int art, CSSGasInterface* handle)> sende_statusmail;
+};
+
+SGasWeiterleitungDienste& gib_gas_weiterleitung_dienste();
+
+// The gas rule checks on the fault with notification, results discarded
+// (nothing while no checks are registered).
+void pruefe_gas_stoerung(CGasStoerung* stoerung);
