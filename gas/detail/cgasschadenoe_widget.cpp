@@ -10,6 +10,7 @@
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"
 #include "gas/model/registrierung_gas.h"
+#include "gas/seiten/ceintritthuvanto_widget.h"
 
 #include "evaluations/cpopupauswahl.h"
 #include "evaluations/cpopupauswahlinterface.h"
@@ -421,7 +422,7 @@ void CGasSchadenOE_widget::grund_changed_slot()
 void CGasSchadenOE_widget::kontierung_slot()
 {
     if (!fstoerung) return;
-    const auto& kontierung = gib_gas_meldungsseiten_dienste().kontierung;
+    const auto& kontierung = gib_gas_kontierungsdialog();
     if (!kontierung) {
         melde_nicht_verfuegbar(tr("Kontierung"));
         return;

@@ -26,9 +26,6 @@ struct SGasMeldungsseitenDienste {
     // Customer version 24: the description of an account assignment.
     std::function<CQString(const CQString& kokrs, const CQString& typ, const CQString& nr)>
         gib_abrechnungsbeschreibung;
-    // Customer version 24: the account-assignment dialog of the fault, run
-    // modally; true when it was accepted (and has stored the columns).
-    std::function<bool(QWidget* eltern, CGasStoerung* stoerung)> kontierung;
 };
 
 SGasMeldungsseitenDienste& gib_gas_meldungsseiten_dienste();

@@ -6,6 +6,7 @@
 #include "gas/detail/cgasschadenoe_widget.h"
 #include "gas/detail/gas_meldungsseiten_registrierung.h"
 #include "gas/detail/gasstoerungsmeldung_dienste.h"
+#include "gas/seiten/ceintritthuvanto_widget.h"
 #include "gas/model/cgasschaden.h"
 
 #include "tests/gas/forms/gas_formular_testhilfen.h"
@@ -212,12 +213,13 @@ TEST_F(SchadenOeSeite, Huvanto_BaggerschadenAuftragsgrundKontierung)
     EXPECT_EQ(QString(s->gib_string(e_gs_s_hge)), QStringLiteral("Sturm"));
 
     // The dialog stores the columns; the page shows them when accepted.
-    dienste.kontierung = [](QWidget*, CGasStoerung* st) {
+    registriere_gas_kontierungsdialog([](QWidget*, CGasStoerung* st) {
         st->setze_string(e_gs_s_kontierung_nr, CQString("0815"));
         st->setze_string(e_gs_s_kontierung_bez, CQString("Neu"));
         return true;
-    };
+    });
     seite.pBKontierung->click();
+    registriere_gas_kontierungsdialog({});
     EXPECT_EQ(seite.LAbrechnungsnr->text(), QStringLiteral("0815"));
     EXPECT_EQ(seite.LBeschreibung->text(), QStringLiteral("Neu"));
 }

@@ -48,15 +48,6 @@ public:
     bool werfen = false;
 };
 
-// Every column of the fault as text, to compare before and after.
-inline QStringList gas_stoerungsabbild(const CGasStoerung& s)
-{
-    QStringList werte;
-    for (int spalte = 0; spalte < 1200; ++spalte)
-        werte << QStringLiteral("%1:%2:%3").arg(spalte).arg(s.gib_string(spalte)).arg(s.gib_uint(spalte, true));
-    return werte;
-}
-
 // Chooses a key as the user does: the field's text, which reports it.
 inline void waehle(CPopupAuswahl* feld, const char* code) { feld->gib_edit()->setText(QString::fromUtf8(code)); }
 
