@@ -35,6 +35,7 @@
 #include "foundation/widgets/cdatumlineedit2.h"
 #include "foundation/widgets/clineedit.h"
 #include "foundation/widgets/guihilfen.h"
+#include "foundation/widgets/pixmaps.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -44,6 +45,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextEdit>
 
 #include <set>
@@ -68,8 +70,12 @@ CZeitVDN jetzt()
 // The unset time the page writes.
 CZeitVDN ungesetzt() { return CZeitVDN(0, 0, 3001, 0, 0, 0, 0); }
 
+// Only a plain code names a file: a code from a record must not lead
+// out of the support folders.
 CQString hinweisdatei(const CQString& code)
 {
+    static const QRegularExpression einfach(QStringLiteral("^[0-9A-Za-z]+$"));
+    if (!einfach.match(code).hasMatch()) return CQString();
     return CQString(suche_support_datei(QStringLiteral("gasmeldungshinweis_") + code + QStringLiteral(".html"), true, true));
 }
 
@@ -88,12 +94,16 @@ GasEreignis_widget::GasEreignis_widget(QWidget* parent, const CQString& name, Qt
     sperre_signale(true);
     kunde = gib_ovmisc_kundenversion();
     uhr = QIcon(suche_support_datei(QStringLiteral("common_uhr_16.png"), true, false));
+    if (uhr.isNull()) uhr = gib_icon(CQString("common_uhr"), true);
     telefonQuelleCombo = new CComboBox(true, nullptr);
     telefonQuelleCombo->setProperty("editable", true);
     form.fMeldungszeitpunkt2->setze_pflichtfarbe(pflichtfarbe());
     form.fMeldungszeitpunkt2->setze_pflicht(true);
-    form.fMeldungszeitpunkt2pB->setText(QString());
-    form.fMeldungszeitpunkt2pB->setIcon(uhr);
+    // Without the clock picture the button keeps its text.
+    if (!uhr.isNull()) {
+        form.fMeldungszeitpunkt2pB->setText(QString());
+        form.fMeldungszeitpunkt2pB->setIcon(uhr);
+    }
     for (QWidget* w : {static_cast<QWidget*>(form.fbestaetigtLabel), static_cast<QWidget*>(form.fbestaetigtText),
                        static_cast<QWidget*>(form.faendernBestaetigungpB)})
         w->hide();
@@ -106,8 +116,10 @@ GasEreignis_widget::GasEreignis_widget(QWidget* parent, const CQString& name, Qt
                             form.fan1,           form.Lum1,           form.fum1,             form.fan1pB,
                             form.fan1C,          form.textLabel11,    form.textBeginngesendet};
     for (QWidget* w : verborgen) w->hide();
-    form.fan1pB->setText(QString());
-    form.fan1pB->setIcon(uhr);
+    if (!uhr.isNull()) {
+        form.fan1pB->setText(QString());
+        form.fan1pB->setIcon(uhr);
+    }
     const bool mit_gebiet = einstellung_bool("/Privat/Meldungen", true) &&
                             einstellung_bool("/Privat/Gasversorgungsgebiet", true);
     if (!mit_gebiet) {
@@ -494,8 +506,9 @@ void GasEreignis_widget::lade_netzbetreiber()
     }
     form.fnbCombo->clear();
     netzbetreiber_nummern.clear();
-    const CQString eigene = stoerung->gib_schluessel().gib_evunummer();
+    const CQString eigene = stoerung->gib_string(e_gs_s_evunummer);
     if (stoerung->gib_netz()) {
+        const CQString eigene = stoerung->gib_schluessel().gib_evunummer();
         netzbetreiber_nummern << eigene;
         form.fnbCombo->addItem(eigene + QLatin1Char(' ') + CGasNetzBetreiberData::gib_netzbetreibername(eigene));
         return;
