@@ -47,6 +47,7 @@
 #include "gas/gas_formular_dienste.h"
 #include "gas/forms/cneuegasstoerung.h"
 #include "gas/forms/gas_netzseiten.h"
+#include "gas/meldung/gasereignis_strassen.h"
 #include "gas/model/gas_fremddienste.h"
 #include "gas/model/gas_plausi_dienste.h"
 #include "zevav/db/vu_zeilen.h"
@@ -655,6 +656,10 @@ std::vector<SDienst> globale_haken()
         {"sektor/csektorsqlskript.h", "FFrage", [] { return CSektorSqlSkript::ist_frage_gesetzt(); }},
         {"gas/model/gas_fremddienste.h", "FGasDvgwAnsprechpartner", [] { return ist_gas_dvgw_ansprechpartner_gesetzt(); }},
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::ereignis); }},
+        {"gas/meldung/gasereignis_strassen.h", "FGasStrassenverzeichnis", [] { return static_cast<bool>(gib_gas_strassenverzeichnis_24()); }},
+        {"gas/meldung/gasereignis_strassen.h", "FGasOrtsliste", [] { return static_cast<bool>(gib_gas_ortsliste()); }},
+        {"gas/meldung/gasereignis_strassen.h", "FGasAnlagenwahl", [] { return static_cast<bool>(gib_gas_anlagenwahl()); }},
+        {"gas/meldung/gasereignis_strassen.h", "FGasSendeMeldung", [] { return static_cast<bool>(gib_gas_sende_meldung()); }},
         {"gas/forms/gas_seiten.h", "FGasAnlagendetail", [] { return static_cast<bool>(gib_gas_anlagendetail(EGasAnlagendetail::druckregel)); }},
     };
 }
@@ -676,7 +681,10 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/model/gas_fremddienste.h", "FGasZuordnungseintrag", 77},
         {"gas/cgasjobs.h", "FGasSapImport", 77},
         {"gas/model/gas_fremddienste.h", "FGasDvgwAnsprechpartner", 81},
-        {"gas/forms/gas_seiten.h", "FGasStoerungsseite", 74},
+        {"gas/meldung/gasereignis_strassen.h", "FGasStrassenverzeichnis", 77},
+        {"gas/meldung/gasereignis_strassen.h", "FGasOrtsliste", 77},
+        {"gas/meldung/gasereignis_strassen.h", "FGasAnlagenwahl", 77},
+        {"gas/meldung/gasereignis_strassen.h", "FGasSendeMeldung", 77},
         {"gas/forms/gas_seiten.h", "zeige_hinweisfenster", 76},
         {"gas/forms/gas_seiten.h", "zeige_stoerungsbericht", 77},
         {"gas/forms/gas_seiten.h", "sende_dvgw_ereignis", 81},
