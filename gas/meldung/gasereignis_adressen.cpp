@@ -33,12 +33,6 @@ namespace {
 
 CQString text_von(const QComboBox* box) { return CQString(box->currentText()); }
 
-CQString bestaetigt(const CQString& anwender, const CZeitVDN& zeit)
-{
-    return CQString(QStringLiteral("Bestätigt: ") + anwender + QStringLiteral(",") +
-                    QString::fromStdString(zeit.gib_datum_zeit_text(false, false, false)));
-}
-
 bool ist_fuenfstellige_zahl(const QString& plz)
 {
     bool ok = false;

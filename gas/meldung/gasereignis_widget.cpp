@@ -79,6 +79,15 @@ CQString hinweisdatei(const CQString& code)
     return CQString(suche_support_datei(QStringLiteral("gasmeldungshinweis_") + code + QStringLiteral(".html"), true, true));
 }
 
+void beschrifte_bestaetigung(CBestaetigung& dialog, const CQString& code)
+{
+    dialog.setModal(true);
+    dialog.setze_titel(CQString("Erstmaßnahmen zum Inhalt der Meldung"));
+    dialog.setze_quittiert_text(CQString("Die Maßnahmen wurden an den Melder weitergegeben"));
+    dialog.setze_ueberschrift1(CQString("Inhalt der Meldung: "));
+    dialog.setze_ueberschrift2(gib_gaskatalog_meldungsinhalt().gib_text2_zu_text1(code));
+}
+
 CQString bestaetigt_text(const CQString& anwender, const CZeitVDN& zeit)
 {
     return CQString(QStringLiteral("Bestätigt: ") + anwender + QStringLiteral(",") +
@@ -593,11 +602,7 @@ void GasEreignis_widget::bestaetige_erstmassnahmen(const CQString& code)
         return;
     }
     CBestaetigung dialog(gib_hauptwidget(), CQString("CBestaetigung"));
-    dialog.setModal(true);
-    dialog.setze_titel(CQString("Erstmaßnahmen zum Inhalt der Meldung"));
-    dialog.setze_quittiert_text(CQString("Die Maßnahmen wurden an den Melder weitergegeben"));
-    dialog.setze_ueberschrift1(CQString("Inhalt der Meldung: "));
-    dialog.setze_ueberschrift2(gib_gaskatalog_meldungsinhalt().gib_text2_zu_text1(code));
+    beschrifte_bestaetigung(dialog, code);
     dialog.verstecke_zeit();
     dialog.setze_text(CBestaetigung::lese_textdatei(datei));
     const bool angenommen = dialog.exec() == QDialog::Accepted;
@@ -622,11 +627,7 @@ void GasEreignis_widget::aendernBestaetigungSlot()
     const CQString datei = hinweisdatei(code);
     if (datei.isEmpty() || !QFileInfo::exists(datei)) return;
     CBestaetigung dialog(gib_hauptwidget(), CQString("CBestaetigung"));
-    dialog.setModal(true);
-    dialog.setze_titel(CQString("Erstmaßnahmen zum Inhalt der Meldung"));
-    dialog.setze_quittiert_text(CQString("Die Maßnahmen wurden an den Melder weitergegeben"));
-    dialog.setze_ueberschrift1(CQString("Inhalt der Meldung: "));
-    dialog.setze_ueberschrift2(gib_gaskatalog_meldungsinhalt().gib_text2_zu_text1(code));
+    beschrifte_bestaetigung(dialog, code);
     dialog.zeige_zeit();
     dialog.setze_zeit(stoerung->gib_zeit(e_gs_v_quittmassnamezeit));
     dialog.setze_quittiert();
