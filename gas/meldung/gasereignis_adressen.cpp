@@ -482,6 +482,9 @@ void GasEreignis_widget::ort_aus_liste(int modus)
 void GasEreignis_widget::fuelle_ortsauswahl(const std::vector<SGasPlzEintrag>& liste)
 {
     if (!stoerung) return;
+    // The boxes it fills must not run their own slots.
+    const bool vorher = signale_gesperrt;
+    if (!vorher) sperre_signale(true);
     // Only operators with a net of the year whose faults the user may write.
     std::set<CQString> erlaubt;
     for (const CGasNetz* n : CGasNetze::gib_netze_jahr(static_cast<int>(stoerung->gib_schluessel().gib_jahr())))
@@ -536,6 +539,7 @@ void GasEreignis_widget::fuelle_ortsauswahl(const std::vector<SGasPlzEintrag>& l
     waehle(form.fKCCombo, nc, e_gs_s_KC);
     waehle(form.fSOrtCombo, orte, e_gs_s_stoer_ort);
     waehle(form.fSOrtsteilCombo, teile, e_gs_s_stoer_ortsteil);
+    if (!vorher) sperre_signale(false);
 }
 
 // ---- address take-over

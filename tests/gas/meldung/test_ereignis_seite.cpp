@@ -83,6 +83,7 @@ protected:
         fseiten.clear();
         registriere_gas_strassenverzeichnis_24(FGasStrassenverzeichnis());
         registriere_gas_anlagenwahl(FGasAnlagenwahl());
+        registriere_gas_ortsliste(FGasOrtsliste());
         fdb.reset();
         fumgebung.reset();
         GasStoerungsformularTest::TearDown();
@@ -505,6 +506,73 @@ TEST_F(EreignisSeite, TextsFitAndScreenshots)
         EXPECT_LE(p->form.fnbCombo->width(), 400);
         p->hide();
     }
+}
+
+TEST_F(EreignisSeite, PlaceChoicesOfVersion1)
+{
+    netz(2023);
+    CGasNetze::neuesNetz(CGasSchluessel(2, CQString("5550001"), CQString("N-2"), 2023));
+    CGasNetz* fremd = CGasNetze::neuesNetz(CGasSchluessel(2, CQString("3330001"), CQString("N-3"), 2023));
+    fremd->setze_stoerung_schreibrecht(false);
+    CGasStoerung* s = vollstaendige_meldung();
+    s->setze_string(e_gs_s_stoer_ort, CQString("alt"));
+    GasEreignis_widget* p = seite(1);
+    p->fuelle(s);
+    const CQString schluessel_vorher = s->gib_evunummer();
+    const auto e = [](const char* plz, const char* ort, const char* evu, const char* nc) {
+        return SGasPlzEintrag{CQString(plz), CQString(ort), CQString("Mitte"), CQString(evu), CQString(nc)};
+    };
+    // Rows of an operator the user may not write are ignored entirely.
+    p->fuelle_ortsauswahl({e("99999", "Fremdort", "3330001", "X")});
+    EXPECT_TRUE(p->gib_netzbetreiber_nummern().isEmpty());
+    EXPECT_EQ(p->form.fnbCombo->count(), 0);
+    EXPECT_EQ(QString(s->gib_string(e_gs_s_stoer_ort)), QStringLiteral("alt"));
+    // One postcode with two towns and two operators.
+    p->fuelle_ortsauswahl({e("54290", "Trier", "9870001", "NC1"), e("54290", "Konz", "5550001", "NC1")});
+    EXPECT_EQ(QString(s->gib_string(e_gs_s_stoer_plz)), QStringLiteral("54290"));
+    EXPECT_EQ(eintraege(p->form.fSOrtCombo), (QStringList{QString(), QStringLiteral("Konz"), QStringLiteral("Trier")}));
+    EXPECT_EQ(QString(s->gib_string(e_gs_s_stoer_ort)), QStringLiteral("alt"));
+    EXPECT_EQ(p->gib_netzbetreiber_nummern(), (QStringList{QStringLiteral("5550001"), QStringLiteral("9870001")}));
+    EXPECT_EQ(QString(s->gib_string(e_gs_s_evunummer)), QStringLiteral("5550001"));
+    EXPECT_EQ(s->gib_evunummer(), schluessel_vorher);
+    EXPECT_EQ(QString(s->gib_string(e_gs_s_KC)), QStringLiteral("NC1"));
+    // A typed postcode asks the place table; an unknown one offers all rows.
+    std::vector<std::pair<QString, int>> fragen;
+    registriere_gas_ortsliste([&](const CQString& wert, int modus) {
+        fragen.emplace_back(wert, modus);
+        return wert.isEmpty() ? std::vector<SGasPlzEintrag>{e("10115", "Berlin", "9870001", "B")}
+                              : std::vector<SGasPlzEintrag>{};
+    });
+    waehle(p->form.fSPLZCombo, QStringLiteral("1234"));
+    ASSERT_FALSE(fragen.empty());
+    EXPECT_EQ(fragen.back(), std::make_pair(QString(), 0));
+    EXPECT_EQ(QString(s->gib_string(e_gs_s_stoer_ort)), QStringLiteral("Berlin"));
+    EXPECT_EQ(basisfarbe(p->form.fSPLZCombo), gib_sv_farbe_pflichteintrag().gib_qcolor());
+}
+
+TEST_F(EreignisSeite, Version24MakesTheCustomerOnsetPageOnce)
+{
+    int gemacht = 0;
+    std::vector<CTestStoerungsseite*> unterseiten;
+    registriere_gas_stoerungsseite(EGasStoerungsseite::kunden_eintritt,
+                                   [&](QWidget* e, CGasStoerungErfassungWidget*, CGasStoerung* st) -> CGasStoerungsseite* {
+                                       ++gemacht;
+                                       unterseiten.push_back(new CTestStoerungsseite(e, st, QStringLiteral("kunde")));
+                                       return unterseiten.back();
+                                   });
+    CGasStoerung* s = vollstaendige_meldung();
+    GasEreignis_widget* p = seite(24);
+    p->fuelle(s);
+    p->fuelle(s);
+    EXPECT_EQ(gemacht, 1);
+    ASSERT_EQ(unterseiten.size(), 1u);
+    EXPECT_EQ(p->gib_EintrittHuvanto_widget(), unterseiten.front());
+    EXPECT_EQ(unterseiten.front()->gefuellt, 2);
+    // Without a registered page the placeholder stays empty.
+    registriere_gas_stoerungsseite(EGasStoerungsseite::kunden_eintritt, FGasStoerungsseite());
+    GasEreignis_widget* leer = seite(24);
+    leer->fuelle(s);
+    EXPECT_EQ(leer->gib_EintrittHuvanto_widget(), nullptr);
 }
 
 }  // namespace
