@@ -153,7 +153,15 @@ void GasEreignis_widget::setze_stoerung(CGasStoerung* astoerung)
         form.fSOrtCombo->setze_aktuellen_text(ort);
         markiere(form.fSOrtCombo, ort.isEmpty());
         form.fSOrtsteilCombo->setze_aktuellen_text(stoerung->gib_string(e_gs_s_stoer_ortsteil));
-        const CQString kc = stoerung->gib_string(e_gs_s_KC);
+        CQString kc = stoerung->gib_string(e_gs_s_KC);
+        std::vector<CQString> codes;
+        if (const FGasNcListe& nc = gib_gas_nc_liste()) codes = nc(stoerung->gib_string(e_gs_s_evunummer));
+        if (kc.isEmpty() && codes.size() == 1) {
+            kc = codes.front();
+            schreibe(e_gs_s_KC, kc);
+        }
+        form.fKCCombo->clear();
+        for (const CQString& c : codes) form.fKCCombo->addItem(c);
         if (!form.fKCCombo->enthaelt_text(kc)) form.fKCCombo->addItem(kc);
         form.fKCCombo->setze_aktuellen_text(kc);
     } else if (kunde == 24 || kunde == 27) {

@@ -56,6 +56,12 @@ FGasOrtsliste& ortsliste()
     return f;
 }
 
+FGasNcListe& nc_liste()
+{
+    static FGasNcListe f;
+    return f;
+}
+
 FGasAnlagenwahl& anlagenwahl()
 {
     static FGasAnlagenwahl f;
@@ -89,3 +95,5 @@ void registriere_gas_anlagenwahl(FGasAnlagenwahl wahl) { anlagenwahl() = std::mo
 const FGasAnlagenwahl& gib_gas_anlagenwahl() { return anlagenwahl(); }
 void registriere_gas_sende_meldung(FGasSendeMeldung senden) { sende_meldung() = std::move(senden); }
 const FGasSendeMeldung& gib_gas_sende_meldung() { return sende_meldung(); }
+void registriere_gas_nc_liste(FGasNcListe liste) { nc_liste() = std::move(liste); }
+const FGasNcListe& gib_gas_nc_liste() { return nc_liste(); }

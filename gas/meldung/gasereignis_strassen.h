@@ -57,6 +57,10 @@ struct SGasPlzEintrag {
 using FGasOrtsliste = std::function<std::vector<SGasPlzEintrag>(const CQString& wert, int modus)>;
 void registriere_gas_ortsliste(FGasOrtsliste liste);
 const FGasOrtsliste& gib_gas_ortsliste();
+// The network codes of an operator in the place table.
+using FGasNcListe = std::function<std::vector<CQString>(const CQString& evunummer)>;
+void registriere_gas_nc_liste(FGasNcListe liste);
+const FGasNcListe& gib_gas_nc_liste();
 
 class CGasStoerung;
 class CSSGasInterface;

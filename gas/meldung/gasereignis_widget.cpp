@@ -490,6 +490,18 @@ void GasEreignis_widget::netzbetreiber_slot(int)
     stoerung->setze_schluessel(k);
     schreibe(e_gs_s_evunummer, nummer);
     gib_sv_gas_evu_zuletzt_verwendet().setze_qwert(nummer);
+    if (kunde == 1) {
+        std::vector<CQString> codes;
+        if (const FGasNcListe& nc = gib_gas_nc_liste()) codes = nc(nummer);
+        const CQString kc = codes.size() == 1 ? codes.front() : CQString();
+        schreibe(e_gs_s_KC, kc);
+        sperre_signale(true);
+        form.fKCCombo->clear();
+        for (const CQString& c : codes) form.fKCCombo->addItem(c);
+        if (!form.fKCCombo->enthaelt_text(kc)) form.fKCCombo->addItem(kc);
+        form.fKCCombo->setze_aktuellen_text(kc);
+        sperre_signale(false);
+    }
     aktualisiere_baum(true);
     pruefe();
 }

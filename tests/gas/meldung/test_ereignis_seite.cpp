@@ -84,6 +84,7 @@ protected:
         registriere_gas_strassenverzeichnis_24(FGasStrassenverzeichnis());
         registriere_gas_anlagenwahl(FGasAnlagenwahl());
         registriere_gas_ortsliste(FGasOrtsliste());
+        registriere_gas_nc_liste(FGasNcListe());
         fdb.reset();
         fumgebung.reset();
         GasStoerungsformularTest::TearDown();
@@ -548,6 +549,32 @@ TEST_F(EreignisSeite, PlaceChoicesOfVersion1)
     EXPECT_EQ(fragen.back(), std::make_pair(QString(), 0));
     EXPECT_EQ(QString(s->gib_string(e_gs_s_stoer_ort)), QStringLiteral("Berlin"));
     EXPECT_EQ(basisfarbe(p->form.fSPLZCombo), gib_sv_farbe_pflichteintrag().gib_qcolor());
+}
+
+TEST_F(EreignisSeite, NetworkCodesOfVersion1FollowTheOperator)
+{
+    netz(2023);
+    CGasNetze::neuesNetz(CGasSchluessel(2, CQString("5550001"), CQString("N-2"), 2023));
+    registriere_gas_nc_liste([](const CQString& evu) {
+        return evu == CQString("9870001") ? std::vector<CQString>{CQString("NC-A")}
+                                          : std::vector<CQString>{CQString("NC-B"), CQString("NC-C")};
+    });
+    // Empty code and one code of the operator: taken when loading.
+    CGasStoerung* s = vollstaendige_meldung();
+    GasEreignis_widget* p = seite(1);
+    p->fuelle(s);
+    EXPECT_EQ(QString(s->gib_string(e_gs_s_KC)), QStringLiteral("NC-A"));
+    ASSERT_EQ(p->gib_netzbetreiber_nummern().size(), 2);
+    // An operator with two codes empties the code and lists both.
+    p->form.fnbCombo->setCurrentIndex(0);
+    p->netzbetreiber_slot(0);
+    EXPECT_EQ(QString(s->gib_string(e_gs_s_evunummer)), QStringLiteral("5550001"));
+    EXPECT_TRUE(s->gib_string(e_gs_s_KC).isEmpty());
+    EXPECT_EQ(eintraege(p->form.fKCCombo), (QStringList{QStringLiteral("NC-B"), QStringLiteral("NC-C"), QString()}));
+    p->form.fnbCombo->setCurrentIndex(1);
+    p->netzbetreiber_slot(1);
+    EXPECT_EQ(QString(s->gib_string(e_gs_s_KC)), QStringLiteral("NC-A"));
+    EXPECT_EQ(p->form.fKCCombo->currentText(), QStringLiteral("NC-A"));
 }
 
 TEST_F(EreignisSeite, Version24MakesTheCustomerOnsetPageOnce)
