@@ -195,7 +195,7 @@ void GasEreignis_widget::setze_stoerung(CGasStoerung* astoerung)
     form.fSName->setze_text(stoerung->gib_string(e_gs_s_stoer_name));
     form.fSName->setCursorPosition(0);
     form.fMeldungstext->setPlainText(stoerung->gib_meldetext());
-    if (eintrittHuvanto_seite) eintrittHuvanto_seite->fuelle(stoerung);
+    if (eintrittHuvanto_seite && eintrittHuvanto_widget) eintrittHuvanto_seite->fuelle(stoerung);
     sperre_signale(false);
 }
 
