@@ -50,6 +50,7 @@
 #include "gas/gas_formular_dienste.h"
 #include "gas/forms/cneuegasstoerung.h"
 #include "gas/forms/gas_netzseiten.h"
+#include "gas/meldung/gasereignis_strassen.h"
 #include "gas/model/gas_fremddienste.h"
 #include "gas/model/gas_plausi_dienste.h"
 #include "gas/seiten/ceintritthuvanto_widget.h"
@@ -684,6 +685,11 @@ std::vector<SDienst> globale_haken()
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite(schadensmeldung)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::schadensmeldung); }},
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite(weiterleitung)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::weiterleitung); }},
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite(altdaten)", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::altdaten); }},
+        {"gas/meldung/gasereignis_strassen.h", "FGasStrassenverzeichnis", [] { return static_cast<bool>(gib_gas_strassenverzeichnis_24()); }},
+        {"gas/meldung/gasereignis_strassen.h", "FGasOrtsliste", [] { return static_cast<bool>(gib_gas_ortsliste()); }},
+        {"gas/meldung/gasereignis_strassen.h", "FGasNcListe", [] { return static_cast<bool>(gib_gas_nc_liste()); }},
+        {"gas/meldung/gasereignis_strassen.h", "FGasAnlagenwahl", [] { return static_cast<bool>(gib_gas_anlagenwahl()); }},
+        {"gas/meldung/gasereignis_strassen.h", "FGasSendeMeldung", [] { return static_cast<bool>(gib_gas_sende_meldung()); }},
         {"gas/forms/gas_seiten.h", "FGasAnlagendetail", [] { return static_cast<bool>(gib_gas_anlagendetail(EGasAnlagendetail::druckregel)); }},
     };
 }
@@ -708,6 +714,12 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/seiten/unterbrechung/gas_unterbrechung_dienste.h", "FGasVUListe", 77},
         {"gas/seiten/unterbrechung/gas_unterbrechung_dienste.h", "FGasVUGenerator", 77},
         {"gas/seiten/ceintritthuvanto_widget.h", "FGasKontierungsdialog", 77},
+        {"gas/model/gas_fremddienste.h", "FGasDvgwAnsprechpartner", 81},
+        {"gas/meldung/gasereignis_strassen.h", "FGasStrassenverzeichnis", 77},
+        {"gas/meldung/gasereignis_strassen.h", "FGasOrtsliste", 77},
+        {"gas/meldung/gasereignis_strassen.h", "FGasNcListe", 77},
+        {"gas/meldung/gasereignis_strassen.h", "FGasAnlagenwahl", 77},
+        {"gas/meldung/gasereignis_strassen.h", "FGasSendeMeldung", 77},
         {"gas/forms/gas_seiten.h", "zeige_hinweisfenster", 76},
         {"gas/forms/gas_seiten.h", "zeige_stoerungsbericht", 77},
         {"gas/forms/gas_seiten.h", "sende_dvgw_ereignis", 81},
