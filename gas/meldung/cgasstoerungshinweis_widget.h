@@ -4,11 +4,12 @@
 // twelve yes/no columns of the fault; the panel saves nothing itself.
 #pragma once
 
+#include "foundation/gui/cqmdisubwindow.h"
+
 #include <QPointer>
 #include <QWidget>
 
 class CGasStoerung;
-class CQMdiSubWindow;
 class QCheckBox;
 class QPushButton;
 
