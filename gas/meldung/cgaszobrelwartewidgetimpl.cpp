@@ -58,7 +58,7 @@ bool mit_mitarbeiterliste() { return ist_mitarbeiterliste(LISTE_WEITERGABE); }
 // Hausnummer, PLZ, Ort.
 enum EAdressfeld { TELEFON, NAME, FIRMA, STRASSE, HAUSNUMMER, PLZ, ORT, ANZAHL_ADRESSFELDER };
 
-bool adresse_vom_anrufer() { return einstellung_ist_ja("/Orvesta/Gas/Datenuebername_vom_Anrufer"); }
+bool adresse_vom_anrufer() { return gib_sv_gas_datenuebername_vom_anrufer().gib_wert() == E_JA; }
 
 int adressspalte(int feld)
 {
@@ -89,11 +89,37 @@ void speichere_default_datum(const CZeitVDN& zeit)
 
 void aktualisiere_meldungsliste()
 {
-    if (CUX_Gas* modul = gib_gas_modul()) modul->SlotAktualisiereMeldungsliste();
-    else aktualisiere_gas_meldungsliste();
+    if (const auto& f = gib_gas_wartenmodus_dienste().aktualisiere_meldungsliste) f();
+}
+
+SGasWartenmodusDienste vorgaben()
+{
+    SGasWartenmodusDienste d;
+    d.loesche_stoerung = [](CGasStoerung* stoerung) {
+        CUX_Gas* modul = gib_gas_modul();
+        if (!modul) {
+            CQCat::gib_instanz()->error(CQString("CGasZOBRELWarteWidgetImpl: Störung nicht gelöscht, kein Gasmodul"));
+            return false;
+        }
+        return modul->loesche_stoerung(stoerung);
+    };
+    d.oeffne_stoerung = [](CGasStoerung* stoerung) {
+        if (CUX_Gas* modul = gib_gas_modul()) modul->zeige_stoerung(stoerung, true, false);
+    };
+    d.aktualisiere_meldungsliste = [] {
+        if (CUX_Gas* modul = gib_gas_modul()) modul->SlotAktualisiereMeldungsliste();
+        else aktualisiere_gas_meldungsliste();
+    };
+    return d;
 }
 
 }  // namespace
+
+SGasWartenmodusDienste& gib_gas_wartenmodus_dienste()
+{
+    static SGasWartenmodusDienste dienste = vorgaben();
+    return dienste;
+}
 
 CGasZOBRELWarteWidgetImpl::CGasZOBRELWarteWidgetImpl(QWidget* eltern, const CQString& name)
     : CWidget(eltern, name, Qt::WindowFlags())
@@ -280,12 +306,12 @@ void CGasZOBRELWarteWidgetImpl::zeige_anwenderdaten(const CQString& login)
 void CGasZOBRELWarteWidgetImpl::zeige_als_unterfenster()
 {
     if (ersetzt || geschlossen) return;
-    auto* fenster = new CQMdiSubWindow(0, nullptr);
+    // Registered as its form, so that the frame's close reaches this window.
+    auto* fenster = new CQMdiSubWindow(0, this);
     unterfenster = fenster;
     // The frame goes first when the MDI area closes it with its children.
     connect(fenster, &CQMdiSubWindow::rahmen_geht_signal, this, [this] { unterfenster = nullptr; });
     fenster->setWidget(this);
-    fenster->setze_schliessbar(false);
     fenster->setAttribute(Qt::WA_DeleteOnClose, false);
     setAttribute(Qt::WA_DeleteOnClose, true);
     if (QMdiArea* mdi = gib_mdi_bereich()) mdi->addSubWindow(fenster);
@@ -413,13 +439,10 @@ void CGasZOBRELWarteWidgetImpl::closeEvent(QCloseEvent* aevent)
             const bool war_beschreibbar = s && !s->ist_schreibgeschuetzt();
             schreibberechtigung_toggled(false, false);
             if (war_beschreibbar) {
+                // The module deletes the record; a refusal reopens it in
+                // a fault form, which holds it from then on.
                 stoerung = nullptr;
-                if (CUX_Gas* modul = gib_gas_modul()) {
-                    modul->loesche_stoerung(s);
-                } else {
-                    CQCat::gib_instanz()->error(
-                        CQString(tr("Störung '%1' nicht gelöscht: kein Gasmodul").arg(QString(s->gib_name()))));
-                }
+                if (const auto& loesche = gib_gas_wartenmodus_dienste().loesche_stoerung) loesche(s);
             }
         } else {
             erzeuge_kurzbericht();
@@ -475,7 +498,7 @@ void CGasZOBRELWarteWidgetImpl::stoerung_slot()
         schliesse_fenster();
         if (s && pruefe_pflichtangaben(true)) {
             s->setze_schreibschutz(false);
-            if (CUX_Gas* modul = gib_gas_modul()) modul->zeige_stoerung(s, true, false);
+            if (const auto& oeffne = gib_gas_wartenmodus_dienste().oeffne_stoerung) oeffne(s);
         }
     } catch (CFehlerBasis& fehler) {
         abgebrochen = true;

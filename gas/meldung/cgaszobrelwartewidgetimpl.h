@@ -17,11 +17,23 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <iosfwd>
 
 class CGasStoerung;
 class CPopupAuswahl;
 class QCloseEvent;
+
+// What the window asks of the gas module; the defaults go to the module
+// (nothing without one).
+struct SGasWartenmodusDienste {
+    // Database, documents, data tree, message list; false when kept.
+    std::function<bool(CGasStoerung* stoerung)> loesche_stoerung;
+    // The gas fault entry form on the record (none when one is open).
+    std::function<void(CGasStoerung* stoerung)> oeffne_stoerung;
+    std::function<void()> aktualisiere_meldungsliste;
+};
+SGasWartenmodusDienste& gib_gas_wartenmodus_dienste();
 
 class CGasZOBRELWarteWidgetImpl : public CWidget, public CObjekt, public CGasFormular {
     Q_OBJECT

@@ -655,6 +655,7 @@ std::vector<SDienst> globale_haken()
         {"sektor/csektorsqlskript.h", "FFrage", [] { return CSektorSqlSkript::ist_frage_gesetzt(); }},
         {"gas/model/gas_fremddienste.h", "FGasDvgwAnsprechpartner", [] { return ist_gas_dvgw_ansprechpartner_gesetzt(); }},
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite", [] { return ist_gas_stoerungsseite_registriert(EGasStoerungsseite::ereignis); }},
+        {"gas/gas_formular_dienste.h", "FGasKurzmeldungFormular", [] { return static_cast<bool>(gib_gas_kurzmeldungformular()); }},
         {"gas/forms/gas_seiten.h", "FGasAnlagendetail", [] { return static_cast<bool>(gib_gas_anlagendetail(EGasAnlagendetail::druckregel)); }},
     };
 }
@@ -677,7 +678,6 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/cgasjobs.h", "FGasSapImport", 77},
         {"gas/model/gas_fremddienste.h", "FGasDvgwAnsprechpartner", 81},
         {"gas/forms/gas_seiten.h", "FGasStoerungsseite", 74},
-        {"gas/forms/gas_seiten.h", "zeige_hinweisfenster", 76},
         {"gas/forms/gas_seiten.h", "zeige_stoerungsbericht", 77},
         {"gas/forms/gas_seiten.h", "sende_dvgw_ereignis", 81},
         {"gas/forms/gas_seiten.h", "zeige_dvgw_ereignis", 81},
