@@ -53,6 +53,7 @@
 #include "zevav/entry/cvu_generator.h"
 #include "zevav/entry/cvu_liste.h"
 #include "zevav/entry/czobrelwartewidgetimpl.h"
+#include "gas/meldung/cgaszobrelwartewidgetimpl.h"
 #include "zevav/entry/erfassung_berichte.h"
 #include "zevav/entry/erfassungsseiten.h"
 #include "zevav/entry/fehlerort_items.h"
@@ -439,6 +440,9 @@ std::vector<SDienst> dienste()
     // zevav/entry/czobrelwartewidgetimpl.h
     ORV_DIENST("zevav/entry/czobrelwartewidgetimpl.h", gib_wartenmodus_dienste(), loesche_stoerung),
     ORV_DIENST("zevav/entry/czobrelwartewidgetimpl.h", gib_wartenmodus_dienste(), oeffne_stoerungsfenster),
+    ORV_DIENST("gas/meldung/cgaszobrelwartewidgetimpl.h", gib_gas_wartenmodus_dienste(), loesche_stoerung),
+    ORV_DIENST("gas/meldung/cgaszobrelwartewidgetimpl.h", gib_gas_wartenmodus_dienste(), oeffne_stoerung),
+    ORV_DIENST("gas/meldung/cgaszobrelwartewidgetimpl.h", gib_gas_wartenmodus_dienste(), aktualisiere_meldungsliste),
     // zevav/entry/erfassungsseiten.h
     ORV_DIENST("zevav/entry/erfassungsseiten.h", gib_erfassungsseiten(), erzeuge_eintrittsseite),
     ORV_DIENST("zevav/entry/erfassungsseiten.h", gib_erfassungsseiten(), erzeuge_fehlerortseite),
