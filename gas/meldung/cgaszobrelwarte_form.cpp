@@ -15,6 +15,8 @@
 #include <QSpacerItem>
 #include <QTextEdit>
 
+#include <algorithm>
+
 namespace {
 
 QString t(const char* text) { return QCoreApplication::translate("ui_gaszobrelwartewidget", text); }
@@ -111,7 +113,6 @@ void ui_gaszobrelwartewidget::setupUi(QWidget* fenster)
 
     groupBox2 = neu<QGroupBox>(fenster, "groupBox2");
     groupBox2->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    groupBox2->setMaximumHeight(60);
     gridLayout = gitter(groupBox2, "gridLayout");
     fnetzbetrtxtLabel = fett(groupBox2, "fnetzbetrtxtLabel");
     fnetzbetrtxtLabel->setMinimumWidth(70);
@@ -127,7 +128,6 @@ void ui_gaszobrelwartewidget::setupUi(QWidget* fenster)
     fnetztxtLabel->setMinimumWidth(70);
     gridLayout->addWidget(fnetztxtLabel, 0, 3);
     fnetznmr = neu<QLabel>(groupBox2, "fnetznmr");
-    fnetznmr->setMaximumSize(200, 32767);
     fnetznmr->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     gridLayout->addWidget(fnetznmr, 0, 4);
     gridLayout->addItem(abstand(28, 13, QSizePolicy::Fixed), 0, 5);
@@ -150,10 +150,8 @@ void ui_gaszobrelwartewidget::setupUi(QWidget* fenster)
     fMeldungseingang = new CDatumLineEdit2(g, CQString("fMeldungseingang"));
     fMeldungseingang->setObjectName(QStringLiteral("fMeldungseingang"));
     fMeldungseingang->setMinimumSize(130, 0);
-    fMeldungseingang->setMaximumSize(140, 32767);
     gridLayout_4->addWidget(fMeldungseingang, 0, 2);
     fMeldungseingangpB = neu<QPushButton>(g, "fMeldungseingangpB");
-    fMeldungseingangpB->setMaximumSize(20, 20);
     gridLayout_4->addWidget(fMeldungseingangpB, 0, 3);
     gridLayout_4->addItem(abstand(100, 20, QSizePolicy::Fixed), 0, 4);
 
@@ -168,7 +166,6 @@ void ui_gaszobrelwartewidget::setupUi(QWidget* fenster)
     gridLayout_4->addWidget(feAnwender, 1, 2);
     gridLayout_4->addItem(abstand(100, 20, QSizePolicy::Fixed), 1, 4);
     telefonLabel = fett(g, "telefonLabel");
-    telefonLabel->setMaximumWidth(120);
     gridLayout_4->addWidget(telefonLabel, 1, 5);
     fstelefon = neu<CLineEdit>(g, "fstelefon");
     fstelefon->setze_aktiv(false);
@@ -178,14 +175,12 @@ void ui_gaszobrelwartewidget::setupUi(QWidget* fenster)
     gridLayout_4->addItem(abstand(40, 20, QSizePolicy::Expanding), 1, 7);
 
     bereichLabel = fett(g, "bereichLabel");
-    bereichLabel->setMaximumHeight(22);
     gridLayout_4->addWidget(bereichLabel, 2, 0);
     fbereich = neu<CLineEdit>(g, "fbereich");
     fbereich->setze_aktiv(false);
     fbereich->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     gridLayout_4->addWidget(fbereich, 2, 2);
     mailLabel = fett(g, "mailLabel");
-    mailLabel->setMaximumWidth(120);
     gridLayout_4->addWidget(mailLabel, 2, 5);
     fsmail = neu<CLineEdit>(g, "fsmail");
     fsmail->setze_aktiv(false);
@@ -198,21 +193,17 @@ void ui_gaszobrelwartewidget::setupUi(QWidget* fenster)
     gridLayout_4->addWidget(line46_3_2, 3, 0, 1, 8);
 
     fstoernmrLabel = fett(g, "fstoernmrLabel");
-    fstoernmrLabel->setMaximumHeight(28);
     gridLayout_4->addWidget(fstoernmrLabel, 4, 0);
     fstoernmrt = neu<QLabel>(g, "fstoernmrt");
-    fstoernmrt->setMaximumHeight(28);
     fstoernmrt->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     gridLayout_4->addWidget(fstoernmrt, 4, 1, 1, 2);
 
     LMeldeadresse = fett(g, "LMeldeadresse");
     LMeldeadresse->setMinimumSize(0, 30);
-    LMeldeadresse->setMaximumSize(70, 30);
     gridLayout_4->addWidget(LMeldeadresse, 5, 0);
 
     const auto zeilenlabel = [&](const char* name, int zeile) {
         QLabel* l = fett(g, name);
-        l->setMaximumSize(70, 20);
         gridLayout_4->addWidget(l, zeile, 0);
         return l;
     };
@@ -257,7 +248,6 @@ void ui_gaszobrelwartewidget::setupUi(QWidget* fenster)
 
     fbeschreibungLabel = fett(g, "fbeschreibungLabel");
     fbeschreibungLabel->setMinimumWidth(140);
-    fbeschreibungLabel->setMaximumHeight(22);
     fbeschreibungLabel->setAlignment(Qt::AlignTop);
     gridLayout_4->addWidget(fbeschreibungLabel, 13, 0, 1, 2);
     gridLayout_2 = new QGridLayout();
@@ -272,19 +262,15 @@ void ui_gaszobrelwartewidget::setupUi(QWidget* fenster)
     ean1->setMinimumSize(180, 22);
     gridLayout_2->addWidget(ean1, 0, 1);
     Lum1 = fett(g, "Lum1");
-    Lum1->setMaximumWidth(30);
     Lum1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     gridLayout_2->addWidget(Lum1, 0, 2);
     fum1 = new CDatumLineEdit2(g, CQString("fum1"));
     fum1->setObjectName(QStringLiteral("fum1"));
     fum1->setMinimumSize(130, 0);
-    fum1->setMaximumSize(140, 32767);
     gridLayout_2->addWidget(fum1, 0, 3);
     fan1pB = neu<QPushButton>(g, "fan1pB");
-    fan1pB->setMaximumSize(20, 20);
     gridLayout_2->addWidget(fan1pB, 0, 4);
     fan1C = neu<QPushButton>(g, "fan1C");
-    fan1C->setMaximumSize(20, 20);
     gridLayout_2->addWidget(fan1C, 0, 5);
     gridLayout_2->addItem(abstand(40, 20, QSizePolicy::Expanding), 0, 6);
     gridLayout_4->addLayout(gridLayout_2, 13, 2, 1, 6);
@@ -295,6 +281,31 @@ void ui_gaszobrelwartewidget::setupUi(QWidget* fenster)
     gridLayout_3->addWidget(LMeldung, 3, 0, 1, 4);
 
     retranslateUi(fenster);
+
+    // The form's maxima, widened where the platform font needs more room
+    // for the text.
+    const struct {
+        QWidget* w;
+        int breite;
+        int hoehe;
+    } grenzen[] = {
+        {groupBox2, 32767, 60},        {fnetznmr, 200, 32767},       {fMeldungseingang, 140, 32767},
+        {telefonLabel, 120, 32767},    {bereichLabel, 32767, 22},    {mailLabel, 120, 32767},
+        {fstoernmrLabel, 32767, 28},   {fstoernmrt, 32767, 28},      {LMeldeadresse, 70, 30},
+        {LMTelefon, 70, 20},           {LMName, 70, 20},             {LMFirma, 70, 20},
+        {LMStrasse, 70, 20},           {LPLZOrt, 70, 20},            {fbeschreibungLabel, 32767, 22},
+        {Lum1, 30, 32767},             {fum1, 140, 32767},           {fMeldungseingangpB, 20, 20},
+        {fan1pB, 20, 20},              {fan1C, 20, 20},
+    };
+    for (const auto& g : grenzen) {
+        QSize noetig = g.w->sizeHint();
+        // A small button needs its text, not the style's minimum button.
+        if (auto* knopf = qobject_cast<QPushButton*>(g.w)) {
+            const QFontMetrics fm(knopf->font());
+            noetig = QSize(fm.horizontalAdvance(knopf->text()) + 12, fm.height() + 6);
+        }
+        g.w->setMaximumSize(std::max(g.breite, noetig.width()), std::max(g.hoehe, noetig.height()));
+    }
 }
 
 void ui_gaszobrelwartewidget::retranslateUi(QWidget* fenster)

@@ -41,6 +41,7 @@
 #include <QTextEdit>
 #include <QTimer>
 
+#include <algorithm>
 #include <exception>
 #include <ostream>
 
@@ -140,6 +141,7 @@ CGasZOBRELWarteWidgetImpl::CGasZOBRELWarteWidgetImpl(QWidget* eltern, const CQSt
     form.fminhaltAuswahl->setze_infobasis(&gib_gaskatalog_meldungsinhalt());
     form.fminhaltAuswahl->setze_beschreibung(CQString(tr("- Bitte Auswahl Meldungsinhalt -")));
     form.LMeldeadresse->setText(adresse_vom_anrufer() ? tr("Anrufer") : tr("Störfallort"));
+    form.LMeldeadresse->setMaximumWidth(std::max(70, form.LMeldeadresse->sizeHint().width()));
     const QIcon uhr(suche_support_datei(QStringLiteral("common_uhr_16.png"), true, false));
     form.fMeldungseingang->setze_pflichtfarbe(gib_sv_farbe_pflichteintrag().gib_qcolor());
     form.fMeldungseingang->setze_pflicht(true);

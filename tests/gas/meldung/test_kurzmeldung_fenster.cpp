@@ -378,6 +378,9 @@ TEST_F(KurzmeldungTest, TextePassenUndBildschirmfoto)
     CGasZOBRELWarteWidgetImpl* f = neue_meldung();
     ASSERT_NE(f, nullptr);
     fuelle_anruf(f);
+    // Shown in the main window, so that the text check sees every field.
+    fenster->show();
+    fenster->resize(1400, 1000);
     f->gib_unterfenster()->resize(f->sizeHint().expandedTo(QSize(1009, 603)) + QSize(20, 40));
     EXPECT_TRUE(pruefe_texte_passen(f));
     QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/gas"));
