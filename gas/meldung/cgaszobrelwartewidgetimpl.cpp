@@ -130,13 +130,7 @@ CGasZOBRELWarteWidgetImpl::CGasZOBRELWarteWidgetImpl(QWidget* eltern, const CQSt
     verwerfen = true;
     sperre_signale(true);
 
-    if (QPixmap* logo = gib_logo_pixmap(QString())) {
-        form.pixmapLabel->setScaledContents(false);
-        form.pixmapLabel->setPixmap(*logo);
-        form.pixmapLabel->setMinimumSize(logo->size());
-    } else {
-        form.pixmapLabel->hide();
-    }
+    zeige_logo(form.pixmapLabel);
     form.fminhaltAuswahl->leere_menue();
     form.fminhaltAuswahl->setze_infobasis(&gib_gaskatalog_meldungsinhalt());
     form.fminhaltAuswahl->setze_beschreibung(CQString(tr("- Bitte Auswahl Meldungsinhalt -")));
@@ -513,17 +507,10 @@ void CGasZOBRELWarteWidgetImpl::stoerung_slot()
 bool CGasZOBRELWarteWidgetImpl::frage_abbrechen()
 {
     CGasStoerung* s = lebend();
-    QMessageBox box(QMessageBox::Information, tr("Wartenmodus"),
-                    tr("Wartenmodus abbrechen ?") + QLatin1Char('\n') + tr("Der Bericht wird NICHT angezeigt!") +
-                        QLatin1Char('\n') +
-                        tr("Die Störung '%1' wird gelöscht.").arg(s ? QString(s->gib_name()) : QString()),
-                    QMessageBox::NoButton, this);
-    QPushButton* ja = box.addButton(tr("Ja"), QMessageBox::YesRole);
-    QPushButton* nein = box.addButton(tr("Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(nein);
-    box.setEscapeButton(nein);
-    box.exec();
-    return box.clickedButton() == ja;
+    return frage_ja_nein(this, QMessageBox::Information, tr("Wartenmodus"),
+                         tr("Wartenmodus abbrechen ?") + QLatin1Char('\n') + tr("Der Bericht wird NICHT angezeigt!") +
+                             QLatin1Char('\n') +
+                             tr("Die Störung '%1' wird gelöscht.").arg(s ? QString(s->gib_name()) : QString()));
 }
 
 void CGasZOBRELWarteWidgetImpl::abbrechen_slot()
