@@ -228,6 +228,8 @@ void CGasStoerungshinweis_widget::zeige_als_unterfenster()
 {
     auto* fenster = new CQMdiSubWindow(0, nullptr);
     unterfenster = fenster;
+    // The frame going first (its close box) takes the panel with it.
+    connect(fenster, &CQMdiSubWindow::rahmen_geht_signal, this, [this] { unterfenster = nullptr; });
     fenster->setWidget(this);
     fenster->setAttribute(Qt::WA_DeleteOnClose);
     if (QMdiArea* mdi = gib_mdi_bereich()) mdi->addSubWindow(fenster, Qt::WindowFlags());
