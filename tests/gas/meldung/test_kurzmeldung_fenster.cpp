@@ -23,6 +23,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 namespace orvesta::test {
 namespace {
 
@@ -51,6 +53,13 @@ protected:
         QTest::keyClicks(f->form.fan1, "Bereitschaft");
     }
     static bool ist_offen(CGasStoerung* s) { return CGasStoerung::ist_geladen(s); }
+    static size_t stoerungsformulare(CGasStoerung* s)
+    {
+        size_t n = 0;
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* f = dynamic_cast<CTestGasFormular*>(w); f && f->stoerung == s) ++n;
+        return n;
+    }
 };
 
 TEST_F(KurzmeldungTest, NeueMeldungOeffnetDasFensterMitAllenPflichtangabenOffen)
@@ -157,6 +166,45 @@ TEST_F(KurzmeldungTest, OhneBerichtsdienstMeldetWeiterDasUndSpeichertTrotzdem)
     }
     EXPECT_EQ(fzugriff->gesichert, gesichert + 1);
     EXPECT_NE(modul->gib_stoerungsfenster(s), nullptr);
+}
+
+TEST_F(KurzmeldungTest, DieStoerungHatImmerNurEinFensterZurBearbeitung)
+{
+    netz("222", "N5", 2);
+    gib_gas_stoerungsformular_dienste().zeige_stoerungsbericht = [](QMdiArea*, CGasStoerung*, const QString&,
+                                                                    const QString&, const QString&) {};
+    CGasZOBRELWarteWidgetImpl* f = neue_meldung();
+    ASSERT_NE(f, nullptr);
+    CGasStoerung* s = f->gib_stoerung();
+    fuelle_anruf(f);
+    // While the quick-entry window holds the record, opening it again
+    // brings that window forward instead of a second editor.
+    modul->zeige_stoerung(s, false, false);
+    EXPECT_EQ(stoerungsformulare(s), 0u);
+    EXPECT_EQ(gib_mdi_bereich()->activeSubWindow(), f->gib_unterfenster());
+    f->form.fstoerungButton->click();
+    raeume_auf();
+    EXPECT_EQ(stoerungsformulare(s), 1u);
+    EXPECT_TRUE(ist_offen(s));
+}
+
+// A failing report ends the window's checks; the record is kept.
+TEST_F(KurzmeldungTest, AusnahmeImBerichtBehaeltDieStoerung)
+{
+    netz("222", "N5", 2);
+    gib_gas_stoerungsformular_dienste().zeige_stoerungsbericht = [](QMdiArea*, CGasStoerung*, const QString&,
+                                                                    const QString&, const QString&) {
+        throw std::runtime_error("XSL kaputt");
+    };
+    CGasZOBRELWarteWidgetImpl* f = neue_meldung();
+    ASSERT_NE(f, nullptr);
+    CGasStoerung* s = f->gib_stoerung();
+    fuelle_anruf(f);
+    f->form.fstoerungButton->click();
+    raeume_auf();
+    EXPECT_TRUE(ist_offen(s));
+    EXPECT_EQ(fzugriff->stoerung_zeilen_geloescht, 0);
+    EXPECT_TRUE(offene_fenster<CGasZOBRELWarteWidgetImpl>().empty());
 }
 
 TEST_F(KurzmeldungTest, PflichtlisteFolgtDenEingaben)
