@@ -207,6 +207,28 @@ TEST_F(KurzmeldungTest, AusnahmeImBerichtBehaeltDieStoerung)
     EXPECT_TRUE(offene_fenster<CGasZOBRELWarteWidgetImpl>().empty());
 }
 
+TEST_F(KurzmeldungTest, MeldungseingangNurImBerichtsjahrOderDemFolgenden)
+{
+    netz("222", "N5", 2);
+    CGasZOBRELWarteWidgetImpl* f = neue_meldung();
+    ASSERT_NE(f, nullptr);
+    CGasStoerung* s = f->gib_stoerung();
+    const std::pair<QDateTime, bool> faelle[] = {{QDateTime(QDate(2024, 3, 5), QTime(10, 15)), true},
+                                                 {QDateTime(QDate(2025, 1, 2), QTime(8, 0)), true},
+                                                 {QDateTime(QDate(2026, 1, 2), QTime(8, 0)), false},
+                                                 {QDateTime(QDate(2023, 12, 31), QTime(8, 0)), false}};
+    for (const auto& fall : faelle) {
+        f->form.fMeldungseingang->setze_wert(fall.first);
+        EXPECT_EQ(f->form.fMeldungseingang->ist_gueltig(), fall.second) << fall.first.toString().toStdString();
+        if (fall.second) {
+            EXPECT_EQ(s->gib_zeit(e_gs_v_meld_zeit).gib_qdatetime(), fall.first);
+            EXPECT_EQ(s->gib_zeit(e_gs_v_ta), s->gib_zeit(e_gs_v_meld_zeit));
+        }
+    }
+    // The date of the last message time becomes the default date.
+    EXPECT_EQ(QString(gib_text_einstellung("/Orvesta/Default-Datum")), "31.12.2023 00:00");
+}
+
 TEST_F(KurzmeldungTest, PflichtlisteFolgtDenEingaben)
 {
     netz("222", "N5", 2);
