@@ -13,6 +13,8 @@
 #include "gas/meldung/cgaszobrelwartewidgetimpl.h"
 #include "gas/meldung/gas_kurzmeldung_registrierung.h"
 
+#include "users/rechte/cmitarbeiter.h"
+
 #include "foundation/steuer/einstellungswerte.h"
 
 #include <QApplication>
@@ -65,6 +67,7 @@ protected:
         gib_gas_befehlsdienste().netz_dialog = nullptr;
         gib_gas_befehlsdienste().odorierung_dialog = nullptr;
         gib_sv_gas_datenuebername_vom_anrufer().setze_wert(E_NEIN);
+        loesche_mitarbeiterlisten();
         GasNeuanlageTest::TearDown();
     }
     unsigned kundenversion() const override { return 25; }

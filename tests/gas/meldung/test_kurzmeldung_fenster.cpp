@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -227,6 +228,31 @@ TEST_F(KurzmeldungTest, MeldungseingangNurImBerichtsjahrOderDemFolgenden)
     }
     // The date of the last message time becomes the default date.
     EXPECT_EQ(QString(gib_text_einstellung("/Orvesta/Default-Datum")), "31.12.2023 00:00");
+}
+
+// With a staff list of area 1 the target is chosen from it; a chosen
+// name sets no default forwarding time.
+TEST_F(KurzmeldungTest, MitMitarbeiterlisteDieAuswahlOhneVorgabezeit)
+{
+    QTemporaryDir ordner;
+    QFile datei(ordner.filePath("mitarbeiter.inf"));
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("Meier;1\nSchulz;1\nKrause;2\n");
+    datei.close();
+    lese_mitarbeiterlisten(CQString(datei.fileName()));
+    netz("222", "N5", 2);
+    CGasZOBRELWarteWidgetImpl* f = neue_meldung();
+    ASSERT_NE(f, nullptr);
+    CGasStoerung* s = f->gib_stoerung();
+    EXPECT_TRUE(f->form.fan1->isHidden());
+    EXPECT_FALSE(f->form.ean1->isHidden());
+    EXPECT_NE(f->form.ean1->findText("Schulz"), -1);
+    EXPECT_EQ(f->form.ean1->findText("Krause"), -1);
+    f->form.ean1->setCurrentIndex(f->form.ean1->findText("Schulz"));
+    EXPECT_EQ(s->gib_string(e_gs_s_wl_an1), "Schulz");
+    EXPECT_TRUE(s->gib_zeit(e_gs_v_wl_um1).ist_ungueltig());
+    EXPECT_FALSE(f->form.LMeldung->text().contains("Weitergabe an,"));
+    EXPECT_TRUE(f->form.LMeldung->text().endsWith("Weitergabe Zeit"));
 }
 
 TEST_F(KurzmeldungTest, PflichtlisteFolgtDenEingaben)
