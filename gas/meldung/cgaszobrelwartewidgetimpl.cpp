@@ -186,6 +186,9 @@ CGasZOBRELWarteWidgetImpl::CGasZOBRELWarteWidgetImpl(QWidget* eltern, const CQSt
 
 CGasZOBRELWarteWidgetImpl::~CGasZOBRELWarteWidgetImpl()
 {
+    // The frame asks this window to close first: a window going away
+    // neither writes nor deletes any more.
+    geschlossen = true;
     if (CQMdiSubWindow* fenster = unterfenster) {
         unterfenster = nullptr;
         fenster->setze_schliessbar(true);

@@ -305,9 +305,13 @@ TEST_F(KurzmeldungTest, AdressfelderSchreibenNachEinstellungAnruferOderStoerfall
         QTest::keyClicks(f->form.fTelefon, "110");
         EXPECT_EQ(s->gib_string(fall.geschrieben), "110");
         EXPECT_TRUE(s->gib_string(fall.unberuehrt).isEmpty());
+        // A window destroyed without closing keeps the record.
         f->setAttribute(Qt::WA_DeleteOnClose, false);
         delete f;
         raeume_auf();
+        EXPECT_TRUE(ist_offen(s));
+        EXPECT_EQ(fzugriff->stoerung_zeilen_geloescht, 0);
+        EXPECT_TRUE(gib_mdi_bereich()->subWindowList().isEmpty());
     }
 }
 
