@@ -6,6 +6,7 @@
 #include "tests/gas/meldung/kurzmeldung_testhilfen.h"
 
 #include "gas/model/cgasinfobasis.h"
+#include "gas/model/gas_plausi_dienste.h"
 #include "gas/navigation/cgasmeldungsliste.h"
 #include "gas/navigation/gas_meldungen_registrierung.h"
 
@@ -253,6 +254,40 @@ TEST_F(KurzmeldungTest, MitMitarbeiterlisteDieAuswahlOhneVorgabezeit)
     EXPECT_TRUE(s->gib_zeit(e_gs_v_wl_um1).ist_ungueltig());
     EXPECT_FALSE(f->form.LMeldung->text().contains("Weitergabe an,"));
     EXPECT_TRUE(f->form.LMeldung->text().endsWith("Weitergabe Zeit"));
+}
+
+// The Austrian versions give the begin the message time before the checks
+// run; afterwards it equals the message time in every version.
+TEST_F(KurzmeldungTest, BeginnVorDerPruefungNurInOesterreich)
+{
+    // Version 25 itself counts among the Austrian ones.
+    for (const unsigned version : {0u, 5u, 25u}) {
+        setze_kundenversion(version);
+        auto* s = new CGasStoerung(CGasSchluessel(99, gib_text_meldung(), gib_text_meldung(), 2024));
+        s->setze_nummer(CQString("M-9"));
+        CGasStoerung::fuege_geladene_stoerung_hinzu(s);
+        s->setze_schreibschutz(false);
+        QDateTime beginn_bei_pruefung;
+        SGasPlausiDienste pruefung;
+        pruefung.plausibilisiere = [&](CGasStoerung& st, CGasPlausiErgebnisse&, QString&, bool) {
+            // The first run after the change counts.
+            if (!beginn_bei_pruefung.isValid()) beginn_bei_pruefung = st.gib_zeit(e_gs_v_ta).gib_qdatetime();
+        };
+        registriere_gas_plausi_dienste(pruefung);
+        modul->zeige_kurzmeldung(s, true);
+        const auto fenster = offene_fenster<CGasZOBRELWarteWidgetImpl>();
+        ASSERT_EQ(fenster.size(), 1u);
+        const QDateTime neu(QDate(2024, 6, 1), QTime(9, 30));
+        beginn_bei_pruefung = QDateTime();
+        fenster.front()->form.fMeldungseingang->setze_wert(neu);
+        EXPECT_EQ(beginn_bei_pruefung == neu, version != 0u) << version;
+        EXPECT_EQ(s->gib_zeit(e_gs_v_ta).gib_qdatetime(), neu);
+        registriere_gas_plausi_dienste({});
+        fenster.front()->setAttribute(Qt::WA_DeleteOnClose, false);
+        delete fenster.front();
+        raeume_auf();
+    }
+    setze_kundenversion(25);
 }
 
 TEST_F(KurzmeldungTest, PflichtlisteFolgtDenEingaben)
