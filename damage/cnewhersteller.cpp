@@ -10,6 +10,7 @@
 #include "zevav/model/cschaden.h"
 
 #include "foundation/core/fangen.h"
+#include "foundation/gui/formularhilfen.h"
 #include "foundation/steuer/cqcat.h"
 
 #include <QMessageBox>
@@ -82,14 +83,8 @@ void CNewHersteller::fuelle_listen()
 
 bool CNewHersteller::frage(const QString& name, const QString& zeile2)
 {
-    QMessageBox box(QMessageBox::Question, QString(gib_programmname()),
-                    tr("Soll Hersteller '%1' ").arg(name) + QLatin1Char('\n') + zeile2, QMessageBox::NoButton, this);
-    QPushButton* ja = box.addButton(tr("Ja"), QMessageBox::YesRole);
-    QPushButton* nein = box.addButton(tr("Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(nein);
-    box.setEscapeButton(nein);
-    box.exec();
-    return box.clickedButton() == ja;
+    return frage_ja_nein(this, QMessageBox::Question, QString(gib_programmname()),
+                         tr("Soll Hersteller '%1' ").arg(name) + QLatin1Char('\n') + zeile2);
 }
 
 bool CNewHersteller::pruefe_recht()

@@ -17,6 +17,7 @@
 #include <QItemSelectionModel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QThread>
@@ -174,6 +175,17 @@ bool frage_aenderungen_sichern(bool automatische_sicherung)
     box.exec();
     // Escape and the close button end the box with the escape button.
     return box.standardButton(box.clickedButton()) != QMessageBox::Discard;
+}
+
+bool frage_ja_nein(QWidget* eltern, QMessageBox::Icon symbol, const QString& titel, const QString& text)
+{
+    QMessageBox box(symbol, titel, text, QMessageBox::NoButton, eltern);
+    QPushButton* ja = box.addButton(QObject::tr("Ja"), QMessageBox::YesRole);
+    QPushButton* nein = box.addButton(QObject::tr("Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(nein);
+    box.setEscapeButton(nein);
+    box.exec();
+    return box.clickedButton() == ja;
 }
 
 void drucke_tabelle(QTableWidget* tabelle, const CQString& titel)

@@ -8,6 +8,7 @@
 
 #include "foundation/steuer/cqstring.h"
 
+#include <QMessageBox>
 #include <QPixmap>
 
 class QAbstractItemModel;
@@ -15,6 +16,7 @@ class QAbstractItemView;
 class QObject;
 class QTableWidget;
 class QThread;
+class QWidget;
 
 // Switches every input widget below eltern (editable / read-only).
 void setze_eingaben_aktiv(QObject* eltern, bool aktiv);
@@ -26,6 +28,9 @@ void kopiere_auswahl_in_zwischenablage(QAbstractItemView* ansicht, QAbstractItem
 // Save/Discard question before an edit window closes; true for Save
 // (Escape and the close button mean Save).
 bool frage_aenderungen_sichern(bool automatische_sicherung);
+// A box with the buttons "Ja" and "Nein" ("Nein" the default and the
+// Escape button); true only for "Ja".
+bool frage_ja_nein(QWidget* eltern, QMessageBox::Icon symbol, const QString& titel, const QString& text);
 // Prints the table as HTML through the print dialog; an empty table only
 // sounds the signal.
 void drucke_tabelle(QTableWidget* tabelle, const CQString& titel);

@@ -143,13 +143,7 @@ void CZOBRELWarteWidgetImpl::verbinde_signale()
     form.fauswirkAuswahl->setze_infobasis(nullptr);
     form.fTAEdit->setze_pflichtfarbe(gib_sv_farbe_pflichteintrag().gib_qcolor());
     form.fTAEdit->setze_pflicht(true);
-    if (QPixmap* logo = gib_logo_pixmap(QString())) {
-        form.pixmapLabel->setScaledContents(false);
-        form.pixmapLabel->setPixmap(*logo);
-        form.pixmapLabel->setMinimumSize(logo->size());
-    } else {
-        form.pixmapLabel->hide();
-    }
+    zeige_logo(form.pixmapLabel);
     form.aktzeitButton->setText(QString());
     form.aktzeitButton->setIcon(gib_icon(CQString("common_uhr"), true));
     fuelle_benutzer_combobox(1, form.feAnwender, true, true, CQString());
@@ -432,16 +426,9 @@ void CZOBRELWarteWidgetImpl::stoerung_slot()
 bool CZOBRELWarteWidgetImpl::frage_abbrechen()
 {
     const CQString schluessel = fstoerung ? fstoerung->gib_schluessel_text() : CQString();
-    QMessageBox box(QMessageBox::Information, tr("Wartenmodus"),
-                    tr("Wartenmodus abbrechen ?") + QLatin1Char('\n') + tr("Der Bericht wird NICHT angezeigt!") +
-                        QLatin1Char('\n') + tr("Die Störung '%1' wird gelöscht.").arg(QString(schluessel)),
-                    QMessageBox::NoButton, this);
-    QPushButton* ja = box.addButton(tr("Ja"), QMessageBox::YesRole);
-    QPushButton* nein = box.addButton(tr("Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(nein);
-    box.setEscapeButton(nein);
-    box.exec();
-    return box.clickedButton() == ja;
+    return frage_ja_nein(this, QMessageBox::Information, tr("Wartenmodus"),
+                         tr("Wartenmodus abbrechen ?") + QLatin1Char('\n') + tr("Der Bericht wird NICHT angezeigt!") +
+                             QLatin1Char('\n') + tr("Die Störung '%1' wird gelöscht.").arg(QString(schluessel)));
 }
 
 void CZOBRELWarteWidgetImpl::abbrechen_slot()

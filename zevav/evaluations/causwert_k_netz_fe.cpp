@@ -6,9 +6,10 @@
 #include "evaluations/cbasisauswertungpresentation.h"
 #include "evaluations/spaltenbeschreibung.h"
 #include "foundation/core/cfehler.h"
+#include "foundation/core/fangen.h"
 #include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
-#include "foundation/core/fangen.h"
+#include "foundation/gui/formularhilfen.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/meldung.h"
@@ -66,13 +67,7 @@ void melde(int typ, const QString& text)
 bool frage(const CQString& text)
 {
     if (gib_stoeliste_anbindung().frage) return gib_stoeliste_anbindung().frage(gib_programmname(), text);
-    QMessageBox box(QMessageBox::Question, gib_programmname(), text, QMessageBox::NoButton, gib_hauptwidget());
-    QPushButton* ja = box.addButton(QObject::tr("Ja"), QMessageBox::YesRole);
-    QPushButton* nein = box.addButton(QObject::tr("Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(nein);
-    box.setEscapeButton(nein);
-    box.exec();
-    return box.clickedButton() == ja;
+    return frage_ja_nein(gib_hauptwidget(), QMessageBox::Question, gib_programmname(), text);
 }
 
 }  // namespace

@@ -3,12 +3,13 @@
 #include "zevav/evaluations/causwertstammdaten.h"
 
 #include "evaluations/spaltenbeschreibung.h"
+#include "foundation/core/fangen.h"
 #include "foundation/db/cdbdaten.h"
 #include "foundation/db/cdbtabelle.h"
+#include "foundation/gui/formularhilfen.h"
+#include "foundation/shell/camisc.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/einstellungswerte.h"
-#include "foundation/core/fangen.h"
-#include "foundation/shell/camisc.h"
 #include "foundation/widgets/guihilfen.h"
 #include "zevav/evaluations/stoeliste_anbindung.h"
 #include "zevav/evaluations/ergv_zellentext.h"
@@ -249,13 +250,7 @@ bool frage_ja(const CQString& text)
 {
     const SStoelisteAnbindung& a = gib_stoeliste_anbindung();
     if (a.frage) return a.frage(gib_programmname(), text);
-    QMessageBox box(QMessageBox::Question, gib_programmname(), text, QMessageBox::NoButton, gib_hauptwidget());
-    QPushButton* ja = box.addButton(QObject::tr("Ja"), QMessageBox::YesRole);
-    QPushButton* nein = box.addButton(QObject::tr("Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(nein);
-    box.setEscapeButton(nein);
-    box.exec();
-    return box.clickedButton() == ja;
+    return frage_ja_nein(gib_hauptwidget(), QMessageBox::Question, gib_programmname(), text);
 }
 
 void melde_kritisch(const CQString& text)

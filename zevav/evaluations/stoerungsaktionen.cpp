@@ -3,6 +3,7 @@
 
 #include "foundation/core/fangen.h"
 #include "foundation/gui/covmisc.h"
+#include "foundation/gui/formularhilfen.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/einstellungswerte.h"
@@ -33,13 +34,7 @@ void verweigere(bool warnung, const QString& text, int& fehler)
 bool frage(const CQString& text)
 {
     if (anbindung().frage) return anbindung().frage(gib_programmname(), text);
-    QMessageBox box(QMessageBox::Question, gib_programmname(), text, QMessageBox::NoButton, gib_hauptwidget());
-    QPushButton* ja = box.addButton(QObject::tr("Ja"), QMessageBox::YesRole);
-    QPushButton* nein = box.addButton(QObject::tr("Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(nein);
-    box.setEscapeButton(nein);
-    box.exec();
-    return box.clickedButton() == ja;
+    return frage_ja_nein(gib_hauptwidget(), QMessageBox::Question, gib_programmname(), text);
 }
 
 void melde(int art, const CQString& titel, const CQString& text)

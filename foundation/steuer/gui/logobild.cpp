@@ -3,6 +3,7 @@
 #include "foundation/steuer/verzeichnisse.h"
 
 #include <QFileInfo>
+#include <QLabel>
 #include <QPixmap>
 
 QPixmap* gib_logo_pixmap(const QString& ordner)
@@ -21,4 +22,17 @@ QPixmap* gib_logo_pixmap(const QString& ordner)
     bild->load(datei);
     logo = bild;
     return logo;
+}
+
+void zeige_logo(QLabel* label)
+{
+    if (!label) return;
+    QPixmap* logo = gib_logo_pixmap(QString());
+    if (!logo) {
+        label->hide();
+        return;
+    }
+    label->setScaledContents(false);
+    label->setPixmap(*logo);
+    label->setMinimumSize(logo->size());
 }

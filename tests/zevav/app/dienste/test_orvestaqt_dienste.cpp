@@ -58,6 +58,7 @@
 #include "zevav/entry/cvu_generator.h"
 #include "zevav/entry/cvu_liste.h"
 #include "zevav/entry/czobrelwartewidgetimpl.h"
+#include "gas/meldung/cgaszobrelwartewidgetimpl.h"
 #include "zevav/entry/erfassung_berichte.h"
 #include "zevav/entry/erfassungsseiten.h"
 #include "zevav/entry/fehlerort_items.h"
@@ -451,6 +452,9 @@ std::vector<SDienst> dienste()
     // zevav/entry/czobrelwartewidgetimpl.h
     ORV_DIENST("zevav/entry/czobrelwartewidgetimpl.h", gib_wartenmodus_dienste(), loesche_stoerung),
     ORV_DIENST("zevav/entry/czobrelwartewidgetimpl.h", gib_wartenmodus_dienste(), oeffne_stoerungsfenster),
+    ORV_DIENST("gas/meldung/cgaszobrelwartewidgetimpl.h", gib_gas_wartenmodus_dienste(), loesche_stoerung),
+    ORV_DIENST("gas/meldung/cgaszobrelwartewidgetimpl.h", gib_gas_wartenmodus_dienste(), oeffne_stoerung),
+    ORV_DIENST("gas/meldung/cgaszobrelwartewidgetimpl.h", gib_gas_wartenmodus_dienste(), aktualisiere_meldungsliste),
     // zevav/entry/erfassungsseiten.h
     ORV_DIENST("zevav/entry/erfassungsseiten.h", gib_erfassungsseiten(), erzeuge_eintrittsseite),
     ORV_DIENST("zevav/entry/erfassungsseiten.h", gib_erfassungsseiten(), erzeuge_fehlerortseite),
@@ -690,6 +694,7 @@ std::vector<SDienst> globale_haken()
         {"gas/meldung/gasereignis_strassen.h", "FGasNcListe", [] { return static_cast<bool>(gib_gas_nc_liste()); }},
         {"gas/meldung/gasereignis_strassen.h", "FGasAnlagenwahl", [] { return static_cast<bool>(gib_gas_anlagenwahl()); }},
         {"gas/meldung/gasereignis_strassen.h", "FGasSendeMeldung", [] { return static_cast<bool>(gib_gas_sende_meldung()); }},
+        {"gas/gas_formular_dienste.h", "FGasKurzmeldungFormular", [] { return static_cast<bool>(gib_gas_kurzmeldungformular()); }},
         {"gas/forms/gas_seiten.h", "FGasAnlagendetail", [] { return static_cast<bool>(gib_gas_anlagendetail(EGasAnlagendetail::druckregel)); }},
     };
 }
