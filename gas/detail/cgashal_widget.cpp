@@ -256,7 +256,7 @@ void CGasHAL_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
         delete fehler;
         blockiere_signale(false);
     }
-    pruefe_gas_seitenstoerung(fstoerung);
+    pruefe_gas_stoerung(fstoerung);
     blockSignals(false);
     blockiere_signale(false);
 }
@@ -290,5 +290,5 @@ void CGasHAL_widget::ursachetext_slot()
 {
     if (!fstoerung || fblockiert) return;
     fstoerung->setze_string(e_gs_s_eursache_anm, ftextursacheE->gib_text());
-    pruefe_gas_seitenstoerung(fstoerung);
+    pruefe_gas_stoerung(fstoerung);
 }

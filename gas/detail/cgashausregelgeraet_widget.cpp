@@ -101,6 +101,6 @@ void CGasHausregelgeraet_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
         schreibe_gas_auswahl(
             aauswahl, [this, aauswahl, spalte] { fstoerung->setze_string(spalte, aauswahl->gib_text()); },
             "CGasHausregelgeraet_widget", __LINE__, [this] { blockiere_signale(false); });
-    pruefe_gas_stoerung(*fstoerung);
+    pruefe_gas_stoerung(fstoerung);
     blockiere_signale(false);
 }

@@ -159,7 +159,7 @@ void CGasKundenanlage_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
         schreibe_gas_auswahl(
             aauswahl, [this, aauswahl, spalte] { fstoerung->setze_string(spalte, aauswahl->gib_text()); },
             "CGasKundenanlage_widget", __LINE__, [this] { blockiere_signale(false); });
-    pruefe_gas_stoerung(*fstoerung);
+    pruefe_gas_stoerung(fstoerung);
     blockiere_signale(false);
 }
 
@@ -168,5 +168,5 @@ void CGasKundenanlage_widget::Bjahr_slot()
     if (!fstoerung)
         return;
     fstoerung->setze_uint(e_gs_i_ubj, lies_gas_anzahl(fbjahrE->gib_text()));
-    pruefe_gas_stoerung(*fstoerung);
+    pruefe_gas_stoerung(fstoerung);
 }

@@ -373,7 +373,7 @@ void CGasSchadenOE_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
         delete fehler;
         blockiere_signale(false);
     }
-    pruefe_gas_seitenstoerung(fstoerung);
+    pruefe_gas_stoerung(fstoerung);
     blockiere_signale(false);
 }
 
@@ -382,7 +382,7 @@ void CGasSchadenOE_widget::Meldungstext_slot()
     CGasSchaden* ort = schaden();
     if (!ort || fblockiert) return;
     ort->setze_string(e_go_s_kommentar, CQString(fMeldungstext->toPlainText()));
-    pruefe_gas_seitenstoerung(fstoerung);
+    pruefe_gas_stoerung(fstoerung);
 }
 
 void CGasSchadenOE_widget::Messgeraet_slot()
@@ -390,7 +390,7 @@ void CGasSchadenOE_widget::Messgeraet_slot()
     CGasSchaden* ort = schaden();
     if (!ort || fblockiert) return;
     ort->setze_string(e_go_s_messgeraet, CQString(fMessgeraet->toPlainText()));
-    pruefe_gas_seitenstoerung(fstoerung);
+    pruefe_gas_stoerung(fstoerung);
 }
 
 void CGasSchadenOE_widget::Gasaustritt_slot(bool wert)

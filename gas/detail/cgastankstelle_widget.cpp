@@ -158,7 +158,7 @@ void CGastankstelle_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
         schreibe_gas_auswahl(
             aauswahl, [this, aauswahl] { fstoerung->setze_string(e_gs_s_komp_tank_ort, aauswahl->gib_text()); },
             "CGastankstelle_widget", __LINE__, [this] { blockiere_signale(false); });
-    pruefe_gas_stoerung(*fstoerung);
+    pruefe_gas_stoerung(fstoerung);
     blockiere_signale(false);
 }
 

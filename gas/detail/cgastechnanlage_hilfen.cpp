@@ -60,14 +60,4 @@ void schreibe_gas_auswahl(CPopupAuswahl* auswahl, const std::function<void()>& s
     }
 }
 
-void pruefe_gas_stoerung(CGasStoerung& stoerung)
-{
-    const SGasPlausiDienste& dienste = gib_gas_plausi_dienste();
-    if (!dienste.plausibilisiere)
-        return;
-    CGasPlausiErgebnisse ergebnisse;
-    QString text;
-    dienste.plausibilisiere(stoerung, ergebnisse, text, true);
-}
-
 QString gib_gas_zaehltext(int wert) { return wert == 0 ? QString() : gib_gas_anzahltext(wert); }

@@ -4,6 +4,8 @@
 // checks after a change.
 #pragma once
 
+#include "gas/model/gas_plausi_dienste.h"
+
 #include "foundation/steuer/cqstring.h"
 
 #include <QString>
@@ -29,8 +31,5 @@ void zeige_gas_code(CPopupAuswahl* auswahl, const CGasStoerung& stoerung, int sp
 // reported and signale_frei.
 void schreibe_gas_auswahl(CPopupAuswahl* auswahl, const std::function<void()>& schreiben, const char* klasse,
                           int zeile, const std::function<void()>& signale_frei);
-// The gas rule checks with notification; results dropped. Nothing while no
-// checks are registered.
-void pruefe_gas_stoerung(CGasStoerung& stoerung);
 // A stored count as the fields show it: empty for 0 and 99999999.
 QString gib_gas_zaehltext(int wert);

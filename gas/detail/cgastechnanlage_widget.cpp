@@ -243,7 +243,7 @@ void CGastechnAnlage_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
             },
             "CGastechnAnlage_widget", __LINE__, [this] { blockiere_signale(false); });
     }
-    pruefe_gas_stoerung(*fstoerung);
+    pruefe_gas_stoerung(fstoerung);
     blockiere_signale(false);
 }
 
@@ -252,7 +252,7 @@ void CGastechnAnlage_widget::ursachetext_slot()
     if (!fstoerung || fblockiert)
         return;
     fstoerung->setze_string(e_gs_s_eursache_anm, ftextursacheE->gib_text());
-    pruefe_gas_stoerung(*fstoerung);
+    pruefe_gas_stoerung(fstoerung);
 }
 
 void CGastechnAnlage_widget::erdgas_slot(bool wert)

@@ -13,14 +13,6 @@
 #include <QCoreApplication>
 #include <QMessageBox>
 
-void pruefe_gas_seitenstoerung(CGasStoerung* stoerung)
-{
-    if (!stoerung || !ist_gas_plausibilisierung_verfuegbar()) return;
-    CGasPlausiErgebnisse ergebnisse;
-    QString text;
-    gib_gas_plausi_dienste().plausibilisiere(*stoerung, ergebnisse, text, true);
-}
-
 void melde_gas_auswahlfehler(CPopupAuswahl* auswahl, const CQString& code, const char* klasse, int zeile,
                              CFehlerBasis* fehler)
 {

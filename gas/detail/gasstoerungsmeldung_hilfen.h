@@ -3,6 +3,8 @@
 // and a catalogue code shown only when its catalogue knows it.
 #pragma once
 
+#include "gas/model/gas_plausi_dienste.h"
+
 #include "foundation/steuer/cqstring.h"
 
 #include <QString>
@@ -12,8 +14,6 @@ class CGasInfoBasis;
 class CGasStoerung;
 class CPopupAuswahl;
 
-// The gas rule checks with notification; nothing while none is registered.
-void pruefe_gas_seitenstoerung(CGasStoerung* stoerung);
 
 // Warning "Fehler in Auswahl" / "%1 ist keine gültige Kennziffer!" over the
 // pick list, the pick list emptied, "Exception in <klasse>. line:<zeile>"

@@ -405,7 +405,7 @@ void GasStoerungsmeldung_widget::datetime_changed_slot(bool aisvalid)
                 zeit->setze_wert(wert.gib_qdatetime());
                 zeit->blockiere_signale(vorher);
             }
-    pruefe_gas_seitenstoerung(fstoerung);
+    pruefe_gas_stoerung(fstoerung);
 }
 
 void GasStoerungsmeldung_widget::uebernahmeTASlot()
@@ -436,14 +436,14 @@ void GasStoerungsmeldung_widget::MeldungsartSlot()
         ferfassungswidget->fGasgeruchCheck->setChecked(fstoerung->ist_gasgeruch());
     }
     fuelle_teilnetzbereich();
-    pruefe_gas_seitenstoerung(fstoerung);
+    pruefe_gas_stoerung(fstoerung);
 }
 
 void GasStoerungsmeldung_widget::UndichtigkeitSlot()
 {
     if (!fstoerung || fblockiert) return;
     schreibe_combo(fUndichtigkeitCombo, e_gs_s_undichtigkeit);
-    pruefe_gas_seitenstoerung(fstoerung);
+    pruefe_gas_stoerung(fstoerung);
 }
 
 void GasStoerungsmeldung_widget::SpuermethodeSlot() { schreibe_combo(fSpuermethodeCombo, e_gs_s_spuermethode); }
@@ -461,7 +461,7 @@ void GasStoerungsmeldung_widget::TeilnetzbereichSlot()
     if (ist_hinweiseintrag(fTeilnetzbereichCombo, fTeilnetzbereichCombo->currentIndex())) return;
     const bool vorher = fTeilnetzbereichCombo->blockSignals(true);
     fstoerung->setze_string(e_gs_s_teilnetz_nr, CQString(fTeilnetzbereichCombo->currentText().section(QLatin1Char(' '), 0, 0)));
-    pruefe_gas_seitenstoerung(fstoerung);
+    pruefe_gas_stoerung(fstoerung);
     fTeilnetzbereichCombo->blockSignals(vorher);
 }
 
@@ -579,7 +579,7 @@ void GasStoerungsmeldung_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
         delete fehler;
         blockiere_signale(false);
     }
-    pruefe_gas_seitenstoerung(fstoerung);
+    pruefe_gas_stoerung(fstoerung);
     blockSignals(false);
     blockiere_signale(false);
 }

@@ -8,11 +8,3 @@ SGasWeiterleitungDienste& gib_gas_weiterleitung_dienste()
     return dienste;
 }
 
-void pruefe_gas_stoerung(CGasStoerung* stoerung)
-{
-    const SGasPlausiDienste& dienste = gib_gas_plausi_dienste();
-    if (!stoerung || !dienste.plausibilisiere) return;
-    CGasPlausiErgebnisse ergebnisse;
-    QString text;
-    dienste.plausibilisiere(*stoerung, ergebnisse, text, true);
-}

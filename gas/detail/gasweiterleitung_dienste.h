@@ -5,6 +5,8 @@
 // that it is not available.
 #pragma once
 
+#include "gas/model/gas_plausi_dienste.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -27,6 +29,3 @@ struct SGasWeiterleitungDienste {
 
 SGasWeiterleitungDienste& gib_gas_weiterleitung_dienste();
 
-// The gas rule checks on the fault with notification, results discarded
-// (nothing while no checks are registered).
-void pruefe_gas_stoerung(CGasStoerung* stoerung);

@@ -26,3 +26,20 @@ QString gib_gas_plausi_nicht_verfuegbar_text()
 {
     return QCoreApplication::translate("CGasStoerung", "Plausibilitätsprüfungen Gas sind nicht verfügbar.");
 }
+
+void pruefe_gas_stoerung(CGasStoerung* stoerung)
+{
+    const SGasPlausiDienste& dienste = gib_gas_plausi_dienste();
+    if (!stoerung || !dienste.plausibilisiere) return;
+    CGasPlausiErgebnisse ergebnisse;
+    QString text;
+    dienste.plausibilisiere(*stoerung, ergebnisse, text, true);
+}
+
+void pruefe_gas_stoerung_dvgw(CGasStoerung* stoerung)
+{
+    const SGasPlausiDienste& dienste = gib_gas_plausi_dienste();
+    if (!stoerung || !dienste.plausi_dvgw) return;
+    QString text;
+    dienste.plausi_dvgw(*stoerung, text, true, true, true);
+}

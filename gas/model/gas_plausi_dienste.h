@@ -39,5 +39,12 @@ bool ist_gas_plausibilisierung_verfuegbar();
 bool ist_gas_plausi_dvgw_verfuegbar();
 bool ist_gas_dvgw_netzpruefung_verfuegbar();
 
+// The checks of a fault after an entry on a page: the findings are
+// dropped, the results go to its observers; nothing without a fault or
+// while no checks are registered.
+void pruefe_gas_stoerung(CGasStoerung* stoerung);
+// The DVGW checks likewise.
+void pruefe_gas_stoerung_dvgw(CGasStoerung* stoerung);
+
 // Text for the logs of callers that skipped a check.
 QString gib_gas_plausi_nicht_verfuegbar_text();

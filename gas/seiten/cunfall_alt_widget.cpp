@@ -276,7 +276,7 @@ void CUnfall_alt_widget::UGS_slot()
 {
     if (!fstoerung || ffuellen) return;
     fstoerung->setze_double(e_gs_d_ugs, gib_unfall_betrag(fUGSLineEdit->gib_text()));
-    pruefe_unfallseite(fstoerung);
+    pruefe_gas_stoerung(fstoerung);
 }
 
 void CUnfall_alt_widget::NameChef_slot() { schreibe_text(fNameChefLineEdit, e_gs_s_unametechn); }
@@ -315,7 +315,7 @@ void CUnfall_alt_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
         } else if (aauswahl == fUNWAuswahl) {
             fstoerung->setze_nennweite(code, false);
         }
-        pruefe_unfallseite(fstoerung);
+        pruefe_gas_stoerung(fstoerung);
     } catch (CFehlerBasis& fehler) {
         melde_unfallauswahl_fehler(aauswahl, code, "CUnfall_alt_widget", 367, fehler);
     }

@@ -49,15 +49,6 @@ double gib_unfall_betrag(const QString& text)
     return ok && wert >= 0 ? wert : static_cast<double>(kUnset);
 }
 
-void pruefe_unfallseite(CGasStoerung* stoerung)
-{
-    const SGasPlausiDienste& dienste = gib_gas_plausi_dienste();
-    if (!stoerung || !dienste.plausibilisiere) return;
-    CGasPlausiErgebnisse ergebnisse;
-    QString text;
-    dienste.plausibilisiere(*stoerung, ergebnisse, text, true);
-}
-
 void bereite_unfallauswahl_vor(CPopupAuswahl* feld, CGasInfoBasis* katalog, const QString& beschreibung)
 {
     feld->leere_menue();
@@ -113,14 +104,14 @@ void schreibe_unfalltext(CGasStoerung* stoerung, const CLineEdit* feld, int spal
 {
     if (!stoerung) return;
     stoerung->setze_string(spalte, feld->gib_text());
-    pruefe_unfallseite(stoerung);
+    pruefe_gas_stoerung(stoerung);
 }
 
 void schreibe_unfallanzahl(CGasStoerung* stoerung, const CLineEdit* feld, int spalte)
 {
     if (!stoerung) return;
     stoerung->setze_uint(spalte, gib_unfall_anzahl(feld->gib_text()));
-    pruefe_unfallseite(stoerung);
+    pruefe_gas_stoerung(stoerung);
 }
 
 void melde_unfallauswahl_fehler(CPopupAuswahl* feld, const CQString& code, const char* klasse, int zeile,

@@ -2,6 +2,8 @@
 // the count and amount texts, the selection fields and the rule check.
 #pragma once
 
+#include "gas/model/gas_plausi_dienste.h"
+
 #include "foundation/steuer/cqstring.h"
 
 #include <QString>
@@ -20,8 +22,6 @@ int gib_unfall_anzahl(const QString& text);
 // The amount (C format, then the system locale); 99999999 when the text
 // converts to no number or to a negative one.
 double gib_unfall_betrag(const QString& text);
-// The record's rule check with the views told; the result is not used.
-void pruefe_unfallseite(CGasStoerung* stoerung);
 // Empties the field's menu, attaches the catalogue and sets the caption.
 void bereite_unfallauswahl_vor(CPopupAuswahl* feld, CGasInfoBasis* katalog, const QString& beschreibung);
 // Shows the key only when the catalogue holds it.

@@ -179,7 +179,7 @@ void CUnfall_widget::sachsachaden_slot()
 {
     if (!darf_schreiben()) return;
     fstoerung->setze_double(e_gs_d_ugs, gib_unfall_betrag(fsachsachadenE->gib_text()));
-    pruefe_unfallseite(fstoerung);
+    pruefe_gas_stoerung(fstoerung);
 }
 
 void CUnfall_widget::schreibe_kontakt(CLineEdit* feld, int spalte, bool name)
@@ -192,7 +192,7 @@ void CUnfall_widget::schreibe_kontakt(CLineEdit* feld, int spalte, bool name)
         blockiere_signale(false);
     }
     fstoerung->setze_string(spalte, feld->gib_text());
-    pruefe_unfallseite(fstoerung);
+    pruefe_gas_stoerung(fstoerung);
 }
 
 void CUnfall_widget::Name_slot() { schreibe_kontakt(fNameE, e_gs_s_unameansprech, true); }

@@ -215,7 +215,7 @@ void CUnfallOE_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
             fstoerung->setze_anlagenart(code, false);
         else if (aauswahl == fURMAuswahl)
             fstoerung->setze_rohrmaterial(code, false);
-        pruefe_unfallseite(fstoerung);
+        pruefe_gas_stoerung(fstoerung);
     } catch (CFehlerBasis& fehler) {
         melde_unfallauswahl_fehler(aauswahl, code, "CUnfallOE_widget", 242, fehler);
     }

@@ -51,23 +51,6 @@ void setze_gas_hg(CGasStoerung* stoerung, bool an)
     stoerung->setze_string(e_gs_s_hg, CQString(an ? "1" : "0"));
 }
 
-void pruefe_gas_stoerung(CGasStoerung* stoerung)
-{
-    const SGasPlausiDienste& dienste = gib_gas_plausi_dienste();
-    if (!stoerung || !dienste.plausibilisiere) return;
-    CGasPlausiErgebnisse ergebnisse;
-    QString text;
-    dienste.plausibilisiere(*stoerung, ergebnisse, text, true);
-}
-
-void pruefe_gas_stoerung_dvgw(CGasStoerung* stoerung)
-{
-    const SGasPlausiDienste& dienste = gib_gas_plausi_dienste();
-    if (!stoerung || !dienste.plausi_dvgw) return;
-    QString text;
-    dienste.plausi_dvgw(*stoerung, text, true, true, true);
-}
-
 void entferne_gas_eingaben(CGasStoerung* stoerung, std::initializer_list<int> spalten,
                            std::initializer_list<CPopupAuswahl*> felder)
 {

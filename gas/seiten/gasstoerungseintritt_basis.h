@@ -5,6 +5,7 @@
 #pragma once
 
 #include "gas/forms/gas_seiten.h"
+#include "gas/model/gas_plausi_dienste.h"
 
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/cwidget.h"
@@ -29,10 +30,6 @@ void bereite_gas_auswahl_vor(CPopupAuswahl* auswahl, const CQString& katalog, co
 void zeige_gas_kennziffer(CPopupAuswahl* auswahl, const CQString& katalog, const CQString& code);
 // Force majeure e_gs_s_hg, a flag or a text as the description has it.
 void setze_gas_hg(CGasStoerung* stoerung, bool an);
-// The fault's checks with notification; nothing while none are registered.
-void pruefe_gas_stoerung(CGasStoerung* stoerung);
-// The DVGW check group alone; its messages are dropped.
-void pruefe_gas_stoerung_dvgw(CGasStoerung* stoerung);
 // Withdraws the registrations of the columns that hold one of the fields.
 void entferne_gas_eingaben(CGasStoerung* stoerung, std::initializer_list<int> spalten,
                            std::initializer_list<CPopupAuswahl*> felder);

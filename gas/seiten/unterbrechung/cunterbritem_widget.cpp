@@ -32,15 +32,6 @@ constexpr int kUnset = 99999999;
 
 }  // namespace
 
-void pruefe_gas_stoerung(CGasStoerung* stoerung)
-{
-    const SGasPlausiDienste& dienste = gib_gas_plausi_dienste();
-    if (!stoerung || !dienste.plausibilisiere) return;
-    CGasPlausiErgebnisse ergebnisse;
-    QString text;
-    dienste.plausibilisiere(*stoerung, ergebnisse, text, true);
-}
-
 CUnterbritem_widget::CUnterbritem_widget(QWidget* eltern, const CQString& name, Qt::WindowFlags flags)
     : CWidget(eltern, name, flags)
 {

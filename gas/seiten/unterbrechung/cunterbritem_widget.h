@@ -3,6 +3,8 @@
 // re-read of the row, wert_geandert_signal and the fault's checks.
 #pragma once
 
+#include "gas/model/gas_plausi_dienste.h"
+
 #include "foundation/widgets/cwidget.h"
 
 class CComboBox;
@@ -83,7 +85,3 @@ private:
     QWidget* fstoeerf = nullptr;
     QIntValidator* fganzzahl = nullptr;
 };
-
-// The fault's checks with the results passed to its views.
-class CGasStoerung;
-void pruefe_gas_stoerung(CGasStoerung* stoerung);
