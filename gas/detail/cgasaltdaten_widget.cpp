@@ -1,5 +1,6 @@
 #include "gas/detail/cgasaltdaten_widget.h"
 
+#include "gas/detail/gasstoerungsmeldung_dienste.h"
 #include "gas/detail/gasweiterleitung_dienste.h"
 #include "gas/detail/gasweiterleitung_form.h"
 #include "gas/forms/cgasstoerungerfassungwidget.h"
@@ -46,10 +47,10 @@ CComboBox* liste(QWidget* seite, const char* name, bool editierbar)
 }
 
 // The entries of the list kind; empty while no subsystem supplies them.
-QStringList schadenmeldung_liste(int art)
+std::list<CQString> schadenmeldung_liste(int art)
 {
-    const auto& dienst = gib_gas_weiterleitung_dienste().schadenmeldung_liste;
-    return dienst ? dienst(art) : QStringList();
+    const auto& dienst = gib_gas_meldungsseiten_dienste().gib_liste;
+    return dienst ? dienst(art) : std::list<CQString>();
 }
 
 // Shows the code only when the pick list's catalogue holds it.

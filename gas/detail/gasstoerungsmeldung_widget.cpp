@@ -276,6 +276,14 @@ void GasStoerungsmeldung_widget::fuelle_liste(CComboBox* box, int art, int spalt
     fuelle_combobox(box, eintraege, fstoerung->gib_string(spalte), true, true);
 }
 
+void GasStoerungsmeldung_widget::zeige_meldungsart()
+{
+    if (!fstoerung) return;
+    const bool gesperrt = fMeldungsartCombo->blockSignals(true);
+    fMeldungsartCombo->setze_aktuellen_text(fstoerung->gib_string(e_gs_s_meld_art));
+    fMeldungsartCombo->blockSignals(gesperrt);
+}
+
 void GasStoerungsmeldung_widget::setze_stoerung(CGasStoerung* stoerung)
 {
     if (!stoerung) return;

@@ -30,6 +30,7 @@ public:
     void fuelle(CGasStoerung* stoerung) override { setze_stoerung(stoerung); }
     void setze_meldungsart_zurueck() override { ruecksetze_auf_meldung(); }
     void aktualisiere_teilnetz() override { fuelle_teilnetzbereich(); }
+    void zeige_meldungsart() override;
 
     void setze_erfassungswidget(CGasStoerungErfassungWidget* formular) { ferfassungswidget = formular; }
     void setze_stoerung(CGasStoerung* stoerung);

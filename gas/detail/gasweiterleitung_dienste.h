@@ -1,6 +1,6 @@
 // What the forwarding and old-data pages ask of the later gas customer
-// functions: the remark templates of the mapping table, the free fault
-// lists of ux_gasschadenmeldung and the begin and end notification mails.
+// functions: the remark templates of the mapping table and the begin and
+// end notification mails (the free fault lists: gasstoerungsmeldung_dienste.h).
 // Until a subsystem registers them the lists are empty and sending says
 // that it is not available.
 #pragma once
@@ -19,8 +19,6 @@ struct SGasWeiterleitungDienste {
     // The descriptions of the kind of ux_vadrogas_tolvexmapping, trimmed,
     // in the order read.
     std::function<QStringList(int art)> vorlagetexte;
-    // The entries of the list kind of ux_gasschadenmeldung, trimmed.
-    std::function<QStringList(int art)> schadenmeldung_liste;
     // Saves the fault and sends its begin (art 0) or end (1) mail; the
     // handle's label later shows the state. An empty result is success,
     // otherwise the text of the failure.

@@ -54,7 +54,10 @@ public:
     // Report page: resets the message kind (DVGW mark, e_gs_s_ua and
     // e_gs_s_stoerort "99") with its signals blocked.
     virtual void setze_meldungsart_zurueck() {}
-    virtual void aktualisiere_teilnetz() {}  // report page: its sub-network row for the record's report kind
+    // Report page, after the event page changed the message kind: its kind
+    // box shows e_gs_s_meld_art; its sub-network row follows the kind.
+    virtual void zeige_meldungsart() {}
+    virtual void aktualisiere_teilnetz() {}
     // Occurrence page B: its selection fREAuswahl shows the code.
     virtual void setze_re_auswahl(const QString& code) { (void)code; }
     // Forwarding page: the plain text of its message-text field.

@@ -570,6 +570,11 @@ void GasEreignis_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
                 aktualisiere_ampel();
                 if (erfassungswidget && erfassungswidget->fGasgeruchCheck)
                     erfassungswidget->fGasgeruchCheck->setChecked(stoerung->ist_gasgeruch());
+                if (erfassungswidget)
+                    if (CGasStoerungsseite* meldung = erfassungswidget->gib_seite(EGasStoerungsseite::schadensmeldung)) {
+                        meldung->zeige_meldungsart();
+                        if (stoerung->ist_gasgeruch()) meldung->aktualisiere_teilnetz();
+                    }
             }
         } else if (sender == form.falarmAuswahl) {
             schreibe(e_gs_s_meld_alarmstufe, form.falarmAuswahl->gib_text());

@@ -3,6 +3,7 @@
 // customer version 1 adds the accident coding and a damage location, the
 // page's tab in the real fault form by setting, year and variant, text fit
 // and a screenshot.
+#include "gas/detail/gasstoerungsmeldung_dienste.h"
 #include "gas/detail/cgasaltdaten_widget.h"
 #include "gas/detail/gas_weiterleitung_registrierung.h"
 #include "gas/model/cgasschaden.h"
@@ -28,14 +29,19 @@ protected:
     void SetUp() override
     {
         GasDetailseitenTest::SetUp();
-        gib_gas_weiterleitung_dienste().schadenmeldung_liste = [](int art) {
+        gib_gas_meldungsseiten_dienste().gib_liste = [](int art) {
+            const auto l = [](std::initializer_list<const char*> texte) {
+                std::list<CQString> liste;
+                for (const char* t : texte) liste.emplace_back(t);
+                return liste;
+            };
             switch (art) {
-            case 5: return QStringList{"Undichtigkeit", "Bruch"};
-            case 6: return QStringList{"Korrosion", "Fremdeinwirkung"};
-            case 3: return QStringList{"Abgesperrt"};
-            case 1: return QStringList{"Behoben"};
-            case 2: return QStringList{"Ja", "Nein"};
-            default: return QStringList();
+            case 5: return l({"Undichtigkeit", "Bruch"});
+            case 6: return l({"Korrosion", "Fremdeinwirkung"});
+            case 3: return l({"Abgesperrt"});
+            case 1: return l({"Behoben"});
+            case 2: return l({"Ja", "Nein"});
+            default: return std::list<CQString>();
             }
         };
     }
@@ -93,6 +99,7 @@ TEST_F(AltdatenTest, TypingAndChoosingWriteTheirColumns)
 TEST_F(AltdatenTest, WithoutTheTableTheListsHoldOnlyTheStoredText)
 {
     gib_gas_weiterleitung_dienste() = SGasWeiterleitungDienste();
+    gib_gas_meldungsseiten_dienste() = SGasMeldungsseitenDienste();
     auto s = neue_stoerung();
     s->setze_string(e_gs_s_stoerung, CQString("Bruch"));
     auto w = seite(s.get());

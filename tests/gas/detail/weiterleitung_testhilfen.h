@@ -4,6 +4,7 @@
 // test.
 #pragma once
 
+#include "gas/detail/gasstoerungsmeldung_dienste.h"
 #include "gas/detail/gasweiterleitung_dienste.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"
@@ -42,6 +43,7 @@ protected:
     {
         registriere_gas_plausi_dienste({});
         gib_gas_weiterleitung_dienste() = SGasWeiterleitungDienste();
+        gib_gas_meldungsseiten_dienste() = SGasMeldungsseitenDienste();
         loesche_mitarbeiterlisten();
         fumgebung.reset();
         CGasStoerung::setze_schreibschalter(fschreibschalter);

@@ -295,6 +295,44 @@ TEST_F(EreignisSeite, AlarmLevelMakesTheForwardingPageMarkItsEntries)
     formular->close();
 }
 
+TEST_F(EreignisSeite, MessageContentTellsTheReportPageItsKindAndGasSmellSubNetwork)
+{
+    struct CMeldung : public CTestStoerungsseite {
+        using CTestStoerungsseite::CTestStoerungsseite;
+        void zeige_meldungsart() override { ++art; }
+        void aktualisiere_teilnetz() override { ++teilnetz; }
+        int art = 0;
+        int teilnetz = 0;
+    };
+    CMeldung* meldung = nullptr;
+    registriere_gas_stoerungsseite(EGasStoerungsseite::schadensmeldung,
+                                   [&meldung](QWidget* e, CGasStoerungErfassungWidget*, CGasStoerung* s) -> CGasStoerungsseite* {
+                                       meldung = new CMeldung(e, s, QStringLiteral("meldung"));
+                                       return meldung;
+                                   });
+    // Customer version 1: content codes 1, 2, 3 and 9 are gas smell.
+    setze_kundenversion(1);
+    registriere_gas_ereignisseite();
+    CGasStoerung* s = vollstaendige_meldung();
+    auto formular = std::make_unique<CGasStoerungErfassungWidget>(nullptr, CQString("gasform"));
+    formular->setze_stoerung(s, false);
+    auto* p = dynamic_cast<GasEreignis_widget*>(formular->gib_seite(EGasStoerungsseite::ereignis));
+    ASSERT_NE(p, nullptr);
+    ASSERT_NE(meldung, nullptr);
+    struct SFall {
+        const char* code;
+        int teilnetz;
+    } faelle[] = {{"1", 1}, {"4", 1}, {"9", 2}};
+    for (const SFall& f : faelle) {
+        p->form.fminhaltAuswahl->setze_text(CQString(f.code));
+        p->auswahl_geandert_slot(p->form.fminhaltAuswahl);
+        EXPECT_EQ(meldung->teilnetz, f.teilnetz) << f.code << " gas smell " << s->ist_gasgeruch();
+    }
+    EXPECT_EQ(meldung->art, 3);
+    registriere_gas_stoerungsseite(EGasStoerungsseite::schadensmeldung, {});
+    formular->close();
+}
+
 TEST_F(EreignisSeite, ForwardingTimeIsPresetOnceClearedAndTaken)
 {
     CGasStoerung* s = vollstaendige_meldung();

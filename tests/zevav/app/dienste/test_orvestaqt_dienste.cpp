@@ -368,7 +368,6 @@ std::vector<SDienst> dienste()
     ORV_DIENST("gas/detail/gasstoerungsmeldung_dienste.h", gib_gas_meldungsseiten_dienste(), lese_auftragsgruende),
     ORV_DIENST("gas/detail/gasstoerungsmeldung_dienste.h", gib_gas_meldungsseiten_dienste(), gib_abrechnungsbeschreibung),
     ORV_DIENST("gas/detail/gasweiterleitung_dienste.h", gib_gas_weiterleitung_dienste(), vorlagetexte),
-    ORV_DIENST("gas/detail/gasweiterleitung_dienste.h", gib_gas_weiterleitung_dienste(), schadenmeldung_liste),
     ORV_DIENST("gas/detail/gasweiterleitung_dienste.h", gib_gas_weiterleitung_dienste(), sende_statusmail),
     ORV_DIENST("zevav/app/cdbstromsetting.h", gib_dbstrom_dienste(), verbinde_schadensdatenbank),
     ORV_DIENST("zevav/app/cdbstromsetting.h", gib_dbstrom_dienste(), trenne_schadensdatenbank),
@@ -731,7 +730,6 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/detail/gasstoerungsmeldung_dienste.h", "gib_liste", 77},
         {"gas/detail/gasstoerungsmeldung_dienste.h", "gib_teilnetz_nr", 77},
         {"gas/detail/gasweiterleitung_dienste.h", "vorlagetexte", 77},
-        {"gas/detail/gasweiterleitung_dienste.h", "schadenmeldung_liste", 77},
         {"gas/detail/gasweiterleitung_dienste.h", "sende_statusmail", 77},
     };
 }
