@@ -107,6 +107,8 @@ struct SGasJahresdaten {
     static inline const QString hausanschluesse = QStringLiteral("310");
     static inline const QString stoerungsnummer = QStringLiteral("GS0001");
     static inline const QString bemerkung = QStringLiteral("Gasgeruch am Hausanschluss gemeldet");
+    static inline const QString anrufer = QStringLiteral("Erika Muster");
+    static inline const QString telefon = QStringLiteral("0711 123456");
 };
 // The same network and fault as records of the exchange files, with the
 // figures a file carries beyond the form's (powers, causes).
@@ -1630,6 +1632,60 @@ protected:
         return schliesse_formular(gas_stoerungsform());
     }
 
+    // The fault's pages: the fault reopened from the tree shows its event,
+    // forwarding and interruption tabs among the others; each tab is
+    // pictured, the caller is entered on the event page, saved, and found
+    // again after the form was closed and reopened.
+    QString gas_stoerungsseiten()
+    {
+        using G = SGasJahresdaten;
+        // Messages and damages recorded again: the form then has its event,
+        // forwarding and damage pages.
+        const QString einstellungen = QStringLiteral("CGasEinstellungen");
+        if (QString f = menue(QStringLiteral("Datei/Eigenschaften")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(einstellungen); !f.isEmpty()) return f;
+        for (const QString& knopf : {QStringLiteral("radioMeldungenJa"), QStringLiteral("radioSchadenserfassung1"), QStringLiteral("buttonOk")})
+            if (QString f = im_dialog(einstellungen, QStringLiteral("klicke"), knopf); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Eigenschaften Gas"), 1500); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(einstellungen); !f.isEmpty()) return f;
+
+        if (QString f = gas_oeffne_aus_baum(QStringLiteral("Störungen"), G::stoerungsnummer); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(gas_stoerungsform()); !f.isEmpty()) return f;
+        const QString schreiben = QStringLiteral("fschreiberCheck");
+        if (!befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), schreiben}})
+                 .value(QStringLiteral("haken"))
+                 .toBool())
+            if (QString f = schreibberechtigung(true, schreiben); !f.isEmpty()) return f;
+        QStringList reiter;
+        for (const QJsonValue& r : befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("ftabWidget")}})
+                                       .value(QStringLiteral("reiter"))
+                                       .toArray())
+            reiter << r.toString();
+        for (const QString& noetig : {QStringLiteral("Ereignis"), QStringLiteral("Weiterleitung"), QStringLiteral("Schäden")})
+            if (!reiter.contains(noetig)) return QStringLiteral("Gasstörung ohne Reiter '%1' (%2)").arg(noetig, reiter.join(QStringLiteral(", ")));
+        if (!reiter.contains(QStringLiteral("BNA-Daten")) && !reiter.contains(QStringLiteral("Versorgungsunterbrechungen")))
+            return QStringLiteral("Gasstörung ohne Reiter der Versorgungsunterbrechungen (%1)").arg(reiter.join(QStringLiteral(", ")));
+        for (int i = 0; i < reiter.size(); ++i) {
+            if (QString f = gas_reiter(reiter[i]); !f.isEmpty()) return f;
+            if (QString f = ohne_meldung(QStringLiteral("Reiter %1").arg(reiter[i]), 500); !f.isEmpty()) return f;
+            if (QString f = bild_von(gas_stoerungsform(), QStringLiteral("%1_gas_seite_%2").arg(110 + i).arg(i)); !f.isEmpty()) return f;
+        }
+        if (QString f = gas_reiter(QStringLiteral("Ereignis")); !f.isEmpty()) return f;
+        for (const auto& [feld, wert] : {std::pair<QString, QString>{QStringLiteral("fMName"), G::anrufer}, {QStringLiteral("fMTelefon"), G::telefon}})
+            if (QString f = im_hauptfenster(QStringLiteral("setze_text"), feld, wert); !f.isEmpty()) return f;
+        if (QString f = schreibberechtigung(false, schreiben); !f.isEmpty()) return f;
+        if (QString f = schliesse_formular(gas_stoerungsform()); !f.isEmpty()) return f;
+
+        if (QString f = gas_oeffne_aus_baum(QStringLiteral("Störungen"), G::stoerungsnummer); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(gas_stoerungsform()); !f.isEmpty()) return f;
+        if (QString f = gas_reiter(QStringLiteral("Ereignis")); !f.isEmpty()) return f;
+        if (QString f = bild_von(gas_stoerungsform(), QStringLiteral("129_gas_ereignis_wieder_geoeffnet")); !f.isEmpty()) return f;
+        for (const auto& [feld, wert] : {std::pair<QString, QString>{QStringLiteral("fMName"), G::anrufer}, {QStringLiteral("fMTelefon"), G::telefon}})
+            if (const QString da = lies_text(gas_stoerungsform(), feld); da != wert)
+                return QStringLiteral("wieder geöffnete Gasstörung: %1 = '%2' statt '%3'").arg(feld, da, wert);
+        return schliesse_formular(gas_stoerungsform());
+    }
+
     // A command in a dialog on its element of that name.
     QString im_dialog(const QString& dialog, const QString& befehlsname, const QString& name, QJsonObject b = {})
     {
@@ -2234,6 +2290,7 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("12 Gas: Netz anlegen und speichern"), [this] { return gas_netz_anlegen(); }},
         {QStringLiteral("13 Gas: Störung anlegen und speichern"), [this] { return gas_stoerung_anlegen(); }},
         {QStringLiteral("14 Gas: Datenabgleich, Netz und Störung wieder öffnen"), [this] { return gas_wieder_oeffnen(); }},
+        {QStringLiteral("15 Gas: Seiten der Störung, Anrufer erfassen und wieder öffnen"), [this] { return gas_stoerungsseiten(); }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();
     for (const auto& [name, lauf] : schritte) {

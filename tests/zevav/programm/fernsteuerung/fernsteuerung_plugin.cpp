@@ -109,6 +109,11 @@ QJsonObject beschreibe(QWidget* w)
         for (int i = 0; i < c->count(); ++i) eintraege << c->itemText(i);
         o.insert(QStringLiteral("eintraege"), eintraege);
     }
+    if (auto* t = qobject_cast<QTabWidget*>(w)) {
+        QJsonArray reiter;
+        for (int i = 0; i < t->count(); ++i) reiter << t->tabText(i);
+        o.insert(QStringLiteral("reiter"), reiter);
+    }
     if (w->isWindow()) o.insert(QStringLiteral("titel"), w->windowTitle());
     return o;
 }
