@@ -251,9 +251,8 @@ void CGasHAL_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
             }
             break;
         }
-    } catch (CFehlerBasis* fehler) {
+    } catch (CFehlerBasis& fehler) {
         melde_gas_auswahlfehler(aauswahl, code, "CGasHAL_widget", __LINE__, fehler);
-        delete fehler;
         blockiere_signale(false);
     }
     pruefe_gas_stoerung(fstoerung);

@@ -368,9 +368,8 @@ void CGasSchadenOE_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
             }
             if (ferfassungswidget) ferfassungswidget->aktualisiere_schadensseite_oe();
         }
-    } catch (CFehlerBasis* fehler) {
+    } catch (CFehlerBasis& fehler) {
         melde_gas_auswahlfehler(aauswahl, code, "CGasSchadenOE_widget", __LINE__, fehler);
-        delete fehler;
         blockiere_signale(false);
     }
     pruefe_gas_stoerung(fstoerung);

@@ -8,23 +8,16 @@
 
 #include "evaluations/cpopupauswahl.h"
 #include "foundation/core/cfehler.h"
+#include "foundation/core/fangen.h"
 #include "foundation/steuer/cqcat.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
 
 void melde_gas_auswahlfehler(CPopupAuswahl* auswahl, const CQString& code, const char* klasse, int zeile,
-                             CFehlerBasis* fehler)
+                             CFehlerBasis& fehler)
 {
-    const auto tr = [klasse](const char* text) { return QCoreApplication::translate(klasse, text); };
-    QMessageBox box(QMessageBox::Warning, tr("Fehler in Auswahl"), tr("%1 ist keine gültige Kennziffer!").arg(QString(code)),
-                    QMessageBox::NoButton, auswahl);
-    box.addButton(tr("Ok"), QMessageBox::AcceptRole);
-    box.exec();
-    if (auswahl) auswahl->setze_text(CQString());
-    CQCat::gib_instanz()->error(
-        CQString(QStringLiteral("Exception in %1. line:%2").arg(QLatin1String(klasse)).arg(zeile)));
-    if (fehler) fehler->melde(true);
+    fang_auswahl(fehler, auswahl, code, [auswahl] { if (auswahl) auswahl->setze_text(CQString()); }, klasse, zeile);
 }
 
 void zeige_gas_katalogcode(CPopupAuswahl* auswahl, const CGasInfoBasis& katalog, const CQString& code)

@@ -14,12 +14,11 @@ class CGasInfoBasis;
 class CGasStoerung;
 class CPopupAuswahl;
 
-
 // Warning "Fehler in Auswahl" / "%1 ist keine gültige Kennziffer!" over the
 // pick list, the pick list emptied, "Exception in <klasse>. line:<zeile>"
 // logged and the error reported.
 void melde_gas_auswahlfehler(CPopupAuswahl* auswahl, const CQString& code, const char* klasse, int zeile,
-                             CFehlerBasis* fehler);
+                             CFehlerBasis& fehler);
 
 // The pick list shows code when its catalogue holds it; otherwise it keeps
 // what it shows.

@@ -582,9 +582,8 @@ void GasStoerungsmeldung_widget::auswahl_geandert_slot(CPopupAuswahl* aauswahl)
             if (!alt.isEmpty() && !code.isEmpty() && gruppe(alt) != gruppe(code)) fstoerung->loesche_komponentendaten();
             if (ferfassungswidget) ferfassungswidget->aktualisiere_meldungshinweis();
         }
-    } catch (CFehlerBasis* fehler) {
+    } catch (CFehlerBasis& fehler) {
         melde_gas_auswahlfehler(aauswahl, code, "GasStoerungsmeldung_widget", __LINE__, fehler);
-        delete fehler;
         blockiere_signale(false);
     }
     pruefe_gas_stoerung(fstoerung);

@@ -16,6 +16,7 @@
 #include "users/rechte/cmitarbeiter.h"
 #include "zevav/app/modul_einstellungen.h"
 
+#include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/einstellungen/anmeldung.h"
@@ -84,8 +85,7 @@ void speichere_default_datum(const CZeitVDN& zeit)
 {
     const QDate datum = zeit.gib_qdatetime().date();
     if (!datum.isValid()) return;
-    setze_einstellung_wert("/Orvesta/Default-Datum",
-                           CQString(datum.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 00:00")));
+    setze_vorgabedatum_text(CQString(datum.toString(QStringLiteral("dd.MM.yyyy")) + QStringLiteral(" 00:00")));
 }
 
 void aktualisiere_meldungsliste()

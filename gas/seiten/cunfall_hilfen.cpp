@@ -1,6 +1,7 @@
 #include "gas/seiten/cunfall_hilfen.h"
 
 #include "evaluations/cpopupauswahl.h"
+#include "foundation/core/fangen.h"
 #include "foundation/core/cfehler.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/cqcat.h"
@@ -117,12 +118,7 @@ void schreibe_unfallanzahl(CGasStoerung* stoerung, const CLineEdit* feld, int sp
 void melde_unfallauswahl_fehler(CPopupAuswahl* feld, const CQString& code, const char* klasse, int zeile,
                                 CFehlerBasis& fehler)
 {
-    CQMessageBox::warning(feld, CQString(QCoreApplication::translate(klasse, "Fehler in Auswahl")),
-                          CQString(QCoreApplication::translate(klasse, "%1 ist keine gültige Kennziffer!").arg(code)));
-    feld->setze_text(CQString());
-    CQCat::gib_instanz()->error(
-        CQString(QStringLiteral("Exception in %1. line:%2").arg(QLatin1String(klasse)).arg(zeile)));
-    fehler.melde(true);
+    fang_auswahl(fehler, feld, code, [feld] { feld->setze_text(CQString()); }, klasse, zeile);
 }
 
 int gib_unfall_zifferbreite(const QWidget* w)
