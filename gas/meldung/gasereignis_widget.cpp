@@ -2,6 +2,7 @@
 
 #include "gas/cux_gas.h"
 #include "gas/forms/cgasstoerungerfassungwidget.h"
+#include "gas/forms/gas_baumeintrag.h"
 #include "gas/forms/gasstoerungsformular_intern.h"
 #include "gas/gas_formular_dienste.h"
 #include "gas/gas_registrierung.h"
@@ -371,10 +372,11 @@ void GasEreignis_widget::setze_zeiten(const CZeitVDN& zeit)
 
 void GasEreignis_widget::Meldungszeitpunkt_slot(bool aisvalid)
 {
-    (void)aisvalid;
     if (!stoerung) return;
     setze_zeiten(form.fMeldungszeitpunkt2->gib_zeit());
     pruefe();
+    // The record's row in the data tree shows the new time.
+    if (aisvalid) aktualisiere_gas_baumeintrag(stoerung, false);
     aktualisiere_meldungsliste();
     aktualisiere_ampel();
 }
