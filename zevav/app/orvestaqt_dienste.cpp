@@ -15,6 +15,13 @@
 #include "gas/detail/gas_kundenanlagen_registrierung.h"
 #include "gas/detail/gas_meldungsseiten_registrierung.h"
 #include "gas/detail/gas_weiterleitung_registrierung.h"
+#include "gas/kunden/gas_berichte_registrierung.h"
+#include "gas/kunden/gas_gis_registrierung.h"
+#include "gas/kunden/gas_kontierung_registrierung.h"
+#include "gas/kunden/gas_kundenfunktionen_registrierung.h"
+#include "gas/kunden/gas_sap_registrierung.h"
+#include "gas/kunden/gas_tagesbericht_registrierung.h"
+#include "gas/kunden/gas_vu_registrierung.h"
 #include "gas/meldung/gas_ereignisseite_registrierung.h"
 #include "gas/meldung/gas_kurzmeldung_registrierung.h"
 #include "gas/seiten/gas_eintrittsseiten_registrierung.h"
@@ -196,4 +203,13 @@ void registriere_orvestaqt_dienste()
     // The gas message intake.
     registriere_gas_ereignisseite();
     registriere_gas_kurzmeldung_und_hinweis();
+    // Gas reports and customer functions (they fill the pages' service
+    // slots, so after the pages).
+    registriere_gas_kundenfunktionen();
+    registriere_gas_kontierung_und_nachschlagen();
+    registriere_gas_tagesbericht();
+    registriere_gas_gis_import();
+    registriere_gas_vu_generator_und_liste();
+    registriere_gas_berichte_und_mails();
+    registriere_gas_sap_import();
 }

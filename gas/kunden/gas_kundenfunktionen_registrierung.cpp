@@ -1,0 +1,5 @@
+#include "gas/kunden/gas_kundenfunktionen_registrierung.h"
+
+void registriere_gas_kundenfunktionen()
+{
+}

@@ -1,0 +1,4 @@
+// Start-up registration of the gas daily and monthly report.
+#pragma once
+
+void registriere_gas_tagesbericht();
