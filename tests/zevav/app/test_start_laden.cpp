@@ -78,6 +78,9 @@ struct SLauf {
 SLauf lauf(int modus, const std::function<void(CWorkThread&)>& vorher = nullptr)
 {
     QPointer<CWorkThread> dialog = new CWorkThread();
+    // A finished load closes the dialog; kept here (not deleted on close)
+    // so that its texts can be read whenever the deferred delete would run.
+    dialog->setAttribute(Qt::WA_DeleteOnClose, false);
     dialog->show();
     dialog->starte(modus);
     if (vorher) vorher(*dialog);
