@@ -404,7 +404,16 @@ TEST_P(Nachrichtenbox, AntwortNachKnopf)
     EXPECT_EQ(box->gib_knopfanzahl(), f.anzahl);
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Titel"));
     QPointer<CCMessageBox> p = box;
-    QTimer::singleShot(50, box, [box, f]() { QTest::keyClick(box, f.taste); });
+    // The key only once the box is shown (a loaded machine may run the
+    // timer before the box has come up).
+    std::function<void()> druecke = [box, f, &druecke]() {
+        if (!box->isVisible()) {
+            QTimer::singleShot(20, box, druecke);
+            return;
+        }
+        QTest::keyClick(box, f.taste);
+    };
+    QTimer::singleShot(50, box, druecke);
     const int ergebnis = box->exec();
     EXPECT_EQ(ergebnis, f.antwort);
     ASSERT_TRUE(warte_bis([&] { return p.isNull(); }));
