@@ -194,7 +194,9 @@ QDate CQExcel::text_zu_datum(const QString& roh)
     if (!text.contains(QLatin1Char('.'))) {
         bool ok = false;
         const double tage = text.toDouble(&ok);
-        if (!ok || !std::isfinite(tage))
+        // Excel's day numbers run to 2958465 (31 December 9999); a larger
+        // one would not fit the day count.
+        if (!ok || !std::isfinite(tage) || tage < -693593.0 || tage > 2958465.0)
             return QDate();
         // Excel's day numbers count from 30 December 1899.
         return QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(tage)));

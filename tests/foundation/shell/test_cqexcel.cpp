@@ -297,6 +297,8 @@ TEST(ExcelTexte, DatumUndZeit)
     } faelle[] = {
         {"07.03.2024", QDate(2024, 3, 7)}, {"7.3.24", QDate(2024, 3, 7)}, {"1.1.60", QDate(1960, 1, 1)},
         {"45358", QDate(2024, 3, 7)},      {"", QDate()},                  {"abc", QDate()},
+        {"2958465", QDate(9999, 12, 31)},  {"2958466", QDate()},           {"1e300", QDate()},
+        {"-1e300", QDate()},
     };
     for (const Fall& f : faelle)
         EXPECT_EQ(CQExcel::text_zu_datum(f.text), f.datum) << f.text;
