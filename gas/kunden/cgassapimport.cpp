@@ -163,7 +163,11 @@ int CGasDroenmel::ImpStoerungSAP(CQLogBase* log, const QString& datei)
         CQCat::gib_instanz()->error(CQString(tr_sap("Fehler beim Import von SAP-Gas-Störungen")));
         ergebnis = 0;
     }
-    fortschritt(log, 100);
+    try {
+        fortschritt(log, 100);
+    } catch (CFehlerBasis&) {
+        // A cancellation after the end changes nothing.
+    }
     return ergebnis;
 }
 

@@ -5,6 +5,6 @@
 
 void registriere_gas_sap_import()
 {
-    // The job's slot carries no log object: the lines go to every log window.
-    registriere_gas_sap_import([](const QString& datei) { return CGasDroenmel::ImpStoerungSAP(nullptr, datei); });
+    registriere_gas_sap_import(
+        [](const QString& datei, CQLogBase* log) { return CGasDroenmel::ImpStoerungSAP(log, datei); });
 }

@@ -1,5 +1,8 @@
 #include "gas/kunden/cgassapimport.h"
 
+#include "gas/cgasjobs.h"
+#include "gas/kunden/gas_sap_registrierung.h"
+
 #include "gas/model/cgasnetze.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/cgasversorgungsstufen.h"
@@ -7,9 +10,13 @@
 #include "tests/gas/model/gas_testzugriff.h"
 
 #include "foundation/shell/cqexceldatei.h"
+#include "foundation/steuer/cqfehler.h"
+#include "foundation/steuer/meldung.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
 
@@ -103,6 +110,32 @@ TEST(SapCodes, PressureDiameterAndMaterial)
 
 // ---- the import
 
+// Collects the lines; a progress report at step abbruch_bei cancels.
+class CSapLog : public CQLogBase {
+public:
+    std::vector<std::pair<QString, int>> zeilen;
+    unsigned abbruch_bei = 0, gesamt = 0;
+    void setze_fortschritt(const unsigned int& schritt) override
+    {
+        if (abbruch_bei != 0 && schritt == abbruch_bei)
+            throw CQFehler(E_EINGABEFEHLER, CQString("Abbruch durch Anwender"));
+    }
+    void setze_gesamtschritte(const unsigned int& anzahl) override { gesamt = anzahl; }
+    void schreibe_zeile(const CQString& text, const int& level) override
+    {
+        zeilen.emplace_back(QTextDocumentFragment::fromHtml(text).toPlainText(), level);
+    }
+    void setze_text(const CQString&) override {}
+    void schreibe_titelzeile(const CQString&) override {}
+    void setze_titeldaten(const CQString&) override {}
+    int zaehle(const QString& text) const
+    {
+        int n = 0;
+        for (const auto& z : zeilen) n += z.first.contains(text);
+        return n;
+    }
+};
+
 // A database stand-in: inserts and saves are counted, locks answered as set.
 class CSapDb : public orvesta::test::CGasTestZugriff {
 public:
@@ -194,9 +227,9 @@ protected:
         CGasStoerung::loesche_alle_stoerungen();
         CGasNetze::loesche_alle();
     }
-    int importiere(const CZellen& z)
+    int importiere(const CZellen& z, CQLogBase* log = nullptr)
     {
-        return CGasDroenmel::importiere_zellen(nullptr, [&z](int r, int s) {
+        return CGasDroenmel::importiere_zellen(log, [&z](int r, int s) {
             auto it = z.find({r, s});
             return it == z.end() ? QString() : it->second;
         });
@@ -288,6 +321,42 @@ TEST_F(SapImportTest, RowsThatCannotBecomeFaults)
     EXPECT_EQ(s->gib_versorgungsstufe(1), nullptr);
 }
 
+TEST_F(SapImportTest, HeaderFindingsWarnButDoNotStop)
+{
+    CZellen z = kopf();
+    z[{1, 3}] = QStringLiteral("Ort");
+    z.erase({1, 42});
+    zeile(z, 2, QStringLiteral("300123"), QStringLiteral("nein"), QString());
+    CSapLog log;
+    EXPECT_EQ(importiere(z, &log), 1);
+    EXPECT_EQ(log.zaehle(QStringLiteral("Spalte 'Standort' fehlt in Excel")), 1);
+    EXPECT_EQ(log.zaehle(QStringLiteral("Spalte 'Text AktionCd' fehlt in Excel")), 1);
+    EXPECT_EQ(log.zaehle(QStringLiteral("Die Excel-Tabelle enthält zu wenig Spalten ?")), 1);
+    EXPECT_EQ(log.zaehle(QStringLiteral("Import neue Störung Gas_2026 700925 Netz2 B-KGKU300123")), 1);
+    EXPECT_EQ(log.gesamt, 1u);
+}
+
+TEST_F(SapImportTest, ACancelledImportReturnsNothingAndLeavesNoLock)
+{
+    CZellen z = kopf();
+    zeile(z, 2, QStringLiteral("300123"), QStringLiteral("nein"), QString());
+    ASSERT_EQ(importiere(z), 1);
+    zeile(z, 3, QStringLiteral("300124"), QStringLiteral("nein"), QString());
+    CSapLog log;
+    log.abbruch_bei = 1;  // at the loaded fault, after its lock
+    const QString pfad = QDir::temp().filePath(QStringLiteral("sap_abbruch.xlsx"));
+    std::vector<CQExcelDatei::CBlatt> blaetter(1);
+    blaetter[0].name = QStringLiteral("Auswertung SAP");
+    for (const auto& [pos, text] : z) blaetter[0].zellen[pos].wert = text;
+    QString fehler;
+    ASSERT_TRUE(CQExcelDatei::schreibe_mappe(pfad, blaetter, fehler));
+    EXPECT_EQ(CGasDroenmel::ImpStoerungSAP(&log, pfad), 0);
+    QFile::remove(pfad);
+    EXPECT_EQ(fdb.fgesperrt, 1);
+    EXPECT_EQ(fdb.ffreigegeben, 1);
+    EXPECT_EQ(gefunden("B-KGKU300124"), nullptr);
+}
+
 TEST_F(SapImportTest, AFaultAlreadyInTheDatabaseIsSkipped)
 {
     fdb.fvorhanden = true;
@@ -316,6 +385,25 @@ TEST_F(SapImportTest, TheWorkbookIsReadFromItsSheet)
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(QString(s->gib_string(e_gs_s_ae)), QString("noch zu pflegen"));
     EXPECT_EQ(CGasDroenmel::ImpStoerungSAP(nullptr, dir.filePath(QStringLiteral("fehlt.xlsx"))), 0);
+}
+
+TEST_F(SapImportTest, TheImportJobRunsTheRegisteredImportWithItsLog)
+{
+    QTemporaryDir dir;
+    std::vector<CQExcelDatei::CBlatt> blaetter(1);
+    blaetter[0].name = QStringLiteral("Auswertung SAP");
+    CZellen z = kopf();
+    zeile(z, 2, QStringLiteral("300123"), QStringLiteral("nein"), QString());
+    for (const auto& [pos, text] : z) blaetter[0].zellen[pos].wert = text;
+    const QString pfad = dir.filePath(QStringLiteral("sap.xlsx"));
+    QString fehler;
+    ASSERT_TRUE(CQExcelDatei::schreibe_mappe(pfad, blaetter, fehler));
+    registriere_gas_sap_import();
+    CSapLog log;
+    CGasIOThread::fuehre_aus(GASVORGANG_IMP_STOERUNG_SAP, pfad, &log);
+    registriere_gas_sap_import(FGasSapImport());
+    EXPECT_EQ(log.zaehle(QStringLiteral("Import neue Störung Gas_2026 700925 Netz2 B-KGKU300123")), 1);
+    EXPECT_EQ(log.zaehle(QStringLiteral("Import aus SAP-MS-Excel-Störungsdatei: 1 Störung(en)")), 1);
 }
 
 }  // namespace

@@ -949,6 +949,7 @@ const std::set<std::string>& keine_haken_typen()
         "zevav/entry/kundenfenster.h:FKundenfenster",
         "gas/forms/gas_netzseiten.h:FGasNetzSeite",
         "gas/forms/gas_netzseiten.h:FOdorierungSeite",
+        "gas/kunden/cgassapimport.h:FZelle",
     };
     return liste;
 }
