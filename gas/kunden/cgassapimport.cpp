@@ -251,21 +251,19 @@ int CGasDroenmel::importiere_zellen(CQLogBase* log, const FZelle& zelle)
         jetzt.setze_jetzt();
         const CQString anwender = gib_anwender();
 
-        CGasStoerung* s = CGasStoerung::finde_stoerung(nummer, CQString(kBetreiber), static_cast<unsigned>(jahr));
-        if (s && s->gib_netznummer() != netznummer) s = nullptr;
+        CGasStoerung* s = CGasStoerung::gib_stoerung(netznummer, CQString(kBetreiber), jahr, nummer);
         std::unique_ptr<CGasStoerung> neu;
         std::unique_ptr<CSperre> sperre;
         QString update_zeile;
         if (s) {
             bool gelockt = false, geaendert = false;
             CQString fehlertext = db() ? db()->lock_in_db(*s, gelockt, geaendert) : gib_text_gas_funktion_nicht_verfuegbar();
-            // Locked by someone else or changed since loading: not overwritten.
+            // Locked already or changed since loading: the call took no lock,
+            // and the fault is not overwritten.
             if (fehlertext.isEmpty() && gelockt)
                 fehlertext = CQString(tr_sap("Störung %1 ist bereits gesperrt").arg(s->gib_name()));
-            else if (fehlertext.isEmpty() && geaendert) {
-                db()->ResetLock(*s);
+            else if (fehlertext.isEmpty() && geaendert)
                 fehlertext = CQString(tr_sap("Störung %1 wurde in der Datenbank geändert").arg(s->gib_name()));
-            }
             if (!fehlertext.isEmpty()) {
                 zeile(log, E_EINGABEFEHLER, tr_sap("Fehler beim Locken der Störung in Datenbank: %1").arg(fehlertext));
                 continue;

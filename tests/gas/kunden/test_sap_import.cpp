@@ -287,6 +287,7 @@ TEST_F(SapImportTest, ALockedOrChangedFaultIsNotOverwritten)
         const int gespeichert = fdb.fgespeichert;
         EXPECT_EQ(importiere(z), 0);
         EXPECT_EQ(fdb.fgespeichert, gespeichert);
+        EXPECT_EQ(fdb.ffreigegeben, 0);  // someone else's lock stays
         EXPECT_EQ(QString(s->gib_bemerkung()), QString("vom Anwender"));
         fdb.fschon_gelockt = fdb.fschon_geaendert = false;
     }
