@@ -407,4 +407,32 @@ TEST_F(SapImportTest, TheImportJobRunsTheRegisteredImportWithItsLog)
     EXPECT_EQ(log.zaehle(QStringLiteral("Import aus SAP-MS-Excel-Störungsdatei: 1 Störung(en)")), 1);
 }
 
+TEST(SapCodeLines, EachRefusedCodeNamesTheNotificationAndTheInput)
+{
+    CSapLog log;
+    (void)CGasDroenmel::gib_anlass("U1", "7", &log);
+    (void)CGasDroenmel::gib_anlass("u15", "7", &log);
+    (void)CGasDroenmel::gib_mop("130", "F01A", "7", &log);
+    (void)CGasDroenmel::gib_meldungsnummer("B", "01", "ja", "", &log);
+    (void)CGasDroenmel::gib_netz("", "F01", "7", &log);
+    (void)CGasDroenmel::gib_auswirkung("A12", "7", &log);
+    (void)CGasDroenmel::gib_meldeart("x", "05", "7", &log);
+    const char* const erwartet[] = {
+        "Fehler: Meldung 7 falsche Länge für Code4 'U1' (Störungsanlass)",
+        "Fehler: Meldung 7 falscher Eintrag für Code4 'u15' (Störungsanlass)",
+        "Fehler: Für Meldung 7 kein MOP zuordbar",
+        "Fehler: Meldungsnummer ist leer",
+        "Fehler: Meldung 7 fehlende Angabe Betriebsbereich",
+        "Fehler: Meldung 7 falscher Eintrag für Code1 (Störungsauswirkung) 'A12'",
+        "Fehler: Meldung 7 falscher Eintrag für Störungsauswirkung 'x'",
+    };
+    ASSERT_EQ(log.zeilen.size(), std::size(erwartet));
+    for (size_t i = 0; i < log.zeilen.size(); ++i)
+        EXPECT_TRUE(log.zeilen[i].first.contains(QString::fromUtf8(erwartet[i]))) << log.zeilen[i].first.toStdString();
+    // No line where the conversion names none.
+    (void)CGasDroenmel::gib_stoerort("X5", "");
+    (void)CGasDroenmel::gib_dn("");
+    EXPECT_EQ(log.zeilen.size(), std::size(erwartet));
+}
+
 }  // namespace
