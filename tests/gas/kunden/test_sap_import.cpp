@@ -378,6 +378,9 @@ TEST_F(SapImportTest, TheWorkbookIsReadFromItsSheet)
     zeile(z, 2, QStringLiteral("300123"), QStringLiteral("nein"), QString());
     zeile(z, 3, QStringLiteral("300124"), QStringLiteral("ja"), QStringLiteral("U10"));
     for (const auto& [pos, text] : z) blaetter[1].zellen[pos].wert = text;
+    // Dates and times as Excel stores them: day numbers and fractions.
+    blaetter[1].zellen[{2, 10}].wert = 46096.0;
+    blaetter[1].zellen[{2, 11}].wert = 0.375;
     const QString pfad = dir.filePath(QStringLiteral("sap.xlsx"));
     QString fehler;
     ASSERT_TRUE(CQExcelDatei::schreibe_mappe(pfad, blaetter, fehler)) << fehler.toStdString();
@@ -385,6 +388,9 @@ TEST_F(SapImportTest, TheWorkbookIsReadFromItsSheet)
     CGasStoerung* s = gefunden("B-KGVU300124");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(QString(s->gib_string(e_gs_s_ae)), QString("noch zu pflegen"));
+    CGasStoerung* erste = gefunden("B-KGKU300123");
+    ASSERT_NE(erste, nullptr);
+    EXPECT_EQ(erste->gib_zeit(e_gs_v_meld_zeit).gib_qdatetime(), QDateTime(QDate(2026, 3, 15), QTime(9, 0)));
     EXPECT_EQ(CGasDroenmel::ImpStoerungSAP(nullptr, dir.filePath(QStringLiteral("fehlt.xlsx"))), 0);
 }
 
