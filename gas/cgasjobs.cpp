@@ -315,7 +315,7 @@ void CGasIOThread::ImpStoerungSAP(const QString& datei, CQLogBase* log)
         return;
     }
     importiere(datei, [&] {
-        const int n = sap_import()(datei);
+        const int n = sap_import()(datei, log);
         melde(E_INFO, tr_job("Import aus %1 - gelesen: %2 Störung(en)").arg(datei).arg(n), log, true);
         return n;
     });

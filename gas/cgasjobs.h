@@ -98,8 +98,9 @@ void setze_gasjob_ausfuehrung(std::function<void(CGasImportThread& dialog)> ausf
 bool ist_global_gelockt();
 
 // The SAP fault import of the customer functions (later subsystem): the
-// number of faults read. Until registered the job says it is not available.
-using FGasSapImport = std::function<int(const QString& datei)>;
+// number of faults read; its lines and progress go to the job's log. Until
+// registered the job says it is not available.
+using FGasSapImport = std::function<int(const QString& datei, CQLogBase* log)>;
 void registriere_gas_sap_import(FGasSapImport funktion);
 bool ist_gas_sap_import_gesetzt();
 

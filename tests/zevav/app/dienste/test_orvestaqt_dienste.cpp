@@ -713,7 +713,6 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/gas_befehl_dienste.h", "uebernimm_gis_kandidat", 77},
         {"gas/gas_befehl_dienste.h", "uebersetze_gis_ereignis", 77},
         {"gas/model/gas_fremddienste.h", "FGasZuordnungseintrag", 77},
-        {"gas/cgasjobs.h", "FGasSapImport", 77},
         {"gas/seiten/unterbrechung/gas_unterbrechung_dienste.h", "FGasVUListe", 77},
         {"gas/seiten/unterbrechung/gas_unterbrechung_dienste.h", "FGasVUGenerator", 77},
         {"gas/seiten/ceintritthuvanto_widget.h", "FGasKontierungsdialog", 77},
@@ -950,6 +949,7 @@ const std::set<std::string>& keine_haken_typen()
         "zevav/entry/kundenfenster.h:FKundenfenster",
         "gas/forms/gas_netzseiten.h:FGasNetzSeite",
         "gas/forms/gas_netzseiten.h:FOdorierungSeite",
+        "gas/kunden/cgassapimport.h:FZelle",
     };
     return liste;
 }
