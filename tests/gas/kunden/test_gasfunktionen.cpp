@@ -19,7 +19,9 @@
 #include "sektor/csektorverbindung.h"
 
 #include "foundation/db/ccdatabase.h"
+#include "foundation/core/sessionvars.h"
 #include "foundation/db/csqlabfrage.h"
+#include "foundation/gui/covmisc.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/czeitvdn.h"
 #include "tests/gas/model/gas_testzugriff.h"
@@ -179,6 +181,18 @@ TEST_P(GasFunktionenDb, ListenUndEinzelwerteAusDenTabellen)
     EXPECT_EQ(F::gib_TOLVEX_namen(CQString("ab12"), 0), QString("Hausanschluss"));
     EXPECT_EQ(F::gib_TOLVEX_namen(CQString("ab12"), 5), QString("Leitung"));
     EXPECT_EQ(F::gib_TOLVEX_namen(CQString("ab12"), 4), QString());
+
+    // The Austrian variants have no pick lists, not even the empty entry.
+    // The customer version is a session value: a store that keeps it.
+    const auto modus = CSessionVars::gib_instanz().gib_modus();
+    CSessionVars::gib_instanz().setze_modus_wert(1);
+    const unsigned vorher = gib_ovmisc_kundenversion();
+    setze_kundenversion(24);
+    EXPECT_TRUE(ist_oesterreich_variante());
+    EXPECT_TRUE(F::gib_liste(7, true).empty());
+    setze_kundenversion(vorher);
+    CSessionVars::gib_instanz().setze_modus_wert(modus);
+    EXPECT_EQ(F::gib_liste(7, true).size(), 3u);
 }
 
 TEST_P(GasFunktionenDb, OrtslisteNachModusUndOrtswerte)
