@@ -2,6 +2,7 @@
 
 #include "gas/detail/gasstoerungsmeldung_dienste.h"
 #include "gas/detail/gasweiterleitung_dienste.h"
+#include "gas/forms/cneuegasstoerung.h"
 #include "gas/gas_formular_dienste.h"
 #include "gas/kunden/chuvanto_gasfunktionen.h"
 #include "gas/meldung/gasereignis_strassen.h"
@@ -32,6 +33,9 @@ void registriere_gas_kundenfunktionen()
     registriere_gas_nc_liste([](const CQString& evunummer) {
         const F::CTextliste& nc = F::gib_NC(evunummer, false);
         return std::vector<CQString>(nc.begin(), nc.end());
+    });
+    registriere_gas_netze_zu_kc([](int jahr, const CQString& evu, const CQString& kc, int druckstufe) {
+        return F::gib_netze(jahr, evu, kc, druckstufe);
     });
     registriere_gas_meldungsstatus_text([] { return QString(F::gib_kritische_meldungen_text()); });
 }

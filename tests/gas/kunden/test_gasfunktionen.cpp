@@ -6,6 +6,7 @@
 
 #include "gas/detail/gasstoerungsmeldung_dienste.h"
 #include "gas/detail/gasweiterleitung_dienste.h"
+#include "gas/forms/cneuegasstoerung.h"
 #include "gas/gas_formular_dienste.h"
 #include "gas/meldung/gasereignis_strassen.h"
 #include "gas/model/cgasnetz.h"
@@ -18,21 +19,14 @@
 #include "gas/model/gas_verbindung.h"
 #include "sektor/csektorverbindung.h"
 
-#include "foundation/db/ccdatabase.h"
 #include "foundation/core/sessionvars.h"
-#include "foundation/db/csqlabfrage.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/czeitvdn.h"
 #include "tests/gas/model/gas_testzugriff.h"
-#include "tests/support/testhilfen.h"
-#include "tests/users/db/bv_testdatenbank.h"
+#include "tests/gas/gas_kundentabellen.h"
 
 #include <gtest/gtest.h>
-
-#include <QDir>
-#include <QFile>
-#include <QUuid>
 
 using namespace orvesta::test;
 using F = CVADRO_Gasfunktionen;
@@ -53,93 +47,40 @@ QStringList eintraege(const QComboBox& box)
     return t;
 }
 
-// A fresh SQLite file or MariaDB database with the catalogue tables, made
-// the current gas connection while it lives.
-class CKatalogDb {
+// The catalogue tables, made the current gas connection while they live.
+class CKatalogDb : public CGasKundentabellen {
 public:
     explicit CKatalogDb(bool mariadb, bool mit_tabellen = true)
+        : CGasKundentabellen(mariadb, mit_tabellen ? kTabellen : std::initializer_list<const char*>{})
     {
-        const QString kennung = QUuid::createUuid().toString(QUuid::Id128).left(12);
-        CQString treiber("QSQLITE");
-        CQString name(QDir::current().absoluteFilePath(QStringLiteral("katalog_%1.sqlite").arg(kennung)));
-        if (mariadb) {
-            std::string grund;
-            const auto zugang = mariadb_zugang(&grund);
-            if (!zugang) {
-                fgrund = QString::fromStdString(grund);
-                return;
-            }
-            fzugang = *zugang;
-            fdb = QStringLiteral("orv_katalog_") + kennung;
-            if (!fuehre_mariadb_verwaltung_aus(fzugang, QStringLiteral("CREATE DATABASE %1 CHARACTER SET utf8mb4").arg(fdb),
-                                               &ffehler))
-                return;
-            treiber = CQString("QMYSQL");
-            name = CQString(fdb);
-        } else {
-            fdatei = name;
-        }
-        const CQString v(QStringLiteral("katalog_") + kennung);
-        fverbindung = new CCDataBase(treiber, v, v, true);
-        fverbindung->setze_datenbankname(name);
-        if (mariadb) {
-            fverbindung->setze_host(CQString(fzugang.host));
-            fverbindung->setze_port(fzugang.port);
-            fverbindung->setze_benutzer(CQString(fzugang.benutzer));
-            fverbindung->setze_passwort(CQString(fzugang.passwort));
-        }
-        if (!fverbindung->oeffne_datenbank(ffehler, 400, false)) return;
-        if (mit_tabellen) {
-            for (const char* sql : {
-                     "CREATE TABLE ux_gasschadenmeldung (art INTEGER, kennung VARCHAR(10), eintrag VARCHAR(60))",
-                     "INSERT INTO ux_gasschadenmeldung VALUES (7, '1', ' Gasgeruch '), (7, '2', 'Störung'),"
-                     " (1, '1', 'in Ordnung')",
-                     "CREATE TABLE ux_vadrogas_tolvexmapping (art INTEGER, tolvexkenn VARCHAR(20),"
-                     " orvestakenn VARCHAR(20), beschreibung VARCHAR(60))",
-                     "INSERT INTO ux_vadrogas_tolvexmapping VALUES (7, 'T1', '01', 'Vorlage A'),"
-                     " (7, 'T2', '02', ' Vorlage B '), (3, 'T2', '33', 'andere Art')",
-                     "CREATE TABLE ux_VADROGAS_NC (NC VARCHAR(10), evunummer VARCHAR(10), kennung VARCHAR(2))",
-                     "INSERT INTO ux_VADROGAS_NC VALUES ('NC1', '9870001', '05'), ('NC2', '9870001', '07'),"
-                     " ('NC3', '111', '09')",
-                     "CREATE TABLE ux_VADROGAS_PLZ (PLZ VARCHAR(5), ort VARCHAR(40), ortsteil VARCHAR(40),"
-                     " evunummer VARCHAR(10), NC VARCHAR(10), odorierung VARCHAR(20), eigentuemer VARCHAR(40),"
-                     " gemeindeschluessel VARCHAR(12))",
-                     "INSERT INTO ux_VADROGAS_PLZ VALUES"
-                     " ('12345', 'Adorf', 'Nord', '9870001', 'NC1', 'THT', 'Stadtwerke', '0815'),"
-                     " ('12345', 'Adorf', 'Süd', '9870001', 'NC2', 'tht', 'Gemeinde', '0816'),"
-                     " ('54321', 'Bdorf', '', '', 'NC3', 'THT', '', '')",
-                     "CREATE TABLE ux_VADROGAS_namen (CODE VARCHAR(10), ART INTEGER, NAMEN VARCHAR(40))",
-                     "INSERT INTO ux_VADROGAS_namen VALUES ('AB12', 3, 'Hausanschluss'), ('AB12', 5, 'Leitung')"}) {
-                CSqlAbfrage abfrage(CQString(QString::fromUtf8(sql)), fverbindung);
-                if (!abfrage.isActive()) {
-                    ffehler = QString::fromUtf8(sql);
-                    return;
-                }
-            }
-        }
-        setze_gas_verbindung(fverbindung);
-        fbereit = true;
+        if (fbereit) setze_gas_verbindung(fverbindung);
     }
     ~CKatalogDb()
     {
         if (gib_gas_sektorverbindung().gib() == fverbindung) setze_gas_verbindung(nullptr);
-        loesche_verbindung(fverbindung);
-        if (!fdb.isEmpty())
-            fuehre_mariadb_verwaltung_aus(fzugang, QStringLiteral("DROP DATABASE IF EXISTS %1").arg(fdb), nullptr);
-        if (!fdatei.isEmpty()) QFile::remove(fdatei);
     }
-    CKatalogDb(const CKatalogDb&) = delete;
-    CKatalogDb& operator=(const CKatalogDb&) = delete;
-
-    CCDataBase* fverbindung = nullptr;
-    bool fbereit = false;
-    QString fgrund;
-    QString ffehler;
 
 private:
-    MariaDbZugang fzugang;
-    QString fdb;
-    QString fdatei;
+    static constexpr std::initializer_list<const char*> kTabellen = {
+        "CREATE TABLE ux_gasschadenmeldung (art INTEGER, kennung VARCHAR(10), eintrag VARCHAR(60))",
+        "INSERT INTO ux_gasschadenmeldung VALUES (7, '1', ' Gasgeruch '), (7, '2', 'Störung'),"
+        " (1, '1', 'in Ordnung')",
+        "CREATE TABLE ux_vadrogas_tolvexmapping (art INTEGER, tolvexkenn VARCHAR(20),"
+        " orvestakenn VARCHAR(20), beschreibung VARCHAR(60))",
+        "INSERT INTO ux_vadrogas_tolvexmapping VALUES (7, 'T1', '01', 'Vorlage A'),"
+        " (7, 'T2', '02', ' Vorlage B '), (3, 'T2', '33', 'andere Art')",
+        "CREATE TABLE ux_VADROGAS_NC (NC VARCHAR(10), evunummer VARCHAR(10), kennung VARCHAR(2))",
+        "INSERT INTO ux_VADROGAS_NC VALUES ('NC1', '9870001', '05'), ('NC2', '9870001', '07'),"
+        " ('NC3', '111', '09')",
+        "CREATE TABLE ux_VADROGAS_PLZ (PLZ VARCHAR(5), ort VARCHAR(40), ortsteil VARCHAR(40),"
+        " evunummer VARCHAR(10), NC VARCHAR(10), odorierung VARCHAR(20), eigentuemer VARCHAR(40),"
+        " gemeindeschluessel VARCHAR(12))",
+        "INSERT INTO ux_VADROGAS_PLZ VALUES"
+        " ('12345', 'Adorf', 'Nord', '9870001', 'NC1', 'THT', 'Stadtwerke', '0815'),"
+        " ('12345', 'Adorf', 'Süd', '9870001', 'NC2', 'tht', 'Gemeinde', '0816'),"
+        " ('54321', 'Bdorf', '', '', 'NC3', 'THT', '', '')",
+        "CREATE TABLE ux_VADROGAS_namen (CODE VARCHAR(10), ART INTEGER, NAMEN VARCHAR(40))",
+        "INSERT INTO ux_VADROGAS_namen VALUES ('AB12', 3, 'Hausanschluss'), ('AB12', 5, 'Leitung')"};
 };
 
 class GasFunktionenDb : public ::testing::TestWithParam<bool> {
@@ -241,6 +182,8 @@ TEST_P(GasFunktionenDb, TeilnetzUndNetzeDesNc)
     CGasNetze::neuesNetz(CGasSchluessel(2, CQString("9870001"), CQString("050123"), 2022));
     EXPECT_EQ(F::gib_netze(2022, CQString("9870001"), CQString("NC1"), 99), std::vector<CGasNetz*>{passt});
     EXPECT_TRUE(F::gib_netze(2022, CQString("9870001"), CQString("NC3"), 99).empty());
+    registriere_gas_kundenfunktionen();
+    EXPECT_EQ(gib_gas_netze_zu_kc()(2022, CQString("9870001"), CQString("NC1"), 99), std::vector<CGasNetz*>{passt});
 }
 
 TEST_P(GasFunktionenDb, SlotsGebenKopienDerListen)

@@ -706,7 +706,6 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/forms/gas_netzseiten.h", "FGasNetzBericht", 77},
         {"gas/forms/gas_netzseiten.h", "FOdorierungBericht", 77},
         {"gas/gas_befehl_dienste.h", "gas_assistent", 78},
-        {"gas/forms/cneuegasstoerung.h", "FGasNetzeZuKc", 77},
         {"gas/gas_befehl_dienste.h", "schreibe_erhebungsbogen", 81},
         {"gas/gas_befehl_dienste.h", "importiere_erhebungsbogen", 81},
         {"gas/gas_befehl_dienste.h", "gib_gis_kandidaten", 77},
