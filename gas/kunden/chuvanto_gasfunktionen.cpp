@@ -293,11 +293,7 @@ CQString CVADRO_Gasfunktionen::gib_odorierung(const CQString& plz, const CQStrin
 
 CQString CVADRO_Gasfunktionen::konvertiere_a_code(const CQString& code, bool flag)
 {
-    if (flag) return CQString("80");
-    if (code == QLatin1String("09")) return CQString("01");
-    if (code == QLatin1String("91") || code == QLatin1String("92") || code == QLatin1String("93"))
-        return CQString("90");
-    return code;
+    return gasdb::normalisiere_anlass(code, flag);
 }
 
 CCDataBase* CVADRO_Gasfunktionen::gib_gaszusatz_verbindung()
