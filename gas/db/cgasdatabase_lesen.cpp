@@ -29,16 +29,6 @@ bool ist_zeilentyp(unsigned int typ)
     return typ == T_B || typ == T_D || typ == T_E || typ == T_I || typ == T_S || typ == T_V;
 }
 
-// Customer version 1: the cause code as the customer's reports use it.
-CQString normalisiere_anlass(const CQString& code, bool hg)
-{
-    if (hg) return CQString("80");
-    if (code == QLatin1String("09")) return CQString("01");
-    if (code == QLatin1String("91") || code == QLatin1String("92") || code == QLatin1String("93"))
-        return CQString("90");
-    return code;
-}
-
 // A value of a sub-record row into its store by the column type; roh_double
 // keeps NULL as unset.
 void setze_wert(CDBDaten& daten, CCDataBase& v, unsigned int spalte, unsigned int typ, const QVariant& wert,
@@ -111,7 +101,7 @@ CQString CGasDataBase::gib_dbstoerungen(CGasStoerung& stoerung)
             }
             if (gib_ovmisc_kundenversion() == 1) {
                 const bool hg = t->gib_datentyp(e_gs_s_hg) == T_B && stoerung.gib_bool(e_gs_s_hg);
-                stoerung.setze_string(e_gs_s_a, normalisiere_anlass(stoerung.gib_string(e_gs_s_a), hg));
+                stoerung.setze_string(e_gs_s_a, gasdb::normalisiere_anlass(stoerung.gib_string(e_gs_s_a), hg));
             }
         }
     }

@@ -37,4 +37,13 @@ CQString binde_zeit(CCDataBase& verbindung, CSqlFelder& werte, const CZeitVDN& z
     return CQString(feld.werte().mid(1));
 }
 
+CQString normalisiere_anlass(const CQString& code, bool hg)
+{
+    if (hg) return CQString("80");
+    if (code == QLatin1String("09")) return CQString("01");
+    if (code == QLatin1String("91") || code == QLatin1String("92") || code == QLatin1String("93"))
+        return CQString("90");
+    return code;
+}
+
 }  // namespace gasdb

@@ -25,4 +25,8 @@ unsigned int gib_erste_id(CSqlAbfrage& abfrage, CCDataBase& verbindung);
 // into werte.
 CQString binde_zeit(CCDataBase& verbindung, CSqlFelder& werte, const CZeitVDN& zeit);
 
+// Customer version 1: the cause code as the customer's reports use it
+// ("80" with hg; "09" -> "01"; "91", "92", "93" -> "90"; else unchanged).
+CQString normalisiere_anlass(const CQString& code, bool hg);
+
 }  // namespace gasdb

@@ -1,7 +1,6 @@
 #include "gas/meldung/gasereignis_strassen.h"
 
 #include "evaluations/cfunktionenkastuv.h"
-#include "gas/db/cgasdatabase.h"
 
 namespace {
 
@@ -79,12 +78,6 @@ FGasSendeMeldung& sende_meldung()
 std::unique_ptr<CGasStrassenverzeichnis> erzeuge_gas_strassenverzeichnis(std::function<CCDataBase*()> verbindung)
 {
     return std::make_unique<CKastuvVerzeichnis>(std::move(verbindung));
-}
-
-CCDataBase* gib_gas_verbindung()
-{
-    CGasDataBase* db = gib_gas_datenbank();
-    return db ? db->gib_verbindung() : nullptr;
 }
 
 void registriere_gas_strassenverzeichnis_24(FGasStrassenverzeichnis fabrik) { verzeichnis_24() = std::move(fabrik); }

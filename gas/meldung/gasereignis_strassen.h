@@ -37,7 +37,7 @@ public:
 // The directory through CFunktionenKastuv on the connection the function
 // gives at each look-up (null: empty results).
 std::unique_ptr<CGasStrassenverzeichnis> erzeuge_gas_strassenverzeichnis(std::function<CCDataBase*()> verbindung);
-// The connection of the gas database, or null.
+// The connection of the gas database, or null (gas/model/gas_verbindung.h).
 CCDataBase* gib_gas_verbindung();
 
 // Customer version 24.

@@ -8,6 +8,7 @@
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/csqlabfrage.h"
 #include "foundation/widgets/ccombobox.h"
+#include "tests/gas/gas_kundentabellen.h"
 #include "tests/gas/seiten/eintritt_testhilfen.h"
 #include "tests/support/boxantworten.h"
 #include "tests/support/formpruefung.h"
@@ -24,73 +25,20 @@ using namespace orvesta::test;
 
 namespace {
 
-// A connection to a fresh SQLite file or MariaDB database holding the
-// reason and cost-accounting tables.
-class CKundentabellen {
+// The reason and cost-accounting tables.
+class CKundentabellen : public CGasKundentabellen {
 public:
     explicit CKundentabellen(bool mariadb)
+        : CGasKundentabellen(
+              mariadb,
+              {"CREATE TABLE ORVESTA_AUFTRAGSGRUND (xu VARCHAR(2), grund VARCHAR(60))",
+               "INSERT INTO ORVESTA_AUFTRAGSGRUND VALUES ('G', ' Wartung '), ('G', ''), ('G', 'Ereignisvorfall'),"
+               " ('S', 'Strom'), ('G', 'Umlegung')",
+               "CREATE TABLE ORVESTA_KONTIERUNG (KOKRS_NR VARCHAR(10), TYP VARCHAR(10), NUMMER VARCHAR(20),"
+               " BEZEICHNUNG VARCHAR(60))",
+               "INSERT INTO ORVESTA_KONTIERUNG VALUES ('1000', 'KST', '4711', 'Netzbetrieb Süd')"})
     {
-        const QString kennung = QUuid::createUuid().toString(QUuid::Id128).left(12);
-        CQString treiber("QSQLITE");
-        CQString name(QDir::current().absoluteFilePath(QStringLiteral("kunde_%1.sqlite").arg(kennung)));
-        if (mariadb) {
-            std::string grund;
-            const auto zugang = mariadb_zugang(&grund);
-            if (!zugang) {
-                fgrund = QString::fromStdString(grund);
-                return;
-            }
-            fzugang = *zugang;
-            fdb = QStringLiteral("orv_kunde_") + kennung;
-            if (!fuehre_mariadb_verwaltung_aus(fzugang, QStringLiteral("CREATE DATABASE %1").arg(fdb), &ffehler)) return;
-            treiber = CQString("QMYSQL");
-            name = CQString(fdb);
-        } else {
-            fdatei = name;
-        }
-        const CQString v(QStringLiteral("kunde_") + kennung);
-        fverbindung = new CCDataBase(treiber, v, v, true);
-        fverbindung->setze_datenbankname(name);
-        if (mariadb) {
-            fverbindung->setze_host(CQString(fzugang.host));
-            fverbindung->setze_port(fzugang.port);
-            fverbindung->setze_benutzer(CQString(fzugang.benutzer));
-            fverbindung->setze_passwort(CQString(fzugang.passwort));
-        }
-        if (!fverbindung->oeffne_datenbank(ffehler, 400, false)) return;
-        for (const char* sql :
-             {"CREATE TABLE ORVESTA_AUFTRAGSGRUND (xu VARCHAR(2), grund VARCHAR(60))",
-              "INSERT INTO ORVESTA_AUFTRAGSGRUND VALUES ('G', ' Wartung '), ('G', ''), ('G', 'Ereignisvorfall'),"
-              " ('S', 'Strom'), ('G', 'Umlegung')",
-              "CREATE TABLE ORVESTA_KONTIERUNG (KOKRS_NR VARCHAR(10), TYP VARCHAR(10), NUMMER VARCHAR(20),"
-              " BEZEICHNUNG VARCHAR(60))",
-              "INSERT INTO ORVESTA_KONTIERUNG VALUES ('1000', 'KST', '4711', 'Netzbetrieb Süd')"}) {
-            CSqlAbfrage abfrage(CQString(QString::fromUtf8(sql)), fverbindung);
-            if (!abfrage.isActive()) {
-                ffehler = QString::fromUtf8(sql);
-                return;
-            }
-        }
-        fbereit = true;
     }
-    ~CKundentabellen()
-    {
-        loesche_verbindung(fverbindung);
-        if (!fdb.isEmpty()) fuehre_mariadb_verwaltung_aus(fzugang, QStringLiteral("DROP DATABASE IF EXISTS %1").arg(fdb), nullptr);
-        if (!fdatei.isEmpty()) QFile::remove(fdatei);
-    }
-    CKundentabellen(const CKundentabellen&) = delete;
-    CKundentabellen& operator=(const CKundentabellen&) = delete;
-
-    CCDataBase* fverbindung = nullptr;
-    bool fbereit = false;
-    QString fgrund;
-    QString ffehler;
-
-private:
-    MariaDbZugang fzugang;
-    QString fdb;
-    QString fdatei;
 };
 
 class GasKundeneintrittDb : public GasEintrittTest, public ::testing::WithParamInterface<bool> {};
