@@ -30,12 +30,6 @@ double zahl(const QSqlQuery& q, int i)
     const double d = v.toDouble(&ok);
     return ok ? d : kKeinWert;
 }
-CZeitVDN zeit(const QSqlQuery& q, int i)
-{
-    CZeitVDN z;
-    z.setze_qdatetime(q.value(i).toDateTime());
-    return z;
-}
 
 bool ist_ganzzahl(const QString& s, int* wert = nullptr)
 {
@@ -169,6 +163,14 @@ QString CGasGisImport::name(const QString& code) const
     return fnachschlag.namen ? fnachschlag.namen(code) : QString();
 }
 
+CZeitVDN CGasGisImport::lies_zeit(const QVariant& wert) const
+{
+    if (fnachschlag.zeitleser) return fnachschlag.zeitleser(wert);
+    CZeitVDN z;
+    z.setze_qdatetime(wert.toDateTime());
+    return z;
+}
+
 std::vector<CGasNetz*> CGasGisImport::netze(int jahr, const QString& evu, const QString& nc, int stufe) const
 {
     return fnachschlag.netze ? fnachschlag.netze(jahr, evu, nc, stufe) : std::vector<CGasNetz*>();
@@ -235,6 +237,7 @@ std::vector<CTOLVEXMeldung> CGasGisImport::gib_TOLVEX_liste(const QString& tabel
         return liste;
     }
     const bool darf_3 = fnachschlag.darf_status_3 && fnachschlag.darf_status_3();
+    auto zeit = [this](const QSqlQuery& abfrage, int i) { return lies_zeit(abfrage.value(i)); };
     while (q.next()) {
         if (!q.isValid()) continue;
         CTOLVEXMeldung m;

@@ -74,6 +74,8 @@ struct SGasGisOrt {
 // results.
 struct SGasGisNachschlag {
     std::function<QSqlDatabase()> verbindung;
+    // The connection's date/time reader; empty: the driver's value.
+    std::function<CZeitVDN(const QVariant&)> zeitleser;
     // modus 1: wert as town, 2: as district
     std::function<std::vector<SGasGisOrt>(const QString& wert, int modus)> ortsliste;
     std::function<std::vector<CGasNetz*>(int jahr, const QString& evu, const QString& nc, int druckstufe)> netze;
@@ -138,6 +140,7 @@ private:
     QString name(const QString& code) const;
     void bestimme_ort(CTOLVEXMeldung& m, const QString& wert) const;
     void pruefe_mop(CTOLVEXMeldung& m, const QString& wert) const;
+    CZeitVDN lies_zeit(const QVariant& wert) const;
     std::vector<CGasNetz*> netze(int jahr, const QString& evu, const QString& nc, int stufe) const;
 
     SGasGisNachschlag fnachschlag;
