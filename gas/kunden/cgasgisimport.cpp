@@ -502,8 +502,8 @@ void CGasGisImport::schreibe_meldung(const CTOLVEXMeldung& m, CGasStoerung& s, b
 
     if (m.versorgung_unterbrochen) {
         w.text(e_gs_s_re, "1");
-        const bool hatte_stufe = s.gib_versorgungsstufe(0) != nullptr;
-        CGasVersorgungsstufen* stufe = hatte_stufe ? s.gib_versorgungsstufe(0) : s.neue_versorgungsstufe(true);
+        const bool hatte_stufe = s.gib_versorgungsstufe(1) != nullptr;
+        CGasVersorgungsstufen* stufe = hatte_stufe ? s.gib_versorgungsstufe(1) : s.neue_versorgungsstufe(true);
         if (stufe) {
             // a stage the user already had is left as it is
             CSchreiber v(*stufe, bestehend && hatte_stufe);
