@@ -7,9 +7,11 @@
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/cgasversorgungsstufen.h"
 #include "gas/model/gas_bezeichner.h"
+#include "tests/asset/asset_testverbindung.h"
 #include "tests/gas/model/gas_testzugriff.h"
 
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 
@@ -32,24 +34,21 @@ const QStringList& spalten()
     return s;
 }
 
-// The GIS incident table in SQLite, one row per call of zeile.
+using orvesta::test::CAssetTestVerbindung;
+
+// The GIS incident table in a test database of its own, one row per call of
+// zeile.
 class CGisTabelle {
 public:
-    CGisTabelle()
+    explicit CGisTabelle(CAssetTestVerbindung::EArt art) : fverbindung(art, "gis")
     {
-        fdb = QSqlDatabase::addDatabase("QSQLITE", "gis_test");
-        fdb.setDatabaseName(":memory:");
-        fdb.open();
+        if (!fverbindung.ist_offen()) return;
+        fdb = fverbindung.gib()->gib_qsqldatabase();
         QStringList def;
-        for (const QString& s : spalten()) def << s + " TEXT";
+        for (const QString& s : spalten())
+            def << s + (s.contains("TIME") || s.contains("ZEIT") || s.endsWith("DATE") ? " DATETIME" : " TEXT");
         def << "STATISTIK TEXT";
         QSqlQuery(fdb).exec("CREATE TABLE tolvex (" + def.join(", ") + ")");
-    }
-    ~CGisTabelle()
-    {
-        fdb.close();
-        fdb = QSqlDatabase();
-        QSqlDatabase::removeDatabase("gis_test");
     }
     void zeile(std::map<QString, QVariant> werte)
     {
@@ -62,15 +61,17 @@ public:
         QSqlQuery q(fdb);
         q.prepare("INSERT INTO tolvex (" + namen.join(", ") + ") VALUES (" + marken.join(", ") + ")");
         for (const auto& [n, w] : werte) q.addBindValue(w);
-        ASSERT_TRUE(q.exec());
+        ASSERT_TRUE(q.exec()) << q.lastError().text().toStdString();
     }
+    CAssetTestVerbindung fverbindung;
     QSqlDatabase fdb;
 };
 
-class CGisImportTest : public ::testing::Test {
+class CGisImportTest : public ::testing::TestWithParam<CAssetTestVerbindung::EArt> {
 protected:
-    CGisImportTest()
+    CGisImportTest() : ftabelle(GetParam())
     {
+        fnach.zeitleser = [this](const QVariant& wert) { return ftabelle.fverbindung.gib()->gib_zeit(wert); };
         fnach.verbindung = [this] { return ftabelle.fdb; };
         fnach.ortsliste = [this](const QString& wert, int modus) {
             std::vector<SGasGisOrt> orte;
@@ -116,6 +117,13 @@ protected:
         fnetz.gib_schluessel() = CGasSchluessel(2, CQString("4711"), CQString("N17"), 2024);
     }
     ~CGisImportTest() override { CGasStoerung::loesche_alle_stoerungen(); }
+    void SetUp() override
+    {
+        if (ftabelle.fverbindung.ist_offen()) return;
+        if (GetParam() == CAssetTestVerbindung::MariaDB)
+            GTEST_SKIP() << "MariaDB-Test übersprungen: " << ftabelle.fverbindung.gib_fehler().toStdString();
+        FAIL() << ftabelle.fverbindung.gib_fehler().toStdString();
+    }
 
     CGasGisImport import() const { return CGasGisImport(fnach, fablage); }
     std::vector<CTOLVEXMeldung> lies() { return import().gib_TOLVEX_liste("tolvex"); }
@@ -183,7 +191,7 @@ TEST(GisRegeln, CodesOfTheReport)
     EXPECT_EQ(gasgis::gib_druckstufentext(5), "gr. 16 bar");
 }
 
-TEST_F(CGisImportTest, RowsAreReadWithTheirPlaceChecksAndConversions)
+TEST_P(CGisImportTest, RowsAreReadWithTheirPlaceChecksAndConversions)
 {
     ftabelle.zeile({{"ID", "100_1"}, {"ORT", " Hagen "}, {"MOP", "2"}, {"REG_TIME", "2024-03-05 10:15:00"},
                     {"ANRUF_TYPE", "9999"}, {"ANRUFER_VORNAME", "Eva"}, {"ANRUFER_NAME", " Muster"},
@@ -236,7 +244,7 @@ TEST_F(CGisImportTest, RowsAreReadWithTheirPlaceChecksAndConversions)
     EXPECT_EQ(lies().size(), 5u);
 }
 
-TEST_F(CGisImportTest, AFailingStatementOrNoConnectionGivesAnEmptyListAndALogLine)
+TEST_P(CGisImportTest, AFailingStatementOrNoConnectionGivesAnEmptyListAndALogLine)
 {
     ftabelle.zeile({{"ID", "100"}, {"ORT", "Hagen"}});
     EXPECT_TRUE(import().gib_TOLVEX_liste("").empty());
@@ -247,7 +255,7 @@ TEST_F(CGisImportTest, AFailingStatementOrNoConnectionGivesAnEmptyListAndALogLin
     EXPECT_EQ(ffehler.last(), "GIS-Datenbank ist nicht verbunden !");
 }
 
-TEST_F(CGisImportTest, ANewReportBecomesAFaultOfItsNetworkWithTheMappedValues)
+TEST_P(CGisImportTest, ANewReportBecomesAFaultOfItsNetworkWithTheMappedValues)
 {
     ftabelle.zeile({{"ID", "4711_1"}, {"ORT", "Hagen"}, {"MOP", "2"}, {"REG_TIME", "2024-03-05 10:00:00"},
                     {"ANRUFER_VORNAME", "Eva"}, {"ANRUFER_NAME", "Muster"}, {"MELDER_ORT", "58095, Hagen"},
@@ -287,7 +295,7 @@ TEST_F(CGisImportTest, ANewReportBecomesAFaultOfItsNetworkWithTheMappedValues)
     EXPECT_EQ(st.gib_uint(e_gv_i_lv, true), 4);
 }
 
-TEST_F(CGisImportTest, AReportWithoutOperatorBecomesAMessageAndAMissingYearNothing)
+TEST_P(CGisImportTest, AReportWithoutOperatorBecomesAMessageAndAMissingYearNothing)
 {
     ftabelle.zeile({{"ID", "200"}, {"ORT", "Nirgendwo"}, {"MOP", "2"}, {"REG_TIME", "2024-01-02 08:00:00"}});
     ftabelle.zeile({{"ID", "201"}, {"ORT", "Bonn"}, {"MOP", "3"}});
@@ -305,7 +313,7 @@ TEST_F(CGisImportTest, AReportWithoutOperatorBecomesAMessageAndAMissingYearNothi
               "Achtung: Jahr kann nicht ermittelt werden (ID = I201). Störung kann nicht angelegt werden!");
 }
 
-TEST_F(CGisImportTest, AFailedInsertDiscardsTheNewRecord)
+TEST_P(CGisImportTest, AFailedInsertDiscardsTheNewRecord)
 {
     ftabelle.zeile({{"ID", "300"}, {"ORT", "Hagen"}, {"MOP", "2"}, {"REG_TIME", "2024-01-02 08:00:00"}});
     fanlegefehler = "kaputt";
@@ -317,7 +325,7 @@ TEST_F(CGisImportTest, AFailedInsertDiscardsTheNewRecord)
     EXPECT_TRUE(CGasStoerung::gib_stoerungen_jahr(2024).empty());
 }
 
-TEST_F(CGisImportTest, ATakeoverAgainUpdatesTheSameRecordAndKeepsTheUsersEdits)
+TEST_P(CGisImportTest, ATakeoverAgainUpdatesTheSameRecordAndKeepsTheUsersEdits)
 {
     ftabelle.zeile({{"ID", "400"}, {"ORT", "Hagen"}, {"MOP", "2"}, {"REG_TIME", "2024-01-02 08:00:00"},
                     {"ANRUFER_VORNAME", "Eva"}, {"STRASSE", "Markt"}, {"STATUS", "1"}, {"BEFUND_TEXT", "alt"}});
@@ -340,7 +348,7 @@ TEST_F(CGisImportTest, ATakeoverAgainUpdatesTheSameRecordAndKeepsTheUsersEdits)
     EXPECT_EQ(s->gib_uint(e_gs_i_TOLVEX_status, true), 2);              // the report's state follows
 }
 
-TEST_F(CGisImportTest, TwoReportsOfOneNumberAreBothTakenOver)
+TEST_P(CGisImportTest, TwoReportsOfOneNumberAreBothTakenOver)
 {
     ftabelle.zeile({{"ID", "4711_1"}, {"ORT", "Hagen"}, {"MOP", "2"}, {"REG_TIME", "2024-01-02 08:00:00"},
                     {"STATUS", "1"}});
@@ -360,5 +368,11 @@ TEST_F(CGisImportTest, TwoReportsOfOneNumberAreBothTakenOver)
     EXPECT_EQ(erste->gib_uint(e_gs_i_TOLVEX_status, true), 2);
     EXPECT_EQ(uebernimm_gis_meldung("I4711", liste, uebernommen, imp), nullptr);
 }
+
+INSTANTIATE_TEST_SUITE_P(Datenbanken, CGisImportTest,
+                         ::testing::Values(CAssetTestVerbindung::SQLite, CAssetTestVerbindung::MariaDB),
+                         [](const auto& info) {
+                             return info.param == CAssetTestVerbindung::SQLite ? "SQLite" : "MariaDB";
+                         });
 
 }  // namespace
