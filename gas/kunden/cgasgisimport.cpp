@@ -466,6 +466,8 @@ void CGasGisImport::schreibe_meldung(const CTOLVEXMeldung& m, CGasStoerung& s, b
 
     const QString ort = m.stoerungsort == "4" ? QString("98") : uebersetzt(1, m.stoerung_komponente);
     if (!bestehend || s.gib_stoerungsort().isEmpty()) s.setze_stoerungsort(cq(ort), false);
+    if (!ereignis.isEmpty() && !ort.isEmpty() && s.bewerte_unfallart_ort(cq(ereignis), cq(ort)) == 1)
+        w.ja_nein(e_gs_b_DVGWrelevant, true);
 
     const QString anlass = uebersetzt(5, m.stoerung_anlass);
     if (!bestehend || s.gib_anlass().isEmpty()) s.setze_anlass(cq(anlass), false);

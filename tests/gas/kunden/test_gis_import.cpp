@@ -262,7 +262,7 @@ TEST_P(CGisImportTest, ANewReportBecomesAFaultOfItsNetworkWithTheMappedValues)
                     {"MELDER_STRASSE", "Am Hang 12"}, {"LEITUNGSSCHADEN", "0"}, {"EREIGNIS", "5"},
                     {"UNDICHTIGKEIT", "x"}, {"VERSORG_UNTERBRECH", "j"}, {"UNTERBRECHUNGSDAUER", "90"},
                     {"ANZAHL_LV", "4"}, {"SACHSCHADEN", "J"}, {"ERSTMELDUNG", "3"}, {"BEFUND_TEXT", "riecht"},
-                    {"STATUS", "2"}});
+                    {"STATUS", "2"}, {"STOERUNGSORT", "4"}, {"STOERUNG_KOMPONENTE", "7"}});
     const std::vector<CTOLVEXMeldung> liste = lies();
     ASSERT_EQ(liste.size(), 1u);
     CGasStoerung* s = import().uebernehme_TOLVEX_meldung(liste[0]);
@@ -284,6 +284,9 @@ TEST_P(CGisImportTest, ANewReportBecomesAFaultOfItsNetworkWithTheMappedValues)
     EXPECT_TRUE(s->gib_string(e_gs_s_erstmeldung).isEmpty());
     EXPECT_EQ(s->gib_uint(e_gs_i_TOLVEX_status, true), 2);
     EXPECT_EQ(s->gib_meldetext().toStdString(), "riecht");
+    EXPECT_EQ(s->gib_string(e_gs_s_stoerort).toStdString(), "98");
+    EXPECT_EQ(s->gib_string(e_gs_s_ua).toStdString(), "u2_5");
+    EXPECT_TRUE(s->gib_bool(e_gs_b_DVGWrelevant));
     ASSERT_NE(s->gib_ersten_schaden(), nullptr);
     EXPECT_EQ(s->gib_ersten_schaden()->gib_string(e_go_s_su).toStdString(), "9");
     ASSERT_NE(s->gib_versorgungsstufe(1), nullptr);
