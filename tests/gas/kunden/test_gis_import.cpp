@@ -148,27 +148,25 @@ protected:
 
 TEST(GisRegeln, CallersPlaceAndStreetAreSplitAsWritten)
 {
+    using Zerleger = void (*)(const QString&, QString&, QString&);
+    const Zerleger ort = &gasgis::zerlege_melder_ort, strasse = &gasgis::zerlege_melder_strasse;
     struct Fall {
+        Zerleger zerlege;
         QString text, vorne, hinten;
     };
-    for (const Fall& f : std::vector<Fall>{{"58095, Hagen", "58095", "Hagen"},
-                                           {"58095 Hagen Haspe", "58095", "Hagen Haspe"},
-                                           {"58095", "58095", ""},
-                                           {"Hagen", "", "Hagen"},
-                                           {",Hagen", "", "Hagen"}}) {
-        QString plz, ort;
-        gasgis::zerlege_melder_ort(f.text, plz, ort);
-        EXPECT_EQ(plz, f.vorne) << f.text.toStdString();
-        EXPECT_EQ(ort, f.hinten) << f.text.toStdString();
-    }
-    for (const Fall& f : std::vector<Fall>{{"Am Hang 12", "Am Hang", "12"},
-                                           {"Hauptstr., 7a", "Hauptstr.", "7a"},
-                                           {"Markt, Ecke Weg, 3", "Markt, Ecke Weg", "3"},
-                                           {"Markt", "Markt", ""}}) {
-        QString strasse, nr;
-        gasgis::zerlege_melder_strasse(f.text, strasse, nr);
-        EXPECT_EQ(strasse, f.vorne) << f.text.toStdString();
-        EXPECT_EQ(nr, f.hinten) << f.text.toStdString();
+    for (const Fall& f : std::vector<Fall>{{ort, "58095, Hagen", "58095", "Hagen"},
+                                           {ort, "58095 Hagen Haspe", "58095", "Hagen Haspe"},
+                                           {ort, "58095", "58095", ""},
+                                           {ort, "Hagen", "", "Hagen"},
+                                           {ort, ",Hagen", "", "Hagen"},
+                                           {strasse, "Am Hang 12", "Am Hang", "12"},
+                                           {strasse, "Hauptstr., 7a", "Hauptstr.", "7a"},
+                                           {strasse, "Markt, Ecke Weg, 3", "Markt, Ecke Weg", "3"},
+                                           {strasse, "Markt", "Markt", ""}}) {
+        QString vorne = "alt", hinten = "alt";
+        f.zerlege(f.text, vorne, hinten);
+        EXPECT_EQ(vorne, f.vorne) << f.text.toStdString();
+        EXPECT_EQ(hinten, f.hinten) << f.text.toStdString();
     }
 }
 
