@@ -18,6 +18,7 @@
 
 class CCDataBase;
 class CGasNetz;
+class CZeitVDN;
 class QComboBox;
 
 // One row of ux_VADROGAS_PLZ.
@@ -95,4 +96,6 @@ public:
     // Status-bar text counting the open critical messages without network
     // (overdue, 25 to 30 minutes, under 25 minutes); empty when none.
     static CQString gib_kritische_meldungen_text();
+    // The same at the given time.
+    static CQString gib_kritische_meldungen_text(const CZeitVDN& jetzt);
 };
