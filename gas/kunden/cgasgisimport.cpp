@@ -1,5 +1,7 @@
 #include "gas/kunden/cgasgisimport.h"
 
+#include "gas/kunden/chuvanto_gasfunktionen.h"
+
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasschluessel.h"
 #include "gas/model/cgasstoerung.h"
@@ -7,9 +9,9 @@
 #include "gas/model/gas_bezeichner.h"
 #include "gas/model/cgasschaden.h"
 
-#include <QSqlError>
+#include "foundation/db/sqltexte.h"
+
 #include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariant>
 
 #include <cmath>
@@ -232,8 +234,9 @@ std::vector<CTOLVEXMeldung> CGasGisImport::gib_TOLVEX_liste(const QString& tabel
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.exec(anweisung)) {
-        fehler(QString("Fehler beim Lesen der Tabelle %1 aus der Datenbank").arg(tabelle) + "\n" +
-               q.lastError().text() + "\n" + anweisung + "\nCVADRO_Gasfunktionen gib_TOLVEX_liste");
+        fehler(QString("Fehler beim Lesen der Tabelle %1 aus der Datenbank").arg(tabelle));
+        zeige_sql_fehler(q, cq(anweisung), CVADRO_Gasfunktionen::klassen_id(), CQString("gib_TOLVEX_liste"),
+                         cq(tabelle));
         return liste;
     }
     const bool darf_3 = fnachschlag.darf_status_3 && fnachschlag.darf_status_3();
@@ -455,7 +458,11 @@ void CGasGisImport::schreibe_meldung(const CTOLVEXMeldung& m, CGasStoerung& s, b
     }
 
     const bool schadensangaben = !m.nennweite.isEmpty() && !m.werkstoff.isEmpty();
-    w.text(e_gs_s_us, schadensangaben ? "1" : "0");
+    // the marks are raised on an existing record, never cleared
+    if (schadensangaben)
+        s.setze_string(e_gs_s_us, CQString("1"));
+    else
+        w.text(e_gs_s_us, "0");
     if (schadensangaben && s.gib_netz()) w.ja_nein(e_gs_b_DVGWrelevant, true);
     w.text(e_gs_s_material, uebersetzt(6, m.werkstoff));
 
@@ -471,7 +478,10 @@ void CGasGisImport::schreibe_meldung(const CTOLVEXMeldung& m, CGasStoerung& s, b
 
     const QString anlass = uebersetzt(5, m.stoerung_anlass);
     if (!bestehend || s.gib_anlass().isEmpty()) s.setze_anlass(cq(anlass), false);
-    if (m.stoerung_anlass == "4") s.setze_bool(e_gs_s_hg, true);
+    if (m.stoerung_anlass == "4") {
+        s.setze_bool(e_gs_s_hg, true);
+        s.setze_string(e_gs_s_hg, CQString("1"));
+    }
 
     QString eursache = uebersetzt(3, m.ereignis_ursache);
     if (eursache == "3" || eursache == "6") eursache = uebersetzt(4, m.ereignis_urs_detail);
@@ -503,7 +513,7 @@ void CGasGisImport::schreibe_meldung(const CTOLVEXMeldung& m, CGasStoerung& s, b
                                        s.gib_string(e_gs_s_stoer_ort), s.gib_string(e_gs_s_stoer_ortsteil)));
 
     if (m.versorgung_unterbrochen) {
-        w.text(e_gs_s_re, "1");
+        s.setze_string(e_gs_s_re, CQString("1"));
         const bool hatte_stufe = s.gib_versorgungsstufe(1) != nullptr;
         CGasVersorgungsstufen* stufe = hatte_stufe ? s.gib_versorgungsstufe(1) : s.neue_versorgungsstufe(true);
         if (stufe) {

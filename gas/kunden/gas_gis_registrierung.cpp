@@ -18,6 +18,7 @@
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqstringsteuer.h"
 
+#include <QApplication>
 #include <QMessageBox>
 
 #include <set>
@@ -120,8 +121,10 @@ QString gib_tabelle() { return QString::fromStdString(gib_sv_gas_db_zusatz_db_sc
 std::vector<SGasGisKandidat> gib_kandidaten()
 {
     SGisLauf& lauf = gib_lauf();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     lauf.meldungen = CGasGisImport(gib_nachschlag(), gib_ablage()).gib_TOLVEX_liste(gib_tabelle());
     lauf.uebernommen.clear();
+    QApplication::restoreOverrideCursor();
     std::vector<SGasGisKandidat> kandidaten;
     for (const CTOLVEXMeldung& m : lauf.meldungen) {
         SGasGisKandidat k;

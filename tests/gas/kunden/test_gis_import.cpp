@@ -347,6 +347,14 @@ TEST_P(CGisImportTest, ATakeoverAgainUpdatesTheSameRecordAndKeepsTheUsersEdits)
     EXPECT_EQ(s->gib_string(e_gs_s_stoer_strasse).toStdString(), "Markt");
     EXPECT_EQ(s->gib_string(e_gs_s_stoer_hausnr).toStdString(), "5");  // was empty: filled
     EXPECT_EQ(s->gib_uint(e_gs_i_TOLVEX_status, true), 2);              // the report's state follows
+    EXPECT_EQ(s->gib_string(e_gs_s_re).toStdString(), "0");
+
+    QSqlQuery(ftabelle.fdb).exec("UPDATE tolvex SET VERSORG_UNTERBRECH = 'J'");
+    import().uebernehme_TOLVEX_meldung(lies().at(0));
+    import().uebernehme_TOLVEX_meldung(lies().at(0));
+    EXPECT_EQ(s->gib_string(e_gs_s_re).toStdString(), "1");
+    EXPECT_EQ(s->gib_string(e_gs_s_us).toStdString(), "1");
+    EXPECT_EQ(s->gib_versorgungsstufen().size(), 1u);  // one stage, not one per takeover
 }
 
 TEST_P(CGisImportTest, TwoReportsOfOneNumberAreBothTakenOver)
