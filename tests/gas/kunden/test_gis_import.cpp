@@ -378,6 +378,18 @@ TEST_P(CGisImportTest, TwoReportsOfOneNumberAreBothTakenOver)
     EXPECT_EQ(uebernimm_gis_meldung("I4711", liste, uebernommen, imp), nullptr);
 }
 
+TEST_P(CGisImportTest, AReportThatGivesNoRecordLetsTheNextOfItsNumberBeTried)
+{
+    ftabelle.zeile({{"ID", "4711_1"}, {"ORT", "Hagen"}, {"MOP", "2"}});  // no year
+    ftabelle.zeile({{"ID", "4711_2"}, {"ORT", "Hagen"}, {"MOP", "2"}, {"REG_TIME", "2024-01-02 08:00:00"}});
+    std::vector<CTOLVEXMeldung> liste = lies();
+    std::set<size_t> uebernommen;
+    CGasStoerung* s = uebernimm_gis_meldung("I4711", liste, uebernommen, import());
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->gib_schluessel().gib_jahr(), 2024);
+    EXPECT_EQ(ffehler.size(), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Datenbanken, CGisImportTest,
                          ::testing::Values(CAssetTestVerbindung::SQLite, CAssetTestVerbindung::MariaDB),
                          [](const auto& info) {
