@@ -11,6 +11,7 @@
 
 #include "foundation/db/sqltexte.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QVariant>
 
@@ -228,6 +229,13 @@ std::vector<CTOLVEXMeldung> CGasGisImport::gib_TOLVEX_liste(const QString& tabel
     };
     if (!db.isValid() || !db.isOpen()) {
         fehler("GIS-Datenbank ist nicht verbunden !");
+        return liste;
+    }
+    // The table name comes from a setting: only a plain or schema-qualified
+    // name reaches the statement.
+    static const QRegularExpression name_muster("^[A-Za-z_][A-Za-z0-9_$]*(\\.[A-Za-z_][A-Za-z0-9_$]*)?$");
+    if (!name_muster.match(tabelle).hasMatch()) {
+        fehler(QString("Fehler beim Lesen der Tabelle %1 aus der Datenbank").arg(tabelle));
         return liste;
     }
     const QString anweisung = gib_anweisung(tabelle);

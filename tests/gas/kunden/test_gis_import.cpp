@@ -248,6 +248,9 @@ TEST_P(CGisImportTest, AFailingStatementOrNoConnectionGivesAnEmptyListAndALogLin
     EXPECT_TRUE(import().gib_TOLVEX_liste("").empty());
     ASSERT_EQ(ffehler.size(), 1);
     EXPECT_TRUE(ffehler[0].startsWith("Fehler beim Lesen der Tabelle  aus der Datenbank"));
+    EXPECT_TRUE(import().gib_TOLVEX_liste("tolvex WHERE 1=1; DROP TABLE tolvex; --").empty());
+    EXPECT_EQ(ffehler.size(), 2);
+    EXPECT_EQ(lies().size(), 1u);  // the table is still there
     fnach.verbindung = [] { return QSqlDatabase(); };
     EXPECT_TRUE(import().gib_TOLVEX_liste("tolvex").empty());
     EXPECT_EQ(ffehler.last(), "GIS-Datenbank ist nicht verbunden !");
