@@ -11,11 +11,13 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <iosfwd>
 #include <set>
 #include <utility>
 #include <vector>
 
+class CAuswahlTabelle;
 class CComboBox;
 
 class CHUVANTO_Gasfunktionen : public CObjekt {
@@ -38,8 +40,8 @@ public:
     // Empty text on success, else the failure message.
     static CQString leseAnlageStation();
     // The station pick list; an accepted choice lands in
-    // fgewaehlte_station / fgewaehlte_station_daten.
-    static void waehle_anlage_station();
+    // fgewaehlte_station / fgewaehlte_station_daten; true when accepted.
+    static bool waehle_anlage_station();
     static CQString gib_stationsbezeichnung(const CQString& nummer);
     static bool lese_bezirke();
     static bool lese_gemeinden(const CQString& bezirk);
@@ -57,6 +59,8 @@ public:
     static std::vector<std::pair<CQString, CQString>>& gib_stationen();
     static CQString& gib_gewaehlte_station();
     static CQString& gib_gewaehlte_station_daten();
+    // Runs the pick list (unset: modally); tests answer in its place.
+    static std::function<bool(CAuswahlTabelle&)>& auswahl_anzeige();
 
     // ---- street directory ux_strassen
     static std::set<CQString> gib_plz();
