@@ -238,8 +238,8 @@ bool CHUVANTO_Gasfunktionen::lese_versorgungsbereiche()
     const gas_kunde24::Warten warten;
     liste << QString();
     SAnfrage a{klassen_id(), "lese_versorgungsbereiche", "ORVESTA_VERSORGUNGSNETZ",
-               QStringLiteral("SELECT DISTINCT versorgungsbereich FROM ORVESTA_VERSORGUNGSNETZ "
-                              "ORDER BY versorgungsbereich"),
+               // Distinct in the set: a case-blind collation would merge "B" and "b".
+               QStringLiteral("SELECT versorgungsbereich FROM ORVESTA_VERSORGUNGSNETZ"),
                CSqlFelder()};
     std::set<QString> werte;
     if (!gas_kunde24::lies(a, [&](const QStringList& t) {
