@@ -264,29 +264,22 @@ void CHUVANTO_Gasfunktionen::fuelle_combobox_liste(CComboBox* box, const QString
     box->setze_aktuellen_text(text);
 }
 
-QStringList& CHUVANTO_Gasfunktionen::gib_bezirke()
+namespace {
+
+enum ENetzliste { kBezirke, kGemeinden, kVersorgungsbereiche, kFoelemente };
+
+QStringList& netzliste(ENetzliste art)
 {
-    static QStringList liste;
-    return liste;
+    static QStringList listen[4];
+    return listen[art];
 }
 
-QStringList& CHUVANTO_Gasfunktionen::gib_gemeinden()
-{
-    static QStringList liste;
-    return liste;
-}
+}  // namespace
 
-QStringList& CHUVANTO_Gasfunktionen::gib_versorgungsbereiche()
-{
-    static QStringList liste;
-    return liste;
-}
-
-QStringList& CHUVANTO_Gasfunktionen::gib_foelemente()
-{
-    static QStringList liste;
-    return liste;
-}
+QStringList& CHUVANTO_Gasfunktionen::gib_bezirke() { return netzliste(kBezirke); }
+QStringList& CHUVANTO_Gasfunktionen::gib_gemeinden() { return netzliste(kGemeinden); }
+QStringList& CHUVANTO_Gasfunktionen::gib_versorgungsbereiche() { return netzliste(kVersorgungsbereiche); }
+QStringList& CHUVANTO_Gasfunktionen::gib_foelemente() { return netzliste(kFoelemente); }
 
 std::vector<std::pair<CQString, CQString>>& CHUVANTO_Gasfunktionen::gib_stationen()
 {

@@ -160,7 +160,6 @@ void ui_huvanto_kontierung_gas::setupUi(QDialog* dialog)
 
     AbbruchButton = neuer_knopf(dialog, "AbbruchButton");
     OKButton = neuer_knopf(dialog, "OKButton");
-    // At least 150 wide; wider where the platform font needs it.
     AbbruchButton->setMinimumWidth(150);
     OKButton->setMinimumWidth(150);
     gridLayout->addWidget(AbbruchButton, 4, 0, 1, 2);
@@ -168,6 +167,8 @@ void ui_huvanto_kontierung_gas::setupUi(QDialog* dialog)
     gridLayout->addWidget(OKButton, 4, 6);
 
     retranslateUi(dialog);
+    // 150 wide, unless the platform font needs more.
+    for (QPushButton* k : {AbbruchButton, OKButton}) k->setMaximumWidth(qMax(150, k->sizeHint().width()));
 }
 
 void ui_huvanto_kontierung_gas::retranslateUi(QDialog* dialog)
