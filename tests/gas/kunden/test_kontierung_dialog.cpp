@@ -14,6 +14,7 @@
 
 #include "foundation/widgets/ccombobox.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QGroupBox>
 #include <QItemSelectionModel>
@@ -116,6 +117,7 @@ TEST_P(GasKontierung, VorgabenUndErsteAbfrage)
     EXPECT_EQ(d.fabnr->text(), QString("A9"));
     EXPECT_EQ(d.fverantwortlich->text(), QString("Niemand"));
     EXPECT_FALSE(d.OKButton->isEnabled());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "no wait cursor left behind";
     EXPECT_TRUE(d.tabelle->isColumnHidden(7));
     EXPECT_EQ(d.gib_modell()->index(0, 5).data(Qt::EditRole).toDate(), QDate(2026, 1, 1));
 }
