@@ -282,19 +282,21 @@ CGasTagesBericht::CGasTagesBericht(int modus_, QWidget* eltern, const CQString& 
 
 CGasTagesBericht::~CGasTagesBericht()
 {
-    // Closing the sub-window deletes it and with it this report; a report
-    // deleted on its own closes its frame.
-    if (unterfenster && unterfenster->widget() == this) {
-        unterfenster->setWidget(nullptr);
-        unterfenster->close();
+    // A frame that goes takes this report along and has forgotten it
+    // already; a report deleted on its own closes its frame.
+    if (unterfenster) {
+        CQMdiSubWindow* fenster = unterfenster.data();
+        unterfenster.clear();
+        if (fenster->widget() == this) fenster->setWidget(nullptr);
+        fenster->close();
     }
-    unterfenster.clear();
 }
 
 void CGasTagesBericht::zeige_als_unterfenster()
 {
     auto* fenster = new CQMdiSubWindow(0, nullptr);
     unterfenster = fenster;
+    connect(fenster, &CQMdiSubWindow::rahmen_geht_signal, this, [this] { unterfenster.clear(); });
     fenster->setWidget(this);
     fenster->setAttribute(Qt::WA_DeleteOnClose);
     if (QMdiArea* mdi = gib_mdi_bereich()) mdi->addSubWindow(fenster);

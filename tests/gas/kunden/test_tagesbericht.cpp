@@ -466,3 +466,28 @@ TEST_F(Tagesbericht, FormTexteTabfolgeUndBildschirmfoto)
     EXPECT_TRUE(pruefe_texte_passen(m.get()));
     EXPECT_TRUE(m->grab().save(ablage + QStringLiteral("/gas_monatsbericht.png")));
 }
+
+// The sub-window: titled by the mode, 900 x 500; closing it deletes the
+// report, deleting the report closes and deletes the sub-window.
+TEST_F(Tagesbericht, UnterfensterLebtMitDemBericht)
+{
+    QPointer<CGasTagesBericht> monat = new CGasTagesBericht(1, nullptr, CQString("Monatsbericht"));
+    monat->zeige_als_unterfenster();
+    QPointer<CQMdiSubWindow> rahmen = monat->gib_unterfenster();
+    ASSERT_TRUE(rahmen);
+    EXPECT_EQ(rahmen->windowTitle(), "V.ADRO Monatsbericht Gas");
+    EXPECT_EQ(rahmen->size(), QSize(900, 500));
+    EXPECT_TRUE(rahmen->testAttribute(Qt::WA_DeleteOnClose));
+    rahmen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(rahmen);
+    EXPECT_FALSE(monat);
+
+    auto* tag = new CGasTagesBericht(0, nullptr, CQString("Tagesbericht"));
+    tag->zeige_als_unterfenster();
+    rahmen = tag->gib_unterfenster();
+    EXPECT_EQ(rahmen->windowTitle(), "V.ADRO Tagesbericht Gas");
+    delete tag;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(rahmen);
+}
