@@ -12,7 +12,7 @@
 #include "foundation/gui/cqmdisubwindow.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/shell/cfiledialog.h"
-#include "foundation/shell/cqexcel.h"
+#include "foundation/shell/tabellen_export.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/verzeichnisse.h"
 #include "foundation/widgets/ccombobox.h"
@@ -23,8 +23,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateEdit>
-#include <QFile>
-#include <QFileInfo>
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QPushButton>
@@ -89,14 +87,6 @@ QString zaehler_text(unsigned n)
     return zahl.size() < 5 ? QString(5 - zahl.size(), QLatin1Char('0')) + zahl : zahl;
 }
 
-QString einzeilig(QString text, bool mit_tab)
-{
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (mit_tab) text.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    return text;
-}
-
 // In the Austrian variants the record's own mark; else any stage.
 bool hat_unterbrechung(const CGasStoerung& st)
 {
@@ -133,24 +123,6 @@ QString waehle(const QString& typ, const QString& vorschlag, const QString& endu
                                      titel, false, true);
 }
 
-// What differs between the daily and the monthly export.
-struct SExport {
-    QString vorschlag;
-    QString typ;
-    QString dialogtitel;
-    QString titel;
-    const char* vorlage;
-    const char* blatt;
-    std::vector<std::pair<int, int>> kopfzellen;
-    std::vector<QString> kopftexte;
-    int zaehlerspalte;
-    std::set<int> erstes_zeichen;
-    std::set<int> ohne_umbruch;
-    std::set<int> ohne_umbruch_tab;
-    int zahlspalte;  // -1: none
-    QString protokoll;
-};
-
 // The customer's template among the support files (.xlt, or .xltx for the
 // program's own back end); empty when there is none.
 QString vorlage(const char* name)
@@ -163,70 +135,14 @@ QString vorlage(const char* name)
     return QString();
 }
 
-void exportiere(CGasTagesBericht& bericht, const SExport& v)
+// Asks for the file and writes the table; the program's back end writes .xlsx.
+void exportiere(CGasTagesBericht& bericht, const QString& typ, const QString& vorschlag, const QString& dialogtitel,
+                const char* vorlagenname, STabellenExport& v)
 {
-    // The program's back end writes .xlsx.
-    const QString datei = waehle(v.typ, v.vorschlag, QStringLiteral(".xlsx"), v.dialogtitel);
+    const QString datei = waehle(typ, vorschlag, QStringLiteral(".xlsx"), dialogtitel);
     if (datei.isEmpty()) return;
-    QFile alt(datei);
-    if (alt.exists() && !alt.remove()) {
-        melde(&bericht, v.titel,
-              tr_b("Datei %1 kann nicht gelöscht werden! \n%2")
-                  .arg(datei, QCoreApplication::translate("QFile", alt.errorString().toUtf8().constData())));
-        return;
-    }
-    CQExcel excel(false, false, false);
-    if (excel.hat_fehler()) {
-        melde(&bericht, v.titel, tr_b("Verbinden mit Excel! \n%1").arg(QString(excel.gib_fehlertext())));
-        return;
-    }
-    excel.setze_vorlagendatei(CQString(vorlage(v.vorlage)));
-    if (!excel.erzeuge_exceltabelle(CQString(datei), CQString(v.blatt))) {
-        melde(&bericht, gib_programmname(), tr_b("Fehler beim Öffnen der Datei %1").arg(datei));
-        return;
-    }
-    CQTableView* liste = bericht.gib_form().listView;
-    liste->setze_sortierindikator(-1);
-    const QAbstractItemModel* modell = liste->model();
-    const int spalten = modell->columnCount();
-    const int zeilen = modell->rowCount();
-    for (size_t i = 0; i < v.kopfzellen.size(); ++i)
-        excel.setze_wert(v.kopfzellen[i].first, v.kopfzellen[i].second, CQString(v.kopftexte[i]));
-    for (int j = 0; j < zeilen; ++j) {
-        const int r = 6 + j;
-        if (r + 1 < zeilen + 6) excel.kopiere_zeile(r + 1, r + 2, false);
-        for (int k = 0; k < spalten; ++k) {
-            if (k == v.zaehlerspalte) continue;
-            const QVariant wert = modell->index(j, k).data();
-            if (k == v.zahlspalte) {
-                bool ok = false;
-                const double zahl = CQString(wert.toString()).toDouble(&ok);
-                if (wert.isValid() && !wert.toString().isEmpty() && ok) excel.setze_wert(r, k + 1, zahl, 0u);
-                continue;
-            }
-            QString text = wert.toString();
-            if (v.erstes_zeichen.count(k))
-                text = text.left(1);
-            else if (v.ohne_umbruch_tab.count(k))
-                text = einzeilig(text, true);
-            else if (v.ohne_umbruch.count(k))
-                text = einzeilig(text, false);
-            if (!text.isEmpty()) excel.setze_wert(r, k + 1, CQString(text));
-        }
-    }
-    // A failed save is a failure, never reported as done.
-    const bool gespeichert = excel.abspeichen();
-    const QString speicherfehler = excel.gib_fehlertext();
-    excel.zeige_excel();
-    const bool uebergeben = excel.schliessen(true, false);
-    if (!gespeichert || !uebergeben) {
-        QString text = gespeichert ? QString(excel.gib_fehlertext()) : speicherfehler;
-        if (text.isEmpty()) text = tr_b("Fehler beim Speichern der Datei %1").arg(datei);
-        melde(gib_hauptwidget(), gib_programmname(), text);
-        CQCat::gib_instanz()->error(CQString(text));
-        return;
-    }
-    CQCat::gib_instanz()->info(CQString(v.protokoll.arg(datei)));
+    v.vorlage = [vorlagenname](const QString&) { return vorlage(vorlagenname); };
+    exportiere_tabelle(&bericht, bericht.gib_form().listView, datei, v, melde);
 }
 
 }  // namespace
@@ -444,7 +360,7 @@ void CGasTagesBericht::fuelle_monatsbericht()
         setze(12, uhrzeit(st->gib_zeit(e_gs_v_wl_um12), true));
         const int kritisch = st->gib_minuten_bis_wl_um2(false);
         setze(13, kritisch == static_cast<int>(GAS_NICHT_GESETZT) ? QStringLiteral("-") : QString::number(kritisch));
-        setze(14, einzeilig(st->gib_bemerkung_30minuten(), false));
+        setze(14, als_eine_zeile(st->gib_bemerkung_30minuten(), false));
         setze(15, zaehler_text(zaehler++));
     }
     schliesse_fuellung();
@@ -453,45 +369,38 @@ void CGasTagesBericht::fuelle_monatsbericht()
 void CGasTagesBericht::exportiere_tagesbericht()
 {
     const QDate von = form.fvondatum->date();
-    SExport v;
-    v.vorschlag = QStringLiteral("tb_Gas_") + von.toString(Qt::ISODate);
-    v.typ = QStringLiteral("Tagesbericht_Gas");
-    v.dialogtitel = tr_b("Dateiname zum Speichern des Tagesberichtes vorgeben");
-    v.titel = tr_b("Tagesbericht Gas");
-    v.vorlage = "vadro_vorlage_tagesbericht_gas.xlt";
-    v.blatt = "Tagesbericht";
-    v.kopfzellen = {{2, 1}, {3, 3}};
-    v.kopftexte = {QStringLiteral("Tagesmeldung Gas"), von.toString(Qt::ISODate) + QStringLiteral("  06:00:00")};
-    if (form.fZeitbereich->isChecked()) {
-        v.kopfzellen.emplace_back(4, 3);
-        v.kopftexte.push_back(form.fbisdatum->date().addDays(1).toString(Qt::ISODate) + QStringLiteral("  06:00:00"));
-    }
-    v.zaehlerspalte = 17;
+    STabellenExport v;
+    v.blatt = QStringLiteral("Tagesbericht");
+    v.titel_loeschen = v.titel_excel = tr_b("Tagesbericht Gas");
+    v.protokoll = tr_b("Tagesbericht Gas %1");
+    v.kopfzellen = {{{2, 1}, QStringLiteral("Tagesmeldung Gas")},
+                    {{3, 3}, von.toString(Qt::ISODate) + QStringLiteral("  06:00:00")}};
+    if (form.fZeitbereich->isChecked())
+        v.kopfzellen.push_back(
+            {{4, 3}, form.fbisdatum->date().addDays(1).toString(Qt::ISODate) + QStringLiteral("  06:00:00")});
+    // The counter (the last column) stays out.
+    v.letzte_spalte = 16;
     v.erstes_zeichen = {10, 15};
     v.ohne_umbruch = {0, 6, 7, 9, 12, 13, 14};
-    v.zahlspalte = -1;
-    v.protokoll = tr_b("Tagesbericht Gas %1");
-    exportiere(*this, v);
+    exportiere(*this, QStringLiteral("Tagesbericht_Gas"), QStringLiteral("tb_Gas_") + von.toString(Qt::ISODate),
+               tr_b("Dateiname zum Speichern des Tagesberichtes vorgeben"), "vadro_vorlage_tagesbericht_gas.xlt", v);
 }
 
 void CGasTagesBericht::exportiere_monatsbericht()
 {
     const QString monat = form.MonatcB->currentText();
     const QString jahr = form.JahrcB->currentText();
-    SExport v;
-    v.vorschlag = QStringLiteral("mb_Gas_") + monat + QLatin1Char('_') + jahr;
-    v.typ = QStringLiteral("Monatsbericht_Gas");
-    v.dialogtitel = tr_b("Dateiname zum Speichern des Monatsberichtes vorgeben");
-    v.titel = tr_b("Monatsbericht Gas");
-    v.vorlage = "vadro_vorlage_monatsbericht_gas.xlt";
-    v.blatt = "Monatsbericht";
-    v.kopfzellen = {{3, 4}};
-    v.kopftexte = {monat + QLatin1Char(' ') + jahr};
-    v.zaehlerspalte = 15;
+    STabellenExport v;
+    v.blatt = QStringLiteral("Monatsbericht");
+    v.titel_loeschen = v.titel_excel = tr_b("Monatsbericht Gas");
+    v.protokoll = tr_b("Monatsbericht Gas %1");
+    v.kopfzellen = {{{3, 4}, monat + QLatin1Char(' ') + jahr}};
+    v.letzte_spalte = 14;
     v.erstes_zeichen = {7};
     v.ohne_umbruch = {0, 3, 4, 5, 9};
     v.ohne_umbruch_tab = {14};
     v.zahlspalte = SPALTE_SPUERWERT;
-    v.protokoll = tr_b("Monatsbericht Gas %1");
-    exportiere(*this, v);
+    v.nachkommastellen_wie_gezeigt = false;
+    exportiere(*this, QStringLiteral("Monatsbericht_Gas"), QStringLiteral("mb_Gas_") + monat + QLatin1Char('_') + jahr,
+               tr_b("Dateiname zum Speichern des Monatsberichtes vorgeben"), "vadro_vorlage_monatsbericht_gas.xlt", v);
 }

@@ -386,7 +386,8 @@ public:
 
 }  // namespace
 
-// A failed save is reported and logged as an error, never as done.
+// A failed save is reported and logged as an error, never as done, and
+// leaves no file.
 TEST_F(Tagesbericht, FehlgeschlagenesSpeichernIstFehler)
 {
     QTemporaryDir ordner;
@@ -400,6 +401,8 @@ TEST_F(Tagesbericht, FehlgeschlagenesSpeichernIstFehler)
     EXPECT_EQ(fmeldungen[0], QString(gib_programmname()) + "|Datenträger voll");
     EXPECT_TRUE(log.zeilen.contains("ERROR|Datenträger voll")) << log.zeilen.join('\n').toStdString();
     EXPECT_TRUE(log.zeilen.filter("INFO|Tagesbericht").isEmpty());
+    // Neither the chosen file nor a part of it is left.
+    EXPECT_TRUE(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 // The gas commands open a report window in the main window's MDI area.
