@@ -43,7 +43,7 @@ namespace {
 
 const QDate TAG(2024, 3, 5);
 
-class Tagesbericht : public ::testing::Test {
+class GasTagesbericht : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -138,7 +138,7 @@ protected:
 // and to the day before; a record without begin goes by its creation time;
 // one without either time, or without read right, is never listed; rows
 // come by time, equal times in load order.
-TEST_F(Tagesbericht, BerichtsfensterUndReihenfolge)
+TEST_F(GasTagesbericht, BerichtsfensterUndReihenfolge)
 {
     satz("spaet", "05.03.2024 23:00:00");
     satz("grenze_vorn", "05.03.2024 06:00:00");
@@ -172,7 +172,7 @@ TEST_F(Tagesbericht, BerichtsfensterUndReihenfolge)
 }
 
 // The cells of the daily table from one record's columns.
-TEST_F(Tagesbericht, TageszellenAusDemSatz)
+TEST_F(GasTagesbericht, TageszellenAusDemSatz)
 {
     CGasStoerung& a = satz("0815", "05.03.2024 08:00:00", true, 3);
     a.setze_zeit(e_gs_v_meld_zeit, CZeitVDN("05.03.2024 07:05:09"));
@@ -217,7 +217,7 @@ TEST_F(Tagesbericht, TageszellenAusDemSatz)
 // The monthly table lists only gas-smell messages of the chosen key year
 // whose record time lies in the month (the year of the time is not
 // compared); column 8 is a number, the critical time "-" when unknown.
-TEST_F(Tagesbericht, MonatsberichtAuswahlUndZellen)
+TEST_F(GasTagesbericht, MonatsberichtAuswahlUndZellen)
 {
     CGasStoerung& a = satz("M1", "15.01.2025 10:00:00", false, 99, 2024);
     a.setze_string(e_gs_s_meld_inhalt, CQString("1"));
@@ -251,7 +251,7 @@ TEST_F(Tagesbericht, MonatsberichtAuswahlUndZellen)
 
 // A new monthly report shows the month before today and its year; the
 // years of the loaded networks come first.
-TEST_F(Tagesbericht, MonatsvorauswahlVormonat)
+TEST_F(GasTagesbericht, MonatsvorauswahlVormonat)
 {
     CGasTagesBericht b(1, nullptr, CQString("Monatsbericht"));
     const QDate heute = QDate::currentDate();
@@ -286,7 +286,7 @@ QVariant wert(const CQExcelDatei::CBlatt& blatt, int z, int s)
 // row 6, the first letter of "VU J/N", line breaks as blanks, no counter,
 // no empty cell written; the end day only with a range; cancelling writes
 // nothing.
-TEST_F(Tagesbericht, TagesexportNachZelleGelesen)
+TEST_F(GasTagesbericht, TagesexportNachZelleGelesen)
 {
     QTemporaryDir ordner;
     CGasStoerung& a = satz("A", "05.03.2024 08:00:00");
@@ -338,7 +338,7 @@ TEST_F(Tagesbericht, TagesexportNachZelleGelesen)
 
 // The monthly workbook: the month header, the tracer value as a number, an
 // unset one left empty, the remark on one line.
-TEST_F(Tagesbericht, MonatsexportNachZelleGelesen)
+TEST_F(GasTagesbericht, MonatsexportNachZelleGelesen)
 {
     QTemporaryDir ordner;
     CGasStoerung& a = satz("M1", "03.01.2024 10:00:00", false);
@@ -388,7 +388,7 @@ public:
 
 // A failed save is reported and logged as an error, never as done, and
 // leaves no file.
-TEST_F(Tagesbericht, FehlgeschlagenesSpeichernIstFehler)
+TEST_F(GasTagesbericht, FehlgeschlagenesSpeichernIstFehler)
 {
     QTemporaryDir ordner;
     satz("A", "05.03.2024 08:00:00");
@@ -406,7 +406,7 @@ TEST_F(Tagesbericht, FehlgeschlagenesSpeichernIstFehler)
 }
 
 // The gas commands open a report window in the main window's MDI area.
-TEST_F(Tagesbericht, BefehleSindRegistriert)
+TEST_F(GasTagesbericht, BefehleSindRegistriert)
 {
     registriere_gas_tagesbericht();
     EXPECT_TRUE(gib_gas_befehl(EGasBefehl::vadro_tagesbericht));
@@ -427,7 +427,7 @@ QWidget* naechster_im_tab(QWidget* w)
 
 // The window: the widgets of the mode, the range box enabling the end day,
 // the tab chain, texts that fit, and a screenshot of each mode.
-TEST_F(Tagesbericht, FormTexteTabfolgeUndBildschirmfoto)
+TEST_F(GasTagesbericht, FormTexteTabfolgeUndBildschirmfoto)
 {
     CGasStoerung& a = satz("0815", "05.03.2024 08:00:00");
     a.setze_string(e_gs_s_stoer_ort, CQString("Nordstadt"));
@@ -472,7 +472,7 @@ TEST_F(Tagesbericht, FormTexteTabfolgeUndBildschirmfoto)
 
 // The sub-window: titled by the mode, 900 x 500; closing it deletes the
 // report, deleting the report closes and deletes the sub-window.
-TEST_F(Tagesbericht, UnterfensterLebtMitDemBericht)
+TEST_F(GasTagesbericht, UnterfensterLebtMitDemBericht)
 {
     QPointer<CGasTagesBericht> monat = new CGasTagesBericht(1, nullptr, CQString("Monatsbericht"));
     monat->zeige_als_unterfenster();
