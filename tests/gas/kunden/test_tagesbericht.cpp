@@ -22,6 +22,7 @@
 #include "foundation/widgets/zeittexte.h"
 
 #include "tests/support/formpruefung.h"
+#include "tests/support/excel_fehlspeicherung.h"
 #include "tests/support/logmitschnitt.h"
 
 #include <gtest/gtest.h>
@@ -362,29 +363,6 @@ TEST_F(GasTagesbericht, MonatsexportNachZelleGelesen)
     EXPECT_EQ(wert(*blatt, 6, 15).toString(), "a b c");
     EXPECT_FALSE(wert(*blatt, 6, 16).isValid());
 }
-
-namespace {
-
-// The program's back end whose final save fails.
-class CFehlspeicherung : public CQExcelDatei {
-public:
-    CFehlspeicherung() : CQExcelDatei(true) {}
-    bool abspeichen() override
-    {
-        if (++faufrufe == 1) return CQExcelDatei::abspeichen();
-        fkaputt = true;
-        return false;
-    }
-    bool hat_fehler() override { return fkaputt || CQExcelDatei::hat_fehler(); }
-    CQString gib_fehlertext() override
-    {
-        return fkaputt ? CQString("Datenträger voll") : CQExcelDatei::gib_fehlertext();
-    }
-    int faufrufe = 0;
-    bool fkaputt = false;
-};
-
-}  // namespace
 
 // A failed save is reported and logged as an error, never as done, and
 // leaves no file.
