@@ -472,3 +472,15 @@ TEST_F(GasTagesbericht, UnterfensterLebtMitDemBericht)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(rahmen);
 }
+
+// Without the test's seam the program's rights decide: with no rights layer
+// in this process neither a message nor a fault is readable, so none is
+// listed.
+TEST_F(GasTagesbericht, OhneRechteschichtWirdNichtsGelistet)
+{
+    satz("S1", "05.03.2024 08:00:00");
+    satz("M1", "05.03.2024 09:00:00", false);
+    EXPECT_EQ(spalte(*tagesbericht(TAG), 1).size(), 2);
+    CGasTagesBericht::gib_dienste().darf_lesen = {};
+    EXPECT_TRUE(spalte(*tagesbericht(TAG), 1).isEmpty());
+}
