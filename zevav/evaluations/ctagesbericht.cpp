@@ -7,6 +7,7 @@
 #include "foundation/shell/cqexcel.h"
 #include "foundation/shell/cqexceldatei.h"
 #include "foundation/shell/cqtableview.h"
+#include "foundation/shell/tabellen_export.h"
 #include "foundation/shell/widgethilfen.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/verzeichnisse.h"
@@ -24,8 +25,6 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
-#include <QFile>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -33,7 +32,6 @@
 #include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QSpacerItem>
-#include <QTemporaryDir>
 
 #include <cmath>
 #include <map>
@@ -142,20 +140,6 @@ std::pair<unsigned, unsigned> zaehle_stationen(const CStoerung& st, const std::v
             netz += n;
     }
     return {netz, kunde};
-}
-
-QString einzeilig(QString text, bool mit_tab)
-{
-    text.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    text.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    if (mit_tab) text.replace(QLatin1Char('\t'), QLatin1Char(' '));
-    return text;
-}
-
-int nachkommastellen(const QString& text)
-{
-    const int punkt = qMax(text.lastIndexOf(QLatin1Char('.')), text.lastIndexOf(QLatin1Char(',')));
-    return punkt < 0 ? 0 : text.size() - punkt - 1;
 }
 
 const QStringList& koepfe_ns()
@@ -672,89 +656,27 @@ QString waehle(QWidget* eltern, const QString& typ, const QString& vorschlag, co
                                      true);
 }
 
-// The export steps shared by every variant. The workbook is written under a
-// hidden name beside the chosen one and renamed when complete.
+// The export steps shared by every variant.
 void exportiere(CTagesBericht& bericht, const SExport& v, const QString& von, const QString& bis)
 {
-    CQTableView* liste = bericht.gib_liste();
     // The program's back end writes .xlsx only.
     const QString datei = waehle(gib_hauptwidget(), v.typ, v.vorschlag, QStringLiteral(".xlsx"));
     if (datei.isEmpty()) return;
-    QFile alt(datei);
-    if (alt.exists() && !alt.remove()) {
-        melde(&bericht, v.titel_loeschen, tr_t("Datei %1 kann nicht gelöscht werden! \n%2").arg(datei, alt.errorString()));
-        return;
-    }
-    const QString beginn = von + QStringLiteral("  06:00:00");
-    const bool zeitbereich = bericht.gib_zeitbereich()->isChecked();
-    const QString ende = bis + QStringLiteral("  06:00:00");
-    CQExcel excel(false, false, false);
-    if (excel.hat_fehler()) {
-        melde(&bericht, v.titel_excel, tr_t("Verbinden mit Excel! \n%1").arg(QString(excel.gib_fehlertext())));
-        return;
-    }
-    QTemporaryDir arbeitsordner;
-    const QString ersatz = arbeitsordner.isValid() ? arbeitsordner.filePath(QStringLiteral("vorlage.xlsx")) : QString();
-    excel.setze_vorlagendatei(CQString(CTagesBericht::gib_vorlage(bericht.gib_variante(), ersatz)));
-    const QFileInfo ziel(datei);
-    const QString teil = ziel.dir().filePath(QLatin1Char('.') + ziel.fileName() + QStringLiteral(".teil.xlsx"));
-    QFile::remove(teil);
-    auto fehlschlag = [&](QWidget* eltern, const QString& text, bool protokollieren) {
-        excel.schliessen(true, true);
-        QFile::remove(teil);
-        melde(eltern, gib_programmname(), text);
-        if (protokollieren) CQCat::gib_instanz()->error(CQString(text));
-    };
-    if (!excel.erzeuge_exceltabelle(CQString(teil), CQString(BLATT))) {
-        fehlschlag(&bericht, tr_t("Fehler beim Öffnen der Datei %1").arg(datei), false);
-        return;
-    }
-    if (!excel.setze_blatt(CQString(BLATT))) {
-        fehlschlag(gib_hauptwidget(), QStringLiteral("Konnte Blatt '%1' nicht finden.").arg(QLatin1String(BLATT)), true);
-        return;
-    }
-    liste->setze_sortierindikator(-1);
-    const QAbstractItemModel* modell = liste->model();
-    const int spalten = modell->columnCount();
-    const int zeilen = modell->rowCount();
-    if (v.mit_zeile2) excel.setze_wert(2, 1, CQString(v.zeile2));
-    excel.setze_wert(3, 4, CQString(beginn));
-    if (zeitbereich) excel.setze_wert(4, 4, CQString(ende));
-    for (int j = 0; j < zeilen; ++j) {
-        const int r = 6 + j;
-        if (r + 1 < zeilen + 6) excel.kopiere_zeile(r + 1, r + 2, false);
-        for (int k = 0; k < spalten && k <= v.letzte_spalte; ++k) {
-            QString text = modell->index(j, k).data().toString();
-            if (v.ohne_umbruch_tab.count(k))
-                text = einzeilig(text, true);
-            else if (v.ohne_umbruch.count(k))
-                text = einzeilig(text, false);
-            if (text.isEmpty()) continue;
-            if (k == v.zahlspalte) {
-                bool ok = false;
-                const double zahl = CQString(text).toDouble(&ok);
-                // As many decimals as the text shows: the number keeps its digits.
-                if (ok) excel.setze_wert(r, k + 1, zahl, static_cast<unsigned>(nachkommastellen(text)));
-            } else {
-                excel.setze_wert(r, k + 1, CQString(text));
-            }
-        }
-    }
-    const bool gespeichert = excel.abspeichen();
-    const QString speicherfehler = excel.gib_fehlertext();
-    excel.zeige_excel();
-    const bool uebergeben = excel.schliessen(true, false);
-    if (!gespeichert || !uebergeben) {
-        QString text = gespeichert ? QString(excel.gib_fehlertext()) : speicherfehler;
-        if (text.isEmpty()) text = tr_t("Fehler beim Speichern der Datei %1").arg(datei);
-        fehlschlag(gib_hauptwidget(), text, true);
-        return;
-    }
-    if (!QFile::rename(teil, datei)) {
-        fehlschlag(gib_hauptwidget(), tr_t("Fehler beim Speichern der Datei %1").arg(datei), true);
-        return;
-    }
-    CQCat::gib_instanz()->info(CQString(v.protokoll.arg(datei)));
+    STabellenExport e;
+    e.blatt = QString::fromLatin1(BLATT);
+    e.titel_loeschen = v.titel_loeschen;
+    e.titel_excel = v.titel_excel;
+    e.protokoll = v.protokoll;
+    const CTagesBericht::EVariante variante = bericht.gib_variante();
+    e.vorlage = [variante](const QString& ersatz) { return CTagesBericht::gib_vorlage(variante, ersatz); };
+    if (v.mit_zeile2) e.kopfzellen.push_back({{2, 1}, v.zeile2});
+    e.kopfzellen.push_back({{3, 4}, von + QStringLiteral("  06:00:00")});
+    if (bericht.gib_zeitbereich()->isChecked()) e.kopfzellen.push_back({{4, 4}, bis + QStringLiteral("  06:00:00")});
+    e.letzte_spalte = v.letzte_spalte;
+    e.ohne_umbruch = v.ohne_umbruch;
+    e.ohne_umbruch_tab = v.ohne_umbruch_tab;
+    e.zahlspalte = v.zahlspalte;
+    exportiere_tabelle(&bericht, bericht.gib_liste(), datei, e, melde);
 }
 
 QString auswahl_teil(const CComboBox* gruppe)

@@ -17,6 +17,7 @@
 #include "tests/support/formpruefung.h"
 #include "tests/users/db/bv_testdatenbank.h"
 #include "users/rechte/caclgroup.h"
+#include "tests/support/excel_fehlspeicherung.h"
 #include "tests/support/logmitschnitt.h"
 
 #include <gtest/gtest.h>
@@ -287,29 +288,6 @@ TEST_F(Tagesbericht, ExportNachZelleGelesen)
     b->SlotExportBericht();
     EXPECT_TRUE(fmeldungen.isEmpty());
 }
-
-namespace {
-
-// The program's back end whose final save fails.
-class CFehlspeicherung : public CQExcelDatei {
-public:
-    CFehlspeicherung() : CQExcelDatei(true) {}
-    bool abspeichen() override
-    {
-        if (++faufrufe == 1) return CQExcelDatei::abspeichen();
-        fkaputt = true;
-        return false;
-    }
-    bool hat_fehler() override { return fkaputt || CQExcelDatei::hat_fehler(); }
-    CQString gib_fehlertext() override
-    {
-        return fkaputt ? CQString("Datenträger voll") : CQExcelDatei::gib_fehlertext();
-    }
-    int faufrufe = 0;
-    bool fkaputt = false;
-};
-
-}  // namespace
 
 // A failed save is a failure: reported, never logged as done, and no file
 // (neither the chosen one nor a part) is left.

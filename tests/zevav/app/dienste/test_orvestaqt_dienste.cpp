@@ -72,6 +72,7 @@
 #include "zevav/evaluations/causwertmittlanzahlvu_anbindung.h"
 #include "zevav/evaluations/covsdateninterface.h"
 #include "zevav/evaluations/ctagesbericht.h"
+#include "gas/kunden/cgastagesbericht.h"
 #include "zevav/evaluations/disqual_regional.h"
 #include "zevav/evaluations/stammdaten_anbindung.h"
 #include "zevav/evaluations/stoeliste_anbindung.h"
@@ -580,6 +581,10 @@ std::vector<SDienst> dienste()
     // zevav/evaluations/ctagesbericht.h
     ORV_DIENST("zevav/evaluations/ctagesbericht.h", CTagesBericht::gib_dienste(), waehle_datei),
     ORV_DIENST("zevav/evaluations/ctagesbericht.h", CTagesBericht::gib_dienste(), melde_fehler),
+    // gas/kunden/cgastagesbericht.h
+    ORV_DIENST("gas/kunden/cgastagesbericht.h", CGasTagesBericht::gib_dienste(), waehle_datei),
+    ORV_DIENST("gas/kunden/cgastagesbericht.h", CGasTagesBericht::gib_dienste(), melde_fehler),
+    ORV_DIENST("gas/kunden/cgastagesbericht.h", CGasTagesBericht::gib_dienste(), darf_lesen),
     // zevav/app/programm_batch.h
     ORV_DIENST("zevav/app/programm_batch.h", CZevavBatch::gib_instanz().gib_batch_befehle(), importiere_netzdatei),
     ORV_DIENST("zevav/app/programm_batch.h", CZevavBatch::gib_instanz().gib_batch_befehle(), importiere_stoerungsdatei),
@@ -772,6 +777,9 @@ const std::vector<std::pair<std::string, std::string>>& ohne_startregistrierung(
         {"zevav/evaluations/causwertmittlanzahlvu_anbindung.h:fuehre_dialog_aus", "leer: die eingebaute Vorgabe"},
         {"zevav/evaluations/ctagesbericht.h:waehle_datei", "leer: die eingebaute Vorgabe"},
         {"zevav/evaluations/ctagesbericht.h:melde_fehler", "leer: die eingebaute Vorgabe"},
+        {"gas/kunden/cgastagesbericht.h:waehle_datei", "leer: die eingebaute Vorgabe"},
+        {"gas/kunden/cgastagesbericht.h:melde_fehler", "leer: die eingebaute Vorgabe"},
+        {"gas/kunden/cgastagesbericht.h:darf_lesen", "leer: die eingebaute Vorgabe"},
         {"zevav/app/zevav_anbindung.h:setze_einstellungsmodul", "leer: die Einstellungen erreichen das Modul über gib_zevav_modul"},
         {"zevav/app/zevav_anbindung.h:uebergib_bv_datenbank", "leer: das Protokoll nimmt die Benutzerverwaltungsdatenbank bei jedem Lesen und Schreiben selbst"},
         {"zevav/app/zevav_anbindung.h:installiere_hilfesystem", "leer: F1 öffnet die Hilfe programmweit über den Filter von richte_hilfe_ein"},
@@ -865,6 +873,7 @@ const std::set<std::string>& keine_dienste()
         "zevav/db/stoerung_abfragen.h:zeile",
         "zevav/master/einspeisendes_netz.h:ausfuehren",
         "zevav/model/stoerungsnummer_vorschlag.h:ist_vergeben",
+        "foundation/shell/tabellen_export.h:vorlage",
         // Entries of registries by kind (customer items, VDN registers): each
         // kind is registered by its own layer and checked where it is used.
         "zevav/entry/fehlerort_items.h:erzeuge",
@@ -957,6 +966,7 @@ const std::set<std::string>& keine_haken_typen()
         "gas/forms/gas_netzseiten.h:FGasNetzSeite",
         "gas/forms/gas_netzseiten.h:FOdorierungSeite",
         "gas/kunden/cgassapimport.h:FZelle",
+        "foundation/shell/tabellen_export.h:FTabellenMeldung",
     };
     return liste;
 }
