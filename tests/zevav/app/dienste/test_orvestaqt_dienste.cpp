@@ -45,6 +45,7 @@
 #include "gas/detail/gasweiterleitung_dienste.h"
 #include "gas/forms/gas_seiten.h"
 #include "gas/seiten/unterbrechung/gas_unterbrechung_dienste.h"
+#include "gas/kunden/cgasvu_generator.h"
 #include "gas/detail/gasstoerungsmeldung_dienste.h"
 #include "gas/gas_befehl_dienste.h"
 #include "gas/gas_formular_dienste.h"
@@ -137,6 +138,10 @@ using orvesta::test::SOffenerDienst;
 std::vector<SDienst> dienste()
 {
     return {
+    ORV_DIENST("gas/kunden/cgasvu_generator.h", gib_gas_vu_anschlussquellen(), bezirke),
+    ORV_DIENST("gas/kunden/cgasvu_generator.h", gib_gas_vu_anschlussquellen(), versorgungsbereiche),
+    ORV_DIENST("gas/kunden/cgasvu_generator.h", gib_gas_vu_anschlussquellen(), gemeinden),
+    ORV_DIENST("gas/kunden/cgasvu_generator.h", gib_gas_vu_anschlussquellen(), anschluesse),
     // gas/model/gas_plausi_dienste.h
     ORV_DIENST("gas/model/gas_plausi_dienste.h", gib_gas_plausi_dienste(), plausibilisiere),
     ORV_DIENST("gas/model/gas_plausi_dienste.h", gib_gas_plausi_dienste(), setze_plausi_ergebnisse),
@@ -714,7 +719,6 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/gas_befehl_dienste.h", "uebersetze_gis_ereignis", 77},
         {"gas/model/gas_fremddienste.h", "FGasZuordnungseintrag", 77},
         {"gas/cgasjobs.h", "FGasSapImport", 77},
-        {"gas/seiten/unterbrechung/gas_unterbrechung_dienste.h", "FGasVUGenerator", 77},
         {"gas/meldung/gasereignis_strassen.h", "FGasOrtsliste", 77},
         {"gas/meldung/gasereignis_strassen.h", "FGasNcListe", 77},
         {"gas/meldung/gasereignis_strassen.h", "FGasSendeMeldung", 77},
