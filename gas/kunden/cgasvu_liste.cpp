@@ -9,6 +9,8 @@
 
 #include "users/verwaltung/benannte_bilder.h"
 
+#include "evaluations/causwahl_mitfilter.h"
+
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/cqtableview.h"
 #include "foundation/shell/einstellung.h"
@@ -59,17 +61,7 @@ bool CGasVU_SortFilterProxyModel::filterAcceptsRow(int, const QModelIndex&) cons
 
 bool CGasVU_SortFilterProxyModel::lessThan(const QModelIndex& left, const QModelIndex& right) const
 {
-    const QVariant l = sourceModel()->data(left, Qt::DisplayRole);
-    const QVariant r = sourceModel()->data(right, Qt::DisplayRole);
-    switch (static_cast<QMetaType::Type>(l.type())) {
-    case QMetaType::Int: return l.toInt() < r.toInt();
-    case QMetaType::UInt: return l.toUInt() < r.toUInt();
-    case QMetaType::Double: return l.toDouble() < r.toDouble();
-    case QMetaType::QDate: return l.toDate() < r.toDate();
-    case QMetaType::QTime: return l.toTime() < r.toTime();
-    case QMetaType::QDateTime: return l.toDateTime() < r.toDateTime();
-    default: return QString::localeAwareCompare(l.toString(), r.toString()) < 0;
-    }
+    return ist_kleiner_nach_typ(sourceModel()->data(left, Qt::DisplayRole), sourceModel()->data(right, Qt::DisplayRole));
 }
 
 // ---- the list
