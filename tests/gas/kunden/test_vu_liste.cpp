@@ -5,6 +5,7 @@
 // the supply-interruption tab through the registered slot.
 #include "gas/kunden/cgasvu_liste.h"
 #include "gas/kunden/gas_vu_registrierung.h"
+#include "gas/seiten/unterbrechung/cgasunterbr_einzel.h"
 #include "gas/seiten/unterbrechung/gas_unterbrechung_dienste.h"
 
 #include "foundation/shell/cqtableview.h"
@@ -16,6 +17,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QStandardItemModel>
+#include <QTimer>
 
 using namespace orvesta::test;
 
@@ -218,6 +220,33 @@ TEST_F(VuListeTest, DeletingAStageOnTheTabRemovesItsRowAndTheTotalsFollow)
     l->setze_menueindex(QModelIndex());
     l->LoescheVUStufe();
     EXPECT_EQ(s->gib_versorgungsstufen().size(), 1u);
+}
+
+TEST_F(VuListeTest, MaskeOpensTheStageOfTheCellAndWithoutACellNothing)
+{
+    CGasStoerung* s = stoerung_der_druckstufe(2);
+    stufe(s, zeit(5, 12, 0), zeit(5, 13, 0));
+    CGasVersorgungsstufen* frueh = stufe(s, zeit(5, 8, 0), zeit(5, 9, 0));
+    CGasVU_liste& l = liste(s);
+    std::vector<CGasVersorgungsstufen*> geoeffnet;
+    QTimer schliesser;
+    schliesser.setInterval(20);
+    QObject::connect(&schliesser, &QTimer::timeout, [&] {
+        if (auto* d = qobject_cast<CGasUnterbr_Einzel*>(QApplication::activeModalWidget())) {
+            geoeffnet.push_back(d->gib_stufe());
+            d->close();
+        }
+    });
+    schliesser.start();
+    l.setze_menueindex(QModelIndex());
+    l.MaskeVUStufe();
+    EXPECT_TRUE(geoeffnet.empty());
+    // Displayed by begin: the early stage is row 0.
+    l.setze_menueindex(l.gib_proxy()->index(0, 4));
+    l.MaskeVUStufe();
+    ASSERT_EQ(geoeffnet.size(), 1u);
+    EXPECT_EQ(geoeffnet.front(), frueh);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TEST_F(VuListeTest, CopyingOneSelectedRowGivesTheTitlesAndItsTexts)
