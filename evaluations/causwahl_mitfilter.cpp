@@ -30,6 +30,11 @@ bool CSortFilterProxyModel::lessThan(const QModelIndex& left, const QModelIndex&
     // passed, so the fixed rows keep their place on top.
     const int zeile = sortOrder() == Qt::AscendingOrder ? right.row() : left.row();
     if (zeile < ffixzeilen) return false;
+    return ist_kleiner_nach_typ(l, r);
+}
+
+bool ist_kleiner_nach_typ(const QVariant& l, const QVariant& r)
+{
     switch (l.userType()) {
     case QMetaType::Int: return l.toInt() < r.toInt();
     case QMetaType::UInt: return l.toUInt() < r.toUInt();

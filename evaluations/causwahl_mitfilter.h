@@ -21,6 +21,10 @@
 
 class QStandardItemModel;
 
+// By the left value's type: numbers, dates and times by value, anything
+// else as locale-aware text.
+bool ist_kleiner_nach_typ(const QVariant& links, const QVariant& rechts);
+
 // Proxy between the table's model and its view: hides no row, keeps the
 // leading fixed rows (red list and separator) on top whichever column and
 // direction is sorted, and compares cells by the type of their value.

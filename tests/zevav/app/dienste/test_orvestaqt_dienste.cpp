@@ -45,6 +45,7 @@
 #include "gas/detail/gasweiterleitung_dienste.h"
 #include "gas/forms/gas_seiten.h"
 #include "gas/seiten/unterbrechung/gas_unterbrechung_dienste.h"
+#include "gas/kunden/cgasvu_generator.h"
 #include "gas/detail/gasstoerungsmeldung_dienste.h"
 #include "gas/gas_befehl_dienste.h"
 #include "gas/gas_formular_dienste.h"
@@ -138,6 +139,10 @@ using orvesta::test::SOffenerDienst;
 std::vector<SDienst> dienste()
 {
     return {
+    ORV_DIENST("gas/kunden/cgasvu_generator.h", gib_gas_vu_anschlussquellen(), bezirke),
+    ORV_DIENST("gas/kunden/cgasvu_generator.h", gib_gas_vu_anschlussquellen(), versorgungsbereiche),
+    ORV_DIENST("gas/kunden/cgasvu_generator.h", gib_gas_vu_anschlussquellen(), gemeinden),
+    ORV_DIENST("gas/kunden/cgasvu_generator.h", gib_gas_vu_anschlussquellen(), anschluesse),
     // gas/model/gas_plausi_dienste.h
     ORV_DIENST("gas/model/gas_plausi_dienste.h", gib_gas_plausi_dienste(), plausibilisiere),
     ORV_DIENST("gas/model/gas_plausi_dienste.h", gib_gas_plausi_dienste(), setze_plausi_ergebnisse),
@@ -713,8 +718,6 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/gas_befehl_dienste.h", "gas_assistent", 78},
         {"gas/gas_befehl_dienste.h", "schreibe_erhebungsbogen", 81},
         {"gas/gas_befehl_dienste.h", "importiere_erhebungsbogen", 81},
-        {"gas/seiten/unterbrechung/gas_unterbrechung_dienste.h", "FGasVUListe", 77},
-        {"gas/seiten/unterbrechung/gas_unterbrechung_dienste.h", "FGasVUGenerator", 77},
         {"gas/meldung/gasereignis_strassen.h", "FGasSendeMeldung", 77},
         {"gas/forms/gas_seiten.h", "zeige_stoerungsbericht", 77},
         {"gas/forms/gas_seiten.h", "sende_dvgw_ereignis", 81},
