@@ -4,6 +4,7 @@
 #include "gas/kunden/cgasnetzfunktionen_sql.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"
+#include "gas/model/registrierung_gas.h"
 #include "gas/seiten/ceintritthuvanto_widget.h"
 
 #include "foundation/core/fangen.h"
@@ -32,15 +33,16 @@ const char* const kTabelle = "ORVESTA_KONTIERUNG";
 
 QString ui_text(const char* text) { return QCoreApplication::translate("ui_huvanto_kontierung_gas", text); }
 
+// The five filter settings of the gas registration.
 CQStringSteuer& filter_variable(int i)
 {
-    static CQStringSteuer* variablen[] = {
-        new CQStringSteuer(CQString("/Privat/KontierungsfilterGas/Abrechungsnummer"), "", CQString(""), false),
-        new CQStringSteuer(CQString("/Privat/KontierungsfilterGas/Abrechungsbeschreibung"), "", CQString(""), false),
-        new CQStringSteuer(CQString("/Privat/KontierungsfilterGas/Nummer"), "", CQString(""), false),
-        new CQStringSteuer(CQString("/Privat/KontierungsfilterGas/Kontierungsbeschreibung"), "", CQString(""), false),
-        new CQStringSteuer(CQString("/Privat/KontierungsfilterGas/Verantwortlich"), "", CQString(""), false)};
-    return *variablen[i];
+    using F = CQStringSteuer& (*)();
+    static const F variablen[] = {gib_sv_gas_kontierungsfiltergas_abrechungsnummer,
+                                  gib_sv_gas_kontierungsfiltergas_abrechungsbeschreibung,
+                                  gib_sv_gas_kontierungsfiltergas_nummer,
+                                  gib_sv_gas_kontierungsfiltergas_kontierungsbeschreibung,
+                                  gib_sv_gas_kontierungsfiltergas_verantwortlich};
+    return variablen[i]();
 }
 
 QLabel* neues_label(QWidget* eltern, const char* name)
