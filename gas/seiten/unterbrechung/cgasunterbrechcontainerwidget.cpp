@@ -49,7 +49,9 @@ CGasUnterbrechContainerWidget::CGasUnterbrechContainerWidget(QWidget* eltern, co
         fzeilenlayout->setSpacing(1);
         fzeilenlayout->setContentsMargins(1, 1, 1, 1);
         fzeilenbereich->show();
+        // The spacer stays below the rows; the row layout owns it.
         fspacer = new QSpacerItem(20, 38, QSizePolicy::Minimum, QSizePolicy::Expanding);
+        fzeilenlayout->addItem(fspacer);
         fscroll->viewport()->setBackgroundRole(QPalette::Window);
         fscroll->viewport()->setAutoFillBackground(true);
         fgrid->addWidget(fscroll, 1, 0);
