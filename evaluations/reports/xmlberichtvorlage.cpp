@@ -87,22 +87,28 @@ bool CXmlBerichtVorlage::kopiere_vorlage(const QString& vorlage, const QString& 
     return kopie.error() == QFileDevice::NoError;
 }
 
-QString CXmlBerichtVorlage::ersetze_variablen(const QString& zeile)
+QString ersetze_dollarvariablen(const QString& zeile, const std::function<QString(const QString&)>& wert,
+                                bool unicode_woerter)
 {
-    // One pass over whole names: "$LOGO" never eats the start of "$LOGO2",
-    // and values are not searched again.
-    static const QRegularExpression VARIABLE(QStringLiteral("(\\$\\w*)"));
+    static const QRegularExpression ASCII(QStringLiteral("(\\$\\w*)"));
+    static const QRegularExpression UNICODE(QStringLiteral("(\\$\\w*)"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
     QString ergebnis;
     int bis = 0;
-    auto treffer = VARIABLE.globalMatch(zeile);
+    auto treffer = (unicode_woerter ? UNICODE : ASCII).globalMatch(zeile);
     while (treffer.hasNext()) {
         const auto t = treffer.next();
         ergebnis += zeile.midRef(bis, t.capturedStart() - bis);
-        ergebnis += gib_variablenwert(t.captured(1));
+        ergebnis += wert ? wert(t.captured(1)) : t.captured(1);
         bis = t.capturedEnd();
     }
     ergebnis += zeile.midRef(bis);
     return ergebnis;
+}
+
+QString CXmlBerichtVorlage::ersetze_variablen(const QString& zeile)
+{
+    return ersetze_dollarvariablen(zeile, [this](const QString& variable) { return gib_variablenwert(variable); });
 }
 
 QString CXmlBerichtVorlage::gib_variablenwert(const QString& variable)

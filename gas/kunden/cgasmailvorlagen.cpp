@@ -2,9 +2,10 @@
 
 #include "gas/model/cgasstoerung.h"
 
+#include "evaluations/reports/xmlberichtvorlage.h"
+
 #include <QDateTime>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTextCodec>
 
 namespace {
@@ -38,21 +39,14 @@ QString gib_block(const CGasStoerung* stoerung, int n)
 
 QString ersetze_gas_variablen(const QString& zeile, const FGasVariablenwert& wert, bool leer_als_nbsp)
 {
-    static const QRegularExpression WORT(QStringLiteral("(\\$\\w*)"), QRegularExpression::UseUnicodePropertiesOption);
-    QString ergebnis;
-    int pos = 0;
-    auto treffer = WORT.globalMatch(zeile);
-    while (treffer.hasNext()) {
-        const QRegularExpressionMatch m = treffer.next();
-        ergebnis += zeile.midRef(pos, m.capturedStart() - pos);
-        pos = m.capturedEnd();
-        const QString variable = m.captured(1);
-        QString text = wert ? wert(variable) : variable;
-        if (leer_als_nbsp && text.isEmpty()) text = QStringLiteral("&nbsp;");
-        ergebnis += text;
-    }
-    ergebnis += zeile.midRef(pos);
-    return ergebnis;
+    return ersetze_dollarvariablen(
+        zeile,
+        [&](const QString& variable) {
+            QString text = wert ? wert(variable) : variable;
+            if (leer_als_nbsp && text.isEmpty()) text = QStringLiteral("&nbsp;");
+            return text;
+        },
+        true);
 }
 
 SGasMailtext erzeuge_gas_mailtext(const QStringList& zeilen, EGasVorlagenart art, const FGasVariablenwert& wert)

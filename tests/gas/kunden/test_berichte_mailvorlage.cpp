@@ -94,6 +94,14 @@ TEST(GasMailvariablen, AShortNameDoesNotEatTheStartOfALongerOne)
     EXPECT_EQ(ersetze_gas_variablen(QStringLiteral("$kurzlang/$kurz"), WERTE, false), QStringLiteral("KL/K"));
 }
 
+TEST(GasMailvariablen, NamesIncludeNonAsciiLetters)
+{
+    const FGasVariablenwert wert = [](const QString& v) {
+        return v == QStringLiteral("$kurzöl") ? QStringLiteral("Ö") : v == QLatin1String("$kurz") ? "K" : v;
+    };
+    EXPECT_EQ(ersetze_gas_variablen(QStringLiteral("$kurzöl $kurz"), wert, false), QStringLiteral("Ö K"));
+}
+
 TEST(GasMailvariablen, InsertedValuesAreNotScannedAgain)
 {
     EXPECT_EQ(ersetze_gas_variablen(QStringLiteral("[$dollar]"), WERTE, false), QStringLiteral("[$kurz]"));
