@@ -145,3 +145,17 @@ QString CXmlBerichtVorlage::gib_variablenwert(const QString& variable)
     }
     return variable;
 }
+
+void wandle_mail_entitaeten(QString& text)
+{
+    text.remove(QStringLiteral("&nbsp;"));
+    text.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
+    const std::pair<const char*, const char*> umlaute[] = {{"&auml;", "ä"}, {"&Auml;", "Ä"}, {"&ouml;", "ö"},
+                                                           {"&Ouml;", "Ö"}, {"&uuml;", "ü"}, {"&Uuml;", "Ü"},
+                                                           {"&szlig;", "ß"}};
+    for (const auto& e : umlaute) text.replace(QString::fromUtf8(e.first), QString::fromUtf8(e.second));
+    text.replace(QChar(0x00AC), QChar(0x20AC));
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+}

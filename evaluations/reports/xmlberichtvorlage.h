@@ -16,6 +16,11 @@
 QString ersetze_dollarvariablen(const QString& zeile, const std::function<QString(const QString&)>& wert,
                                 bool unicode_woerter = false);
 
+// The HTML entities of a mail-body template turned into plain text, in this
+// order: "&nbsp;" removed, "<br>" a line end, the umlauts and "&szlig;",
+// "¬" the euro sign, "&quot;", "&gt;", "&lt;".
+void wandle_mail_entitaeten(QString& text);
+
 class CXmlBerichtVorlage {
     Q_DECLARE_TR_FUNCTIONS(CXmlBerichtVorlage)
 public:

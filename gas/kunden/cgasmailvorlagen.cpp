@@ -12,20 +12,6 @@ namespace {
 
 const QString BETREFF = QStringLiteral("$BETREFF[");
 
-void wandle_entitaeten(QString& text)
-{
-    text.remove(QStringLiteral("&nbsp;"));
-    text.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
-    const std::pair<const char*, const char*> umlaute[] = {{"&auml;", "ä"}, {"&Auml;", "Ä"}, {"&ouml;", "ö"},
-                                                           {"&Ouml;", "Ö"}, {"&uuml;", "ü"}, {"&Uuml;", "Ü"},
-                                                           {"&szlig;", "ß"}};
-    for (const auto& e : umlaute) text.replace(QString::fromUtf8(e.first), QString::fromUtf8(e.second));
-    text.replace(QChar(0x00AC), QChar(0x20AC));
-    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
-}
-
 // Block n (0-based) of the packed comment; empty when missing.
 QString gib_block(const CGasStoerung* stoerung, int n)
 {
@@ -82,7 +68,7 @@ SGasMailtext erzeuge_gas_mailtext(const QStringList& zeilen, EGasVorlagenart art
         ergebnis.betreff = teil.mid(BETREFF.size(), teil.size() - BETREFF.size() - 1);
         ergebnis.hat_betreff = true;
     }
-    wandle_entitaeten(text);
+    wandle_mail_entitaeten(text);
     return ergebnis;
 }
 
