@@ -21,24 +21,6 @@ namespace {
 
 constexpr int BNA_ZEITLIMIT_S = 120;
 
-bool schreibe_text(const QString& pfad, const QString& text, QIODevice::OpenMode modus)
-{
-    QFile datei(pfad);
-    if (!datei.open(modus | QIODevice::WriteOnly | QIODevice::Text)) return false;
-    const QByteArray bytes = text.toUtf8();
-    return datei.write(bytes) == bytes.size() && datei.flush();
-}
-
-// The tool's report as text; empty when missing, unreadable or blank.
-QString lies_bericht(const QString& pfad)
-{
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) return QString();
-    const QByteArray inhalt = datei.readAll();
-    const QString text = QTextCodec::codecForHtml(inhalt, QTextCodec::codecForName("UTF-8"))->toUnicode(inhalt);
-    return text.trimmed().isEmpty() ? QString() : text;
-}
-
 }  // namespace
 
 CGasXmlBericht::CGasXmlBericht(QWidget* eltern, const CQString& name, bool browseroption)
@@ -48,22 +30,6 @@ CGasXmlBericht::CGasXmlBericht(QWidget* eltern, const CQString& name, bool brows
 }
 
 CGasXmlBericht::~CGasXmlBericht() = default;
-
-QString CGasXmlBericht::gib_bna_sender()
-{
-    const QFileInfo konfiguriert{QString(gib_bna_sender_pfad())};
-    if (!konfiguriert.filePath().isEmpty() && konfiguriert.isAbsolute() && konfiguriert.isFile() &&
-        konfiguriert.isExecutable())
-        return konfiguriert.absoluteFilePath();
-#ifdef Q_OS_WIN
-    const QString datei = QStringLiteral("bna_sender.exe");
-#else
-    const QString datei = QStringLiteral("bna_sender");
-#endif
-    const QFileInfo info(gib_support_dir(false).absolutePath() + QStringLiteral("/bin/") + datei);
-    if (!info.isFile() || !info.isExecutable()) return QString();
-    return info.absoluteFilePath();
-}
 
 void CGasXmlBericht::sendenBNA(const CQString& ordner, const CQString& ergebnisseite, const CQString& steuerdatei,
                                const CQString& kontrollnummer, FBnaFertig fertig)
@@ -86,7 +52,8 @@ void CGasXmlBericht::sendenBNA(const CQString& ordner, const CQString& ergebniss
 
     ffehlerseite_alt = gib_protokollseite();
     fprotokolldatei = CQString(QString(gib_basisverzeichnis()) + QStringLiteral(".protokoll_bna_sender.html"));
-    if (!schreibe_text(fprotokolldatei, QString(gib_protokollkopf()) + QLatin1Char('\n'), QIODevice::Truncate)) {
+    if (!schreibe_text(fprotokolldatei, QString(gib_protokollkopf()) + QLatin1Char('\n'),
+                       QIODevice::Truncate | QIODevice::Text)) {
         CQCat::gib_instanz()->error(
             CQString(tr("Konnte Ausgabedatei '%1' nicht oeffnen.").arg(QString(fprotokolldatei))));
         // The caller must not wait for a run that never starts.
@@ -104,7 +71,7 @@ void CGasXmlBericht::sendenBNA(const CQString& ordner, const CQString& ergebniss
                 .arg(QStringLiteral("bna_sender"), gib_support_dir(false).absolutePath() + QStringLiteral("/bin"));
         CQCat::gib_instanz()->error(CQString(text));
         schreibe_text(fprotokolldatei, QStringLiteral("<p><b>") + text.toHtmlEscaped() + QStringLiteral("</b></p>\n"),
-                      QIODevice::Append);
+                      QIODevice::Append | QIODevice::Text);
         fprozessfehler = true;
     } else if (!fprozessfehler) {
         auto* prozess = new CProzess(this, QString(titel), tr("Datenübertragung an die BNetzA - Bitte warten !"));
@@ -135,8 +102,8 @@ void CGasXmlBericht::slot_sendenBNA_process_fertig()
         schreibe_text(fprotokolldatei,
                       QStringLiteral("<p><b>") + tr("Der Prozess wurde fehlerhaft beendet !") +
                           QStringLiteral("</b></p>\n"),
-                      QIODevice::Append);
-    const QString bericht = fgelaufen ? lies_bericht(seite) : QString();
+                      QIODevice::Append | QIODevice::Text);
+    const QString bericht = fgelaufen ? lies_ergebnisseite(seite) : QString();
     const bool mit_bericht = !bericht.isEmpty();
     if (mit_bericht) {
         QTextDocument dokument;
@@ -145,14 +112,15 @@ void CGasXmlBericht::slot_sendenBNA_process_fertig()
         QTextCursor anfang(&dokument);
         anfang.movePosition(QTextCursor::Start);
         anfang.insertHtml(QString(gib_protokollkopf()).replace(QStringLiteral("h1"), QStringLiteral("h2")));
-        if (!schreibe_text(fprotokolldatei, dokument.toHtml() + QLatin1Char('\n'), QIODevice::Truncate))
+        if (!schreibe_text(fprotokolldatei, dokument.toHtml() + QLatin1Char('\n'),
+                           QIODevice::Truncate | QIODevice::Text))
             fprozessfehler = true;
     } else {
         fprozessfehler = true;
         schreibe_text(fprotokolldatei,
                       QStringLiteral("<p><b>") + tr("Es wurde kein Protokoll erzeugt !") +
                           QStringLiteral("</b></p>\n<BR>\n"),
-                      QIODevice::Append);
+                      QIODevice::Append | QIODevice::Text);
     }
     setze_protokollseite(ffehlerseite_alt);
     setze_wartecursor(false);

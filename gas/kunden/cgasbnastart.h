@@ -28,11 +28,6 @@ public:
     const CQString& gib_protokolldatei() const { return fprotokolldatei; }
     CGasXmlBericht* gib_bna_fehlerbericht() const { return fbna_fehlerbericht.data(); }
 
-    // The upload tool: the configured program when it is an absolute path
-    // to an executable, else the one in the support folder's bin; empty
-    // when there is none.
-    static QString gib_bna_sender();
-
 private:
     void slot_sendenBNA_process_fertig();
 
