@@ -1,4 +1,4 @@
-#include "gas/kunden/cgasbnastart.h"
+#include "gas/kunden/cgasxmlbericht.h"
 
 #include "foundation/core/fangen.h"
 #include "foundation/gui/covmisc.h"

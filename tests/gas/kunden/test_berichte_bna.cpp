@@ -1,7 +1,7 @@
 // The gas upload through a stand-in bna_sender in support/bin: its command
 // line (no control number on it), standard input, the protocol and the
 // caller told once, also when nothing could be uploaded.
-#include "gas/kunden/cgasbnastart.h"
+#include "gas/kunden/cgasxmlbericht.h"
 
 #include "foundation/gui/covmisc.h"
 #include "foundation/gui/cprozess.h"

@@ -1,7 +1,8 @@
-// The gas upload to the BNetzA through the upload tool bna_sender: the tool
-// gets "-gas", the control file and "-" (the control number comes on its
-// standard input, never on the command line); its HTML report becomes the
-// transfer protocol shown in the report viewer.
+// The gas XML report object with the upload to the BNetzA through
+// the tool bna_sender (cgasbnastart.cpp): the tool gets "-gas", the control
+// file and "-" (the control number comes on its standard input, never on the
+// command line); its HTML report becomes the transfer protocol shown in the
+// report viewer.
 #pragma once
 
 #include "evaluations/reports/cgxmlbericht.h"
