@@ -7,10 +7,12 @@
 #include "foundation/core/fangen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/camisc.h"
+#include "foundation/shell/registryeinstellungen.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqiodatei.h"
 #include "foundation/steuer/cxmlinfo.h"
 #include "foundation/steuer/einstellungswerte.h"
+#include "foundation/steuer/verzeichnisse.h"
 
 #include <QAbstractMessageHandler>
 #include <QDebug>
@@ -578,4 +580,43 @@ CQString CGXmlBericht::gib_variablenwert(const CQString& variable)
     for (const QString& a : fvorlage.gib_anlagen())
         if (!fanlagen.contains(a)) fanlagen << a;
     return wert;
+}
+
+QString CGXmlBericht::gib_hilfsprogramm(const QString& name)
+{
+#ifdef Q_OS_WIN
+    const QString datei = name + QStringLiteral(".exe");
+#else
+    const QString datei = name;
+#endif
+    const QFileInfo info(gib_support_dir(false).absolutePath() + QStringLiteral("/bin/") + datei);
+    if (!info.isAbsolute() || !info.isFile() || !info.isExecutable()) return QString();
+    return info.absoluteFilePath();
+}
+
+QString CGXmlBericht::gib_bna_sender()
+{
+    const QFileInfo konfiguriert{QString(gib_bna_sender_pfad())};
+    if (!konfiguriert.filePath().isEmpty() && konfiguriert.isAbsolute() && konfiguriert.isFile() &&
+        konfiguriert.isExecutable())
+        return konfiguriert.absoluteFilePath();
+    return gib_hilfsprogramm(QStringLiteral("bna_sender"));
+}
+
+QString CGXmlBericht::lies_ergebnisseite(const QString& pfad)
+{
+    QFile datei(pfad);
+    if (!datei.open(QIODevice::ReadOnly)) return QString();
+    const QByteArray inhalt = datei.readAll();
+    if (datei.error() != QFileDevice::NoError) return QString();
+    const QString text = QTextCodec::codecForHtml(inhalt, QTextCodec::codecForName("UTF-8"))->toUnicode(inhalt);
+    return text.trimmed().isEmpty() ? QString() : text;
+}
+
+bool CGXmlBericht::schreibe_text(const QString& pfad, const QString& text, QIODevice::OpenMode modus)
+{
+    QFile datei(pfad);
+    if (!datei.open(modus | QIODevice::WriteOnly)) return false;
+    const QByteArray bytes = text.toUtf8();
+    return datei.write(bytes) == bytes.size() && datei.flush();
 }

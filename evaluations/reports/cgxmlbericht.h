@@ -122,6 +122,19 @@ public:
     using FProgrammstarter = std::function<bool(const QString& programm, const QStringList& argumente)>;
     static FProgrammstarter setze_programmstarter(FProgrammstarter starter);
 
+    // Full path of an auxiliary program of the installation's support/bin
+    // folder; empty when it is not there or not executable.
+    static QString gib_hilfsprogramm(const QString& name);
+    // The BNetzA upload tool: the configured program when it is an absolute
+    // path to an executable, else bna_sender of support/bin; may be empty.
+    static QString gib_bna_sender();
+    // A tool's HTML result page as text; empty when missing, unreadable or
+    // blank.
+    static QString lies_ergebnisseite(const QString& pfad);
+    // Writes the text as UTF-8 with the open mode added to WriteOnly; true
+    // when all was written.
+    static bool schreibe_text(const QString& pfad, const QString& text, QIODevice::OpenMode modus);
+
 signals:
     void mailrelay_signal(const bool& aberr);
 

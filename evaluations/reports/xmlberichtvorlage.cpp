@@ -87,22 +87,28 @@ bool CXmlBerichtVorlage::kopiere_vorlage(const QString& vorlage, const QString& 
     return kopie.error() == QFileDevice::NoError;
 }
 
-QString CXmlBerichtVorlage::ersetze_variablen(const QString& zeile)
+QString ersetze_dollarvariablen(const QString& zeile, const std::function<QString(const QString&)>& wert,
+                                bool unicode_woerter)
 {
-    // One pass over whole names: "$LOGO" never eats the start of "$LOGO2",
-    // and values are not searched again.
-    static const QRegularExpression VARIABLE(QStringLiteral("(\\$\\w*)"));
+    static const QRegularExpression ASCII(QStringLiteral("(\\$\\w*)"));
+    static const QRegularExpression UNICODE(QStringLiteral("(\\$\\w*)"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
     QString ergebnis;
     int bis = 0;
-    auto treffer = VARIABLE.globalMatch(zeile);
+    auto treffer = (unicode_woerter ? UNICODE : ASCII).globalMatch(zeile);
     while (treffer.hasNext()) {
         const auto t = treffer.next();
         ergebnis += zeile.midRef(bis, t.capturedStart() - bis);
-        ergebnis += gib_variablenwert(t.captured(1));
+        ergebnis += wert ? wert(t.captured(1)) : t.captured(1);
         bis = t.capturedEnd();
     }
     ergebnis += zeile.midRef(bis);
     return ergebnis;
+}
+
+QString CXmlBerichtVorlage::ersetze_variablen(const QString& zeile)
+{
+    return ersetze_dollarvariablen(zeile, [this](const QString& variable) { return gib_variablenwert(variable); });
 }
 
 QString CXmlBerichtVorlage::gib_variablenwert(const QString& variable)
@@ -138,4 +144,18 @@ QString CXmlBerichtVorlage::gib_variablenwert(const QString& variable)
         return wert;
     }
     return variable;
+}
+
+void wandle_mail_entitaeten(QString& text)
+{
+    text.remove(QStringLiteral("&nbsp;"));
+    text.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
+    const std::pair<const char*, const char*> umlaute[] = {{"&auml;", "ä"}, {"&Auml;", "Ä"}, {"&ouml;", "ö"},
+                                                           {"&Ouml;", "Ö"}, {"&uuml;", "ü"}, {"&Uuml;", "Ü"},
+                                                           {"&szlig;", "ß"}};
+    for (const auto& e : umlaute) text.replace(QString::fromUtf8(e.first), QString::fromUtf8(e.second));
+    text.replace(QChar(0x00AC), QChar(0x20AC));
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
 }

@@ -9,6 +9,18 @@
 
 #include <functional>
 
+// The line with every "$" and its word characters replaced by wert of that
+// text, in one pass where each stands: a name is matched whole ("$LOGO"
+// never eats the start of "$LOGO2") and values are not searched again.
+// unicode_woerter: word characters include non-ASCII letters.
+QString ersetze_dollarvariablen(const QString& zeile, const std::function<QString(const QString&)>& wert,
+                                bool unicode_woerter = false);
+
+// The HTML entities of a mail-body template turned into plain text, in this
+// order: "&nbsp;" removed, "<br>" a line end, the umlauts and "&szlig;",
+// "¬" the euro sign, "&quot;", "&gt;", "&lt;".
+void wandle_mail_entitaeten(QString& text);
+
 class CXmlBerichtVorlage {
     Q_DECLARE_TR_FUNCTIONS(CXmlBerichtVorlage)
 public:

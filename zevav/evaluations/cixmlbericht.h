@@ -176,9 +176,6 @@ public:
     const CQString& gib_konvert_eingabe() const { return fkonvert_eingabe; }
     const CQString& gib_konvert_verzeichnis() const { return fkonvert_verzeichnis; }
     int gib_kopierschritt() const { return fkopierschritt; }
-    // Full path of an auxiliary program of the installation's support/bin
-    // folder; empty when it is not there or not executable.
-    static QString gib_hilfsprogramm(const QString& name);
 
 public slots:
     void slot_pruef_process_fertig();

@@ -24,49 +24,7 @@ namespace {
 
 constexpr int BNA_ZEITLIMIT_S = 120;
 
-// The configured tool when it is an absolute path to a program, else the
-// one of the support/bin folder.
-QString gib_bna_sender()
-{
-    const QFileInfo konfiguriert{QString(gib_bna_sender_pfad())};
-    if (!konfiguriert.filePath().isEmpty() && konfiguriert.isAbsolute() && konfiguriert.isFile() &&
-        konfiguriert.isExecutable())
-        return konfiguriert.absoluteFilePath();
-    return CIXmlBericht::gib_hilfsprogramm(QStringLiteral("bna_sender"));
-}
-
-// The result page as text; empty when it is missing, unreadable or empty.
-QString lies_ergebnisseite(const QString& pfad)
-{
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) return QString();
-    const QByteArray inhalt = datei.readAll();
-    if (datei.error() != QFileDevice::NoError) return QString();
-    const QString text = QTextCodec::codecForHtml(inhalt, QTextCodec::codecForName("UTF-8"))->toUnicode(inhalt);
-    return text.trimmed().isEmpty() ? QString() : text;
-}
-
-bool schreibe_text(const QString& pfad, const QString& text, QIODevice::OpenMode modus)
-{
-    QFile datei(pfad);
-    if (!datei.open(modus | QIODevice::WriteOnly)) return false;
-    const QByteArray bytes = text.toUtf8();
-    return datei.write(bytes) == bytes.size() && datei.flush();
-}
-
 }  // namespace
-
-QString CIXmlBericht::gib_hilfsprogramm(const QString& name)
-{
-#ifdef Q_OS_WIN
-    const QString datei = name + QStringLiteral(".exe");
-#else
-    const QString datei = name;
-#endif
-    const QFileInfo info(gib_support_dir(false).absolutePath() + QStringLiteral("/bin/") + datei);
-    if (!info.isAbsolute() || !info.isFile() || !info.isExecutable()) return QString();
-    return info.absoluteFilePath();
-}
 
 void CIXmlBericht::registriere_bna_sender_start()
 {

@@ -3,6 +3,7 @@
 #include "zevav/evaluations/cixmlbericht.h"
 
 #include "evaluations/cgmail.h"
+#include "evaluations/reports/xmlberichtvorlage.h"
 #include "zevav/evaluations/mailtext_variablen.h"
 #include "zevav/model/cstoerung.h"
 
@@ -24,20 +25,6 @@ const QString BETREFF = QStringLiteral("$BETREFF[");
 bool hat_zeilenumbruch(const QString& text)
 {
     return text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n'));
-}
-
-void wandle_entitaeten(QString& text)
-{
-    text.remove(QStringLiteral("&nbsp;"));
-    text.replace(QStringLiteral("<br>"), QStringLiteral("\n"));
-    const std::pair<const char*, const char*> umlaute[] = {{"&auml;", "ä"}, {"&Auml;", "Ä"}, {"&ouml;", "ö"},
-                                                           {"&Ouml;", "Ö"}, {"&uuml;", "ü"}, {"&Uuml;", "Ü"},
-                                                           {"&szlig;", "ß"}};
-    for (const auto& e : umlaute) text.replace(QString::fromUtf8(e.first), QString::fromUtf8(e.second));
-    text.replace(QChar(0x00AC), QChar(0x20AC));
-    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
-    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
-    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
 }
 
 }  // namespace
@@ -78,10 +65,10 @@ QString CIXmlBericht::erzeuge_mailtext(CStoerung* stoerung, const QStringList& z
         text.remove(teil);
         // A subject is plain text: its entities are converted too, and it
         // keeps no line break.
-        wandle_entitaeten(betreff);
+        wandle_mail_entitaeten(betreff);
         betreff.replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
-    wandle_entitaeten(text);
+    wandle_mail_entitaeten(text);
     return text;
 }
 

@@ -827,6 +827,7 @@ const std::set<std::string>& keine_dienste()
         "evaluations/auto/autoauswertwiz_form.h:fvollstaendig",
         "evaluations/reports/meldungwiz_form.h:fregel",
         "evaluations/reports/xmlberichtvorlage.h:ffehleranzeige",
+        "gas/kunden/cgasxmlbericht.h:fbna_fertig",
         "zevav/bna/cbnauebertrager.h:faktualisiere_status",
         "zevav/bna/cbnauebertrager.h:ffrage",
         "zevav/bna/cbnauebertrager.h:fmelde_fehler",
@@ -970,6 +971,8 @@ const std::set<std::string>& keine_haken_typen()
         "gas/forms/gas_netzseiten.h:FOdorierungSeite",
         "gas/kunden/cgassapimport.h:FZelle",
         "foundation/shell/tabellen_export.h:FTabellenMeldung",
+        "gas/kunden/cgasmailvorlagen.h:FGasVariablenwert",
+        "gas/kunden/cgasxmlbericht.h:FBnaFertig",
     };
     return liste;
 }
