@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace {
@@ -419,8 +420,15 @@ TEST_F(PlausiBVieleStufen, CheckTimeGrowsLinearlyWithTheStages)
 {
     for (int modus : {0, 1, 2, 3}) {
         const uint32_t schema = static_cast<uint32_t>(modus);
-        const double klein = sekunden(modus, schema, 1000);
-        const double gross = sekunden(modus, schema, 4000);
+        // Small and large measured in turn, the best of each: a burst of
+        // load on the machine hits one round, not the ratio.
+        double klein = 0.0, gross = 0.0;
+        for (int runde = 0; runde < 2; ++runde) {
+            const double k = sekunden(modus, schema, 1000);
+            const double g = sekunden(modus, schema, 4000);
+            klein = runde == 0 ? k : std::min(klein, k);
+            gross = runde == 0 ? g : std::min(gross, g);
+        }
         // Linear gives 4, quadratic 16.
         EXPECT_LT(gross / klein, 8.0) << modus << ": " << klein << " s for 1000 stages, " << gross << " s for 4000";
     }
