@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QApplication>
 
@@ -37,17 +38,24 @@ class BnaNeuKonvert : public bna_test::KonvertierungTest {
 protected:
     void SetUp() override
     {
+        // The dialog empties "<working folder>/temp" when it closes: a
+        // folder of its own, not one that tests running beside it share.
+        falter_arbeitsordner = gib_arbeitsverzeichnis_dir().absolutePath();
+        setze_arbeitsverzeichnis(CQString(farbeitsordner.path()));
         setze_maxima(4, 10);
         bna_konfiguration_geladen = false;
         bna_alternativkonfiguration_geladen = false;
     }
     void TearDown() override
     {
+        setze_arbeitsverzeichnis(CQString(falter_arbeitsordner));
         bna_alternativkonfiguration_geladen = false;
         bna_konfiguration_geladen = false;
         orvesta::test::schreibe_datei(fverz.pfad("orvesta.conf"), "[BNetzA]\n");
         lese_konfiguration();
     }
+    QTemporaryDir farbeitsordner;
+    QString falter_arbeitsordner;
     void setze_maxima(int massnahmen, int kommentar)
     {
         orvesta::test::schreibe_datei(fverz.pfad("orvesta.conf"),
