@@ -27,6 +27,14 @@
 #include "gas/seiten/gas_eintrittsseiten_registrierung.h"
 #include "gas/seiten/gas_unfallseiten_registrierung.h"
 #include "gas/seiten/unterbrechung/gas_unterbrechungsseite_registrierung.h"
+#include "gas/evaluations/gas_auswertungsfilter_registrierung.h"
+#include "gas/evaluations/gas_auswertungsrahmen_registrierung.h"
+#include "gas/evaluations/gas_disqual_registrierung.h"
+#include "gas/evaluations/gas_exportassistent_registrierung.h"
+#include "gas/evaluations/gas_meldungsliste_registrierung.h"
+#include "gas/evaluations/gas_netzauswertung_registrierung.h"
+#include "gas/evaluations/gas_ortsstoerungslisten_registrierung.h"
+#include "gas/evaluations/gas_stoerungsliste_registrierung.h"
 #include "gas/forms/gas_netzformular_registrierung.h"
 #include "gas/forms/gas_neuanlage_registrierung.h"
 #include "gas/forms/gas_stoerungsformular_registrierung.h"
@@ -212,4 +220,13 @@ void registriere_orvestaqt_dienste()
     registriere_gas_vu_generator_und_liste();
     registriere_gas_berichte_und_mails();
     registriere_gas_sap_import();
+    // The gas evaluation window and the gas evaluations.
+    registriere_gas_auswertungsrahmen();
+    registriere_gas_auswertungsfilter();
+    registriere_gas_exportassistent();
+    registriere_gas_stoerungsliste();
+    registriere_gas_meldungsliste();
+    registriere_gas_netzauswertungen();
+    registriere_gas_ortsstoerungslisten();
+    registriere_gas_disqual_und_dvgw();
 }

@@ -74,6 +74,7 @@
 #include "zevav/evaluations/covsdateninterface.h"
 #include "zevav/evaluations/ctagesbericht.h"
 #include "gas/kunden/cgastagesbericht.h"
+#include "gas/evaluations/gas_auswertung_fabrik.h"
 #include "zevav/evaluations/disqual_regional.h"
 #include "zevav/evaluations/stammdaten_anbindung.h"
 #include "zevav/evaluations/stoeliste_anbindung.h"
@@ -705,6 +706,7 @@ std::vector<SDienst> globale_haken()
         {"gas/meldung/gasereignis_strassen.h", "FGasSendeMeldung", [] { return static_cast<bool>(gib_gas_sende_meldung()); }},
         {"gas/gas_formular_dienste.h", "FGasKurzmeldungFormular", [] { return static_cast<bool>(gib_gas_kurzmeldungformular()); }},
         {"gas/forms/gas_seiten.h", "FGasAnlagendetail", [] { return static_cast<bool>(gib_gas_anlagendetail(EGasAnlagendetail::druckregel)); }},
+        {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(1)); }},
     };
 }
 
@@ -725,6 +727,7 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/forms/gas_seiten.h", "erzeuge_aufsichtsformular", 81},
         {"gas/forms/gas_seiten.h", "zusatz_plausi_dialog", 79},
         {"gas/detail/gasweiterleitung_dienste.h", "sende_statusmail", 77},
+        {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik", 78},
     };
 }
 

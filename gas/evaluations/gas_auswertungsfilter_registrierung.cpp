@@ -1,0 +1,3 @@
+#include "gas/evaluations/gas_auswertungsfilter_registrierung.h"
+
+void registriere_gas_auswertungsfilter() {}

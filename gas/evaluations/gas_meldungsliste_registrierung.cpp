@@ -1,0 +1,3 @@
+#include "gas/evaluations/gas_meldungsliste_registrierung.h"
+
+void registriere_gas_meldungsliste() {}

@@ -1,0 +1,3 @@
+#include "gas/evaluations/gas_netzauswertung_registrierung.h"
+
+void registriere_gas_netzauswertungen() {}
