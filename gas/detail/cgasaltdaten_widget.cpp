@@ -1,5 +1,6 @@
 #include "gas/detail/cgasaltdaten_widget.h"
 
+#include "gas/forms/gas_katalogauswahl.h"
 #include "gas/detail/gasstoerungsmeldung_dienste.h"
 #include "gas/detail/gasweiterleitung_dienste.h"
 #include "gas/detail/gasweiterleitung_form.h"
@@ -51,13 +52,6 @@ std::list<CQString> schadenmeldung_liste(int art)
 {
     const auto& dienst = gib_gas_meldungsseiten_dienste().gib_liste;
     return dienst ? dienst(art) : std::list<CQString>();
-}
-
-// Shows the code only when the pick list's catalogue holds it.
-void zeige_code(CPopupAuswahl* feld, const char* katalog, const CQString& code)
-{
-    const CGasInfoBasis* k = CGasInfoBasis::finde_katalog(CQString(katalog));
-    if (k && k->ist_text1_vorhanden(code)) feld->setze_text(code);
 }
 
 }  // namespace
@@ -247,12 +241,12 @@ void CGasAltdaten_widget::setze_stoerung(CGasStoerung* astoerung)
         astoerung->setze_string(l.spalte, wert);
     }
     if (vadro) {
-        zeige_code(f.fUAuswahl, "Unfall/Schaden", astoerung->gib_string(e_gs_s_us));
+        zeige_gas_katalogcode(f.fUAuswahl, CQString("Unfall/Schaden"), astoerung->gib_string(e_gs_s_us));
         if (!astoerung->gib_ersten_schaden()) astoerung->neuer_schaden(false);
-        zeige_code(f.fURMAuswahl, "Rohrmaterial", astoerung->gib_string(e_gs_s_urm));
-        zeige_code(f.fUNWAuswahl, "Nennweite", astoerung->gib_string(e_gs_s_unw));
+        zeige_gas_katalogcode(f.fURMAuswahl, CQString("Rohrmaterial"), astoerung->gib_string(e_gs_s_urm));
+        zeige_gas_katalogcode(f.fUNWAuswahl, CQString("Nennweite"), astoerung->gib_string(e_gs_s_unw));
         if (CGasSchaden* schaden = astoerung->gib_ersten_schaden())
-            zeige_code(f.fSUAuswahl, "Schadensursache", schaden->gib_string(e_go_s_su));
+            zeige_gas_katalogcode(f.fSUAuswahl, CQString("Schadensursache"), schaden->gib_string(e_go_s_su));
     }
     f.lineEditVerursacher->setText(astoerung->gib_string(e_gs_s_verursacher));
     blockiere_signale(false);

@@ -1,5 +1,6 @@
 #include "gas/detail/cgashal_widget.h"
 
+#include "gas/forms/gas_katalogauswahl.h"
 #include "gas/detail/gasstoerungsmeldung_hilfen.h"
 #include "gas/forms/gas_formularkopf.h"
 #include "gas/model/cgasinfobasis.h"
@@ -213,7 +214,7 @@ void CGasHAL_widget::setze_stoerung(CGasStoerung* stoerung)
     zeige_baujahr(!verbergen);
     for (const SAuswahl& a : fauswahlen) fstoerung->setze_eingabe(a.spalte, a.auswahl->gib_eingabeinterface());
     for (const SAuswahl& a : fauswahlen) {
-        zeige_gas_katalogcode(a.auswahl, *a.katalog, fstoerung->gib_string(a.spalte));
+        zeige_gas_katalogcode(a.auswahl, a.katalog, fstoerung->gib_string(a.spalte));
         if (a.spalte == e_gs_s_eursache) ftextursacheE->setze_pflicht(fstoerung->ist_ereignisursache_99());
     }
     // A stored 0 is a value and shows as 0; only the unset value is empty.

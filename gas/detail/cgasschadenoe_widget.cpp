@@ -1,5 +1,6 @@
 #include "gas/detail/cgasschadenoe_widget.h"
 
+#include "gas/forms/gas_katalogauswahl.h"
 #include "gas/detail/gasstoerungsmeldung_dienste.h"
 #include "gas/detail/gasstoerungsmeldung_hilfen.h"
 #include "gas/forms/cgasstoerungerfassungwidget.h"
@@ -272,7 +273,7 @@ void CGasSchadenOE_widget::setze_stoerung(CGasStoerung* stoerung)
         blockiere_signale(true);
         fstoerung->setze_eingabe(e_gs_s_a, fanlassAuswahl->gib_eingabeinterface());
         CGasStoerung::setze_schreibschalter(true);
-        zeige_gas_katalogcode(fanlassAuswahl, gib_gaskatalog_stoerungsanlass_huvanto(), fstoerung->gib_string(e_gs_s_a));
+        zeige_gas_katalogcode(fanlassAuswahl, &gib_gaskatalog_stoerungsanlass_huvanto(), fstoerung->gib_string(e_gs_s_a));
         fuelle_auftragsgrund();
         if (fstoerung->gib_string(e_gs_s_kontierung_bez).isEmpty()) {
             const auto& beschreibung = gib_gas_meldungsseiten_dienste().gib_abrechnungsbeschreibung;
@@ -309,15 +310,15 @@ void CGasSchadenOE_widget::zeige_schaden()
     BereitschaftsdienstcB->setChecked(fschaden->gib_bool(e_go_b_bereitschaft));
     BaggerschadencB->setChecked(fschaden->gib_bool(e_go_b_baggerschaden));
     auto zeige = [](CPopupAuswahl* a, const CQString& katalogname, const CQString& code) {
-        if (CGasInfoBasis* k = CGasInfoBasis::finde_katalog(katalogname)) zeige_gas_katalogcode(a, *k, code);
+        if (CGasInfoBasis* k = CGasInfoBasis::finde_katalog(katalogname)) zeige_gas_katalogcode(a, k, code);
     };
     zeige(fwerkstoffAuswahl, fschaden->gib_katalog_schadensort(), fschaden->gib_string(e_go_s_so));
     if (fhuvanto)
-        zeige_gas_katalogcode(fursacheHUVANTOAuswahl, gib_gaskatalog_fehlerursache_huvanto(),
+        zeige_gas_katalogcode(fursacheHUVANTOAuswahl, &gib_gaskatalog_fehlerursache_huvanto(),
                               fschaden->gib_string(e_go_s_code2));
     else
         zeige(fgrundAuswahl, fschaden->gib_katalog_schadensursache(), fschaden->gib_string(e_go_s_su));
-    zeige_gas_katalogcode(fdruckstufeAuswahl, gib_gaskatalog_druckstufe_oe(), fschaden->gib_string(e_go_s_druck));
+    zeige_gas_katalogcode(fdruckstufeAuswahl, &gib_gaskatalog_druckstufe_oe(), fschaden->gib_string(e_go_s_druck));
     fMeldungstext->setPlainText(fschaden->gib_string(e_go_s_kommentar));
     fMessgeraet->setPlainText(fschaden->gib_string(e_go_s_messgeraet));
     blockiere_signale(false);

@@ -1,5 +1,6 @@
 #include "gas/detail/cgastechnanlage_hilfen.h"
 
+#include "gas/forms/gas_katalogauswahl.h"
 #include "evaluations/cpopupauswahl.h"
 #include "gas/forms/gas_formularkopf.h"
 #include "gas/model/cgasinfobasis.h"
@@ -34,17 +35,9 @@ void richte_gas_auswahl_ein(CPopupAuswahl* auswahl, const CQString& katalog, con
     auswahl->setMaximumWidth(std::max(auswahl->maximumWidth(), noetig));
 }
 
-bool ist_gas_katalogcode(const CQString& katalog, const CQString& code)
-{
-    const CGasInfoBasis* basis = CGasInfoBasis::finde_katalog(katalog);
-    return basis && !code.isEmpty() && basis->ist_text1_vorhanden(code);
-}
-
 void zeige_gas_code(CPopupAuswahl* auswahl, const CGasStoerung& stoerung, int spalte, const CQString& katalog)
 {
-    const CQString code = stoerung.gib_string(spalte);
-    if (ist_gas_katalogcode(katalog, code))
-        auswahl->setze_text(code);
+    zeige_gas_katalogcode(auswahl, katalog, stoerung.gib_string(spalte));
 }
 
 void schreibe_gas_auswahl(CPopupAuswahl* auswahl, const std::function<void()>& schreiben, const char* klasse,

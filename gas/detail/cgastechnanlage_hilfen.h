@@ -4,6 +4,8 @@
 // checks after a change.
 #pragma once
 
+#include "gas/forms/gas_katalogauswahl.h"
+
 #include "gas/model/gas_plausi_dienste.h"
 
 #include "foundation/steuer/cqstring.h"
@@ -20,8 +22,6 @@ class QWidget;
 // focus) with the catalogue and the caption "- Bitte Auswahl <thema> -".
 CPopupAuswahl* gib_gas_auswahl(QWidget* eltern, const char* name, int minbreite);
 void richte_gas_auswahl_ein(CPopupAuswahl* auswahl, const CQString& katalog, const QString& beschreibung);
-// True when the catalogue of that name holds the code.
-bool ist_gas_katalogcode(const CQString& katalog, const CQString& code);
 // Shows the column's code when the catalogue holds it; otherwise the pick
 // list keeps what it shows.
 void zeige_gas_code(CPopupAuswahl* auswahl, const CGasStoerung& stoerung, int spalte, const CQString& katalog);

@@ -1,5 +1,6 @@
 #include "gas/detail/gasstoerungsmeldung_hilfen.h"
 
+#include "gas/forms/gas_katalogauswahl.h"
 #include "gas/detail/gasstoerungsmeldung_dienste.h"
 
 #include "gas/model/cgasinfobasis.h"
@@ -18,11 +19,6 @@ void melde_gas_auswahlfehler(CPopupAuswahl* auswahl, const CQString& code, const
                              CFehlerBasis& fehler)
 {
     fang_auswahl(fehler, auswahl, code, [auswahl] { if (auswahl) auswahl->setze_text(CQString()); }, klasse, zeile);
-}
-
-void zeige_gas_katalogcode(CPopupAuswahl* auswahl, const CGasInfoBasis& katalog, const CQString& code)
-{
-    if (auswahl && !code.isEmpty() && katalog.ist_text1_vorhanden(code)) auswahl->setze_text(code);
 }
 
 SGasMeldungsseitenDienste& gib_gas_meldungsseiten_dienste()

@@ -3,6 +3,8 @@
 // and a catalogue code shown only when its catalogue knows it.
 #pragma once
 
+#include "gas/forms/gas_katalogauswahl.h"
+
 #include "gas/model/gas_plausi_dienste.h"
 
 #include "foundation/steuer/cqstring.h"
@@ -20,6 +22,3 @@ class CPopupAuswahl;
 void melde_gas_auswahlfehler(CPopupAuswahl* auswahl, const CQString& code, const char* klasse, int zeile,
                              CFehlerBasis& fehler);
 
-// The pick list shows code when its catalogue holds it; otherwise it keeps
-// what it shows.
-void zeige_gas_katalogcode(CPopupAuswahl* auswahl, const CGasInfoBasis& katalog, const CQString& code);

@@ -186,7 +186,7 @@ void CEintrittHuvanto_widget::setze_stoerung(CGasStoerung* stoerung)
                             tr_seite("- Bitte Auswahl Störungsanlass -"));
     fstoerung->setze_eingabe(e_gs_s_a, fanlassAuswahl->gib_eingabeinterface());
     CGasStoerung::setze_schreibschalter(true);
-    zeige_gas_kennziffer(fanlassAuswahl, fstoerung->gib_anlasskatalog_name(), fstoerung->gib_string(e_gs_s_a));
+    zeige_gas_katalogcode(fanlassAuswahl, fstoerung->gib_anlasskatalog_name(), fstoerung->gib_string(e_gs_s_a));
     fuelle_auftragsgruende();
     zeige_kontierung(true);
     blockiere_signale(false);

@@ -1,5 +1,6 @@
 #include "gas/seiten/cgasschadencontainerwidget.h"
 
+#include "gas/forms/gas_katalogauswahl.h"
 #include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/model/cgasinfobasis.h"
 #include "gas/model/cgasschaden.h"
@@ -48,12 +49,6 @@ QString spaltenname(int spalte)
     CDBDatenstruktur* struktur = db ? db->gib_datenstruktur() : nullptr;
     CDBTabelle* tabelle = struktur ? struktur->gib_tabelle(e_t_gasschadensort) : nullptr;
     return tabelle ? QString(tabelle->gib_gui_name(spalte)) : QString();
-}
-
-void zeige_schluessel(CPopupAuswahl* feld, const CQString& katalogname, const CQString& code)
-{
-    CGasInfoBasis* k = katalog(katalogname);
-    if (k && !code.isEmpty() && k->ist_text1_vorhanden(code)) feld->setze_text(code);
 }
 
 QLabel* label(QWidget* eltern, const char* name, const QString& text)
@@ -199,8 +194,8 @@ void CSchadenitem_widget::setze_schaden(CGasSchaden* schaden)
         fschaden->setze_eingabe_schadensort(fSOAuswahl->gib_eingabeinterface());
         fschaden->setze_eingabe_schadensursache(fSUAuswahl->gib_eingabeinterface());
         try {
-            zeige_schluessel(fSOAuswahl, ortkatalog(), fschaden->gib_string(e_go_s_so));
-            zeige_schluessel(fSUAuswahl, ursachenkatalog(), fschaden->gib_string(e_go_s_su));
+            zeige_gas_katalogcode(fSOAuswahl, ortkatalog(), fschaden->gib_string(e_go_s_so));
+            zeige_gas_katalogcode(fSUAuswahl, ursachenkatalog(), fschaden->gib_string(e_go_s_su));
         } catch (CFehlerBasis&) {
             CQCat::gib_instanz()->debug(QStringLiteral("Exception in CSchadenitem_widget. line:%1").arg(98).toStdString());
         }

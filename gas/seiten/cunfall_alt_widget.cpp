@@ -1,5 +1,6 @@
 #include "gas/seiten/cunfall_alt_widget.h"
 
+#include "gas/forms/gas_katalogauswahl.h"
 #include "gas/model/cgasinfobasis.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"
@@ -220,14 +221,14 @@ void CUnfall_alt_widget::setze_stoerung(CGasStoerung* astoerung)
     fTelefonGVULineEdit->setze_text(fstoerung->gib_string(e_gs_s_utelefonansprech));
     fFaxGVULineEdit->setze_text(fstoerung->gib_string(e_gs_s_ufaxansprech));
 
-    zeige_unfallkennziffer(fUOAuswahl, katalog("Unfallort"), fstoerung->gib_string(e_gs_s_uo));
-    zeige_unfallkennziffer(fUAAuswahl, katalog("Unfallart"), fstoerung->gib_string(e_gs_s_ua));
-    zeige_unfallkennziffer(fUAVAuswahl, katalog("Versorgungsart"), fstoerung->gib_string(e_gs_s_uav));
-    zeige_unfallkennziffer(fUUSAuswahl, fstoerung->gib_unfallursachenkatalog(), fstoerung->gib_string(e_gs_s_uus));
-    zeige_unfallkennziffer(fUARAuswahl, fstoerung->gib_anlagenartkatalog(), fstoerung->gib_string(e_gs_s_uar));
+    zeige_gas_katalogcode(fUOAuswahl, katalog("Unfallort"), fstoerung->gib_string(e_gs_s_uo));
+    zeige_gas_katalogcode(fUAAuswahl, katalog("Unfallart"), fstoerung->gib_string(e_gs_s_ua));
+    zeige_gas_katalogcode(fUAVAuswahl, katalog("Versorgungsart"), fstoerung->gib_string(e_gs_s_uav));
+    zeige_gas_katalogcode(fUUSAuswahl, fstoerung->gib_unfallursachenkatalog(), fstoerung->gib_string(e_gs_s_uus));
+    zeige_gas_katalogcode(fUARAuswahl, fstoerung->gib_anlagenartkatalog(), fstoerung->gib_string(e_gs_s_uar));
     if (mit_rohrangaben()) {
-        zeige_unfallkennziffer(fURMAuswahl, katalog("Rohrmaterial"), fstoerung->gib_string(e_gs_s_urm));
-        zeige_unfallkennziffer(fUNWAuswahl, katalog("Nennweite"), fstoerung->gib_string(e_gs_s_unw));
+        zeige_gas_katalogcode(fURMAuswahl, katalog("Rohrmaterial"), fstoerung->gib_string(e_gs_s_urm));
+        zeige_gas_katalogcode(fUNWAuswahl, katalog("Nennweite"), fstoerung->gib_string(e_gs_s_unw));
     }
     zeige_unfallanzahl(fUVALineEdit, fstoerung, e_gs_i_uva);
     zeige_unfallanzahl(fUTALineEdit, fstoerung, e_gs_i_uta);

@@ -1,5 +1,6 @@
 #include "gas/seiten/cunfall_hilfen.h"
 
+#include "gas/forms/gas_katalogauswahl.h"
 #include "evaluations/cpopupauswahl.h"
 #include "foundation/core/fangen.h"
 #include "foundation/core/cfehler.h"
@@ -55,11 +56,6 @@ void bereite_unfallauswahl_vor(CPopupAuswahl* feld, CGasInfoBasis* katalog, cons
     feld->leere_menue();
     if (katalog) feld->setze_infobasis(katalog);
     feld->setze_beschreibung(CQString(beschreibung));
-}
-
-void zeige_unfallkennziffer(CPopupAuswahl* feld, const CGasInfoBasis* katalog, const CQString& code)
-{
-    if (katalog && !code.isEmpty() && katalog->ist_text1_vorhanden(code)) feld->setze_text(code);
 }
 
 void zeige_unfallanzahl(CLineEdit* feld, CGasStoerung* stoerung, int spalte)

@@ -24,8 +24,6 @@ int gib_unfall_anzahl(const QString& text);
 double gib_unfall_betrag(const QString& text);
 // Empties the field's menu, attaches the catalogue and sets the caption.
 void bereite_unfallauswahl_vor(CPopupAuswahl* feld, CGasInfoBasis* katalog, const QString& beschreibung);
-// Shows the key only when the catalogue holds it.
-void zeige_unfallkennziffer(CPopupAuswahl* feld, const CGasInfoBasis* katalog, const CQString& code);
 // An unset count shows "0" and stores 0; else its decimal text.
 void zeige_unfallanzahl(CLineEdit* feld, CGasStoerung* stoerung, int spalte);
 

@@ -1,5 +1,6 @@
 #include "gas/seiten/cunfalloe_widget.h"
 
+#include "gas/forms/gas_katalogauswahl.h"
 #include "gas/model/cgasinfobasis.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"
@@ -160,11 +161,11 @@ void CUnfallOE_widget::setze_stoerung(CGasStoerung* astoerung)
     fNameGVULineEdit->setze_text(fstoerung->gib_string(e_gs_s_unameansprech));
     fTelefonGVULineEdit->setze_text(fstoerung->gib_string(e_gs_s_utelefonansprech));
     fEMailGVULineEdit->setze_text(fstoerung->gib_string(e_gs_s_uemailansprech));
-    zeige_unfallkennziffer(fUOAuswahl, unfallortkatalog(), fstoerung->gib_string(e_gs_s_uo));
-    zeige_unfallkennziffer(fUAAuswahl, fstoerung->gib_unfallartkatalog(), fstoerung->gib_string(e_gs_s_ua));
-    zeige_unfallkennziffer(fUUSAuswahl, fstoerung->gib_unfallursachenkatalog(), fstoerung->gib_string(e_gs_s_uus));
-    zeige_unfallkennziffer(fUARAuswahl, fstoerung->gib_anlagenartkatalog(), fstoerung->gib_string(e_gs_s_uar));
-    zeige_unfallkennziffer(fURMAuswahl, fstoerung->gib_rohrmaterialkatalog(), fstoerung->gib_string(e_gs_s_urm));
+    zeige_gas_katalogcode(fUOAuswahl, unfallortkatalog(), fstoerung->gib_string(e_gs_s_uo));
+    zeige_gas_katalogcode(fUAAuswahl, fstoerung->gib_unfallartkatalog(), fstoerung->gib_string(e_gs_s_ua));
+    zeige_gas_katalogcode(fUUSAuswahl, fstoerung->gib_unfallursachenkatalog(), fstoerung->gib_string(e_gs_s_uus));
+    zeige_gas_katalogcode(fUARAuswahl, fstoerung->gib_anlagenartkatalog(), fstoerung->gib_string(e_gs_s_uar));
+    zeige_gas_katalogcode(fURMAuswahl, fstoerung->gib_rohrmaterialkatalog(), fstoerung->gib_string(e_gs_s_urm));
     zeige_unfallanzahl(fUVALineEdit, fstoerung, e_gs_i_uva);
     zeige_unfallanzahl(fUTALineEdit, fstoerung, e_gs_i_uta);
     // The check box's slot tests the filling flag.

@@ -113,13 +113,13 @@ void GasStoerungseintritt_widget::setze_stoerung(CGasStoerung* astoerung)
     if (v1) registriere_version1_eingaben();
     s->setze_eingabe(e_gs_s_ua, fEreignisAuswahl->gib_eingabeinterface());
     CGasStoerung::setze_schreibschalter(true);
-    zeige_gas_kennziffer(fanlassAuswahl, s->gib_anlasskatalog_name(), s->gib_string(e_gs_s_a));
+    zeige_gas_katalogcode(fanlassAuswahl, s->gib_anlasskatalog_name(), s->gib_string(e_gs_s_a));
     zeige_anlassfelder(lineEditAE, fAEtextLabel, fHGcheckBox, lineEditHGE, nullptr, kKlasse);
-    zeige_gas_kennziffer(fREAuswahl, CQString("Druckstufe"), s->gib_string(e_gs_s_re));
+    zeige_gas_katalogcode(fREAuswahl, CQString("Druckstufe"), s->gib_string(e_gs_s_re));
     if (v1) zeige_version1_felder();
-    zeige_gas_kennziffer(fEreignisAuswahl, CQString("Unfallart"), s->gib_string(e_gs_s_ua));
+    zeige_gas_katalogcode(fEreignisAuswahl, CQString("Unfallart"), s->gib_string(e_gs_s_ua));
     lineEditVerursacher->setText(s->gib_string(e_gs_s_verursacher));
-    zeige_gas_kennziffer(fstoerungsortAuswahl, CQString("Stoerungsort"), s->gib_string(e_gs_s_stoerort));
+    zeige_gas_katalogcode(fstoerungsortAuswahl, CQString("Stoerungsort"), s->gib_string(e_gs_s_stoerort));
     blockiere_signale(false);
 }
 

@@ -1,5 +1,6 @@
 #include "gas/seiten/gasstoerungseintritt_basis.h"
 
+#include "gas/forms/gas_katalogauswahl.h"
 #include "gas/forms/cgasstoerungerfassungwidget.h"
 #include "gas/forms/gas_formularkopf.h"
 #include "gas/model/cgasinfobasis.h"
@@ -37,12 +38,6 @@ void bereite_gas_auswahl_vor(CPopupAuswahl* auswahl, const CQString& katalog, co
     auswahl->setze_beschreibung(CQString(beschriftung));
     // The caption is read in full.
     if (QWidget* knopf = auswahl->gib_knopf()) knopf->setMinimumWidth(knopf->sizeHint().width());
-}
-
-void zeige_gas_kennziffer(CPopupAuswahl* auswahl, const CQString& katalog, const CQString& code)
-{
-    const CGasInfoBasis* basis = CGasInfoBasis::finde_katalog(katalog);
-    if (basis && basis->ist_text1_vorhanden(code)) auswahl->setze_text(code);
 }
 
 void setze_gas_hg(CGasStoerung* stoerung, bool an)
@@ -128,7 +123,7 @@ void CGasEintrittsseite::zeige_anlassfelder(QLineEdit* ae, QLabel* aelabel, QChe
     }
     if (hr) {
         // This test admits "99".
-        if (s->ist_anlass_9x()) zeige_gas_kennziffer(hr, CQString("Druckstufe"), s->gib_string(e_gs_s_hr));
+        if (s->ist_anlass_9x()) zeige_gas_katalogcode(hr, CQString("Druckstufe"), s->gib_string(e_gs_s_hr));
         else hr->setze_aktiv(false);
     }
     if (s->ist_anlass_20_30_80_9x()) {
@@ -339,12 +334,12 @@ void CGasEintrittsseiteTA::registriere_version1_eingaben()
 void CGasEintrittsseiteTA::zeige_version1_felder()
 {
     CGasStoerung* s = fstoerung;
-    zeige_gas_kennziffer(fUAuswahl_VADRO, CQString("Unfall/Schaden"), s->gib_string(e_gs_s_us));
+    zeige_gas_katalogcode(fUAuswahl_VADRO, CQString("Unfall/Schaden"), s->gib_string(e_gs_s_us));
     if (!s->gib_ersten_schaden()) s->neuer_schaden(false);
-    zeige_gas_kennziffer(fURMAuswahl, CQString("Rohrmaterial"), s->gib_string(e_gs_s_urm));
-    zeige_gas_kennziffer(fUNWAuswahl, CQString("Nennweite"), s->gib_string(e_gs_s_unw));
+    zeige_gas_katalogcode(fURMAuswahl, CQString("Rohrmaterial"), s->gib_string(e_gs_s_urm));
+    zeige_gas_katalogcode(fUNWAuswahl, CQString("Nennweite"), s->gib_string(e_gs_s_unw));
     if (const CGasSchaden* schaden = s->gib_ersten_schaden())
-        zeige_gas_kennziffer(fSUAuswahl, CQString("Schadensursache"), schaden->gib_string(e_go_s_su));
+        zeige_gas_katalogcode(fSUAuswahl, CQString("Schadensursache"), schaden->gib_string(e_go_s_su));
 }
 
 bool CGasEintrittsseiteTA::behandle_version1_auswahl(CPopupAuswahl* aauswahl, const CQString& k)

@@ -4,6 +4,8 @@
 // majeure and the consequential fault.
 #pragma once
 
+#include "gas/forms/gas_katalogauswahl.h"
+
 #include "gas/forms/gas_seiten.h"
 #include "gas/model/gas_plausi_dienste.h"
 
@@ -26,8 +28,6 @@ class QLineEdit;
 QString gib_gas_ae_beschriftung(const CQString& anlass, const char* kontext);
 // Clears the menu, attaches the catalogue (when loaded) and sets the caption.
 void bereite_gas_auswahl_vor(CPopupAuswahl* auswahl, const CQString& katalog, const QString& beschriftung);
-// Shows the key when the catalogue holds it; otherwise the field stays.
-void zeige_gas_kennziffer(CPopupAuswahl* auswahl, const CQString& katalog, const CQString& code);
 // Force majeure e_gs_s_hg, a flag or a text as the description has it.
 void setze_gas_hg(CGasStoerung* stoerung, bool an);
 // Withdraws the registrations of the columns that hold one of the fields.

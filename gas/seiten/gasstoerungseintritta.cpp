@@ -106,9 +106,9 @@ void GasStoerungseintrittA_widget::setze_stoerung(CGasStoerung* astoerung)
     fstoerung->setze_eingabe(e_gs_s_hr, fHRAuswahl->gib_eingabeinterface());
     fstoerung->setze_eingabe(e_gs_s_us, fUAuswahl->gib_eingabeinterface());
     CGasStoerung::setze_schreibschalter(true);
-    zeige_gas_kennziffer(fanlassAuswahl, fstoerung->gib_anlasskatalog_name(), fstoerung->gib_string(e_gs_s_a));
+    zeige_gas_katalogcode(fanlassAuswahl, fstoerung->gib_anlasskatalog_name(), fstoerung->gib_string(e_gs_s_a));
     zeige_anlassfelder(lineEditAE, fAEtextLabel, fHGcheckBox, lineEditHGE, fHRAuswahl, kKlasse);
-    zeige_gas_kennziffer(fUAuswahl, CQString("Unfall/Schaden"), fstoerung->gib_string(e_gs_s_us));
+    zeige_gas_katalogcode(fUAuswahl, CQString("Unfall/Schaden"), fstoerung->gib_string(e_gs_s_us));
     blockiere_signale(false);
 }
 

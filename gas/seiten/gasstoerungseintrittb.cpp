@@ -133,13 +133,13 @@ void GasStoerungseintrittB_widget::setze_stoerung(CGasStoerung* astoerung)
         s->setze_eingabe(e_gs_s_us, fUAuswahl->gib_eingabeinterface());
     }
     CGasStoerung::setze_schreibschalter(true);
-    zeige_gas_kennziffer(fanlassAuswahl, s->gib_anlasskatalog_name(), s->gib_string(e_gs_s_a));
+    zeige_gas_katalogcode(fanlassAuswahl, s->gib_anlasskatalog_name(), s->gib_string(e_gs_s_a));
     zeige_anlassfelder(lineEditAE, fAEtextLabel, fHGcheckBox, lineEditHGE, fHRAuswahl, kKlasse);
-    zeige_gas_kennziffer(fauswirkungAuswahl, CQString("Stoerungsauswirkung"), s->gib_string(e_gs_s_b));
+    zeige_gas_katalogcode(fauswirkungAuswahl, CQString("Stoerungsauswirkung"), s->gib_string(e_gs_s_b));
     // Shown by the pressure-stage catalogue, as the earlier form did.
-    zeige_gas_kennziffer(fREAuswahl, CQString("Druckstufe"), s->gib_string(e_gs_s_re));
+    zeige_gas_katalogcode(fREAuswahl, CQString("Druckstufe"), s->gib_string(e_gs_s_re));
     if (v1) zeige_version1_felder();
-    else zeige_gas_kennziffer(fUAuswahl, CQString("Unfall/Schaden"), s->gib_string(e_gs_s_us));
+    else zeige_gas_katalogcode(fUAuswahl, CQString("Unfall/Schaden"), s->gib_string(e_gs_s_us));
     lineEditVerursacher->setText(s->gib_string(e_gs_s_verursacher));
     blockiere_signale(false);
 }
