@@ -66,7 +66,7 @@ void CGasAuswahl_Zusatz_Plausi::baue_zeilen()
         leds[zeile]->show();
         labels[zeile]->show();
         boxen[zeile]->show();
-        labels[zeile]->setText(CGasmisc::gib_plausi_klassen_name(art));
+        labels[zeile]->setText(CGasmisc::gib_pruefungsname(art));
         const bool aktiv = fstoerung->ist_pruefung_aktiv(art);
         if (aktiv)
             leds[zeile]->setze_ok_farbe(bestanden);
@@ -88,7 +88,7 @@ void CGasAuswahl_Zusatz_Plausi::schalte_zeile(int zeile)
         const std::map<int, bool> ergebnisse = fstoerung->gib_plausi_ergebnisse();
         // Every kind of that name: in customer version 25 two kinds share "Statistik".
         for (const auto& eintrag : ergebnisse) {
-            if (CGasmisc::gib_plausi_klassen_name(eintrag.first) != labels[zeile]->text()) continue;
+            if (CGasmisc::gib_pruefungsname(eintrag.first) != labels[zeile]->text()) continue;
             switch (eintrag.first) {
             case 1:
                 fstoerung->setze_pruefung_dvgw(an);
