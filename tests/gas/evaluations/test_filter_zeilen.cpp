@@ -209,6 +209,42 @@ TEST_F(GasFilter, SucheInGanzzahlspalte)
     (void)spalte;
 }
 
+// The value filters take the code of the chosen catalogue text.
+TEST_F(GasFilter, WertfilterUeberDenKatalog)
+{
+    a.filter(97, true, 4, QString(), QStringLiteral("Explosion"));
+    a.filter(98, false, 4, QString(), QStringLiteral("egal"));
+    ASSERT_TRUE(a.set_stoe_filter());
+    EXPECT_EQ(a.funfallart, CQString("2"));
+    EXPECT_EQ(a.fstoerort, CQString());
+    auto explosion = stoerung("10.03.2024 12:00:00");
+    explosion->setze_string(e_gs_s_ua, CQString("2"));
+    auto brand = stoerung("10.03.2024 12:00:00");
+    brand->setze_string(e_gs_s_ua, CQString("1"));
+    EXPECT_TRUE(a.pruefe_stoerung_filter(explosion.get(), nullptr, nullptr));
+    EXPECT_FALSE(a.pruefe_stoerung_filter(brand.get(), nullptr, nullptr));
+
+    // A text the catalogue lacks leaves the code empty: no test.
+    CTestGasAuswertung b;
+    b.filter(87, true, 4, QString(), QStringLiteral("kein Eintrag"));
+    EXPECT_TRUE(b.set_stoe_filter());
+    EXPECT_EQ(b.fmeldungsinhalt, CQString());
+    EXPECT_TRUE(b.pruefe_stoerung_filter(brand.get(), nullptr, nullptr));
+}
+
+// The message content is searched by its catalogue text, not its code.
+TEST_F(GasFilter, SucheImMeldungsinhaltNachKatalogtext)
+{
+    auto s = stoerung("10.03.2024 12:00:00");
+    s->setze_string(e_gs_s_meld_inhalt, CQString("1"));
+    a.b_filter = true;
+    a.fsuchspalte = e_gs_s_meld_inhalt;
+    a.fsuchtext = CQString("gasgeruch");
+    EXPECT_TRUE(a.pruefe_stoerung_filter(s.get(), nullptr, nullptr));
+    a.fsuchtext = CQString("1");
+    EXPECT_FALSE(a.pruefe_stoerung_filter(s.get(), nullptr, nullptr));
+}
+
 TEST_F(GasFilter, NetzSuche)
 {
     CGasNetz netz(CGasSchluessel(2, CQString("E1"), CQString("00042"), 2024));
