@@ -1,0 +1,70 @@
+// The scheme shared by the gas fault lists by fault location (customer
+// installations, pipelines and house connections, gas-technical
+// installations): selectable columns, status columns, the location test,
+// the catalogues of the code columns, the cells of a fault, the period
+// cells and the delete checks. Free of the evaluation window, so the lists
+// and their tests use the same rules.
+#pragma once
+
+#include "foundation/steuer/cqstring.h"
+
+#include <QVariant>
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+class CGasStoerung;
+
+enum class EGasOrtsliste { kunde, leitung_hausanschluss, anlage };
+
+// The program state the column choice depends on.
+struct SGasOrtslisteUmgebung {
+    unsigned kundenversion = 0;
+    bool oesterreich = false;
+    bool meldungen = true;          // messages in use
+    bool versorgungsgebiet = true;  // supply areas in use (only counts with messages)
+    std::vector<int> plausi_klassen{0};
+    std::function<bool(int)> ist_plausi_klasse;  // empty: every listed class is active
+};
+
+namespace gas_ortsliste {
+
+inline constexpr int statusspalten_start = 5001;
+inline constexpr int nicht_gesetzt = 99999999;
+
+// Evaluation kind: 23, 25 or 24.
+int gib_art(EGasOrtsliste liste);
+// The settings key of the stored configuration string.
+CQString gib_konfigurationsschluessel(EGasOrtsliste liste);
+
+// Selectable columns (id, chosen by default) in registration order, the
+// status columns last.
+std::vector<std::pair<int, bool>> gib_auswahlspalten(EGasOrtsliste liste, const SGasOrtslisteUmgebung& umgebung);
+// Check kinds whose status column is offered. Only the kinds 0 to 4 have a
+// check; others never get a column that could show nothing but a failure.
+std::vector<int> gib_statuspruefungen(const SGasOrtslisteUmgebung& umgebung);
+
+// The fault's location belongs to the list.
+bool liegt_am_ort(EGasOrtsliste liste, const CGasStoerung& stoerung);
+
+// Catalogue that turns code column m into text; empty when the list turns
+// no text for m.
+CQString gib_codekatalog(EGasOrtsliste liste, int m, const CGasStoerung& stoerung, const SGasOrtslisteUmgebung& umgebung);
+
+// Grouping cell of a period: 12 "MM_Monthname", 11, 13, 14 the number. A
+// fault without valid begin time (period -1) gets an empty cell.
+QVariant gib_periodenzelle(int differenzierung, int periode);
+
+// Cell of chosen output column spalte for the fault (computed columns,
+// database columns by their type, code texts, status columns).
+QVariant gib_zelle(EGasOrtsliste liste, int spalte, CGasStoerung& stoerung, const SGasOrtslisteUmgebung& umgebung);
+
+// Why a fault may not be deleted.
+enum class ELoeschpruefung { erlaubt, keine_rechte, in_bearbeitung };
+// sperrinhaber: the holder of the fault's edit lock in the database (empty
+// when free). A lock the program itself holds for an open form does not
+// block: the form is closed before deleting.
+ELoeschpruefung pruefe_loeschen(const CGasStoerung& stoerung, const CQString& sperrinhaber);
+
+}  // namespace gas_ortsliste
