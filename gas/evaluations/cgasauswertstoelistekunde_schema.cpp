@@ -2,6 +2,7 @@
 
 #include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/model/cgasinfobasis.h"
+#include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasnetze.h"
 #include "gas/model/cgasstoerung.h"
@@ -329,6 +330,82 @@ QVariant gib_zelle(EGasOrtsliste liste, int spalte, CGasStoerung& s, const SGasO
     }
     if (spalte <= 820) return datenbankzelle(spalte, s);
     return QVariant(QString());
+}
+
+void lies_filtereintrag(SGasOrtslisteFilter& f, int id, bool gewaehlt, int art, const CQString& wert, bool hat_wert)
+{
+    auto ist = [&](int option) { return wert == CGasmisc::gib_settingtext(option); };
+    switch (id) {
+    case 20:
+        if (!gewaehlt || art != 4) return;
+        if (ist(21)) f.unterbrechung = SGasOrtslisteFilter::stochastisch_mit_vu;
+        else if (ist(20)) f.unterbrechung = SGasOrtslisteFilter::geplant;
+        else if (ist(22)) f.unterbrechung = SGasOrtslisteFilter::stochastisch;
+        else if (ist(23)) f.unterbrechung = SGasOrtslisteFilter::mit_meldungen;
+        return;
+    case 51:
+        f.ohne_hoehere_gewalt = hat_wert;
+        return;
+    case 83:
+        if (!gewaehlt) return;
+        if (ist(83)) f.meldung = SGasOrtslisteFilter::kritisch;
+        else if (ist(84)) f.meldung = SGasOrtslisteFilter::unkritisch;
+        else if (ist(88)) f.meldung = SGasOrtslisteFilter::kritisch_ueber_30;
+        return;
+    case 89:
+    case 91: {
+        if (!gewaehlt) return;
+        SGasOrtslisteFilter::ERelevanz& r = id == 89 ? f.bna : f.dvgw;
+        if (ist(id)) r = SGasOrtslisteFilter::ja;
+        else if (ist(id + 1)) r = SGasOrtslisteFilter::nein;
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+bool pruefe_vorab(EGasOrtsliste liste, const CGasStoerung& s, const SGasOrtslisteFilter& f)
+{
+    if (!s.gib_netz() && f.unterbrechung != SGasOrtslisteFilter::mit_meldungen) return false;
+    if (!s.ist_ab_g410a()) return false;
+    return liegt_am_ort(liste, s);
+}
+
+bool pruefe_filter(const CGasStoerung& s, const SGasOrtslisteFilter& f)
+{
+    auto passt = [](SGasOrtslisteFilter::ERelevanz r, bool wert) {
+        return r == SGasOrtslisteFilter::egal || (r == SGasOrtslisteFilter::ja) == wert;
+    };
+    if (!passt(f.bna, s.gib_bool(e_gs_b_BNArelevant))) return false;
+    if (!passt(f.dvgw, s.gib_bool(e_gs_b_DVGWrelevant))) return false;
+    switch (f.unterbrechung) {
+    case SGasOrtslisteFilter::stochastisch_mit_vu:
+        if (s.ist_geplant() || !s.ist_bna_relevant()) return false;
+        break;
+    case SGasOrtslisteFilter::geplant:
+        if (!s.ist_geplant()) return false;
+        break;
+    case SGasOrtslisteFilter::stochastisch:
+        if (s.ist_geplant()) return false;
+        break;
+    default:
+        break;
+    }
+    switch (f.meldung) {
+    case SGasOrtslisteFilter::kritisch:
+        if (!s.ist_kritische_meldung()) return false;
+        break;
+    case SGasOrtslisteFilter::unkritisch:
+        if (s.ist_kritische_meldung()) return false;
+        break;
+    case SGasOrtslisteFilter::kritisch_ueber_30:
+        if (s.gib_minuten_bis_wl_um2(true) <= 30) return false;
+        break;
+    default:
+        break;
+    }
+    return !(f.ohne_hoehere_gewalt && s.ist_hoehere_gewalt());
 }
 
 ELoeschpruefung pruefe_loeschen(const CGasStoerung& stoerung, const CQString& sperrinhaber)

@@ -60,6 +60,27 @@ QVariant gib_periodenzelle(int differenzierung, int periode);
 // database columns by their type, code texts, status columns).
 QVariant gib_zelle(EGasOrtsliste liste, int spalte, CGasStoerung& stoerung, const SGasOrtslisteUmgebung& umgebung);
 
+// The choices of the list's own filter entries.
+struct SGasOrtslisteFilter {
+    enum EUnterbrechung { keine, stochastisch_mit_vu, geplant, stochastisch, mit_meldungen };
+    enum EMeldung { alle, kritisch, unkritisch, kritisch_ueber_30 };
+    enum ERelevanz { egal, ja, nein };
+    EUnterbrechung unterbrechung = keine;
+    EMeldung meldung = alle;
+    ERelevanz bna = egal;
+    ERelevanz dvgw = egal;
+    bool ohne_hoehere_gewalt = false;
+};
+// Takes over one filter entry (id 20, 51, 83, 89 or 91; others are not the
+// list's); wert is the entry's value text, compared with the option texts.
+void lies_filtereintrag(SGasOrtslisteFilter& filter, int id, bool gewaehlt, int art, const CQString& wert,
+                        bool hat_wert);
+// The cheap tests before the key: a network (or messages wanted), the DVGW
+// G 410 years, the fault location.
+bool pruefe_vorab(EGasOrtsliste liste, const CGasStoerung& stoerung, const SGasOrtslisteFilter& filter);
+// The tests of the list's own filters on a fault whose key passed.
+bool pruefe_filter(const CGasStoerung& stoerung, const SGasOrtslisteFilter& filter);
+
 // Why a fault may not be deleted.
 enum class ELoeschpruefung { erlaubt, keine_rechte, in_bearbeitung };
 // sperrinhaber: the holder of the fault's edit lock in the database (empty

@@ -3,6 +3,8 @@
 // cells and the delete checks.
 #include "gas/evaluations/cgasauswertstoelistekunde_schema.h"
 
+#include "gas/model/cgasmisc.h"
+#include "gas/model/cgasnetz.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/cgasversorgungsstufen.h"
 #include "gas/model/gas_bezeichner.h"
@@ -199,6 +201,74 @@ TEST_F(OrtslisteSchema, InterruptionCells)
     EXPECT_EQ(gib_zelle(EGasOrtsliste::kunde, 30, *fs, u).toString(), QString());
     // Status columns of kinds without a check stay empty.
     EXPECT_EQ(gib_zelle(EGasOrtsliste::kunde, 5007, *fs, u).toString(), QString());
+}
+
+TEST_F(OrtslisteSchema, FilterEntriesByTheirOptionTexts)
+{
+    auto text = [](int id) { return CGasmisc::gib_settingtext(id); };
+    SGasOrtslisteFilter f;
+    lies_filtereintrag(f, 20, true, 4, text(23), false);
+    EXPECT_EQ(f.unterbrechung, SGasOrtslisteFilter::mit_meldungen);
+    lies_filtereintrag(f, 20, true, 4, text(21), false);
+    EXPECT_EQ(f.unterbrechung, SGasOrtslisteFilter::stochastisch_mit_vu);
+    // Unticked, or another kind of entry: not read.
+    lies_filtereintrag(f, 20, false, 4, text(20), false);
+    lies_filtereintrag(f, 20, true, 3, text(20), false);
+    EXPECT_EQ(f.unterbrechung, SGasOrtslisteFilter::stochastisch_mit_vu);
+    lies_filtereintrag(f, 89, true, 4, text(90), false);
+    lies_filtereintrag(f, 91, true, 4, text(91), false);
+    EXPECT_EQ(f.bna, SGasOrtslisteFilter::nein);
+    EXPECT_EQ(f.dvgw, SGasOrtslisteFilter::ja);
+    lies_filtereintrag(f, 83, true, 4, text(88), false);
+    EXPECT_EQ(f.meldung, SGasOrtslisteFilter::kritisch_ueber_30);
+    // An unknown text leaves the choice as it was.
+    SGasOrtslisteFilter g;
+    lies_filtereintrag(g, 83, true, 4, CQString("irgendwas"), false);
+    EXPECT_EQ(g.meldung, SGasOrtslisteFilter::alle);
+    // Force majeure: the value counts even when unticked.
+    lies_filtereintrag(g, 51, false, 3, CQString(), true);
+    EXPECT_TRUE(g.ohne_hoehere_gewalt);
+}
+
+TEST_F(OrtslisteSchema, SelectionOfFaults)
+{
+    SGasOrtslisteFilter f;
+    ort("4");
+    // A message without network only with "mit Meldungen".
+    EXPECT_FALSE(pruefe_vorab(EGasOrtsliste::kunde, *fs, f));
+    f.unterbrechung = SGasOrtslisteFilter::mit_meldungen;
+    EXPECT_TRUE(pruefe_vorab(EGasOrtsliste::kunde, *fs, f));
+    EXPECT_FALSE(pruefe_vorab(EGasOrtsliste::anlage, *fs, f));
+    CGasNetz netz;
+    fs->setze_netz(&netz);
+    f.unterbrechung = SGasOrtslisteFilter::keine;
+    EXPECT_TRUE(pruefe_vorab(EGasOrtsliste::kunde, *fs, f));
+    // Report year 2010 is before the DVGW G 410 rules.
+    CGasStoerung alt(CGasSchluessel(2, CQString("E1"), CQString("00001"), 2010));
+    alt.setze_netz(&netz);
+    alt.setze_string(e_gs_s_stoerort, CQString("4"));
+    EXPECT_FALSE(pruefe_vorab(EGasOrtsliste::kunde, alt, f));
+    alt.setze_netz(nullptr);
+
+    fs->setze_bool(e_gs_b_BNArelevant, true);
+    fs->setze_string(e_gs_s_a, CQString("G1"));
+    EXPECT_TRUE(pruefe_filter(*fs, f));
+    f.bna = SGasOrtslisteFilter::nein;
+    EXPECT_FALSE(pruefe_filter(*fs, f));
+    f.bna = SGasOrtslisteFilter::ja;
+    EXPECT_TRUE(pruefe_filter(*fs, f));
+    f.dvgw = SGasOrtslisteFilter::ja;
+    EXPECT_FALSE(pruefe_filter(*fs, f));
+    f.dvgw = SGasOrtslisteFilter::egal;
+    f.unterbrechung = SGasOrtslisteFilter::stochastisch;
+    EXPECT_FALSE(pruefe_filter(*fs, f));
+    f.unterbrechung = SGasOrtslisteFilter::geplant;
+    EXPECT_TRUE(pruefe_filter(*fs, f));
+    fs->setze_string(e_gs_s_hg, CQString("1"));
+    EXPECT_TRUE(pruefe_filter(*fs, f));
+    f.ohne_hoehere_gewalt = true;
+    EXPECT_FALSE(pruefe_filter(*fs, f));
+    fs->setze_netz(nullptr);
 }
 
 TEST_F(OrtslisteSchema, DeleteChecksRightsThenLock)
