@@ -411,7 +411,7 @@ bool pruefe_filter(const CGasStoerung& s, const SGasOrtslisteFilter& f)
 ELoeschpruefung pruefe_loeschen(const CGasStoerung& stoerung, const CQString& sperrinhaber)
 {
     if (!stoerung.hat_schreibrecht()) return ELoeschpruefung::keine_rechte;
-    if (!sperrinhaber.isEmpty() && !stoerung.hat_schreibberechtigung()) return ELoeschpruefung::in_bearbeitung;
+    if (stoerung.gib_bool(e_gs_b_lock) || !sperrinhaber.isEmpty()) return ELoeschpruefung::in_bearbeitung;
     return ELoeschpruefung::erlaubt;
 }
 

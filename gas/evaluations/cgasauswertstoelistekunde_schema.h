@@ -83,9 +83,8 @@ bool pruefe_filter(const CGasStoerung& stoerung, const SGasOrtslisteFilter& filt
 
 // Why a fault may not be deleted.
 enum class ELoeschpruefung { erlaubt, keine_rechte, in_bearbeitung };
-// sperrinhaber: the holder of the fault's edit lock in the database (empty
-// when free). A lock the program itself holds for an open form does not
-// block: the form is closed before deleting.
+// Being edited: its lock flag is set (a form here holds it writable) or
+// sperrinhaber, the holder of its edit lock in the database, is not empty.
 ELoeschpruefung pruefe_loeschen(const CGasStoerung& stoerung, const CQString& sperrinhaber);
 
 }  // namespace gas_ortsliste

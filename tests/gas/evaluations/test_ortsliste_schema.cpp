@@ -275,6 +275,8 @@ TEST_F(OrtslisteSchema, DeleteChecksRightsThenLock)
 {
     EXPECT_EQ(pruefe_loeschen(*fs, CQString()), ELoeschpruefung::erlaubt);
     EXPECT_EQ(pruefe_loeschen(*fs, CQString("meier")), ELoeschpruefung::in_bearbeitung);
+    fs->setze_bool(e_gs_b_lock, true);
+    EXPECT_EQ(pruefe_loeschen(*fs, CQString()), ELoeschpruefung::in_bearbeitung);
     fs->setze_schreibrecht(false);
     EXPECT_EQ(pruefe_loeschen(*fs, CQString("meier")), ELoeschpruefung::keine_rechte);
     EXPECT_EQ(pruefe_loeschen(*fs, CQString()), ELoeschpruefung::keine_rechte);
