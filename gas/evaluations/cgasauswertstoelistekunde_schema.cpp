@@ -408,6 +408,27 @@ bool pruefe_filter(const CGasStoerung& s, const SGasOrtslisteFilter& f)
     return !(f.ohne_hoehere_gewalt && s.ist_hoehere_gewalt());
 }
 
+std::vector<SGasOrtslisteZeile> waehle_aus(EGasOrtsliste liste, const std::vector<CGasStoerung*>& stoerungen,
+                                           const SGasOrtslisteFilter& filter, const SGasOrtslisteUmgebung& umgebung,
+                                           const std::vector<int>& spalten,
+                                           const std::function<bool(CGasStoerung&)>& schluessel,
+                                           const std::function<bool(CGasStoerung&)>& basisfilter)
+{
+    std::vector<SGasOrtslisteZeile> zeilen;
+    for (CGasStoerung* s : stoerungen) {
+        if (!s || !pruefe_vorab(liste, *s, filter)) continue;
+        if (schluessel && !schluessel(*s)) continue;
+        if (!pruefe_filter(*s, filter)) continue;
+        if (basisfilter && !basisfilter(*s)) continue;
+        SGasOrtslisteZeile z;
+        z.stoerung = s;
+        z.zellen.reserve(spalten.size());
+        for (int spalte : spalten) z.zellen.push_back(gib_zelle(liste, spalte, *s, umgebung));
+        zeilen.push_back(std::move(z));
+    }
+    return zeilen;
+}
+
 ELoeschpruefung pruefe_loeschen(const CGasStoerung& stoerung, const CQString& sperrinhaber)
 {
     if (!stoerung.hat_schreibrecht()) return ELoeschpruefung::keine_rechte;

@@ -81,6 +81,21 @@ bool pruefe_vorab(EGasOrtsliste liste, const CGasStoerung& stoerung, const SGasO
 // The tests of the list's own filters on a fault whose key passed.
 bool pruefe_filter(const CGasStoerung& stoerung, const SGasOrtslisteFilter& filter);
 
+// One listed fault with its cells in the order of the chosen columns.
+struct SGasOrtslisteZeile {
+    CGasStoerung* stoerung = nullptr;
+    std::vector<QVariant> zellen;
+};
+// The faults of the list in the order given: the cheap tests, then
+// schluessel (the evaluation's key selection and the loading of the full
+// record), then the list's filters, then basisfilter (time range, area,
+// contents, search); either may be empty (passes).
+std::vector<SGasOrtslisteZeile> waehle_aus(EGasOrtsliste liste, const std::vector<CGasStoerung*>& stoerungen,
+                                           const SGasOrtslisteFilter& filter, const SGasOrtslisteUmgebung& umgebung,
+                                           const std::vector<int>& spalten,
+                                           const std::function<bool(CGasStoerung&)>& schluessel,
+                                           const std::function<bool(CGasStoerung&)>& basisfilter);
+
 // Why a fault may not be deleted.
 enum class ELoeschpruefung { erlaubt, keine_rechte, in_bearbeitung };
 // Being edited: its lock flag is set (a form here holds it writable) or

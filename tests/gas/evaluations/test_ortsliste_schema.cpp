@@ -271,6 +271,59 @@ TEST_F(OrtslisteSchema, SelectionOfFaults)
     fs->setze_netz(nullptr);
 }
 
+// Five faults for the pipeline list: A (location 1, net "Nord", MOP 4.5,
+// BNetzA relevant), B (location 4: a customer installation), C (location 08
+// without net: a message), D (location 9, year 2010), E (location 2, net
+// "Nord", no MOP, not BNetzA relevant). By hand: A and E are listed; with
+// "BNA relevant Ja" only A; with "mit Meldungen" C joins.
+TEST_F(OrtslisteSchema, GoldenTableOfThePipelineList)
+{
+    CGasNetz netz;
+    netz.setze_netzname(CQString("Nord"));
+    netz.setze_erfassungsmodus(0);
+    auto neu = [&](const char* o, int jahr, bool mit_netz) {
+        auto s = std::make_unique<CGasStoerung>(CGasSchluessel(2, CQString("E1"), CQString("N1"), jahr));
+        s->setze_string(e_gs_s_stoerort, CQString(o));
+        if (mit_netz) s->setze_netz(&netz);
+        return s;
+    };
+    auto a = neu("1", 2022, true), b = neu("4", 2022, true), c = neu("08", 2022, false), d = neu("9", 2010, true),
+         e = neu("2", 2022, true);
+    a->setze_double(e_gs_d_mop, 4.5);
+    a->setze_bool(e_gs_b_BNArelevant, true);
+    a->setze_id(7);
+    e->setze_id(9);
+    const std::vector<CGasStoerung*> alle{a.get(), b.get(), c.get(), d.get(), e.get()};
+    const std::vector<int> spalten{31, 51, 11, 189, 208, 1029, 873};
+    SGasOrtslisteUmgebung u;
+    auto tabelle = [&](const SGasOrtslisteFilter& f) {
+        QStringList zeilen;
+        for (const SGasOrtslisteZeile& z : waehle_aus(EGasOrtsliste::leitung_hausanschluss, alle, f, u, spalten, {}, {})) {
+            QStringList zellen;
+            for (const QVariant& v : z.zellen) zellen << v.toString();
+            zeilen << zellen.join('|');
+        }
+        return zeilen.join('\n');
+    };
+    SGasOrtslisteFilter f;
+    // 1029 is empty: no catalogue "Nominaldurchmesser" loaded.
+    EXPECT_EQ(tabelle(f), QStringLiteral("Nord|A|7|ja|4.5||0\n"
+                                         "Nord|A|9|nein|99999999||0"));
+    f.bna = SGasOrtslisteFilter::ja;
+    EXPECT_EQ(tabelle(f), QStringLiteral("Nord|A|7|ja|4.5||0"));
+    f.bna = SGasOrtslisteFilter::egal;
+    f.unterbrechung = SGasOrtslisteFilter::mit_meldungen;
+    EXPECT_EQ(tabelle(f), QStringLiteral("Nord|A|7|ja|4.5||0\n"
+                                         "||-1|nein|99999999||0\n"
+                                         "Nord|A|9|nein|99999999||0"));
+    // A key selection that refuses E leaves A alone.
+    const auto nur_a = waehle_aus(EGasOrtsliste::leitung_hausanschluss, alle, SGasOrtslisteFilter(), u, spalten,
+                                  [&](CGasStoerung& s) { return &s == a.get(); }, {});
+    ASSERT_EQ(nur_a.size(), 1u);
+    EXPECT_EQ(nur_a[0].stoerung, a.get());
+    for (CGasStoerung* s : alle) s->setze_netz(nullptr);
+}
+
 TEST_F(OrtslisteSchema, DeleteChecksRightsThenLock)
 {
     EXPECT_EQ(pruefe_loeschen(*fs, CQString()), ELoeschpruefung::erlaubt);
