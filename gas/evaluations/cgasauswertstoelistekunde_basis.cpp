@@ -227,7 +227,11 @@ CQString CGasAuswertOrtsliste::gib_titel()
 
 bool CGasAuswertOrtsliste::auswerten(int*)
 {
-    setze_summiere(false);
+    // No sum row. The run may be on the worker thread: the table is told on
+    // the thread of this object.
+    b_summiere = false;
+    bildesummen = false;
+    QMetaObject::invokeMethod(this, [this] { summiere_geaendert(false); }, Qt::QueuedConnection);
     fumgebung = gib_umgebung();
     SGasOrtslisteFilter filter;
     for (int i = 0; i < num_of_settings; ++i)
@@ -267,7 +271,7 @@ bool CGasAuswertOrtsliste::auswerten(int*)
             const CQString fehler = db ? db->read_from_db(s) : CQString();
             if (!fehler.isEmpty()) {
                 CQCat::gib_instanz()->error(fehler);
-                zeige_protokollfenster();
+                QMetaObject::invokeMethod(qApp, [] { zeige_protokollfenster(); }, Qt::QueuedConnection);
                 zaehlt = false;
             }
         }

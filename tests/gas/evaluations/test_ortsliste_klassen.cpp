@@ -16,6 +16,7 @@
 #include "foundation/steuer/cqstringsteuer.h"
 
 #include "tests/gas/model/gas_testzugriff.h"
+#include "tests/support/logmitschnitt.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,34 @@ TEST(OrtslisteKlassen, GoldenRowsOfTheCustomerList)
     EXPECT_EQ(geloescht, (std::vector<CGasStoerung*>{faelle[0].get()}));
     EXPECT_EQ(QString(meldung), QStringLiteral("1 Fehler beim Löschen der Gas-Störungen"));
     EXPECT_EQ(liste.floeschzustand, 0);
+    for (auto& s : faelle) s->setze_netz(nullptr);
+}
+
+// A fault whose full record cannot be read is logged and left out; the run
+// goes on with the next.
+TEST(OrtslisteKlassen, UnreadableFaultIsLoggedAndLeftOut)
+{
+    CGasTestZugriff zugriff;
+    orvesta::test::CLogMitschnitt log;
+    CGasNetz netz(CGasSchluessel(2, CQString("E1"), CQString("N1"), 2022));
+    std::vector<std::unique_ptr<CGasStoerung>> faelle;
+    for (bool gelesen : {false, true}) {
+        auto s = std::make_unique<CGasStoerung>(CGasSchluessel(2, CQString("E1"), CQString("N1"), 2022));
+        s->setze_nummer(CQString(gelesen ? "00002" : "00001"));
+        s->setze_string(e_gs_s_stoerort, CQString("12"));
+        s->setze_netz(&netz);
+        s->setze_komplett_eingelesen(gelesen);
+        CGasStoerung::fuege_geladene_stoerung_hinzu(s.get());
+        faelle.push_back(std::move(s));
+    }
+    CGasAuswertStoelisteAnlage liste;
+    liste.auswertejahr = 2022;
+    liste.auswerteevu = CQString("Alle");
+    liste.auswertespg = 99;
+    ASSERT_TRUE(liste.auswerten(nullptr));
+    EXPECT_EQ(liste.num_of_rows, 1);
+    EXPECT_EQ(liste.finde_stoerung_zeile(0), faelle[1].get());
+    EXPECT_TRUE(log.zeilen.filter(QStringLiteral("ERROR|")).size() >= 1) << log.zeilen.join('\n').toStdString();
     for (auto& s : faelle) s->setze_netz(nullptr);
 }
 
