@@ -7,6 +7,7 @@
 #include "gas/evaluations/gas_auswertung_fabrik.h"
 #include "gas/evaluations/gas_ortsstoerungslisten_registrierung.h"
 
+#include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"
@@ -14,6 +15,7 @@
 #include "gas/model/registrierung_gas.h"
 
 #include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/widgets/czeitvdn.h"
 
 #include "tests/gas/model/gas_testzugriff.h"
 #include "tests/support/logmitschnitt.h"
@@ -164,6 +166,45 @@ TEST(OrtslisteKlassen, GoldenRowsOfTheCustomerList)
     EXPECT_EQ(geloescht, (std::vector<CGasStoerung*>{faelle[0].get()}));
     EXPECT_EQ(QString(meldung), QStringLiteral("1 Fehler beim Löschen der Gas-Störungen"));
     EXPECT_EQ(liste.floeschzustand, 0);
+    for (auto& s : faelle) s->setze_netz(nullptr);
+}
+
+// Month grouping: a fault begun in March reads 03_März, one without a
+// valid begin time an empty cell (never "-1_?").
+TEST(OrtslisteKlassen, MonthCellsAndTheFaultWithoutBegin)
+{
+    CGasTestZugriff zugriff;
+    CGasNetz netz(CGasSchluessel(2, CQString("E1"), CQString("N1"), 2022));
+    std::vector<std::unique_ptr<CGasStoerung>> faelle;
+    for (int i = 0; i < 2; ++i) {
+        auto s = std::make_unique<CGasStoerung>(CGasSchluessel(2, CQString("E1"), CQString("N1"), 2022));
+        s->setze_nummer(CQString(i == 0 ? "00001" : "00002"));
+        s->setze_string(e_gs_s_stoerort, CQString("2"));
+        s->setze_netz(&netz);
+        s->setze_komplett_eingelesen(true);
+        if (i == 0) s->setze_zeit(e_gs_v_ta, CZeitVDN(15, 3, 2022, 10, 0, 0, 0));
+        CGasStoerung::fuege_geladene_stoerung_hinzu(s.get());
+        faelle.push_back(std::move(s));
+    }
+    CGasAuswertStoelisteLTGHAS liste;
+    liste.auswertejahr = 2022;
+    liste.auswerteevu = CQString("Alle");
+    liste.auswertespg = 99;
+    for (int i = 0; i < liste.num_of_variation; ++i)
+        if (liste.gib_variationskennung(i) == 11) {
+            liste.setze_variation_gewaehlt(i, true);
+            liste.waehle_variationswert(i, CGasmisc::gib_variablentitel(12));
+        }
+    ASSERT_TRUE(liste.auswerten(nullptr));
+    int monat = -1;
+    for (int i = 0; i < liste.gib_anzahl_gruppierungen(); ++i)
+        if (liste.gib_gruppierung(i) == 12) monat = i;
+    ASSERT_GE(monat, 0);
+    QStringList zellen;
+    for (bool weiter = liste.erste_zeile(); weiter; weiter = liste.naechste_zeile())
+        zellen << liste.value_vector[monat].toString();
+    zellen.sort();
+    EXPECT_EQ(zellen, (QStringList{QString(), QString::fromUtf8("03_März")}));
     for (auto& s : faelle) s->setze_netz(nullptr);
 }
 
