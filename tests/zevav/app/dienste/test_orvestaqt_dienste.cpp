@@ -708,6 +708,9 @@ std::vector<SDienst> globale_haken()
         {"gas/gas_formular_dienste.h", "FGasKurzmeldungFormular", [] { return static_cast<bool>(gib_gas_kurzmeldungformular()); }},
         {"gas/forms/gas_seiten.h", "FGasAnlagendetail", [] { return static_cast<bool>(gib_gas_anlagendetail(EGasAnlagendetail::druckregel)); }},
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(1)); }},
+        {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(23)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(23)); }},
+        {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(24)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(24)); }},
+        {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(25)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(25)); }},
         {"gas/gas_formular_dienste.h", "aktiviere_gas_auswertungsschnittstelle", [] { return ist_gas_auswertungsschnittstelle_registriert(); }},
         {"gas/evaluations/cgasawinterface.h", "FGasAutoAuswertung", [] { return static_cast<bool>(gib_gas_auto_auswertung()); }},
         {"gas/gas_formular_dienste.h", "FGasBefehl(auswertungen)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::auswertungen)); }},
@@ -811,6 +814,16 @@ const std::set<std::string>& keine_dienste()
         "O2_server_Zevav/server_komponentenbaum.h:fdarf_lesen",
         "damage/canlagebasiswidget.h:zeile",
         "evaluations/auswertungsfabrik.h:darf_lesen",
+        // The services one delete run of a fault list by location is handed, and
+        // the check-class test of its column choice.
+        "gas/evaluations/cgasauswertstoelistekunde_loeschen.h:frage",
+        "gas/evaluations/cgasauswertstoelistekunde_loeschen.h:sperrinhaber",
+        "gas/evaluations/cgasauswertstoelistekunde_loeschen.h:schliesse_formular",
+        "gas/evaluations/cgasauswertstoelistekunde_loeschen.h:loesche",
+        "gas/evaluations/cgasauswertstoelistekunde_loeschen.h:baue_baum",
+        "gas/evaluations/cgasauswertstoelistekunde_loeschen.h:melde_fehler",
+        "gas/evaluations/cgasauswertstoelistekunde_loeschen.h:signalton",
+        "gas/evaluations/cgasauswertstoelistekunde_schema.h:ist_plausi_klasse",
         // The look-ups and the record store given to one GIS import object.
         "gas/kunden/cgasgisimport.h:anlegen",
         "gas/kunden/cgasgisimport.h:anwender",
