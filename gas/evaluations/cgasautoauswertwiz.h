@@ -1,0 +1,39 @@
+// The gas wizard of the automatic evaluations: report years and networks
+// from the gas networks in memory, the check that the year's relevant
+// faults are free of errors, and the unattended run of one gas evaluation
+// definition.
+#pragma once
+
+#include "evaluations/auto/cbasisautoauswertwiz.h"
+
+class CBasisAuswertKonf;
+class CGasAuswertungen;
+
+class CGasAutoAuswertWiz : public CBasisAutoAuswertWiz {
+    Q_OBJECT
+public:
+    CGasAutoAuswertWiz(QWidget* eltern = nullptr, const CQString& name = CQString(), int nummer = 1,
+                       Qt::WindowFlags flags = Qt::WindowFlags());
+    ~CGasAutoAuswertWiz() override;
+
+    // Check of the chosen year: no BNetzA- or DVGW-relevant fault of its
+    // networks (all networks for year 0) may be erroneous.
+    void pruefe_datenbasis() override;
+    // The networks of the chosen year as "number name", then "Alle".
+    void fuelle_netzbetreiber() override;
+
+    int fnummer = 1;
+};
+
+// The gas evaluation of a method number (none for a number without class).
+CGasAuswertungen* erzeuge_gas_auswertung(int methode);
+
+// Runs one definition in the gas sector. interaktiv keeps the result window
+// with the user (mit_einstellungen, berechnen as for the evaluation control);
+// otherwise mode value 3 runs it without end-of-run messages and any other
+// mode value runs it as a job step that exports its table. The created
+// evaluation owns the definition; false for a method number without gas
+// evaluation (the definition then stays with the caller) or a failed start.
+bool fuehre_auto_auswertung_aus(CBasisAuswertKonf* konfiguration, int jahr, const CQString& netzauswahl,
+                                bool interaktiv, const bool& mit_einstellungen, const bool& berechnen,
+                                const int& modus);
