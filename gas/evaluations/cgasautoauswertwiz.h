@@ -25,15 +25,18 @@ public:
     int fnummer = 1;
 };
 
-// The gas evaluation of a method number (none for a number without class).
+// The gas evaluation of a method number: numbers 0 to 10 and 23 to 25 whose
+// maker is registered; none otherwise.
 CGasAuswertungen* erzeuge_gas_auswertung(int methode);
 
 // Runs one definition in the gas sector. interaktiv keeps the result window
 // with the user (mit_einstellungen, berechnen as for the evaluation control);
 // otherwise mode value 3 runs it without end-of-run messages and any other
-// mode value runs it as a job step that exports its table. The created
-// evaluation owns the definition; false for a method number without gas
-// evaluation (the definition then stays with the caller) or a failed start.
+// mode value runs it as a job step that exports its table. The definition
+// always passes to the call: the created evaluation owns it, and it is
+// deleted when no evaluation takes it. False for a method number without
+// gas evaluation (warning "... ist keine gültige Auswertungs-Methode!") or
+// a failed start.
 bool fuehre_auto_auswertung_aus(CBasisAuswertKonf* konfiguration, int jahr, const CQString& netzauswahl,
                                 bool interaktiv, const bool& mit_einstellungen, const bool& berechnen,
                                 const int& modus);
