@@ -1,3 +1,42 @@
 #include "gas/evaluations/gas_meldungsliste_registrierung.h"
 
-void registriere_gas_meldungsliste() {}
+#include "evaluations/auto/cbasisauswertkonf.h"
+#include "evaluations/auto/cbasisauswertthread.h"
+#include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/widgets/ccombobox.h"
+#include "gas/evaluations/cgasautoauswertwiz.h"
+#include "gas/gas_formular_dienste.h"
+#include "gas/model/registrierung_gas.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QMainWindow>
+
+namespace {
+
+CQString tr_(const char* text) { return CQString(QCoreApplication::translate("CGasAuswertMeldliste", text)); }
+
+}  // namespace
+
+CQString gib_meldliste_standardzeile()
+{
+    const CQString name = tr_("Meldungsliste abgeschlossen");
+    return CQString("0;") + name + CQString(";") + name + CQString(";Alle;99;110,346,347,351;9:VU>1s,51,48,44;2,1,5,4,6;");
+}
+
+bool starte_gas_autoauswertung(QMainWindow* hauptfenster)
+{
+    CGasAutoAuswertWiz wiz(hauptfenster, CQString("CGasAutoAuswertWiz"), 1);
+    // No report year: the wizard has said so already.
+    if (wiz.fform.fjahrCombo->count() == 0) return false;
+    if (wiz.exec() != 1) return false;
+    const QList<CBasisAuswertKonf*> konfigurationen = wiz.gib_gewaehlte_konfigurationen(true);
+    starte_auto_auswertung(wiz.gib_gewaehltes_jahr(), wiz.gib_gewaehlten_netzbetreiber(), konfigurationen);
+    return true;
+}
+
+void registriere_gas_meldungsliste()
+{
+    registriere_gas_befehl(EGasBefehl::auto_auswertung,
+                           [](QMainWindow* hauptfenster, int) { return starte_gas_autoauswertung(hauptfenster); });
+}

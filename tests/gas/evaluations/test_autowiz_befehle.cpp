@@ -1,0 +1,41 @@
+// The commands of the automatic gas evaluations and the built-in definition
+// of "Meldungsliste abgeschlossen".
+#include "gas/evaluations/gas_meldungsliste_registrierung.h"
+
+#include "evaluations/auto/cbasisauswertkonf.h"
+#include "gas/gas_formular_dienste.h"
+#include "gas/model/cgasnetze.h"
+#include "gas/model/cgasstoerung.h"
+#include "tests/support/boxantworten.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using orvesta::test::CBoxAntworten;
+
+TEST(GasAutoBefehle, StandardzeileDerMeldungsliste)
+{
+    std::unique_ptr<CBasisAuswertKonf> konf(konf_from_string(gib_meldliste_standardzeile()));
+    ASSERT_TRUE(konf);
+    EXPECT_EQ(konf->gib_nummer(), 0);
+    EXPECT_EQ(konf->gib_name(), CQString("Meldungsliste abgeschlossen"));
+    EXPECT_EQ(konf->gib_blatt(), CQString("Meldungsliste abgeschlossen"));
+    EXPECT_EQ(konf->gib_evu(), CQString("Alle"));
+    EXPECT_EQ(konf->gib_spg(), 99);
+    EXPECT_EQ(konf->gib_spalten(), (QList<int>{110, 346, 347, 351}));
+    EXPECT_EQ(konf->gib_filter(), (QStringList{"9:VU>1s", "51", "48", "44"}));
+    EXPECT_EQ(konf->gib_variationen(), (QStringList{"2", "1", "5", "4", "6"}));
+}
+
+TEST(GasAutoBefehle, AssistentOhneBerichtsjahreStartetNichts)
+{
+    CGasStoerung::loesche_alle_stoerungen();
+    CGasNetze::loesche_alle();
+    registriere_gas_meldungsliste();
+    const FGasBefehl& befehl = gib_gas_befehl(EGasBefehl::auto_auswertung);
+    ASSERT_TRUE(befehl);
+    CBoxAntworten boxen;
+    EXPECT_FALSE(befehl(nullptr, 0));
+    EXPECT_TRUE(boxen.texte().contains(QStringLiteral("Es sind keine Berichtjahre bekannt")));
+}
