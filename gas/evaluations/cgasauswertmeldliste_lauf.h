@@ -12,51 +12,42 @@
 #include <QList>
 #include <QVariant>
 
-#include <functional>
 #include <map>
 #include <vector>
 
 namespace gas_meldliste {
 
-template <class Schluessel>
-struct SLauf {
-    int zustandsmodus = 0;
-    int kritmodus = 0;
-    // The row key of the message; sets the flag when the message lies
-    // within the evaluation's selection.
-    std::function<Schluessel(CGasStoerung&, bool& in_auswahl)> schluessel;
-    // Loads the details; an error text (empty on success).
-    std::function<CQString(CGasStoerung&)> lade_details;
-    std::function<void(const CQString& fehler)> melde_ladefehler;
-    // Empty: no filter applies.
-    std::function<bool(CGasStoerung&)> filter;
-    // The period part of the key (a time key column is active).
-    std::function<void(Schluessel&, CGasStoerung&)> setze_periode;
-    std::function<QList<QVariant>(CGasStoerung&)> zellen;
-};
-
-template <class Schluessel>
-std::map<Schluessel, QList<QVariant>> baue_zeilen(const std::vector<CGasStoerung*>& meldungen,
-                                                 const SLauf<Schluessel>& lauf)
+// quelle supplies, for the records that pass the tests:
+//   Schluessel schluessel(CGasStoerung&, bool& in_auswahl)  the row key; the
+//       flag tells whether the record lies within the selection
+//   CQString lade_details(CGasStoerung&)  error text, empty on success
+//   void melde_ladefehler(const CQString&)
+//   bool filter_aktiv() / bool filter(CGasStoerung&)  the record filter
+//   void setze_periode(Schluessel&, CGasStoerung&)  the period part
+//   QList<QVariant> zellen(CGasStoerung&)
+template <class Schluessel, class Quelle>
+std::map<Schluessel, QList<QVariant>> baue_zeilen(const std::vector<CGasStoerung*>& meldungen, int zustandsmodus,
+                                                 int kritmodus, Quelle& quelle)
 {
     std::map<Schluessel, QList<QVariant>> zeilen;
+    const bool mit_filter = quelle.filter_aktiv();
     for (CGasStoerung* m : meldungen) {
         if (!m || !m->hat_kein_netz()) continue;
-        if (!passt_zustand(*m, lauf.zustandsmodus)) continue;
+        if (!passt_zustand(*m, zustandsmodus)) continue;
         bool in_auswahl = true;
-        Schluessel schluessel = lauf.schluessel(*m, in_auswahl);
-        if (!m->ist_komplett_eingelesen() && lauf.lade_details) {
-            const CQString fehler = lauf.lade_details(*m);
+        Schluessel schluessel = quelle.schluessel(*m, in_auswahl);
+        if (!m->ist_komplett_eingelesen()) {
+            const CQString fehler = quelle.lade_details(*m);
             if (!fehler.isEmpty()) {
-                if (lauf.melde_ladefehler) lauf.melde_ladefehler(fehler);
+                quelle.melde_ladefehler(fehler);
                 continue;
             }
         }
         if (!in_auswahl) continue;
-        if (!passt_kritikalitaet(*m, lauf.kritmodus)) continue;
-        if (lauf.filter && !lauf.filter(*m)) continue;
-        if (lauf.setze_periode) lauf.setze_periode(schluessel, *m);
-        zeilen[schluessel] = lauf.zellen(*m);
+        if (!passt_kritikalitaet(*m, kritmodus)) continue;
+        if (mit_filter && !quelle.filter(*m)) continue;
+        quelle.setze_periode(schluessel, *m);
+        zeilen[schluessel] = quelle.zellen(*m);
     }
     return zeilen;
 }

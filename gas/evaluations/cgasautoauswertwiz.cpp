@@ -1,7 +1,13 @@
 #include "gas/evaluations/cgasautoauswertwiz.h"
 
+#include "evaluations/auto/cautoauswertlauf.h"
+#include "evaluations/auto/cbasisauswertkonf.h"
+#include "foundation/core/cfehler.h"
+#include "foundation/core/fangen.h"
 #include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/steuer/meldung.h"
 #include "foundation/widgets/ccombobox.h"
+#include "gas/evaluations/gas_auswertung_fabrik.h"
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasnetze.h"
 #include "gas/model/cgasstoerung.h"
@@ -10,6 +16,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLayout>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <set>
 
@@ -18,6 +26,10 @@ namespace {
 CQString tr_(const char* text) { return CQString(QCoreApplication::translate("CGasAutoAuswertWiz", text)); }
 
 CQString text_alle() { return tr_("Alle"); }
+
+CQString tr_lauf(const char* text) { return CQString(QCoreApplication::translate("CGasAutoAuswert", text)); }
+
+bool ist_gas_methode(int methode) { return (methode >= 0 && methode <= 10) || (methode >= 23 && methode <= 25); }
 
 bool ist_fehlerhaft_relevant(const CGasStoerung* stoerung)
 {
@@ -101,4 +113,29 @@ void CGasAutoAuswertWiz::fuelle_netzbetreiber()
     fEVUCombo->addItem(text_alle());
     fnetzbetreiber_nummern.append(text_alle());
     fEVUCombo->setCurrentIndex(fpruefung_vorgabe ? fnetzbetreiber_nummern.size() - 1 : position);
+}
+
+CGasAuswertungen* erzeuge_gas_auswertung(int methode)
+{
+    if (!ist_gas_methode(methode)) return nullptr;
+    const FGasAuswertungFabrik& fabrik = gib_gas_auswertung_fabrik(methode);
+    return fabrik ? fabrik() : nullptr;
+}
+
+CGasAuswertungen* erzeuge_gas_auswertung(CBasisAuswertKonf* konfiguration)
+{
+    if (!konfiguration) return nullptr;
+    const int methode = konfiguration->gib_nummer();
+    if (CGasAuswertungen* auswertung = erzeuge_gas_auswertung(methode)) return auswertung;
+    const CQString text =
+        tr_lauf("'%1' (%2) ist keine gültige Auswertungs-Methode!").arg(konfiguration->gib_name()).arg(methode);
+    delete konfiguration;
+    protokolliere_meldung(E_WARNUNG, nullptr, CQString("CGasAutoAuswert"), text);
+    if (!gib_autoauswertlauf().faktives_log.load()) {
+        QMessageBox box(QMessageBox::Warning, tr_lauf("Auswertungen"), text, QMessageBox::NoButton, gib_hauptwidget());
+        QPushButton* ok = box.addButton(tr_lauf("Ok"), QMessageBox::AcceptRole);
+        box.setDefaultButton(ok);
+        box.exec();
+    }
+    return nullptr;
 }

@@ -28,6 +28,11 @@ public:
 // The gas evaluation of a method number: numbers 0 to 10 and 23 to 25 whose
 // maker is registered; none otherwise.
 CGasAuswertungen* erzeuge_gas_auswertung(int methode);
+// The evaluation of the definition's method number; without one the warning
+// "'name' (number) ist keine gültige Auswertungs-Methode!" goes to the log
+// and, outside a job run, into a box, the job's error flag is set and the
+// definition is deleted.
+CGasAuswertungen* erzeuge_gas_auswertung(CBasisAuswertKonf* konfiguration);
 
 // Runs one definition in the gas sector. interaktiv keeps the result window
 // with the user (mit_einstellungen, berechnen as for the evaluation control);

@@ -3,6 +3,7 @@
 #include "gas/evaluations/gas_meldungsliste_registrierung.h"
 
 #include "evaluations/auto/cbasisauswertkonf.h"
+#include "gas/evaluations/cgasautoauswertwiz.h"
 #include "gas/gas_formular_dienste.h"
 #include "gas/model/cgasnetze.h"
 #include "gas/model/cgasstoerung.h"
@@ -38,4 +39,20 @@ TEST(GasAutoBefehle, AssistentOhneBerichtsjahreStartetNichts)
     CBoxAntworten boxen;
     EXPECT_FALSE(befehl(nullptr, 0));
     EXPECT_TRUE(boxen.texte().contains(QStringLiteral("Es sind keine Berichtjahre bekannt")));
+}
+
+TEST(GasAutoBefehle, UngueltigeMethodeWarntMitNameUndNummer)
+{
+    // 11 to 22 and 26 to 28 name no gas evaluation; 7 names one whose
+    // class is not registered here.
+    for (int methode : {11, 22, 26, 7, -1}) {
+        auto* konf = new CBasisAuswertKonf(methode, CQString("Meine Liste"), CQString("Blatt"));
+        CBoxAntworten boxen;
+        EXPECT_EQ(erzeuge_gas_auswertung(konf), nullptr) << methode;
+        EXPECT_EQ(boxen.texte(),
+                  QStringList{QStringLiteral("'Meine Liste' (%1) ist keine gültige Auswertungs-Methode!").arg(methode)})
+            << methode;
+        EXPECT_EQ(boxen.titel(), QStringList{QStringLiteral("Auswertungen")}) << methode;
+    }
+    EXPECT_EQ(erzeuge_gas_auswertung(static_cast<CBasisAuswertKonf*>(nullptr)), nullptr);
 }

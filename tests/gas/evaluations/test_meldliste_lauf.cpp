@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <tuple>
 
@@ -38,20 +39,30 @@ protected:
         for (const auto& m : fmeldungen) l.push_back(m.get());
         return l;
     }
-    SLauf<SKey> lauf()
-    {
-        SLauf<SKey> l;
-        l.schluessel = [this](CGasStoerung& m, bool& in_auswahl) {
-            in_auswahl = !fausserhalb.contains(QString(m.gib_nummer()));
+    // The evaluation's part of the walk.
+    struct SQuelle {
+        GasMeldlisteLauf* t;
+        std::function<bool(CGasStoerung&)> ffilter;
+        SKey schluessel(CGasStoerung& m, bool& in_auswahl)
+        {
+            in_auswahl = !t->fausserhalb.contains(QString(m.gib_nummer()));
             return SKey(m.gib_schluessel().gib_evunummer(), m.gib_schluessel().gib_jahr(), m.gib_nummer());
-        };
-        l.lade_details = [this](CGasStoerung& m) {
-            ++fgeladen;
-            return fladefehler.contains(QString(m.gib_nummer())) ? CQString("Fehler beim Lesen") : CQString();
-        };
-        l.melde_ladefehler = [this](const CQString& text) { ffehler << text; };
-        l.zellen = [](CGasStoerung& m) { return QList<QVariant>{QString(m.gib_string(e_gs_s_meld_name))}; };
-        return l;
+        }
+        CQString lade_details(CGasStoerung& m)
+        {
+            ++t->fgeladen;
+            return t->fladefehler.contains(QString(m.gib_nummer())) ? CQString("Fehler beim Lesen") : CQString();
+        }
+        void melde_ladefehler(const CQString& text) { t->ffehler << text; }
+        bool filter_aktiv() const { return static_cast<bool>(ffilter); }
+        bool filter(CGasStoerung& m) { return ffilter(m); }
+        void setze_periode(SKey&, CGasStoerung&) {}
+        QList<QVariant> zellen(CGasStoerung& m) { return {QString(m.gib_string(e_gs_s_meld_name))}; }
+    };
+    std::map<SKey, QList<QVariant>> lauf(int zustand = 0, int krit = 0, std::function<bool(CGasStoerung&)> f = {})
+    {
+        SQuelle q{this, std::move(f)};
+        return baue_zeilen<SKey>(alle(), zustand, krit, q);
     }
     static QStringList namen(const std::map<SKey, QList<QVariant>>& zeilen)
     {
@@ -75,7 +86,7 @@ TEST_F(GasMeldlisteLauf, NurSaetzeOhneNetzUndGleicherSchluesselGewinntSpaeter)
     meldung("E1", "2", "Netzfehler", true);
     meldung("E2", "1", "Bert");
     meldung("E1", "1", "Carla");
-    const auto zeilen = baue_zeilen(alle(), lauf());
+    const auto zeilen = lauf();
     ASSERT_EQ(zeilen.size(), 2u);
     EXPECT_EQ(zeilen.at(SKey("E1", 2021, "1")).value(0).toString(), QStringLiteral("Carla"));
     EXPECT_EQ(zeilen.at(SKey("E2", 2021, "1")).value(0).toString(), QStringLiteral("Bert"));
@@ -86,7 +97,7 @@ TEST_F(GasMeldlisteLauf, LadefehlerUeberspringtUndMeldet)
     meldung("E1", "1", "Anna");
     meldung("E1", "2", "Bert");
     fladefehler << "1";
-    const auto zeilen = baue_zeilen(alle(), lauf());
+    const auto zeilen = lauf();
     EXPECT_EQ(namen(zeilen), (QStringList{"Bert"}));
     EXPECT_EQ(ffehler, (QStringList{"Fehler beim Lesen"}));
     EXPECT_EQ(fgeladen, 2);
@@ -101,16 +112,11 @@ TEST_F(GasMeldlisteLauf, AuswahlZustandKritikalitaetUndFilter)
     meldung("E1", "4", "unkritisch")->setze_string(e_gs_s_meld_inhalt, CQString("5"));
     fausserhalb << "1";
 
-    SLauf<SKey> l = lauf();
-    EXPECT_EQ(namen(baue_zeilen(alle(), l)), (QStringList{"abgeschlossen", "aktiv", "unkritisch"}));
-    l.zustandsmodus = 1;
-    EXPECT_EQ(namen(baue_zeilen(alle(), l)), (QStringList{"abgeschlossen"}));
-    l.zustandsmodus = 2;
-    l.kritmodus = 1;
-    EXPECT_EQ(namen(baue_zeilen(alle(), l)), (QStringList{"aktiv"}));
-    l.kritmodus = 0;
-    l.filter = [](CGasStoerung& m) { return m.gib_nummer() != CQString("3"); };
-    EXPECT_EQ(namen(baue_zeilen(alle(), l)), (QStringList{"unkritisch"}));
+    EXPECT_EQ(namen(lauf()), (QStringList{"abgeschlossen", "aktiv", "unkritisch"}));
+    EXPECT_EQ(namen(lauf(1)), (QStringList{"abgeschlossen"}));
+    EXPECT_EQ(namen(lauf(2, 1)), (QStringList{"aktiv"}));
+    EXPECT_EQ(namen(lauf(2, 0, [](CGasStoerung& m) { return m.gib_nummer() != CQString("3"); })),
+              (QStringList{"unkritisch"}));
 }
 
 }  // namespace

@@ -707,6 +707,7 @@ std::vector<SDienst> globale_haken()
         {"gas/gas_formular_dienste.h", "FGasKurzmeldungFormular", [] { return static_cast<bool>(gib_gas_kurzmeldungformular()); }},
         {"gas/forms/gas_seiten.h", "FGasAnlagendetail", [] { return static_cast<bool>(gib_gas_anlagendetail(EGasAnlagendetail::druckregel)); }},
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(1)); }},
+        {"gas/gas_formular_dienste.h", "FGasBefehl(auto_auswertung)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::auto_auswertung)); }},
     };
 }
 
