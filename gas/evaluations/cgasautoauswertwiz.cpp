@@ -129,7 +129,6 @@ CGasAuswertungen* erzeuge_gas_auswertung(CBasisAuswertKonf* konfiguration)
     if (CGasAuswertungen* auswertung = erzeuge_gas_auswertung(methode)) return auswertung;
     const CQString text =
         tr_lauf("'%1' (%2) ist keine gültige Auswertungs-Methode!").arg(konfiguration->gib_name()).arg(methode);
-    delete konfiguration;
     protokolliere_meldung(E_WARNUNG, nullptr, CQString("CGasAutoAuswert"), text);
     if (!gib_autoauswertlauf().faktives_log.load()) {
         QMessageBox box(QMessageBox::Warning, tr_lauf("Auswertungen"), text, QMessageBox::NoButton, gib_hauptwidget());

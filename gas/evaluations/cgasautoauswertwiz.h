@@ -30,18 +30,16 @@ public:
 CGasAuswertungen* erzeuge_gas_auswertung(int methode);
 // The evaluation of the definition's method number; without one the warning
 // "'name' (number) ist keine gültige Auswertungs-Methode!" goes to the log
-// and, outside a job run, into a box, the job's error flag is set and the
-// definition is deleted.
+// and, outside a job run, into a box; the definition stays with the caller.
 CGasAuswertungen* erzeuge_gas_auswertung(CBasisAuswertKonf* konfiguration);
 
 // Runs one definition in the gas sector. interaktiv keeps the result window
 // with the user (mit_einstellungen, berechnen as for the evaluation control);
 // otherwise mode value 3 runs it without end-of-run messages and any other
-// mode value runs it as a job step that exports its table. The definition
-// always passes to the call: the created evaluation owns it, and it is
-// deleted when no evaluation takes it. False for a method number without
-// gas evaluation (warning "... ist keine gültige Auswertungs-Methode!") or
-// a failed start.
+// mode value runs it as a job step that exports its table. The created
+// evaluation owns the definition. False for a method number without gas
+// evaluation (warning "... ist keine gültige Auswertungs-Methode!"; the
+// definition then stays with the caller) or a failed start.
 bool fuehre_auto_auswertung_aus(CBasisAuswertKonf* konfiguration, int jahr, const CQString& netzauswahl,
                                 bool interaktiv, const bool& mit_einstellungen, const bool& berechnen,
                                 const int& modus);

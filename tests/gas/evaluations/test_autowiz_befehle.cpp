@@ -46,9 +46,9 @@ TEST(GasAutoBefehle, UngueltigeMethodeWarntMitNameUndNummer)
     // 11 to 22 and 26 to 28 name no gas evaluation; 7 names one whose
     // class is not registered here.
     for (int methode : {11, 22, 26, 7, -1}) {
-        auto* konf = new CBasisAuswertKonf(methode, CQString("Meine Liste"), CQString("Blatt"));
+        CBasisAuswertKonf konf(methode, CQString("Meine Liste"), CQString("Blatt"));
         CBoxAntworten boxen;
-        EXPECT_EQ(erzeuge_gas_auswertung(konf), nullptr) << methode;
+        EXPECT_EQ(erzeuge_gas_auswertung(&konf), nullptr) << methode;
         EXPECT_EQ(boxen.texte(),
                   QStringList{QStringLiteral("'Meine Liste' (%1) ist keine gültige Auswertungs-Methode!").arg(methode)})
             << methode;
