@@ -218,6 +218,12 @@ public:
     virtual CDBTabelle* gib_suchkatalog(int* schluessel);
     virtual void rpcSerialize(o2_zevav::MAuswertungAnfrage* anfrage);
     virtual void rpcDeserialize(const o2_zevav::MAuswertungAntwort& antwort);
+    // True when the evaluation is computed in the desktop (berechne_lokal on
+    // the worker) rather than by the server's evaluation service.
+    virtual bool rechnet_lokal() const;
+    // The desktop computation: builds the columns and the rows that the row
+    // export then reads; false (with fehlertext) when it fails.
+    virtual bool berechne_lokal();
 
     CQString sauswertungsname;
     CQString auswerteevu;

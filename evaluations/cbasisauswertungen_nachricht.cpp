@@ -263,3 +263,7 @@ void CBasisAuswertungen::rpcDeserialize(const o2_zevav::MAuswertungAntwort& antw
          class_settings_vector.size(), ToolTip_settings_vector.size()});
     // b_aw_seq keeps its value.
 }
+
+bool CBasisAuswertungen::rechnet_lokal() const { return false; }
+
+bool CBasisAuswertungen::berechne_lokal() { return false; }
