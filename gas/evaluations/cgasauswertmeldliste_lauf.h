@@ -13,6 +13,7 @@
 #include <QVariant>
 
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace gas_meldliste {
@@ -24,12 +25,13 @@ namespace gas_meldliste {
 //   void melde_ladefehler(const CQString&)
 //   bool filter_aktiv() / bool filter(CGasStoerung&)  the record filter
 //   void setze_periode(Schluessel&, CGasStoerung&)  the period part
-//   QList<QVariant> zellen(CGasStoerung&)
-template <class Schluessel, class Quelle>
-std::map<Schluessel, QList<QVariant>> baue_zeilen(const std::vector<CGasStoerung*>& meldungen, int zustandsmodus,
-                                                 int kritmodus, Quelle& quelle)
+//   Zeile zellen(CGasStoerung&)  the cells of the row
+template <class Schluessel, class Quelle,
+          class Zeile = decltype(std::declval<Quelle&>().zellen(std::declval<CGasStoerung&>()))>
+std::map<Schluessel, Zeile> baue_zeilen(const std::vector<CGasStoerung*>& meldungen, int zustandsmodus,
+                                       int kritmodus, Quelle& quelle)
 {
-    std::map<Schluessel, QList<QVariant>> zeilen;
+    std::map<Schluessel, Zeile> zeilen;
     const bool mit_filter = quelle.filter_aktiv();
     for (CGasStoerung* m : meldungen) {
         if (!m || !m->hat_kein_netz()) continue;
