@@ -4,7 +4,9 @@
 #include "evaluations/auto/cbasisauswertthread.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/widgets/ccombobox.h"
+#include "gas/evaluations/cgasauswertmeldliste.h"
 #include "gas/evaluations/cgasautoauswertwiz.h"
+#include "gas/evaluations/gas_auswertung_fabrik.h"
 #include "gas/gas_formular_dienste.h"
 #include "gas/model/registrierung_gas.h"
 
@@ -37,6 +39,7 @@ bool starte_gas_autoauswertung(QMainWindow* hauptfenster)
 
 void registriere_gas_meldungsliste()
 {
+    registriere_gas_auswertung(4, [] { return static_cast<CGasAuswertungen*>(new CGasAuswertMeldliste(nullptr, CQString())); });
     registriere_gas_befehl(EGasBefehl::auto_auswertung,
                            [](QMainWindow* hauptfenster, int) { return starte_gas_autoauswertung(hauptfenster); });
 }
