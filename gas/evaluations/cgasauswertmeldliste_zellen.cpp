@@ -5,6 +5,7 @@
 #include "foundation/gui/covmisc.h"
 #include "foundation/widgets/czeitvdn.h"
 #include "foundation/widgets/zeittexte.h"
+#include "gas/evaluations/cgasstoeliste_spalten.h"
 #include "gas/model/cgasinfobasis.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"
@@ -100,26 +101,11 @@ bool passt_kritikalitaet(const CGasStoerung& meldung, int modus)
     }
 }
 
-CQString gib_kommentarblock(const CQString& kommentar, int block)
-{
-    if (kommentar.isEmpty()) return CQString();
-    const QStringList bloecke = kommentar.split(CGasStoerung::gib_textblock_trenner());
-    return block >= 0 && block < bloecke.size() ? CQString(bloecke.at(block)) : CQString();
-}
-
-CQString gib_kommentar_einzeilig(const CQString& kommentar)
-{
-    QString text = kommentar;
-    return CQString(text.replace(CGasStoerung::gib_textblock_trenner(), QStringLiteral(" | ")));
-}
-
 unsigned gib_krit_zeit(const CGasStoerung& meldung)
 {
-    if (meldung.gib_bool(e_gs_b_wl_keineDaten)) return ungesetzt;
-    const unsigned minuten = static_cast<unsigned>(meldung.gib_minuten_bis_wl_um2(false));
-    if (minuten == ungesetzt) return ungesetzt - 1;
-    if (minuten == 0) return ungesetzt;
-    return minuten;
+    const int minuten = meldung.gib_minuten_bis_wl_um2(false);
+    return static_cast<unsigned>(gib_gas_kritische_zeit_zelle(meldung.gib_bool(e_gs_b_wl_keineDaten),
+                                                              minuten != static_cast<int>(ungesetzt), minuten));
 }
 
 CQString gib_pruefschalter(const CGasStoerung& meldung, int spalte)
@@ -143,8 +129,7 @@ QVariant gib_zelle(CGasStoerung& m, int spalte, const CDBTabelle* beschreibung, 
     const QVariant leer = format < 0 ? QVariant(QString()) : QVariant();
     if (spalte >= erste_statusspalte) {
         CQString text;
-        return QString(pruefe_klasse(m, spalte - erste_statusspalte, text) ? QStringLiteral("ok")
-                                                                            : QStringLiteral("Fehler"));
+        return QString(gib_gas_status_text(pruefe_klasse(m, spalte - erste_statusspalte, text)));
     }
     switch (spalte) {
     case e_gs_r_id: return QVariant::fromValue(static_cast<uint>(m.gib_uint(e_gs_r_id, true)));
@@ -155,13 +140,13 @@ QVariant gib_zelle(CGasStoerung& m, int spalte, const CDBTabelle* beschreibung, 
     case e_gs_v_aktuelldatum: return m.gib_zeit(spalte).gib_qdatetime();
     case e_gs_s_ua:
         return QString(katalogtext(ist_oesterreich_variante() ? "Unfallart_OE" : "Unfallart", m.gib_string(spalte)));
-    case e_gs_x_kommentar: return QString(gib_kommentar_einzeilig(m.gib_kommentar()));
+    case e_gs_x_kommentar: return QString(gib_gas_kommentar_einzeilig(m.gib_kommentar()));
     case e_gs_s_meld_art: return QString(m.gib_string(spalte));
     case e_gs_s_meld_inhalt: return QString(katalogtext("Meldungsinhalt", m.gib_string(spalte)));
     case e_gs_s_stoerort: return QString(katalogtext("Stoerungsort", m.gib_string(spalte)));
     case 869:
     case 870:
-    case 871: return QString(gib_kommentarblock(m.gib_kommentar(), spalte - 869));
+    case 871: return QString(gib_gas_kommentarblock(m.gib_kommentar(), spalte - 869));
     case 883: {
         CQString text;
         if (plausi_dvgw(m, text, true, true, false)) return leer;

@@ -38,10 +38,6 @@ bool passt_zustand(const CGasStoerung& meldung, int modus);
 // minutes or more (a critical message without the times stays in).
 bool passt_kritikalitaet(const CGasStoerung& meldung, int modus);
 
-// Block 0, 1 or 2 of a comment ("\n<Zel-EOB>\n" between blocks).
-CQString gib_kommentarblock(const CQString& kommentar, int block);
-// The comment on one line: block separators become " | ".
-CQString gib_kommentar_einzeilig(const CQString& kommentar);
 // "Krit. Zeit [min]": 99999999 with e_gs_b_wl_keineDaten or for 0 minutes,
 // 99999998 when the times are missing, else the minutes.
 unsigned gib_krit_zeit(const CGasStoerung& meldung);

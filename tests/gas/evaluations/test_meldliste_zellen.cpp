@@ -141,12 +141,6 @@ TEST_F(GasMeldlisteZellen, KritikalitaetUndKritischeZeit)
 TEST_F(GasMeldlisteZellen, KommentarbloeckeUndPruefschalter)
 {
     const CQString kommentar("Gas riecht\n<Zel-EOB>\nKeller");
-    EXPECT_EQ(gib_kommentar_einzeilig(kommentar), CQString("Gas riecht | Keller"));
-    EXPECT_EQ(gib_kommentarblock(kommentar, 0), CQString("Gas riecht"));
-    EXPECT_EQ(gib_kommentarblock(kommentar, 1), CQString("Keller"));
-    EXPECT_EQ(gib_kommentarblock(kommentar, 2), CQString());
-    EXPECT_EQ(gib_kommentarblock(CQString(), 0), CQString());
-
     CGasStoerung m = meldung("1", 5);
     m.setze_kommentar(kommentar);
     const CDBTabelle* t = stoerungstabelle();
