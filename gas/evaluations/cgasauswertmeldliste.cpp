@@ -8,6 +8,7 @@
 #include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/evaluations/cgasauswertmeldliste_lauf.h"
 #include "gas/evaluations/cgasauswertmeldliste_zellen.h"
+#include "gas/evaluations/cgasstoeliste_spalten.h"
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"
@@ -237,4 +238,23 @@ bool CGasAuswertMeldliste::fuelle_zeile()
     }
     for (const QVariant& zelle : fzellenzeiger->second) value_vector.append(zelle);
     return true;
+}
+
+CQString CGasAuswertMeldliste::gib_aktive_ueberschrift(int a)
+{
+    if (a < 0 || a >= gib_anzahl_aktive_ergebnisse()) return CQString("???");
+    return gib_ergebnisueberschrift(gib_ergebnisindex(a));
+}
+
+int CGasAuswertMeldliste::gib_aktives_format(int a)
+{
+    if (a < 0 || a >= gib_anzahl_aktive_ergebnisse()) return 0;
+    const int spalte = static_cast<int>(gib_ergebnisnummer(gib_ergebnisindex(a)));
+    return spalte >= ferste_statusspalte ? -1 : gib_gas_stoeliste_format(spalte);
+}
+
+CQString CGasAuswertMeldliste::gib_ergebnisueberschrift(int i)
+{
+    if (i < 0 || i >= ergall.size()) return CQString("???");
+    return gib_gas_stoeliste_ueberschrift(ergall.at(i).first, ist_oesterreich_variante());
 }

@@ -16,6 +16,11 @@ public:
     // Read from the mode-0 setting; written to the setting of the mode.
     CQString lese_konfiguration() override;
     void schreibe_konfiguration(CQString text) override;
+    // Headings and formats of the shown and the catalogue columns; "???"
+    // and 0 out of range.
+    CQString gib_aktive_ueberschrift(int a) override;
+    int gib_aktives_format(int a) override;
+    CQString gib_ergebnisueberschrift(int i) override;
     // Mode 1: the name alone.
     CQString gib_titel() override;
     // Row export over fzellen.
