@@ -169,7 +169,7 @@ bool CGasAuswertMeldliste::auswerten(int*)
         mit_periode = mit_periode || (art >= 11 && art <= 14);
     }
     if (!mit_betreiber && auswerteevu == CQString("Alle")) {
-        auswerteevu.clear();
+        setze_netzbetreiber(CQString());
         fuege_gruppierung_ein(1, -1);
     }
     baue_spalten();
