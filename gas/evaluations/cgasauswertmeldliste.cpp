@@ -168,7 +168,9 @@ bool CGasAuswertMeldliste::auswerten(int*)
         mit_betreiber = mit_betreiber || art == 1;
         mit_periode = mit_periode || (art >= 11 && art <= 14);
     }
-    if (!mit_betreiber && auswerteevu == CQString("Alle")) {
+    // All operators (also when an earlier run cleared "Alle"): their rows
+    // with equal numbers stay apart.
+    if (!mit_betreiber && (auswerteevu == CQString("Alle") || auswerteevu.isEmpty())) {
         setze_netzbetreiber(CQString());
         fuege_gruppierung_ein(1, -1);
     }

@@ -105,6 +105,9 @@ TEST_F(GasMeldliste, LaufNurMeldungenZweiBetreiberBleibenGetrennt)
     EXPECT_EQ(liste.fzeilen, 2);
     // Keys descend: E2 before E1; values: fault number, operator, cells.
     EXPECT_EQ(zeilen(liste), (QList<QStringList>{{"1", "E2", "Bert"}, {"1", "E1", "Carla"}}));
+    // A second run (the first cleared "Alle") keeps them apart as well.
+    ASSERT_TRUE(liste.auswerten(&modus));
+    EXPECT_EQ(liste.fzeilen, 2);
 }
 
 TEST_F(GasMeldliste, KonfigurationJeModusUndTitel)
