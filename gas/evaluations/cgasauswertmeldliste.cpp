@@ -168,10 +168,10 @@ bool CGasAuswertMeldliste::auswerten(int*)
         mit_betreiber = mit_betreiber || art == 1;
         mit_periode = mit_periode || (art >= 11 && art <= 14);
     }
-    // All operators (also when an earlier run cleared "Alle"): their rows
-    // with equal numbers stay apart.
-    if (!mit_betreiber && (auswerteevu == CQString("Alle") || auswerteevu.isEmpty())) {
-        setze_netzbetreiber(CQString());
+    // All operators: the template leaves the operator open and the key
+    // column keeps rows of equal numbers apart.
+    if (!mit_betreiber && auswerteevu == CQString("Alle")) {
+        ffiltersatz.fbetreiber.clear();
         fuege_gruppierung_ein(1, -1);
     }
     baue_spalten();

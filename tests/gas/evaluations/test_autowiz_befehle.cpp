@@ -4,6 +4,9 @@
 
 #include "evaluations/auto/cbasisauswertkonf.h"
 #include "gas/evaluations/cgasautoauswertwiz.h"
+#include "gas/evaluations/cgasauswertungen.h"
+#include "gas/evaluations/cgasawinterface.h"
+#include "gas/evaluations/gas_auswertung_fabrik.h"
 #include "gas/gas_formular_dienste.h"
 #include "gas/model/cgasnetze.h"
 #include "gas/model/cgasstoerung.h"
@@ -33,11 +36,8 @@ TEST(GasAutoBefehle, AssistentOhneBerichtsjahreStartetNichts)
 {
     CGasStoerung::loesche_alle_stoerungen();
     CGasNetze::loesche_alle();
-    registriere_gas_meldungsliste();
-    const FGasBefehl& befehl = gib_gas_befehl(EGasBefehl::auto_auswertung);
-    ASSERT_TRUE(befehl);
     CBoxAntworten boxen;
-    EXPECT_FALSE(befehl(nullptr, 0));
+    EXPECT_FALSE(starte_gas_autoauswertung(nullptr));
     EXPECT_TRUE(boxen.texte().contains(QStringLiteral("Es sind keine Berichtjahre bekannt")));
 }
 
@@ -55,4 +55,20 @@ TEST(GasAutoBefehle, UngueltigeMethodeWarntMitNameUndNummer)
         EXPECT_EQ(boxen.titel(), QStringList{QStringLiteral("Auswertungen")}) << methode;
     }
     EXPECT_EQ(erzeuge_gas_auswertung(static_cast<CBasisAuswertKonf*>(nullptr)), nullptr);
+}
+
+TEST(GasAutoBefehle, RegistrierungFuelltBefehleLaufUndNummer4)
+{
+    registriere_gas_meldungsliste();
+    EXPECT_TRUE(gib_gas_befehl(EGasBefehl::auto_auswertung));
+    EXPECT_TRUE(gib_gas_befehl(EGasBefehl::meldungsliste_abgeschlossen));
+    EXPECT_TRUE(gib_gas_auto_auswertung());
+    ASSERT_TRUE(gib_gas_auswertung_fabrik(4));
+    std::unique_ptr<CGasAuswertungen> liste(gib_gas_auswertung_fabrik(4)());
+    EXPECT_EQ(liste->aktuelle_auswertung, 4);
+    // The other tests of this program run without them.
+    registriere_gas_befehl(EGasBefehl::auto_auswertung, {});
+    registriere_gas_befehl(EGasBefehl::meldungsliste_abgeschlossen, {});
+    registriere_gas_auto_auswertung({});
+    registriere_gas_auswertung(4, {});
 }

@@ -78,8 +78,12 @@ TEST_F(GasMeldliste, NummerKatalogUndFilterNachDemBau)
     EXPECT_EQ(liste.ergall.last().first, 5001);
     QList<unsigned> filter;
     for (int i = 0; i < liste.num_of_settings; ++i) filter << liste.gib_filterkennung(i);
-    // Without a supply-area list no filter 82.
-    EXPECT_EQ(filter, (QList<unsigned>{86, 83, 87, 48, 47, 44, 45, 46}));
+    // Without a supply-area list no filter 82; the search fields (47) need
+    // the gas database's table description.
+    int tabelle = e_gs_s_meld_name;
+    QList<unsigned> erwartet{86, 83, 87, 48, 47, 44, 45, 46};
+    if (!liste.gib_suchkatalog(&tabelle)) erwartet.removeAll(47);
+    EXPECT_EQ(filter, erwartet);
 }
 
 TEST_F(GasMeldliste, LaufNurMeldungenZweiBetreiberBleibenGetrennt)
@@ -105,7 +109,7 @@ TEST_F(GasMeldliste, LaufNurMeldungenZweiBetreiberBleibenGetrennt)
     EXPECT_EQ(liste.fzeilen, 2);
     // Keys descend: E2 before E1; values: fault number, operator, cells.
     EXPECT_EQ(zeilen(liste), (QList<QStringList>{{"1", "E2", "Bert"}, {"1", "E1", "Carla"}}));
-    // A second run (the first cleared "Alle") keeps them apart as well.
+    // A second run keeps them apart as well.
     ASSERT_TRUE(liste.auswerten(&modus));
     EXPECT_EQ(liste.fzeilen, 2);
 }

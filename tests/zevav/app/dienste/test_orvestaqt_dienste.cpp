@@ -709,6 +709,7 @@ std::vector<SDienst> globale_haken()
         {"gas/forms/gas_seiten.h", "FGasAnlagendetail", [] { return static_cast<bool>(gib_gas_anlagendetail(EGasAnlagendetail::druckregel)); }},
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(1)); }},
         {"gas/gas_formular_dienste.h", "FGasBefehl(auto_auswertung)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::auto_auswertung)); }},
+        {"gas/gas_formular_dienste.h", "FGasBefehl(meldungsliste_abgeschlossen)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::meldungsliste_abgeschlossen)); }},
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(4)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(4)); }},
         {"gas/gas_formular_dienste.h", "aktiviere_gas_auswertungsschnittstelle", [] { return ist_gas_auswertungsschnittstelle_registriert(); }},
         {"gas/evaluations/cgasawinterface.h", "FGasAutoAuswertung", [] { return static_cast<bool>(gib_gas_auto_auswertung()); }},
@@ -730,7 +731,6 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/forms/gas_seiten.h", "sende_dvgw_ereignis", 81},
         {"gas/forms/gas_seiten.h", "zeige_dvgw_ereignis", 81},
         {"gas/forms/gas_seiten.h", "erzeuge_aufsichtsformular", 81},
-        {"gas/evaluations/cgasawinterface.h", "FGasAutoAuswertung", 78},
         {"gas/detail/gasweiterleitung_dienste.h", "sende_statusmail", 77},
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik", 78},
     };
