@@ -4,6 +4,8 @@
 
 #include "evaluations/auto/cbasisauswertkonf.h"
 #include "gas/evaluations/cgasautoauswertwiz.h"
+#include "gas/evaluations/cgasauswertmeldliste.h"
+#include "gas/evaluations/cgasauswertungcontrol.h"
 #include "gas/evaluations/cgasauswertungen.h"
 #include "gas/evaluations/cgasawinterface.h"
 #include "gas/evaluations/gas_auswertung_fabrik.h"
@@ -70,5 +72,26 @@ TEST(GasAutoBefehle, RegistrierungFuelltBefehleLaufUndNummer4)
     registriere_gas_befehl(EGasBefehl::auto_auswertung, {});
     registriere_gas_befehl(EGasBefehl::meldungsliste_abgeschlossen, {});
     registriere_gas_auto_auswertung({});
+    registriere_gas_auswertung(4, {});
+}
+
+TEST(GasAutoBefehle, LaufGibtDerAuswertungDieDefinition)
+{
+    static CGasAuswertMeldliste* erzeugt = nullptr;
+    registriere_gas_auswertung(4, [] { return static_cast<CGasAuswertungen*>(erzeugt = new CGasAuswertMeldliste()); });
+    auto* konf = new CBasisAuswertKonf(4, CQString("Meldungsliste abgeschlossen"), CQString("Blatt"));
+    konf->setze_awmode(1);
+    // Opened without computing: no worker runs.
+    EXPECT_TRUE(fuehre_auto_auswertung_aus(konf, 0, CQString("Alle"), true, false, false, 3));
+    ASSERT_NE(erzeugt, nullptr);
+    std::unique_ptr<CGasAuswertMeldliste> liste(erzeugt);
+    EXPECT_EQ(liste->fkonfiguration, konf);
+    EXPECT_EQ(liste->gib_modus(), 1);
+    EXPECT_EQ(liste->gib_jahr(), 0);
+    EXPECT_EQ(liste->auswerteevu, CQString("Alle"));
+    EXPECT_EQ(liste->gib_titel(), CQString("Meldungsliste abgeschlossen"));
+    ASSERT_NE(liste->fsteuerung, nullptr);
+    EXPECT_EQ(liste->fsteuerung->objectName(), QStringLiteral("CGasAuswertungControl"));
+    EXPECT_NE(qobject_cast<CGasAuswertungControl*>(liste->fsteuerung), nullptr);
     registriere_gas_auswertung(4, {});
 }
