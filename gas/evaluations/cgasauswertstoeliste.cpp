@@ -2,6 +2,7 @@
 
 #include "evaluations/cbasisauswertungcontrol.h"
 #include "evaluations/cbasisauswertungpresentation.h"
+#include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/einstellungen/anmeldung.h"
 #include "foundation/gui/covmisc.h"
@@ -148,13 +149,6 @@ void CGasAuswertStoeliste::registriere_filter()
     setze_auswahl_zwei(CQString(a ? tr_s("Unfall Ja") : tr_s("DVGW relevant Ja")), false, 91, 4, CQString(tr_s("nur")),
                        CQString());
     fuege_filtereintrag_an(CQString(a ? tr_s("Unfall Nein") : tr_s("DVGW relevant Nein")), 91);
-    CGasDataBase* db = gib_gas_datenbank();
-    const QStringList gebiete = db ? db->gib_versorgungsgebiete() : QStringList();
-    if (!gebiete.isEmpty()) {
-        setze_auswahl_zwei(CQString(gebiete.first()), false, 82, 17,
-                           CQString(fbedingungen.kundenversion == 1 ? tr_s("nur KC") : tr_s("nur Gebiet")), CQString());
-        for (int i = 1; i < gebiete.size(); ++i) fuege_filtereintrag_an(CQString(gebiete.at(i)), 82);
-    }
     if (!a) {
         setze_auswahl_zwei(CQString(tr_s("nur GVU")), false, 20, 4, CQString(), CQString());
         for (const char* t : {"nur stoch. VU", "nur stochastisch", "mit Meldungen"}) fuege_filtereintrag_an(CQString(tr_s(t)), 20);
