@@ -125,8 +125,8 @@ TEST(StoelisteSpalten, CustomerVersion1AddsItsColumns)
         EXPECT_GE(position(k, s), 0) << s;
     EXPECT_TRUE(k[position(k, e_gs_v_wl_um12)].second);
     EXPECT_TRUE(k[position(k, e_gs_v_wl_um13)].second);
-    // 183 + 2 + 1 + 2 + 3 + 2 + 3 + 13 key-figure and check columns.
-    EXPECT_EQ(anzahl_vor_status(k), 183 + 26);
+    // 183 + 1 + 2 + 1 + 3 + 2 + 3 + 13 key-figure and check columns.
+    EXPECT_EQ(anzahl_vor_status(k), 183 + 25);
     const int ende = anzahl_vor_status(k) - 1;
     EXPECT_EQ(k[ende].first, static_cast<int>(CGasmisc::evall_ist_plausi_statistik));
     EXPECT_EQ(k[ende - 12].first, static_cast<int>(CGasmisc::evall_st_qu1));
