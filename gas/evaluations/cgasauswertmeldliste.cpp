@@ -1,9 +1,12 @@
 #include "gas/evaluations/cgasauswertmeldliste.h"
 
+#include "evaluations/cbasisauswertungcontrol.h"
+#include "evaluations/cbasisauswertungpresentation.h"
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/widgets/ctable.h"
 #include "gas/db/cgasdatabase.h"
 #include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/evaluations/cgasauswertmeldliste_lauf.h"
@@ -92,7 +95,6 @@ struct SQuelle {
 CGasAuswertMeldliste::CGasAuswertMeldliste(QObject* eltern, const CQString& name) : CGasAuswertungen(eltern, name)
 {
     setze_auswertungsnummer(4);
-    floeschphase = 0;
     setze_modus(0);
     ergall.clear();
     for (const auto& eintrag : gas_meldliste::baue_katalog(variante())) ergall.append(eintrag);
@@ -258,5 +260,58 @@ int CGasAuswertMeldliste::gib_aktives_format(int a)
 CQString CGasAuswertMeldliste::gib_ergebnisueberschrift(int i)
 {
     if (i < 0 || i >= ergall.size()) return CQString("???");
-    return gib_gas_stoeliste_ueberschrift(ergall.at(i).first, ist_oesterreich_variante());
+    return gib_ueberschrift(aktuelle_auswertung, ergall.at(i).first);
+}
+
+CQString CGasAuswertMeldliste::gib_ergebnisvariable(int i)
+{
+    if (i < 0 || i >= ergall.size()) return CQString("???");
+    return gib_exportkennung(ergall.at(i).first);
+}
+
+SGasZeilenidentitaet CGasAuswertMeldliste::lies_zeilenidentitaet(int zeile)
+{
+    std::vector<int> kennungen;
+    for (int i = 0; i < gib_anzahl_gruppierungen(); ++i) kennungen.push_back(static_cast<int>(gib_gruppierung(i)));
+    auto* control = qobject_cast<CBasisAuswertungControl*>(fsteuerung);
+    CBasisAuswertungPresentation* fenster = control ? control->fpresentation.data() : nullptr;
+    CTable* tabelle = fenster ? fenster->gib_tabelle() : nullptr;
+    // Without a window: the row's exported values.
+    QVector<QVariant> werte;
+    if (!tabelle && zeile >= 0 && zeile < static_cast<int>(fzellen.size())) {
+        const auto vorher = fzellenzeiger;
+        const QVector<QVariant> werte_vorher = value_vector;
+        fzellenzeiger = std::next(fzellen.begin(), zeile);
+        fuelle_zeile();
+        werte = value_vector;
+        fzellenzeiger = vorher;
+        value_vector = werte_vorher;
+    }
+    const auto text = [&](int spalte) {
+        if (tabelle) return CQString(tabelle->gib_zellen_text(zeile, spalte));
+        return spalte >= 0 && spalte < werte.size() ? CQString(werte[spalte].toString()) : CQString();
+    };
+    return lies_zeile(kennungen, text, auswerteevu, auswertejahr);
+}
+
+void CGasAuswertMeldliste::zeige_maske(int zeile)
+{
+    const SGasZeilenidentitaet z = lies_zeilenidentitaet(zeile);
+    oeffne(CGasStoerung::gib_stoerung(CQString(" Meldung"), z.evu, z.jahr, z.nummer));
+}
+
+void CGasAuswertMeldliste::loesche_zeile(int zeile)
+{
+    loesche_markierte(
+        zeile,
+        [this](int z) -> CGasStoerung* {
+            const SGasZeilenidentitaet k = lies_zeilenidentitaet(z);
+            // Messages only: a fault of the same operator, year and number stays.
+            for (CGasStoerung* s : CGasStoerung::geladene_stoerungen())
+                if (s && s->hat_kein_netz() && s->gib_schluessel().gib_jahr() == k.jahr &&
+                    s->gib_schluessel().gib_evunummer() == k.evu && s->gib_nummer() == k.nummer)
+                    return s;
+            return nullptr;
+        },
+        &CGasAuswertListenaktionen::loesche_ueber_modul);
 }

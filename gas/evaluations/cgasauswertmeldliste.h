@@ -3,9 +3,10 @@
 // columns; the rows are kept in fzellen.
 #pragma once
 
+#include "gas/evaluations/cgasauswertlistenaktionen.h"
 #include "gas/evaluations/cgasauswertungen.h"
 
-class CGasAuswertMeldliste : public CGasAuswertungen {
+class CGasAuswertMeldliste : public CGasAuswertungen, public CGasAuswertListenaktionen {
     Q_OBJECT
 public:
     CGasAuswertMeldliste(QObject* eltern = nullptr, const CQString& name = CQString());
@@ -21,6 +22,16 @@ public:
     CQString gib_aktive_ueberschrift(int a) override;
     int gib_aktives_format(int a) override;
     CQString gib_ergebnisueberschrift(int i) override;
+    CQString gib_ergebnisvariable(int i) override;
+    bool gib_exportmerker() override { return false; }
+    // Opening finds the message by " Meldung", operator, year and number;
+    // deleting by operator, year and number among the messages only.
+    void zeige_maske(int zeile) override;
+    bool mit_maske() override { return true; }
+    void loesche_zeile(int zeile) override;
+    CQString gib_text_loeschen() override { return CGasAuswertListenaktionen::gib_text_loeschen(); }
+    CQString gib_tipp_loeschen() override { return CGasAuswertListenaktionen::gib_text_loeschen(); }
+    bool mit_loeschen() override { return true; }
     // Mode 1: the name alone.
     CQString gib_titel() override;
     // Row export over fzellen.
@@ -29,9 +40,11 @@ public:
     bool fuelle_zeile() override;
 
     int ferste_statusspalte = 5001;
-    int floeschphase = 0;
-    int floeschfehler = 0;
     ZellenMap::iterator fzellenzeiger = fzellen.end();
     int fzeilenzaehler = 0;
     int fzeilen = 0;
+
+private:
+    // The key values of a shown row.
+    SGasZeilenidentitaet lies_zeilenidentitaet(int zeile);
 };
