@@ -300,18 +300,22 @@ void CGasAuswertMeldliste::zeige_maske(int zeile)
     oeffne(CGasStoerung::gib_stoerung(CQString(" Meldung"), z.evu, z.jahr, z.nummer));
 }
 
+CGasStoerung* CGasAuswertMeldliste::finde_meldung(const CQString& evu, int jahr, const CQString& nummer)
+{
+    for (CGasStoerung* s : CGasStoerung::geladene_stoerungen())
+        if (s && s->hat_kein_netz() && s->gib_schluessel().gib_jahr() == jahr &&
+            s->gib_schluessel().gib_evunummer() == evu && s->gib_nummer() == nummer)
+            return s;
+    return nullptr;
+}
+
 void CGasAuswertMeldliste::loesche_zeile(int zeile)
 {
     loesche_markierte(
         zeile,
-        [this](int z) -> CGasStoerung* {
+        [this](int z) {
             const SGasZeilenidentitaet k = lies_zeilenidentitaet(z);
-            // Messages only: a fault of the same operator, year and number stays.
-            for (CGasStoerung* s : CGasStoerung::geladene_stoerungen())
-                if (s && s->hat_kein_netz() && s->gib_schluessel().gib_jahr() == k.jahr &&
-                    s->gib_schluessel().gib_evunummer() == k.evu && s->gib_nummer() == k.nummer)
-                    return s;
-            return nullptr;
+            return finde_meldung(k.evu, k.jahr, k.nummer);
         },
         &CGasAuswertListenaktionen::loesche_ueber_modul);
 }

@@ -39,6 +39,10 @@ public:
     bool naechste_zeile() override;
     bool fuelle_zeile() override;
 
+    // The message (record without network) of the operator, year and number;
+    // a fault with the same values is never taken.
+    static CGasStoerung* finde_meldung(const CQString& evu, int jahr, const CQString& nummer);
+
     int ferste_statusspalte = 5001;
     ZellenMap::iterator fzellenzeiger = fzellen.end();
     int fzeilenzaehler = 0;

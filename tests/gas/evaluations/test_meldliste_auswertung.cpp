@@ -114,6 +114,30 @@ TEST_F(GasMeldliste, LaufNurMeldungenZweiBetreiberBleibenGetrennt)
     EXPECT_EQ(liste.fzeilen, 2);
 }
 
+TEST_F(GasMeldliste, ZeilenidentitaetFindetNurMeldungen)
+{
+    CGasNetz* netz = CGasNetze::neuesNetz(CGasSchluessel(4, CQString("E1"), CQString("00001"), 2021));
+    CGasStoerung* stoerung = meldung("E1", "5", "Netzstoerung");
+    stoerung->setze_netz(netz);
+    EXPECT_EQ(CGasAuswertMeldliste::finde_meldung(CQString("E1"), 2021, CQString("5")), nullptr);
+    CGasStoerung* m = meldung("E1", "5", "Meldung");
+    EXPECT_EQ(CGasAuswertMeldliste::finde_meldung(CQString("E1"), 2021, CQString("5")), m);
+    EXPECT_EQ(CGasAuswertMeldliste::finde_meldung(CQString("E1"), 2020, CQString("5")), nullptr);
+
+    // The row of a run carries the number and operator that find it.
+    CGasAuswertMeldliste liste(nullptr, CQString());
+    liste.setze_netzbetreiber(CQString("Alle"));
+    int modus = 0;
+    ASSERT_TRUE(liste.auswerten(&modus));
+    ASSERT_EQ(liste.fzeilen, 1);
+    ASSERT_TRUE(liste.erste_zeile());
+    EXPECT_EQ(liste.value_vector.value(0).toString(), QStringLiteral("5"));
+    EXPECT_EQ(liste.value_vector.value(1).toString(), QStringLiteral("E1"));
+    EXPECT_EQ(liste.gib_text_loeschen(), CQString("Lösche markierte Störung(en)"));
+    EXPECT_TRUE(liste.mit_loeschen());
+    EXPECT_TRUE(liste.mit_maske());
+}
+
 TEST_F(GasMeldliste, KonfigurationJeModusUndTitel)
 {
     CGasAuswertMeldliste liste(nullptr, CQString());
