@@ -23,7 +23,6 @@
 #include "foundation/widgets/zeittexte.h"
 
 #include <QCoreApplication>
-#include <QDebug>
 
 namespace {
 
@@ -196,7 +195,8 @@ void CGasAuswertMeldliste::schreibe_konfiguration(CQString text)
         gib_sv_gas_auswertkonf_meldliste_hm().setze_qwert(text);
     else
         gib_sv_gas_auswertkonf_meldliste().setze_qwert(text);
-    qDebug().noquote() << QStringLiteral("Meldungsliste Mode =%1").arg(gib_modus());
+    protokolliere_meldung(E_DEBUG, gib_klassen_id(), CQString("schreibe_konfiguration"),
+                          CQString(QStringLiteral("Meldungsliste Mode =%1").arg(gib_modus())));
 }
 
 CQString CGasAuswertMeldliste::gib_titel()
