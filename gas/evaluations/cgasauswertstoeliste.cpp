@@ -370,7 +370,8 @@ bool CGasAuswertStoeliste::auswerten(int*)
         case 20:
             if (gewaehlt && gib_filterart(i) == 4) unterbrechung = wert;
             break;
-        case 51: mit_hg = wert != tr_s("ohne Höhere Gewalt"); break;
+        // The switch shows its second state "ohne Höhere Gewalt" when set.
+        case 51: mit_hg = !zeigt_filter_wert(i); break;
         case 83:
             if (gewaehlt) kritisch = wahl + 1;
             break;
