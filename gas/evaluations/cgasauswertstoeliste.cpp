@@ -43,7 +43,7 @@ QVariant zeitwert(const CZeitVDN& zeit)
     return QVariant(zeit.gib_qdatetime());
 }
 
-bool beginnt_mit_g(const CGasStoerung& st) { return QString(st.gib_string(e_gs_s_a)).startsWith(QLatin1Char('G')); }
+bool beginnt_mit_g(const CGasStoerung& st) { return st.ist_geplant(); }
 
 // The catalogue named for the text column of code column n.
 CQString katalog_zu(int n, const CGasStoerung& st, bool a, unsigned kv)
@@ -446,7 +446,7 @@ bool CGasAuswertStoeliste::auswerten(int*)
         if (kritisch == 1 && !st->ist_kritische_meldung()) continue;
         if (kritisch == 2 && st->ist_kritische_meldung()) continue;
         if (kritisch == 3 && st->gib_minuten_bis_wl_um2(true) < 31) continue;
-        if (!mit_hg && st->gib_bool(e_gs_s_hg)) continue;
+        if (!mit_hg && st->ist_hoehere_gewalt()) continue;
         if (filter && !pruefe_stoerung_filter(st, nullptr, nullptr)) continue;
         if (zeitart != 0) zeile.fperiode = gib_periode(zeitart, st->gib_zeit(e_gs_v_ta));
         fzellen[zeile] = bilde_zellen(*st);
