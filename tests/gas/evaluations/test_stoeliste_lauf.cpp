@@ -272,3 +272,57 @@ TEST_F(GasStoeliste, DeleteMarkedRowsWithLockAndRights)
     EXPECT_EQ(meldungen[0], QStringLiteral("2 Fehler beim Löschen der Gas-Störungen"));
     setze_gas_listenaktionen_anbindung({});
 }
+
+// Critical message content "1"; report at 10:00:00, forwarded after 30:59
+// (30 whole minutes: dropped), after 31:00 (kept), without forwarding time
+// (kept, the time cannot be determined); content "5" is not critical.
+TEST_F(GasStoeliste, CriticalMessagesOverThirtyMinutes)
+{
+    const struct {
+        const char* nummer;
+        const char* inhalt;
+        const char* weiter;
+    } faelle[] = {
+        {"1", "1", "10.03.2024 10:30:59"},
+        {"2", "1", "10.03.2024 10:31:00"},
+        {"3", "1", nullptr},
+        {"4", "5", "10.03.2024 11:00:00"},
+    };
+    for (const auto& f : faelle) {
+        CGasStoerung* s = lege_an({"00001", f.nummer, "S1"});
+        s->setze_string(e_gs_s_meld_inhalt, CQString(f.inhalt));
+        s->setze_zeit(e_gs_v_meld_zeit, CZeitVDN(CQString("10.03.2024 10:00:00")));
+        if (f.weiter) s->setze_zeit(e_gs_v_wl_um2, CZeitVDN(CQString(f.weiter)));
+    }
+    waehle(83, QStringLiteral("Krit. M.>30 Min."));
+    ASSERT_TRUE(fliste->berechne_lokal());
+    std::vector<QString> nummern;
+    for (const QStringList& zeile : zeilen()) nummern.push_back(zeile.value(1));
+    EXPECT_EQ(nummern, (std::vector<QString>{"3", "2"}));
+}
+
+// Two faults under one row key: one row with the later fault's cells.
+TEST_F(GasStoeliste, EqualRowKeysKeepTheLaterFault)
+{
+    lege_an({"00001", "5", "S1"});
+    CGasStoerung* spaeter = lege_an({"00001", "5", "S1"});
+    spaeter->setze_string(e_gs_s_meld_inhalt, CQString("1"));
+    ASSERT_TRUE(fliste->berechne_lokal());
+    const std::vector<QStringList> z = zeilen();
+    ASSERT_EQ(z.size(), 1u);
+    EXPECT_NE(z[0].value(3), QStringLiteral("<fehlende Angabe>"));
+}
+
+TEST_F(GasStoeliste, PressureStageKeyColumnFollowsItsSetting)
+{
+    auto offeriert = [](CGasAuswertStoeliste& l, int kennung) {
+        for (int i = 0; i < l.num_of_variation; ++i)
+            if (static_cast<int>(l.gib_variationskennung(i)) == kennung) return true;
+        return false;
+    };
+    EXPECT_FALSE(offeriert(*fliste, 4));
+    setze_einstellung_wert("/Orvesta/Gas/Druckstufe", true);
+    CGasAuswertStoeliste mit(nullptr, CQString());
+    EXPECT_TRUE(offeriert(mit, 4));
+    EXPECT_TRUE(offeriert(mit, 6));
+}
