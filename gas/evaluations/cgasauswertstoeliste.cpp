@@ -43,7 +43,7 @@ QVariant zeitwert(const CZeitVDN& zeit)
     return QVariant(zeit.gib_qdatetime());
 }
 
-bool beginnt_mit_g(const CGasStoerung& st) { return QString(st.gib_string(e_gs_s_a)).startsWith(QLatin1Char('G')); }
+bool beginnt_mit_g(const CGasStoerung& st) { return st.ist_geplant(); }
 
 // The catalogue named for the text column of code column n.
 CQString katalog_zu(int n, const CGasStoerung& st, bool a, unsigned kv)
@@ -370,7 +370,8 @@ bool CGasAuswertStoeliste::auswerten(int*)
         case 20:
             if (gewaehlt && gib_filterart(i) == 4) unterbrechung = wert;
             break;
-        case 51: mit_hg = wert != tr_s("ohne Höhere Gewalt"); break;
+        // The switch shows its second state "ohne Höhere Gewalt" when set.
+        case 51: mit_hg = !zeigt_filter_wert(i); break;
         case 83:
             if (gewaehlt) kritisch = wahl + 1;
             break;
@@ -445,7 +446,7 @@ bool CGasAuswertStoeliste::auswerten(int*)
         if (kritisch == 1 && !st->ist_kritische_meldung()) continue;
         if (kritisch == 2 && st->ist_kritische_meldung()) continue;
         if (kritisch == 3 && st->gib_minuten_bis_wl_um2(true) < 31) continue;
-        if (!mit_hg && st->gib_bool(e_gs_s_hg)) continue;
+        if (!mit_hg && st->ist_hoehere_gewalt()) continue;
         if (filter && !pruefe_stoerung_filter(st, nullptr, nullptr)) continue;
         if (zeitart != 0) zeile.fperiode = gib_periode(zeitart, st->gib_zeit(e_gs_v_ta));
         fzellen[zeile] = bilde_zellen(*st);

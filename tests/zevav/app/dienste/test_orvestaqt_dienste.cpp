@@ -733,7 +733,6 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/forms/gas_seiten.h", "zeige_dvgw_ereignis", 81},
         {"gas/forms/gas_seiten.h", "erzeuge_aufsichtsformular", 81},
         {"gas/detail/gasweiterleitung_dienste.h", "sende_statusmail", 77},
-        {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik", 78},
     };
 }
 
