@@ -75,6 +75,7 @@
 #include "zevav/evaluations/ctagesbericht.h"
 #include "gas/kunden/cgastagesbericht.h"
 #include "gas/evaluations/cgasawinterface.h"
+#include "gas/evaluations/cgasauswertlistenaktionen.h"
 #include "gas/evaluations/gas_auswertung_fabrik.h"
 #include "zevav/evaluations/disqual_regional.h"
 #include "zevav/evaluations/stammdaten_anbindung.h"
@@ -566,6 +567,8 @@ std::vector<SDienst> dienste()
     // zevav/evaluations/causwertfortliste_anbindung.h
     ORV_DIENST("zevav/evaluations/causwertfortliste_anbindung.h", gib_fortliste_anbindung(), gib_stationsname),
     ORV_DIENST("zevav/evaluations/causwertfortliste_anbindung.h", gib_fortliste_anbindung(), gib_kabeldaten),
+    ORV_DIENST("gas/evaluations/cgasauswertlistenaktionen.h", gib_gas_listenaktionen_anbindung(), frage),
+    ORV_DIENST("gas/evaluations/cgasauswertlistenaktionen.h", gib_gas_listenaktionen_anbindung(), melde_fehler),
     // zevav/evaluations/disqual_regional.h
     ORV_DIENST("zevav/evaluations/disqual_regional.h", disqual_regional::gib_regionallisten_anbindung(), gib_saetze),
     // zevav/evaluations/covsdateninterface.h
@@ -752,6 +755,8 @@ const std::vector<std::pair<std::string, std::string>>& ohne_startregistrierung(
         {"zevav/bna/bna_abweichungen.h:BNA_FEHLERANZEIGE", "leer: die Meldung als Box"},
         {"foundation/gui/cdocklog.h:CDockLogInhaltFabrik", "leer: die einfache Protokollseite"},
         {"zevav/model/cggdatensaetze.h:FNetzMeldung", "leer: die Meldung als Box"},
+        {"gas/evaluations/cgasauswertlistenaktionen.h:frage", "leer: die Frage als Box"},
+        {"gas/evaluations/cgasauswertlistenaktionen.h:melde_fehler", "leer: die Meldung als Box"},
         {"users/rechte/caclright.h:FSitzungsrechte", "leer: die eingebaute Rechtequelle"},
         {"zevav/app/programm_hilfe.h:FDialogAusfuehrung", "leer: der Dialog läuft modal"},
         {"zevav/db/sqlskript.h:FSkriptFrage", "leer: die Frage als Box"},
@@ -970,6 +975,8 @@ const std::set<std::string>& keine_haken_typen()
         "zevav/entry/unterbrechung_item.h:FUnterbrechungszeile",
         "O2_server_Zevav/web_sitzungen.h:FVerbindung",
         "zevav/evaluations/stoerungsaktionen.h:FindeStoerung",
+        "gas/evaluations/cgasauswertlistenaktionen.h:FindeStoerung",
+        "gas/evaluations/cgasauswertlistenaktionen.h:LoescheStoerung",
         "O2_server_Zevav/auswertungen_fabrik.h:FAuswertungErzeuger",
         "evaluations/auswertungsfabrik.h:FBasisAuswertungErzeuger",
         "zevav/bna/bna_abweichungen.h:BNA_DIFFZEILENSCHREIBER",
