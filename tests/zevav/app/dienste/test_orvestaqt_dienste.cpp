@@ -75,6 +75,7 @@
 #include "zevav/evaluations/ctagesbericht.h"
 #include "gas/kunden/cgastagesbericht.h"
 #include "gas/evaluations/cgasawinterface.h"
+#include "gas/evaluations/cgasauswertlistenaktionen.h"
 #include "gas/evaluations/gas_auswertung_fabrik.h"
 #include "zevav/evaluations/disqual_regional.h"
 #include "zevav/evaluations/stammdaten_anbindung.h"
@@ -566,6 +567,8 @@ std::vector<SDienst> dienste()
     // zevav/evaluations/causwertfortliste_anbindung.h
     ORV_DIENST("zevav/evaluations/causwertfortliste_anbindung.h", gib_fortliste_anbindung(), gib_stationsname),
     ORV_DIENST("zevav/evaluations/causwertfortliste_anbindung.h", gib_fortliste_anbindung(), gib_kabeldaten),
+    ORV_DIENST("gas/evaluations/cgasauswertlistenaktionen.h", gib_gas_listenaktionen_anbindung(), frage),
+    ORV_DIENST("gas/evaluations/cgasauswertlistenaktionen.h", gib_gas_listenaktionen_anbindung(), melde_fehler),
     // zevav/evaluations/disqual_regional.h
     ORV_DIENST("zevav/evaluations/disqual_regional.h", disqual_regional::gib_regionallisten_anbindung(), gib_saetze),
     // zevav/evaluations/covsdateninterface.h
@@ -711,6 +714,9 @@ std::vector<SDienst> globale_haken()
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(23)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(23)); }},
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(24)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(24)); }},
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(25)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(25)); }},
+        {"gas/gas_formular_dienste.h", "FGasBefehl(auto_auswertung)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::auto_auswertung)); }},
+        {"gas/gas_formular_dienste.h", "FGasBefehl(meldungsliste_abgeschlossen)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::meldungsliste_abgeschlossen)); }},
+        {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(4)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(4)); }},
         {"gas/gas_formular_dienste.h", "aktiviere_gas_auswertungsschnittstelle", [] { return ist_gas_auswertungsschnittstelle_registriert(); }},
         {"gas/evaluations/cgasawinterface.h", "FGasAutoAuswertung", [] { return static_cast<bool>(gib_gas_auto_auswertung()); }},
         {"gas/gas_formular_dienste.h", "FGasBefehl(auswertungen)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::auswertungen)); }},
@@ -732,9 +738,7 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/forms/gas_seiten.h", "sende_dvgw_ereignis", 81},
         {"gas/forms/gas_seiten.h", "zeige_dvgw_ereignis", 81},
         {"gas/forms/gas_seiten.h", "erzeuge_aufsichtsformular", 81},
-        {"gas/evaluations/cgasawinterface.h", "FGasAutoAuswertung", 78},
         {"gas/detail/gasweiterleitung_dienste.h", "sende_statusmail", 77},
-        {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik", 78},
     };
 }
 
@@ -754,6 +758,8 @@ const std::vector<std::pair<std::string, std::string>>& ohne_startregistrierung(
         {"zevav/bna/bna_abweichungen.h:BNA_FEHLERANZEIGE", "leer: die Meldung als Box"},
         {"foundation/gui/cdocklog.h:CDockLogInhaltFabrik", "leer: die einfache Protokollseite"},
         {"zevav/model/cggdatensaetze.h:FNetzMeldung", "leer: die Meldung als Box"},
+        {"gas/evaluations/cgasauswertlistenaktionen.h:frage", "leer: die Frage als Box"},
+        {"gas/evaluations/cgasauswertlistenaktionen.h:melde_fehler", "leer: die Meldung als Box"},
         {"users/rechte/caclright.h:FSitzungsrechte", "leer: die eingebaute Rechtequelle"},
         {"zevav/app/programm_hilfe.h:FDialogAusfuehrung", "leer: der Dialog läuft modal"},
         {"zevav/db/sqlskript.h:FSkriptFrage", "leer: die Frage als Box"},
@@ -982,6 +988,8 @@ const std::set<std::string>& keine_haken_typen()
         "zevav/entry/unterbrechung_item.h:FUnterbrechungszeile",
         "O2_server_Zevav/web_sitzungen.h:FVerbindung",
         "zevav/evaluations/stoerungsaktionen.h:FindeStoerung",
+        "gas/evaluations/cgasauswertlistenaktionen.h:FindeStoerung",
+        "gas/evaluations/cgasauswertlistenaktionen.h:LoescheStoerung",
         "O2_server_Zevav/auswertungen_fabrik.h:FAuswertungErzeuger",
         "evaluations/auswertungsfabrik.h:FBasisAuswertungErzeuger",
         "zevav/bna/bna_abweichungen.h:BNA_DIFFZEILENSCHREIBER",
