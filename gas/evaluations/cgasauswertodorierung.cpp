@@ -1,0 +1,187 @@
+#include "gas/evaluations/cgasauswertodorierung.h"
+
+#include "gas/cux_gas.h"
+#include "gas/evaluations/cgasauswertnetz_zellen.h"
+#include "gas/gas_registrierung.h"
+#include "gas/model/cgasdatenbankzugriff.h"
+#include "gas/model/cgasmisc.h"
+#include "gas/model/codorierung.h"
+#include "gas/model/codorierungen.h"
+#include "gas/model/gas_bezeichner.h"
+#include "gas/model/registrierung_gas.h"
+
+#include "foundation/db/cdbdatenstruktur.h"
+#include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/widgets/guihilfen.h"
+
+ORV_KLASSE_DEF(CGasAuswertOdorierung, CGasAuswertungen)
+
+using namespace gas_netzzellen;
+
+namespace {
+
+// The 112 selectable columns of the odorisation table, in the order offered.
+QVector<CBasisAuswertungen::Ergebnis> odorierung_spalten()
+{
+    QVector<CBasisAuswertungen::Ergebnis> spalten;
+    for (int id : {15, 703, 704, 705, 706, 707, 712}) spalten.append({id, false});
+    spalten.append({static_cast<int>(e_gno_i_anzahl_ha), true});
+    // Per odorant: used, period from and to, min, mean, max and dosing of
+    // the first series, then of the second.
+    for (int o = 0; o < 7; ++o)
+        for (int basis : {714, 721, 728, 735, 742, 749, 778, 756, 763, 770, 785}) spalten.append({basis + o, false});
+    // Measuring points and measurements, then own and service-provider
+    // measurements (Scentinel E has none of these two).
+    for (int id = 792; id <= 817; ++id) spalten.append({id, false});
+    spalten.append({static_cast<int>(e_gno_x_kommentar), false});
+    return spalten;
+}
+
+const CDBTabelle* odorierung_tabelle()
+{
+    CGasDatenbankZugriff* db = gib_gas_datenbank_zugriff();
+    CDBDatenstruktur* struktur = db ? db->gib_datenstruktur() : nullptr;
+    return struktur ? struktur->gib_tabelle(e_t_odorierung) : nullptr;
+}
+
+}  // namespace
+
+CGasAuswertOdorierung::CGasAuswertOdorierung(QObject* parent, const CQString& name) : CGasAuswertungen(parent, name)
+{
+    setze_auswertungsnummer(NUMMER);
+    ergall = odorierung_spalten();
+    erg_all = ergall.size();
+    fstatusspalten_start = static_cast<int>(gib_hoechste_ergebnisnummer()) + 1;
+    if (ist_plausi_klasse_aktiv(1)) {
+        ergall.append({fstatusspalten_start + 1, true});
+        erg_all = ergall.size();
+    }
+    baue_aktive_varianten();
+
+    loesche_auswahl_zwei();
+    for (int id : {0, 3}) setze_auswahl_zwei(CGasmisc::gib_settingtext(id), false, id, 0, CQString(), CQString());
+    loesche_auswahl();
+    for (int id : {2, 1, 5}) setze_auswahl(CGasmisc::gib_variablentitel(id), false, id, 0, CQString(), CQString());
+    loesche_zaehler();
+    num_of_colums = 0;
+    num_of_rows = 0;
+}
+
+CGasAuswertOdorierung::~CGasAuswertOdorierung() = default;
+
+bool CGasAuswertOdorierung::auswerten(int*)
+{
+    const bool seq = ist_filter_kennung_gewaehlt(0);
+    b_summiere = !seq;
+    CGasAuswertSchluessel vorlage;
+    ffiltersatz = baue_schluesselvorlage(vorlage, seq);
+    baue_spalten();
+    return berechne_ergebnis(seq);
+}
+
+bool CGasAuswertOdorierung::berechne_ergebnis(bool seq)
+{
+    const bool je_netz = ffiltersatz.fnetznr.isEmpty();
+    const CDBTabelle* tabelle = odorierung_tabelle();
+    fzellen.clear();
+    fzeile = fzellen.end();
+    num_of_rows = 0;
+    for (COdorierung* odorierung : COdorierungen::gib_alle()) {
+        if (fabbruch) break;
+        bool zaehlt = false;
+        CGasAuswertSchluessel k;
+        k = gib_satz_zeilenschluessel(k, odorierung, zaehlt);
+        if (!zaehlt) continue;
+        if (seq) k.fzeilennr = gib_zeilennummer(k);
+        fuege_in_zeilen(fzellen, k,
+                        odorierung_zellen(*odorierung, erg_typ, static_cast<unsigned>(fstatusspalten_start),
+                                          je_netz, tabelle));
+    }
+    num_of_rows = static_cast<int>(fzellen.size());
+    fzeile = fzellen.end();
+    return true;
+}
+
+CQString CGasAuswertOdorierung::gib_spaltentitel_id(unsigned spalten_id)
+{
+    return gas_netzzellen::gib_spaltentitel(spalten_id, static_cast<unsigned>(fstatusspalten_start));
+}
+
+CQString CGasAuswertOdorierung::gib_statusspalte_titel(int spalten_id)
+{
+    return gas_netzzellen::gib_statusspalte_titel(static_cast<unsigned>(spalten_id),
+                                                  static_cast<unsigned>(fstatusspalten_start));
+}
+
+CQString CGasAuswertOdorierung::gib_aktive_ueberschrift(int i)
+{
+    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return CQString("???");
+    return gib_spaltentitel_id(static_cast<unsigned>(erg_typ[i]));
+}
+
+CQString CGasAuswertOdorierung::gib_ergebnisueberschrift(int i)
+{
+    if (i < 0 || i >= erg_all || i >= ergall.size()) return CQString("???");
+    return gib_spaltentitel_id(static_cast<unsigned>(ergall[i].first));
+}
+
+int CGasAuswertOdorierung::gib_aktives_format(int i)
+{
+    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return 0;
+    return gib_spaltenformat(static_cast<unsigned>(erg_typ[i]), static_cast<unsigned>(fstatusspalten_start));
+}
+
+CQString CGasAuswertOdorierung::gib_ergebnisvariable(int i)
+{
+    if (i < 0 || i >= erg_all || i >= ergall.size()) return CQString("???");
+    return gas_netzzellen::gib_spaltentag(static_cast<unsigned>(ergall[i].first),
+                                          static_cast<unsigned>(fstatusspalten_start));
+}
+
+bool CGasAuswertOdorierung::ist_summierbar(int i)
+{
+    if (i < 0 || i >= erg_col || i >= erg_typ.size() || !b_summiere) return false;
+    return CGasmisc::ist_summierbar(static_cast<unsigned>(erg_typ[i]));
+}
+
+bool CGasAuswertOdorierung::gib_exportmerker() { return ist_filter_kennung_gewaehlt(3); }
+
+CQString CGasAuswertOdorierung::lese_konfiguration() { return gib_sv_gas_auswertkonf_odorierung().gib_qwert(); }
+
+void CGasAuswertOdorierung::schreibe_konfiguration(CQString text)
+{
+    gib_sv_gas_auswertkonf_odorierung().setze_qwert(text);
+}
+
+CQString CGasAuswertOdorierung::gib_text_maske() { return tr("Maske des Netzes aufschalten"); }
+
+void CGasAuswertOdorierung::zeige_maske(int zeile)
+{
+    const SZeilennetz z = lies_zeilennetz(*this, zeile);
+    // Exactly the row's record: a row over several nets names none.
+    COdorierung* odorierung = nullptr;
+    if (z.jahr > 0) {
+        for (COdorierung* o : COdorierungen::gib_liste_jahr_evu(static_cast<unsigned>(z.jahr), z.evu)) {
+            if (o->gib_schluessel().gib_netznummer() == z.netznr) {
+                odorierung = o;
+                break;
+            }
+        }
+    }
+    CUX_Gas* modul = gib_gas_modul();
+    if (!odorierung || !modul) {
+        signalton();
+        return;
+    }
+    modul->zeige_odorierung(odorierung, false);
+}
+
+bool CGasAuswertOdorierung::erste_zeile() { return liefere_erste_zeile(*this, fzeile); }
+
+bool CGasAuswertOdorierung::naechste_zeile() { return liefere_naechste_zeile(*this, fzeile); }
+
+bool CGasAuswertOdorierung::fuelle_zeile()
+{
+    fuelle_werte(*this, fzeile);
+    return true;
+}
