@@ -118,6 +118,14 @@ bool CBasisAuswertungAbstraktion::fuelle_modell(const int&)
     // do not travel back to the server.
     a.value_vector.clear();
 
+    if (a.rechnet_lokal()) {
+        if (!a.berechne_lokal()) {
+            if (!a.fehlertext.isEmpty()) CQCat::gib_instanz()->crit(a.fehlertext);
+            return false;
+        }
+        return uebernimm_ergebnis();
+    }
+
     CServerAuswertungAdapter anfrage(a);
     const QString fehler = CAuswertungFassade::gib_instanz().erstelleAuswertung(anfrage);
     if (!fehler.isEmpty()) {

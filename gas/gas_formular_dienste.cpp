@@ -25,6 +25,7 @@ struct SNeueStoerung { FGasNeueStoerungDialog f; };
 struct SDatenDock { FGasDatenDock f; };
 struct SMeldungsliste { std::function<void()> f; };
 struct SMeldungsstatus { std::function<QString()> f; };
+struct SAuswertungsschnittstelle { std::function<void()> f; };
 
 std::array<FGasBefehl, static_cast<size_t>(EGasBefehl::anzahl)>& befehle()
 {
@@ -95,4 +96,16 @@ void aktualisiere_gas_meldungsliste()
 QString gib_gas_meldungsstatus_text()
 {
     return ablage<SMeldungsstatus>().f ? ablage<SMeldungsstatus>().f() : QString();
+}
+
+void registriere_gas_auswertungsschnittstelle(std::function<void()> aktivierung)
+{
+    ablage<SAuswertungsschnittstelle>().f = std::move(aktivierung);
+}
+
+bool ist_gas_auswertungsschnittstelle_registriert() { return static_cast<bool>(ablage<SAuswertungsschnittstelle>().f); }
+
+void aktiviere_gas_auswertungsschnittstelle()
+{
+    if (ablage<SAuswertungsschnittstelle>().f) ablage<SAuswertungsschnittstelle>().f();
 }

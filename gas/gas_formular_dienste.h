@@ -145,3 +145,10 @@ void registriere_gas_meldungsliste_aktualisierung(std::function<void()> aktualis
 void registriere_gas_meldungsstatus_text(std::function<QString()> text);
 void aktualisiere_gas_meldungsliste();
 QString gib_gas_meldungsstatus_text();
+
+// Makes the gas evaluation interface the framework's current one; the
+// module calls it whenever the gas sector is activated (none registered:
+// nothing).
+void registriere_gas_auswertungsschnittstelle(std::function<void()> aktivierung);
+bool ist_gas_auswertungsschnittstelle_registriert();
+void aktiviere_gas_auswertungsschnittstelle();

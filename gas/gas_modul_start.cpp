@@ -218,6 +218,7 @@ void CUX_Gas::aktiviere_modul()
 {
     setze_app_modus(1);
     setze_ux_modus(1);
+    aktiviere_gas_auswertungsschnittstelle();
     const CQString anwender = gib_anwender();
     if (!anwender.isEmpty()) setze_anwender(anwender);
     baue_dateimenue();

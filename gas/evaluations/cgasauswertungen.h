@@ -102,18 +102,15 @@ public:
     bool naechste_zeile() override;
     // "Auswertung %1" with the name.
     CQString gib_titel() override;
-    // A filter row; the gas kinds 17, 18, 23 and 24 get a choice list.
-    void setze_auswahl_zwei(CQString name, bool gewaehlt, int kennung, int art, CQString label,
-                            CQString tooltip) override;
     std::set<int> gib_jahre() override;
     void setze_jahr(unsigned int jahr) override;
     // Key columns first, then the shown result columns.
     void baue_spalten() override;
     // Type identifier of an evaluation number ("etypagas_...").
     CQString gib_auswertungstypname(int typ) override;
-    // Description of the gas table that holds the column *schluessel
-    // (0: by the evaluation number).
-    CDBTabelle* gib_suchkatalog(int* schluessel) override;
+    // Description of the gas table that holds the column (0: the table of
+    // the evaluation number); null without a gas database.
+    const CDBTabelle* gib_tabellenbeschreibung(int kennung);
     // Gas evaluations are computed in the desktop.
     bool rechnet_lokal() const override { return true; }
     // Builds the columns, runs auswerten and counts the rows.

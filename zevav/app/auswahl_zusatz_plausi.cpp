@@ -33,53 +33,7 @@ bool ist_plausi_anzeige_haken_gesetzt()
 
 void Ui_Auswahl_Zusatz_Plausi::setupUi(QDialog* dialog)
 {
-    if (dialog->objectName().isEmpty()) dialog->setObjectName(QStringLiteral("ui_Auswahl_Zusatz_Plausi"));
-    dialog->resize(122, 64);
-    dialog->setSizeGripEnabled(false);
-    dialog->setModal(false);
-    gridLayout = new QGridLayout(dialog);
-    gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->setSpacing(2);
-    gridLayout->setContentsMargins(0, 0, 2, 0);
-    CLed** leds[] = {&Led1, &Led2, &Led3};
-    QLabel** labels[] = {&L1, &L2, &L3};
-    QCheckBox** boxen[] = {&cB1, &cB2, &cB3};
-    for (int r = 0; r < 3; ++r) {
-        CLed* led = new CLed(dialog);
-        led->setObjectName(QStringLiteral("Led%1").arg(r + 1));
-        led->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-        led->setMinimumHeight(20);
-        led->setze_farbe(QColor(255, 0, 0));
-        led->setze_dunkelfaktor(300);
-        auto* label = new QLabel(dialog);
-        label->setObjectName(QStringLiteral("L%1").arg(r + 1));
-        label->setTextFormat(Qt::RichText);
-        auto* box = new QCheckBox(dialog);
-        box->setObjectName(QStringLiteral("cB%1").arg(r + 1));
-        QFont fett = box->font();
-        fett.setWeight(75);
-        box->setFont(fett);
-        box->setLayoutDirection(Qt::RightToLeft);
-        gridLayout->addWidget(led, r, 0);
-        gridLayout->addWidget(label, r, 1);
-        gridLayout->addWidget(box, r, 2);
-        *leds[r] = led;
-        *labels[r] = label;
-        *boxen[r] = box;
-    }
-    retranslateUi(dialog);
-}
-
-void Ui_Auswahl_Zusatz_Plausi::retranslateUi(QDialog* dialog)
-{
-    auto tr = [](const char* text) { return QCoreApplication::translate("ui_Auswahl_Zusatz_Plausi", text); };
-    dialog->setWindowTitle(tr("Plausi"));
-    const char* const texte[] = {"<b><span style=\"font-size:8pt\">Zusatz1</span></b>",
-                                 "<b><span style=\"font-size:8pt\">Zusatz2</span></b>",
-                                 "<b><span style=\"font-size:8pt\">Zusatz3</span></b>"};
-    L1->setText(tr(texte[0]));
-    L2->setText(tr(texte[1]));
-    L3->setText(tr(texte[2]));
+    CZusatzPlausiForm::setupUi(dialog, QStringLiteral("ui_Auswahl_Zusatz_Plausi"));
 }
 
 CAuswahl_Zusatz_Plausi::CAuswahl_Zusatz_Plausi(QWidget* eltern, const CQString& name)

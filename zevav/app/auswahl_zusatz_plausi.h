@@ -4,30 +4,15 @@
 #pragma once
 
 #include "foundation/widgets/cdialog.h"
+#include "foundation/widgets/zusatzplausi_form.h"
 
 #include <functional>
 
-class CLed;
 class CStoerung;
-class QCheckBox;
-class QGridLayout;
-class QLabel;
 
-class Ui_Auswahl_Zusatz_Plausi {
+class Ui_Auswahl_Zusatz_Plausi : public CZusatzPlausiForm {
 public:
     void setupUi(QDialog* dialog);
-    void retranslateUi(QDialog* dialog);
-
-    QGridLayout* gridLayout = nullptr;
-    CLed* Led1 = nullptr;
-    QLabel* L1 = nullptr;
-    QCheckBox* cB1 = nullptr;
-    CLed* Led2 = nullptr;
-    QLabel* L2 = nullptr;
-    QCheckBox* cB2 = nullptr;
-    CLed* Led3 = nullptr;
-    QLabel* L3 = nullptr;
-    QCheckBox* cB3 = nullptr;
 };
 
 class CAuswahl_Zusatz_Plausi : public CDialog {

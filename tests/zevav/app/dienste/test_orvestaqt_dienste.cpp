@@ -74,6 +74,7 @@
 #include "zevav/evaluations/covsdateninterface.h"
 #include "zevav/evaluations/ctagesbericht.h"
 #include "gas/kunden/cgastagesbericht.h"
+#include "gas/evaluations/cgasawinterface.h"
 #include "gas/evaluations/gas_auswertung_fabrik.h"
 #include "zevav/evaluations/disqual_regional.h"
 #include "zevav/evaluations/stammdaten_anbindung.h"
@@ -707,6 +708,8 @@ std::vector<SDienst> globale_haken()
         {"gas/gas_formular_dienste.h", "FGasKurzmeldungFormular", [] { return static_cast<bool>(gib_gas_kurzmeldungformular()); }},
         {"gas/forms/gas_seiten.h", "FGasAnlagendetail", [] { return static_cast<bool>(gib_gas_anlagendetail(EGasAnlagendetail::druckregel)); }},
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(1)); }},
+        {"gas/gas_formular_dienste.h", "aktiviere_gas_auswertungsschnittstelle", [] { return ist_gas_auswertungsschnittstelle_registriert(); }},
+        {"gas/evaluations/cgasawinterface.h", "FGasAutoAuswertung", [] { return static_cast<bool>(gib_gas_auto_auswertung()); }},
     };
 }
 
@@ -725,7 +728,7 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/forms/gas_seiten.h", "sende_dvgw_ereignis", 81},
         {"gas/forms/gas_seiten.h", "zeige_dvgw_ereignis", 81},
         {"gas/forms/gas_seiten.h", "erzeuge_aufsichtsformular", 81},
-        {"gas/forms/gas_seiten.h", "zusatz_plausi_dialog", 79},
+        {"gas/evaluations/cgasawinterface.h", "FGasAutoAuswertung", 78},
         {"gas/detail/gasweiterleitung_dienste.h", "sende_statusmail", 77},
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik", 78},
     };

@@ -1,0 +1,4 @@
+#include "gas/evaluations/cgasauswertungabstraktion.h"
+
+CGasAuswertungAbstraktion::CGasAuswertungAbstraktion() = default;
+CGasAuswertungAbstraktion::~CGasAuswertungAbstraktion() = default;

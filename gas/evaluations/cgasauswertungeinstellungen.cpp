@@ -1,0 +1,20 @@
+#include "gas/evaluations/cgasauswertungeinstellungen.h"
+
+#include <QLabel>
+
+CGasAuswertungEinstellungen::CGasAuswertungEinstellungen(QWidget* parent, const CQString& name, Qt::WindowFlags fl)
+    : CBasisAuswertungEinstellungen(parent, name, fl)
+{
+    // The base's constructor could only use its own captions.
+    if (fevuLabel) {
+        fevuLabel->setText(gib_netzbetreiber_text());
+        fevuLabel->setToolTip(tr("Netzbetreiber"));
+    }
+    if (fspgLabel) fspgLabel->setText(gib_spg_text());
+}
+
+CGasAuswertungEinstellungen::~CGasAuswertungEinstellungen() = default;
+
+CQString CGasAuswertungEinstellungen::gib_netzbetreiber_text() { return CQString(tr("NB")); }
+
+CQString CGasAuswertungEinstellungen::gib_spg_text() { return CQString(tr("Druck")); }
