@@ -180,7 +180,8 @@ void CGasAuswertNetz::zaehle_netzbetreiber()
 
 CQString CGasAuswertNetz::gib_spaltentitel_id(unsigned spalten_id)
 {
-    return gas_netzzellen::gib_spaltentitel(spalten_id, static_cast<unsigned>(fstatusspalten_start));
+    return gas_netzzellen::gib_spaltentitel(aktuelle_auswertung, spalten_id,
+                                            static_cast<unsigned>(fstatusspalten_start));
 }
 
 CQString CGasAuswertNetz::gib_statusspalte_titel(int spalten_id)

@@ -10,6 +10,7 @@
 
 #include "evaluations/cbasisauswertungcontrol.h"
 #include "evaluations/cbasisauswertungpresentation.h"
+#include "evaluations/spaltenbeschreibung.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/widgets/ctable.h"
 #include "foundation/widgets/czeitvdn.h"
@@ -233,8 +234,11 @@ CQString gib_statusspalte_titel(unsigned spalten_id, unsigned statusspalten_star
            QObject::tr("Status");
 }
 
-CQString gib_spaltentitel(unsigned spalten_id, unsigned statusspalten_start)
+CQString gib_spaltentitel(int auswertung, unsigned spalten_id, unsigned statusspalten_start)
 {
+    // The evaluation's own heading from the gas column description first.
+    const QString eigen = gib_spaltenueberschrift(1, auswertung, static_cast<int>(spalten_id));
+    if (!eigen.isEmpty()) return CQString(eigen);
     if (spalten_id < statusspalten_start) return CGasmisc::gib_spaltentitel(spalten_id);
     return gib_statusspalte_titel(spalten_id, statusspalten_start);
 }

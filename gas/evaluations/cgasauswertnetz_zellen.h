@@ -77,9 +77,10 @@ void fuehre_zellen_zusammen(std::vector<QVariant>& zeile, const std::vector<QVar
 void fuege_in_zeilen(CGasAuswertungen::ZellenMap& zeilen, const CGasAuswertSchluessel& k,
                      const std::vector<QVariant>& zellen);
 
-// Heading of a column id: the catalogue's below the first status column,
-// else "<check name>-Status" of the check kind id - statusspalten_start.
-CQString gib_spaltentitel(unsigned spalten_id, unsigned statusspalten_start);
+// Heading of a column id: the evaluation's own from the gas column
+// description, else the catalogue's below the first status column, else
+// "<check name>-Status" of the check kind id - statusspalten_start.
+CQString gib_spaltentitel(int auswertung, unsigned spalten_id, unsigned statusspalten_start);
 CQString gib_statusspalte_titel(unsigned spalten_id, unsigned statusspalten_start);
 // Format of a column id: the catalogue's, text for status columns.
 int gib_spaltenformat(unsigned spalten_id, unsigned statusspalten_start);

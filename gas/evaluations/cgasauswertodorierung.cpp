@@ -104,7 +104,8 @@ bool CGasAuswertOdorierung::berechne_ergebnis(bool seq)
 
 CQString CGasAuswertOdorierung::gib_spaltentitel_id(unsigned spalten_id)
 {
-    return gas_netzzellen::gib_spaltentitel(spalten_id, static_cast<unsigned>(fstatusspalten_start));
+    return gas_netzzellen::gib_spaltentitel(aktuelle_auswertung, spalten_id,
+                                            static_cast<unsigned>(fstatusspalten_start));
 }
 
 CQString CGasAuswertOdorierung::gib_statusspalte_titel(int spalten_id)
