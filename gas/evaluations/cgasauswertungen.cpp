@@ -469,3 +469,14 @@ void CGasAuswertungen::auswertung_slot(int nummer)
     neu->uebernehme_konfiguration(nullptr);
     control->starte_auswertung(1);
 }
+
+uint32_t CGasAuswertungen::gib_zeilennummer(const CGasAuswertSchluessel& k) const
+{
+    // Modulo 2^32 throughout.
+    uint32_t n = 0;
+    if (k.fjahr != 0) n = (static_cast<uint32_t>(k.fjahr) - 1990u) * 100000000u;
+    if (ffiltersatz.fdruckstufe == kOffen && k.fdruckstufe != kOffen)
+        n += (static_cast<uint32_t>(k.fdruckstufe) + 1u) * 1000000u;
+    if (ffiltersatz.fperiode != kOffen) n += (static_cast<uint32_t>(k.fperiode) + 1u) * 100000u;
+    return n;
+}
