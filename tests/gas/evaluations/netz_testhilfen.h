@@ -17,6 +17,7 @@
 #include "tests/support/testhilfen.h"
 
 #include "foundation/gui/covmisc.h"
+#include "foundation/steuer/cqstringsteuer.h"
 
 #include <gtest/gtest.h>
 

@@ -64,6 +64,7 @@ TEST_F(NetzZellenTest, PerNetColumnsOnlyWhenRowsArePerNet)
     EXPECT_EQ(zelle(n, e_gn_s_netzname, false), QVariant(QString()));
     // The BNetzA number is shown in every row.
     EXPECT_EQ(zelle(n, e_gn_s_bnanummer, false).toString(), QStringLiteral("BNA-1"));
+    n.setze_erfassungsmodus(0);
     EXPECT_EQ(zelle(n, e_gn_i_schema, true).toString(), QStringLiteral("A"));
     n.setze_erfassungsmodus(1);
     EXPECT_EQ(zelle(n, e_gn_i_schema, true).toString(), QStringLiteral("B"));
@@ -80,6 +81,7 @@ TEST_F(NetzZellenTest, FieldValuesRawAndPipelineSum)
     n.setze_uint(e_gn_i_anzahl_lv, 100);
     n.setze_double(e_gn_d_v_stahl1, 10.0);
     n.setze_double(e_gn_d_a_pe1, 1.5);
+    n.setze_double(e_gn_d_leistung, 99999999.0);
 
     EXPECT_EQ(zelle(n, e_gn_i_anzahl_lv, false), QVariant(100));
     // Not set: the marker, as stored.
