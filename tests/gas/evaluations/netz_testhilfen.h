@@ -16,6 +16,7 @@
 #include "tests/gas/model/gas_testzugriff.h"
 #include "tests/support/testhilfen.h"
 
+#include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqstringsteuer.h"
 
@@ -31,6 +32,8 @@ protected:
     void SetUp() override
     {
         ImTempVerzeichnis::SetUp();
+        fmodus = CSessionVars::gib_instanz().gib_modus();
+        CSessionVars::gib_instanz().setze_modus_wert(1);
         fversion = gib_ovmisc_kundenversion();
         setze_kundenversion(11);
         fplausi = gib_sv_gas_plausi_classes().gib_qwert();
@@ -49,6 +52,7 @@ protected:
         gib_sv_gas_plausi_classes().setze_qwert(fplausi);
         gib_sv_gas_druckstufe().setze_wert(fdruckstufe);
         setze_kundenversion(fversion);
+        CSessionVars::gib_instanz().setze_modus_wert(fmodus);
         ImTempVerzeichnis::TearDown();
     }
 
@@ -75,6 +79,7 @@ protected:
     std::vector<CGasStoerung*> fvorher;
     std::vector<std::unique_ptr<CGasStoerung>> fstoerungen;
     unsigned fversion = 0;
+    int fmodus = 0;
     CQString fplausi;
     EBool fdruckstufe = E_JA;
 };
