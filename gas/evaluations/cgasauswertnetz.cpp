@@ -122,6 +122,7 @@ bool CGasAuswertNetz::berechne_ergebnis(bool seq)
     num_of_rows = 0;
     if (seq) fuelle_leere_zeilen(nicht_gesetzt, nicht_gesetzt, nicht_gesetzt, true);
 
+    CZeilensammler sammler(fzellen);
     for (CGasNetz* netz : CGasNetze::gib_netzliste()) {
         if (fabbruch) break;
         bool zaehlt = false;
@@ -138,7 +139,7 @@ bool CGasAuswertNetz::berechne_ergebnis(bool seq)
             }
         }
         if (seq) k.fzeilennr = gib_zeilennummer(k);
-        fuege_in_zeilen(fzellen, k, netz_zellen(*netz, erg_typ, je_netz));
+        sammler.fuege_hinzu(k, netz_zellen(*netz, erg_typ, je_netz));
     }
     if (erg_typ.contains(822)) zaehle_netzbetreiber();
     num_of_rows = static_cast<int>(fzellen.size());

@@ -17,6 +17,8 @@
 
 #include <QCoreApplication>
 
+#include <iterator>
+
 namespace gas_netzzellen {
 
 namespace {
@@ -226,6 +228,45 @@ void fuege_in_zeilen(CGasAuswertungen::ZellenMap& zeilen, const CGasAuswertSchlu
         }
     }
     zeilen.emplace(k, zellen);
+}
+
+CZeilensammler::CZeilensammler(CGasAuswertungen::ZellenMap& zeilen) : fzeilen(zeilen)
+{
+    for (const auto& eintrag : fzeilen) {
+        const long m = gib_offene_teile(eintrag.first);
+        if (fmuster == -1) fmuster = m;
+        else if (fmuster != m) fmuster = -2;
+    }
+}
+
+unsigned CZeilensammler::gib_offene_teile(const CGasAuswertSchluessel& k)
+{
+    const int32_t offen = CGasAuswertSchluessel::kOffen;
+    const bool teile[] = {k.fdruckstufe == offen, k.fbetreiber.isEmpty(), k.fnetznr.isEmpty(), k.fjahr == 0,
+                          k.fperiode == offen,     k.fstatistikart == 0,  k.ftext.isEmpty(),  k.fwert1 == offen,
+                          k.fwert2 == offen,       k.fwert3 == offen,     k.fwert4 == offen};
+    unsigned bits = 0;
+    for (size_t i = 0; i < std::size(teile); ++i)
+        if (teile[i]) bits |= 1u << i;
+    return bits;
+}
+
+void CZeilensammler::fuege_hinzu(const CGasAuswertSchluessel& k, const std::vector<QVariant>& zellen)
+{
+    const long m = gib_offene_teile(k);
+    if (fmuster == -1 || fmuster == m) {
+        // Same open parts on both sides: passt_zu is equality of the
+        // compared parts; the row number follows from them.
+        fmuster = m;
+        auto it = fzeilen.find(k);
+        if (it != fzeilen.end())
+            fuehre_zellen_zusammen(it->second, zellen);
+        else
+            fzeilen.emplace(k, zellen);
+        return;
+    }
+    fmuster = -2;
+    fuege_in_zeilen(fzeilen, k, zellen);
 }
 
 CQString gib_statusspalte_titel(unsigned spalten_id, unsigned statusspalten_start)

@@ -86,6 +86,7 @@ bool CGasAuswertOdorierung::berechne_ergebnis(bool seq)
     fzellen.clear();
     fzeile = fzellen.end();
     num_of_rows = 0;
+    CZeilensammler sammler(fzellen);
     for (COdorierung* odorierung : COdorierungen::gib_alle()) {
         if (fabbruch) break;
         bool zaehlt = false;
@@ -93,9 +94,8 @@ bool CGasAuswertOdorierung::berechne_ergebnis(bool seq)
         k = gib_satz_zeilenschluessel(k, odorierung, zaehlt);
         if (!zaehlt) continue;
         if (seq) k.fzeilennr = gib_zeilennummer(k);
-        fuege_in_zeilen(fzellen, k,
-                        odorierung_zellen(*odorierung, erg_typ, static_cast<unsigned>(fstatusspalten_start),
-                                          je_netz, tabelle));
+        sammler.fuege_hinzu(k, odorierung_zellen(*odorierung, erg_typ,
+                                                 static_cast<unsigned>(fstatusspalten_start), je_netz, tabelle));
     }
     num_of_rows = static_cast<int>(fzellen.size());
     fzeile = fzellen.end();

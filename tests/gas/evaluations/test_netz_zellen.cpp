@@ -174,3 +174,32 @@ TEST_F(NetzZellenTest, OdorisationCellsByDataType)
     EXPECT_EQ(odorierung_zelle(*o, e_gno_b_lock, status, true, tabelle), QVariant(QString()));
     EXPECT_EQ(odorierung_zelle(*o, status + 1, status, false, tabelle), QVariant(QString()));
 }
+
+TEST(NetzZellen, CollectorMatchesTheSearchingMerge)
+{
+    // Keys of one open pattern, repeated, then a key open in the operator
+    // that must go to the first matching row as the search does.
+    std::vector<CGasAuswertSchluessel> schluessel;
+    for (int i = 0; i < 40; ++i) {
+        CGasAuswertSchluessel k;
+        k.fbetreiber = CQString(QString::number(i % 7));
+        k.fjahr = 2020 + i % 3;
+        k.fdruckstufe = i % 2;
+        schluessel.push_back(k);
+    }
+    CGasAuswertSchluessel offen;
+    offen.fjahr = 2021;
+    schluessel.push_back(offen);
+    schluessel.push_back(schluessel.front());
+
+    CGasAuswertungen::ZellenMap gesucht, gesammelt;
+    CZeilensammler sammler(gesammelt);
+    int n = 0;
+    for (const CGasAuswertSchluessel& k : schluessel) {
+        const std::vector<QVariant> zellen{QVariant(++n), QVariant(1.5)};
+        fuege_in_zeilen(gesucht, k, zellen);
+        sammler.fuege_hinzu(k, zellen);
+    }
+    ASSERT_EQ(gesammelt.size(), gesucht.size());
+    EXPECT_TRUE(gesammelt == gesucht);
+}
