@@ -8,6 +8,7 @@
 
 #include "gas/evaluations/cgasauswertungen.h"
 
+#include <unordered_map>
 #include <vector>
 
 class CDBTabelle;
@@ -89,7 +90,18 @@ public:
     static unsigned gib_offene_teile(const CGasAuswertSchluessel& k);
 
 private:
+    struct SHash {
+        size_t operator()(const CGasAuswertSchluessel* k) const;
+    };
+    struct SGleich {
+        // The parts passt_zu compares.
+        bool operator()(const CGasAuswertSchluessel* a, const CGasAuswertSchluessel* b) const;
+    };
+
     CGasAuswertungen::ZellenMap& fzeilen;
+    // The rows by their compared parts while the pattern is shared; the
+    // keys are those of the map's rows.
+    std::unordered_map<const CGasAuswertSchluessel*, CGasAuswertungen::ZellenMap::iterator, SHash, SGleich> findex;
     // Open pattern shared by all rows; -1 none yet, -2 mixed.
     long fmuster = -1;
 };
