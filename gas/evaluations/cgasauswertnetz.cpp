@@ -17,7 +17,7 @@
 
 #include <set>
 
-ORV_KLASSE_DEF(CGasAuswertNetz, CGasAuswertungen)
+ORV_KLASSE_DEF(CGasAuswertNetz, CGasAuswertNetzBasis)
 
 using namespace gas_netzzellen;
 
@@ -75,7 +75,7 @@ QVector<CBasisAuswertungen::Ergebnis> netz_spalten(bool oesterreich, unsigned ku
 
 }  // namespace
 
-CGasAuswertNetz::CGasAuswertNetz(QObject* parent, const CQString& name) : CGasAuswertungen(parent, name)
+CGasAuswertNetz::CGasAuswertNetz(QObject* parent, const CQString& name) : CGasAuswertNetzBasis(parent, name)
 {
     setze_auswertungsnummer(NUMMER);
     const bool oesterreich = ist_oesterreich_variante();
@@ -179,51 +179,6 @@ void CGasAuswertNetz::zaehle_netzbetreiber()
     }
 }
 
-CQString CGasAuswertNetz::gib_spaltentitel_id(unsigned spalten_id)
-{
-    return gas_netzzellen::gib_spaltentitel(aktuelle_auswertung, spalten_id,
-                                            static_cast<unsigned>(fstatusspalten_start));
-}
-
-CQString CGasAuswertNetz::gib_statusspalte_titel(int spalten_id)
-{
-    return gas_netzzellen::gib_statusspalte_titel(static_cast<unsigned>(spalten_id),
-                                                  static_cast<unsigned>(fstatusspalten_start));
-}
-
-CQString CGasAuswertNetz::gib_aktive_ueberschrift(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return CQString("???");
-    return gib_spaltentitel_id(static_cast<unsigned>(erg_typ[i]));
-}
-
-CQString CGasAuswertNetz::gib_ergebnisueberschrift(int i)
-{
-    if (i < 0 || i >= erg_all || i >= ergall.size()) return CQString("???");
-    return gib_spaltentitel_id(static_cast<unsigned>(ergall[i].first));
-}
-
-int CGasAuswertNetz::gib_aktives_format(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return 0;
-    return gib_spaltenformat(static_cast<unsigned>(erg_typ[i]), static_cast<unsigned>(fstatusspalten_start));
-}
-
-CQString CGasAuswertNetz::gib_ergebnisvariable(int i)
-{
-    if (i < 0 || i >= erg_all || i >= ergall.size()) return CQString("???");
-    return gas_netzzellen::gib_spaltentag(static_cast<unsigned>(ergall[i].first),
-                                          static_cast<unsigned>(fstatusspalten_start));
-}
-
-bool CGasAuswertNetz::ist_summierbar(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size() || !b_summiere) return false;
-    return CGasmisc::ist_summierbar(static_cast<unsigned>(erg_typ[i]));
-}
-
-bool CGasAuswertNetz::gib_exportmerker() { return ist_filter_kennung_gewaehlt(3); }
-
 CQString CGasAuswertNetz::lese_konfiguration() { return gib_sv_gas_auswertkonf_netz().gib_qwert(); }
 
 void CGasAuswertNetz::schreibe_konfiguration(CQString text) { gib_sv_gas_auswertkonf_netz().setze_qwert(text); }
@@ -240,14 +195,4 @@ void CGasAuswertNetz::zeige_maske(int zeile)
         return;
     }
     modul->zeige_netz(netz, false);
-}
-
-bool CGasAuswertNetz::erste_zeile() { return liefere_erste_zeile(*this, fzeile); }
-
-bool CGasAuswertNetz::naechste_zeile() { return liefere_naechste_zeile(*this, fzeile); }
-
-bool CGasAuswertNetz::fuelle_zeile()
-{
-    fuelle_werte(*this, fzeile);
-    return true;
 }

@@ -18,8 +18,6 @@
 #include <QCoreApplication>
 #include <QHash>
 
-#include <iterator>
-
 namespace gas_netzzellen {
 
 namespace {
@@ -263,13 +261,10 @@ bool CZeilensammler::SGleich::operator()(const CGasAuswertSchluessel* pa, const 
 unsigned CZeilensammler::gib_offene_teile(const CGasAuswertSchluessel& k)
 {
     const int32_t offen = CGasAuswertSchluessel::kOffen;
-    const bool teile[] = {k.fdruckstufe == offen, k.fbetreiber.isEmpty(), k.fnetznr.isEmpty(), k.fjahr == 0,
-                          k.fperiode == offen,     k.fstatistikart == 0,  k.ftext.isEmpty(),  k.fwert1 == offen,
-                          k.fwert2 == offen,       k.fwert3 == offen,     k.fwert4 == offen};
-    unsigned bits = 0;
-    for (size_t i = 0; i < std::size(teile); ++i)
-        if (teile[i]) bits |= 1u << i;
-    return bits;
+    return (k.fdruckstufe == offen) | (k.fbetreiber.isEmpty() << 1) | (k.fnetznr.isEmpty() << 2) |
+           ((k.fjahr == 0) << 3) | ((k.fperiode == offen) << 4) | ((k.fstatistikart == 0) << 5) |
+           (k.ftext.isEmpty() << 6) | ((k.fwert1 == offen) << 7) | ((k.fwert2 == offen) << 8) |
+           ((k.fwert3 == offen) << 9) | ((k.fwert4 == offen) << 10);
 }
 
 void CZeilensammler::fuege_hinzu(const CGasAuswertSchluessel& k, const std::vector<QVariant>& zellen)

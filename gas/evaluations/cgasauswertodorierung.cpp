@@ -14,7 +14,7 @@
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/widgets/guihilfen.h"
 
-ORV_KLASSE_DEF(CGasAuswertOdorierung, CGasAuswertungen)
+ORV_KLASSE_DEF(CGasAuswertOdorierung, CGasAuswertNetzBasis)
 
 using namespace gas_netzzellen;
 
@@ -46,7 +46,7 @@ const CDBTabelle* odorierung_tabelle()
 
 }  // namespace
 
-CGasAuswertOdorierung::CGasAuswertOdorierung(QObject* parent, const CQString& name) : CGasAuswertungen(parent, name)
+CGasAuswertOdorierung::CGasAuswertOdorierung(QObject* parent, const CQString& name) : CGasAuswertNetzBasis(parent, name)
 {
     setze_auswertungsnummer(NUMMER);
     ergall = odorierung_spalten();
@@ -102,51 +102,6 @@ bool CGasAuswertOdorierung::berechne_ergebnis(bool seq)
     return true;
 }
 
-CQString CGasAuswertOdorierung::gib_spaltentitel_id(unsigned spalten_id)
-{
-    return gas_netzzellen::gib_spaltentitel(aktuelle_auswertung, spalten_id,
-                                            static_cast<unsigned>(fstatusspalten_start));
-}
-
-CQString CGasAuswertOdorierung::gib_statusspalte_titel(int spalten_id)
-{
-    return gas_netzzellen::gib_statusspalte_titel(static_cast<unsigned>(spalten_id),
-                                                  static_cast<unsigned>(fstatusspalten_start));
-}
-
-CQString CGasAuswertOdorierung::gib_aktive_ueberschrift(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return CQString("???");
-    return gib_spaltentitel_id(static_cast<unsigned>(erg_typ[i]));
-}
-
-CQString CGasAuswertOdorierung::gib_ergebnisueberschrift(int i)
-{
-    if (i < 0 || i >= erg_all || i >= ergall.size()) return CQString("???");
-    return gib_spaltentitel_id(static_cast<unsigned>(ergall[i].first));
-}
-
-int CGasAuswertOdorierung::gib_aktives_format(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return 0;
-    return gib_spaltenformat(static_cast<unsigned>(erg_typ[i]), static_cast<unsigned>(fstatusspalten_start));
-}
-
-CQString CGasAuswertOdorierung::gib_ergebnisvariable(int i)
-{
-    if (i < 0 || i >= erg_all || i >= ergall.size()) return CQString("???");
-    return gas_netzzellen::gib_spaltentag(static_cast<unsigned>(ergall[i].first),
-                                          static_cast<unsigned>(fstatusspalten_start));
-}
-
-bool CGasAuswertOdorierung::ist_summierbar(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size() || !b_summiere) return false;
-    return CGasmisc::ist_summierbar(static_cast<unsigned>(erg_typ[i]));
-}
-
-bool CGasAuswertOdorierung::gib_exportmerker() { return ist_filter_kennung_gewaehlt(3); }
-
 CQString CGasAuswertOdorierung::lese_konfiguration() { return gib_sv_gas_auswertkonf_odorierung().gib_qwert(); }
 
 void CGasAuswertOdorierung::schreibe_konfiguration(CQString text)
@@ -175,14 +130,4 @@ void CGasAuswertOdorierung::zeige_maske(int zeile)
         return;
     }
     modul->zeige_odorierung(odorierung, false);
-}
-
-bool CGasAuswertOdorierung::erste_zeile() { return liefere_erste_zeile(*this, fzeile); }
-
-bool CGasAuswertOdorierung::naechste_zeile() { return liefere_naechste_zeile(*this, fzeile); }
-
-bool CGasAuswertOdorierung::fuelle_zeile()
-{
-    fuelle_werte(*this, fzeile);
-    return true;
 }

@@ -1,0 +1,68 @@
+#include "gas/evaluations/cgasauswertnetzbasis.h"
+
+#include "gas/evaluations/cgasauswertnetz_zellen.h"
+#include "gas/model/cgasmisc.h"
+
+ORV_KLASSE_DEF(CGasAuswertNetzBasis, CGasAuswertungen)
+
+CGasAuswertNetzBasis::CGasAuswertNetzBasis(QObject* parent, const CQString& name) : CGasAuswertungen(parent, name)
+{
+}
+
+CGasAuswertNetzBasis::~CGasAuswertNetzBasis() = default;
+
+CQString CGasAuswertNetzBasis::gib_spaltentitel_id(unsigned spalten_id)
+{
+    return gas_netzzellen::gib_spaltentitel(aktuelle_auswertung, spalten_id,
+                                            static_cast<unsigned>(fstatusspalten_start));
+}
+
+CQString CGasAuswertNetzBasis::gib_statusspalte_titel(int spalten_id)
+{
+    return gas_netzzellen::gib_statusspalte_titel(static_cast<unsigned>(spalten_id),
+                                                  static_cast<unsigned>(fstatusspalten_start));
+}
+
+CQString CGasAuswertNetzBasis::gib_aktive_ueberschrift(int i)
+{
+    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return CQString("???");
+    return gib_spaltentitel_id(static_cast<unsigned>(erg_typ[i]));
+}
+
+CQString CGasAuswertNetzBasis::gib_ergebnisueberschrift(int i)
+{
+    if (i < 0 || i >= erg_all || i >= ergall.size()) return CQString("???");
+    return gib_spaltentitel_id(static_cast<unsigned>(ergall[i].first));
+}
+
+int CGasAuswertNetzBasis::gib_aktives_format(int i)
+{
+    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return 0;
+    return gas_netzzellen::gib_spaltenformat(static_cast<unsigned>(erg_typ[i]),
+                                             static_cast<unsigned>(fstatusspalten_start));
+}
+
+CQString CGasAuswertNetzBasis::gib_ergebnisvariable(int i)
+{
+    if (i < 0 || i >= erg_all || i >= ergall.size()) return CQString("???");
+    return gas_netzzellen::gib_spaltentag(static_cast<unsigned>(ergall[i].first),
+                                          static_cast<unsigned>(fstatusspalten_start));
+}
+
+bool CGasAuswertNetzBasis::ist_summierbar(int i)
+{
+    if (i < 0 || i >= erg_col || i >= erg_typ.size() || !b_summiere) return false;
+    return CGasmisc::ist_summierbar(static_cast<unsigned>(erg_typ[i]));
+}
+
+bool CGasAuswertNetzBasis::gib_exportmerker() { return ist_filter_kennung_gewaehlt(3); }
+
+bool CGasAuswertNetzBasis::erste_zeile() { return gas_netzzellen::liefere_erste_zeile(*this, fzeile); }
+
+bool CGasAuswertNetzBasis::naechste_zeile() { return gas_netzzellen::liefere_naechste_zeile(*this, fzeile); }
+
+bool CGasAuswertNetzBasis::fuelle_zeile()
+{
+    gas_netzzellen::fuelle_werte(*this, fzeile);
+    return true;
+}
