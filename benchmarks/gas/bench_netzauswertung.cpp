@@ -1,7 +1,8 @@
 // The merge of the net evaluation: 100 000 net rows (2 000 in the small
 // run) into rows per operator, net number and pressure stage, every key
 // five times, six cells each. The bare limit groups the same keys and
-// cells in a hash table by their compared parts.
+// cells in a hash table by their compared parts and puts the groups into
+// the order in which the rows are delivered.
 #include "benchmarks/support/groesse.h"
 #include "benchmarks/support/paarweise.h"
 
@@ -9,6 +10,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <tuple>
 #include <unordered_map>
 
@@ -71,16 +73,22 @@ void BM_GasNetzauswertungZusammenfuehren(benchmark::State& state)
         summe += ergebnis.size();
     };
     auto bare = [&] {
-        std::unordered_map<SHashSchluessel, std::vector<QVariant>, SHash> ergebnis;
+        std::unordered_map<SHashSchluessel, std::pair<const CGasAuswertSchluessel*, std::vector<QVariant>>, SHash>
+            ergebnis;
         for (const SNetzzeile& z : zeilen) {
             const CGasAuswertSchluessel& k = z.schluessel;
             auto [it, neu] = ergebnis.try_emplace(SHashSchluessel{k.fdruckstufe, k.fbetreiber, k.fnetznr, k.fjahr});
             if (neu)
-                it->second = z.zellen;
+                it->second = {&k, z.zellen};
             else
-                gas_netzzellen::fuehre_zellen_zusammen(it->second, z.zellen);
+                gas_netzzellen::fuehre_zellen_zusammen(it->second.second, z.zellen);
         }
-        summe += ergebnis.size();
+        std::vector<const CGasAuswertSchluessel*> reihenfolge;
+        reihenfolge.reserve(ergebnis.size());
+        for (const auto& eintrag : ergebnis) reihenfolge.push_back(eintrag.second.first);
+        std::sort(reihenfolge.begin(), reihenfolge.end(),
+                  [](const CGasAuswertSchluessel* a, const CGasAuswertSchluessel* b) { return *a < *b; });
+        summe += reihenfolge.size();
     };
     miss_paarweise(state, static_cast<std::int64_t>(zeilen.size()), SOhneVorbereitung(), system, bare);
     benchmark::DoNotOptimize(summe);
