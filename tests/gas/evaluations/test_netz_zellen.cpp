@@ -5,6 +5,7 @@
 #include "tests/gas/evaluations/netz_testhilfen.h"
 
 #include "foundation/db/cdbdatenstruktur.h"
+#include "foundation/steuer/cqfehler.h"
 
 using namespace orvesta::test;
 using namespace gas_netzzellen;
@@ -71,6 +72,15 @@ TEST_F(NetzZellenTest, PerNetColumnsOnlyWhenRowsArePerNet)
     // A status column of rows over several nets runs no check.
     EXPECT_EQ(zelle(n, netz_statusspalten_start, false), QVariant(QString()));
     EXPECT_EQ(zelle(n, netz_statusspalten_start + 2, true), QVariant(QString()));
+}
+
+TEST_F(NetzZellenTest, CaptureSchemeNeitherANorBEndsTheRun)
+{
+    CGasNetz& n = netz(1, "9870001", "001", 2024);
+    n.setze_erfassungsmodus(7);
+    EXPECT_THROW(zelle(n, e_gn_i_schema, true), CQFehler);
+    // Not read for rows over several nets.
+    EXPECT_EQ(zelle(n, e_gn_i_schema, false), QVariant(QString()));
 }
 
 TEST_F(NetzZellenTest, FieldValuesRawAndPipelineSum)
