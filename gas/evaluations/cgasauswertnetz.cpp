@@ -103,16 +103,7 @@ CGasAuswertNetz::CGasAuswertNetz(QObject* parent, const CQString& name) : CGasAu
 
 CGasAuswertNetz::~CGasAuswertNetz() = default;
 
-bool CGasAuswertNetz::auswerten(int*)
-{
-    const bool seq = ist_filter_kennung_gewaehlt(0);
-    // No sums over the steps of a sequence.
-    b_summiere = !seq;
-    CGasAuswertSchluessel vorlage;
-    ffiltersatz = baue_schluesselvorlage(vorlage, seq);
-    baue_spalten();
-    return berechne_ergebnis(seq);
-}
+bool CGasAuswertNetz::auswerten(int*) { return berechne_ergebnis(bereite_lauf_vor()); }
 
 bool CGasAuswertNetz::berechne_ergebnis(bool seq)
 {

@@ -11,6 +11,19 @@ CGasAuswertNetzBasis::CGasAuswertNetzBasis(QObject* parent, const CQString& name
 
 CGasAuswertNetzBasis::~CGasAuswertNetzBasis() = default;
 
+bool CGasAuswertNetzBasis::bereite_lauf_vor()
+{
+    const bool seq = ist_filter_kennung_gewaehlt(0);
+    // No sums over the steps of a sequence. Set here, not through
+    // setze_summiere: this runs on the worker, away from the result table.
+    b_summiere = !seq;
+    bildesummen = !seq;
+    CGasAuswertSchluessel vorlage;
+    ffiltersatz = baue_schluesselvorlage(vorlage, seq);
+    baue_spalten();
+    return seq;
+}
+
 CQString CGasAuswertNetzBasis::gib_spaltentitel_id(unsigned spalten_id)
 {
     return gas_netzzellen::gib_spaltentitel(aktuelle_auswertung, spalten_id,

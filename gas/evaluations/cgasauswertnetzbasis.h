@@ -30,6 +30,10 @@ public:
     bool naechste_zeile() override;
     bool fuelle_zeile() override;
 
+    // Before the rows of a run: "SEQ" chosen (returned) turns the sums off;
+    // the row-key template and the columns are built.
+    bool bereite_lauf_vor();
+
     // "<check name>-Status" of a status column id.
     CQString gib_statusspalte_titel(int spalten_id);
 

@@ -69,15 +69,7 @@ CGasAuswertOdorierung::CGasAuswertOdorierung(QObject* parent, const CQString& na
 
 CGasAuswertOdorierung::~CGasAuswertOdorierung() = default;
 
-bool CGasAuswertOdorierung::auswerten(int*)
-{
-    const bool seq = ist_filter_kennung_gewaehlt(0);
-    b_summiere = !seq;
-    CGasAuswertSchluessel vorlage;
-    ffiltersatz = baue_schluesselvorlage(vorlage, seq);
-    baue_spalten();
-    return berechne_ergebnis(seq);
-}
+bool CGasAuswertOdorierung::auswerten(int*) { return berechne_ergebnis(bereite_lauf_vor()); }
 
 bool CGasAuswertOdorierung::berechne_ergebnis(bool seq)
 {
