@@ -88,17 +88,7 @@ CGasAuswertNetz::CGasAuswertNetz(QObject* parent, const CQString& name) : CGasAu
         if (ist_plausi_klasse_aktiv(1)) ergall.append({fstatusspalten_start + 1, false});
     }
     erg_all = ergall.size();
-    baue_aktive_varianten();
-
-    loesche_auswahl_zwei();
-    for (int id : {0, 3}) setze_auswahl_zwei(CGasmisc::gib_settingtext(id), false, id, 0, CQString(), CQString());
-    loesche_auswahl();
-    for (int id : {2, 1, 5}) setze_auswahl(CGasmisc::gib_variablentitel(id), false, id, 0, CQString(), CQString());
-    if (druckstufen) setze_auswahl(CGasmisc::gib_variablentitel(4), true, 4, 0, CQString(), CQString());
-    loesche_zaehler();
-    num_of_colums = 0;
-    num_of_rows = 0;
-    start_summe_col = var_col;
+    baue_auswahl(druckstufen);
 }
 
 CGasAuswertNetz::~CGasAuswertNetz() = default;

@@ -11,6 +11,20 @@ CGasAuswertNetzBasis::CGasAuswertNetzBasis(QObject* parent, const CQString& name
 
 CGasAuswertNetzBasis::~CGasAuswertNetzBasis() = default;
 
+void CGasAuswertNetzBasis::baue_auswahl(bool mit_druckstufe)
+{
+    baue_aktive_varianten();
+    loesche_auswahl_zwei();
+    for (int id : {0, 3}) setze_auswahl_zwei(CGasmisc::gib_settingtext(id), false, id, 0, CQString(), CQString());
+    loesche_auswahl();
+    for (int id : {2, 1, 5}) setze_auswahl(CGasmisc::gib_variablentitel(id), false, id, 0, CQString(), CQString());
+    if (mit_druckstufe) setze_auswahl(CGasmisc::gib_variablentitel(4), true, 4, 0, CQString(), CQString());
+    loesche_zaehler();
+    num_of_colums = 0;
+    num_of_rows = 0;
+    start_summe_col = var_col;
+}
+
 bool CGasAuswertNetzBasis::bereite_lauf_vor()
 {
     const bool seq = ist_filter_kennung_gewaehlt(0);

@@ -30,6 +30,12 @@ public:
     bool naechste_zeile() override;
     bool fuelle_zeile() override;
 
+    // After the offered columns: the chosen ones become the shown ones; the
+    // options "SEQ" and "bei Export spiegeln", the variations year,
+    // operator, net number (and, mit_druckstufe, the chosen pressure stage);
+    // no key columns, no rows.
+    void baue_auswahl(bool mit_druckstufe);
+
     // Before the rows of a run: "SEQ" chosen (returned) turns the sums off;
     // the row-key template and the columns are built.
     bool bereite_lauf_vor();

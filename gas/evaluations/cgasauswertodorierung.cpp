@@ -56,15 +56,7 @@ CGasAuswertOdorierung::CGasAuswertOdorierung(QObject* parent, const CQString& na
         ergall.append({fstatusspalten_start + 1, true});
         erg_all = ergall.size();
     }
-    baue_aktive_varianten();
-
-    loesche_auswahl_zwei();
-    for (int id : {0, 3}) setze_auswahl_zwei(CGasmisc::gib_settingtext(id), false, id, 0, CQString(), CQString());
-    loesche_auswahl();
-    for (int id : {2, 1, 5}) setze_auswahl(CGasmisc::gib_variablentitel(id), false, id, 0, CQString(), CQString());
-    loesche_zaehler();
-    num_of_colums = 0;
-    num_of_rows = 0;
+    baue_auswahl(false);
 }
 
 CGasAuswertOdorierung::~CGasAuswertOdorierung() = default;

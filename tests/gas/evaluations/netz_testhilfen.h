@@ -4,6 +4,7 @@
 // them, all removed again after each test.
 #pragma once
 
+#include "gas/evaluations/cgasauswertungen.h"
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasnetze.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -83,5 +85,21 @@ protected:
     CQString fplausi;
     EBool fdruckstufe = E_JA;
 };
+
+// Every delivered row's values of a computed evaluation.
+inline std::vector<QVector<QVariant>> gelieferte_zeilen(CGasAuswertungen& a)
+{
+    std::vector<QVector<QVariant>> ergebnis;
+    if (a.gib_anzahl_zeilen() <= 0) return ergebnis;
+    for (bool weiter = a.erste_zeile(); weiter; weiter = a.naechste_zeile()) ergebnis.push_back(a.value_vector);
+    return ergebnis;
+}
+
+// Shows exactly the offered columns with these ids.
+inline void zeige_nur(CGasAuswertungen& a, std::initializer_list<int> ids)
+{
+    for (auto& e : a.ergall) e.second = std::find(ids.begin(), ids.end(), e.first) != ids.end();
+    a.baue_aktive_varianten();
+}
 
 }  // namespace orvesta::test

@@ -53,20 +53,8 @@ protected:
 
     static constexpr int nicht_gesetzt = 99999999;
 
-    // Every delivered row's values.
-    std::vector<QVector<QVariant>> zeilen()
-    {
-        std::vector<QVector<QVariant>> ergebnis;
-        if (fauswertung->gib_anzahl_zeilen() <= 0) return ergebnis;
-        for (bool weiter = fauswertung->erste_zeile(); weiter; weiter = fauswertung->naechste_zeile())
-            ergebnis.push_back(fauswertung->value_vector);
-        return ergebnis;
-    }
-    void waehle_nur(std::initializer_list<int> ids)
-    {
-        for (auto& e : fauswertung->ergall) e.second = std::find(ids.begin(), ids.end(), e.first) != ids.end();
-        fauswertung->baue_aktive_varianten();
-    }
+    std::vector<QVector<QVariant>> zeilen() { return gelieferte_zeilen(*fauswertung); }
+    void waehle_nur(std::initializer_list<int> ids) { zeige_nur(*fauswertung, ids); }
     void waehle_variation(unsigned id, bool an)
     {
         for (int i = 0; i < fauswertung->num_of_variation; ++i)

@@ -33,19 +33,8 @@ protected:
         fauswertung.reset();
         NetzauswertungTest::TearDown();
     }
-    std::vector<QVector<QVariant>> zeilen()
-    {
-        std::vector<QVector<QVariant>> ergebnis;
-        if (fauswertung->gib_anzahl_zeilen() <= 0) return ergebnis;
-        for (bool weiter = fauswertung->erste_zeile(); weiter; weiter = fauswertung->naechste_zeile())
-            ergebnis.push_back(fauswertung->value_vector);
-        return ergebnis;
-    }
-    void waehle_nur(std::initializer_list<int> ids)
-    {
-        for (auto& e : fauswertung->ergall) e.second = std::find(ids.begin(), ids.end(), e.first) != ids.end();
-        fauswertung->baue_aktive_varianten();
-    }
+    std::vector<QVector<QVariant>> zeilen() { return gelieferte_zeilen(*fauswertung); }
+    void waehle_nur(std::initializer_list<int> ids) { zeige_nur(*fauswertung, ids); }
 
     std::unique_ptr<CGasAuswertOdorierung> fauswertung;
 };
