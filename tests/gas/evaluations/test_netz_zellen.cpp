@@ -6,6 +6,7 @@
 
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/steuer/cqfehler.h"
+#include "gas/plausi/gas_plausi.h"
 
 using namespace orvesta::test;
 using namespace gas_netzzellen;
@@ -81,6 +82,21 @@ TEST_F(NetzZellenTest, CaptureSchemeNeitherANorBEndsTheRun)
     EXPECT_THROW(zelle(n, e_gn_i_schema, true), CQFehler);
     // Not read for rows over several nets.
     EXPECT_EQ(zelle(n, e_gn_i_schema, false), QVariant(QString()));
+}
+
+TEST_F(NetzZellenTest, DvgwCheckColumnsAgree)
+{
+    CGasNetz& n = netz(1, "9870001", "001", 2024);
+    CQString text;
+    const bool fehler = plausi_dvgw_netz(n, text);
+    EXPECT_EQ(zelle(n, 827, false), QVariant(fehler ? 1 : 0));
+    EXPECT_EQ(zelle(n, netz_statusspalten_start + 1, true).toString(), QString(fehler ? "Fehler" : "ok"));
+    if (fehler) {
+        EXPECT_EQ(zelle(n, 828, true).toString(), bereinige_pruefungstext(text));
+        EXPECT_FALSE(zelle(n, 828, true).toString().endsWith(QStringLiteral("\\n\\n")));
+    }
+    // The message only in per-net rows.
+    EXPECT_EQ(zelle(n, 828, false), QVariant(QString()));
 }
 
 TEST_F(NetzZellenTest, FieldValuesRawAndPipelineSum)
