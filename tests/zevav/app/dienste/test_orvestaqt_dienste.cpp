@@ -717,6 +717,8 @@ std::vector<SDienst> globale_haken()
         {"gas/gas_formular_dienste.h", "FGasBefehl(auto_auswertung)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::auto_auswertung)); }},
         {"gas/gas_formular_dienste.h", "FGasBefehl(meldungsliste_abgeschlossen)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::meldungsliste_abgeschlossen)); }},
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(4)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(4)); }},
+        {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(0)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(0)); }},
+        {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(10)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(10)); }},
         {"gas/gas_formular_dienste.h", "aktiviere_gas_auswertungsschnittstelle", [] { return ist_gas_auswertungsschnittstelle_registriert(); }},
         {"gas/evaluations/cgasawinterface.h", "FGasAutoAuswertung", [] { return static_cast<bool>(gib_gas_auto_auswertung()); }},
         {"gas/gas_formular_dienste.h", "FGasBefehl(auswertungen)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::auswertungen)); }},
