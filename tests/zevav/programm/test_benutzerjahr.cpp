@@ -1686,6 +1686,48 @@ protected:
         return schliesse_formular(gas_stoerungsform());
     }
 
+    // "Gas Auswertung/Auswertungen": the gas evaluation window; the fault
+    // list and the network evaluation are computed in the desktop and show
+    // the year's fault and network.
+    QString gas_auswertungen()
+    {
+        using G = SGasJahresdaten;
+        const QJsonObject fenster{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CGasAuswertungPresentation")}};
+        if (QString f = formular_oeffnen(QStringLiteral("Gas Auswertung/Auswertungen"), fenster); !f.isEmpty()) return f;
+        const auto im_fenster = [](const char* name) {
+            return QJsonObject{{QStringLiteral("fenster"), HAUPT},
+                               {QStringLiteral("name"), QLatin1String(name)},
+                               {QStringLiteral("in_klasse"), QStringLiteral("CGasAuswertungPresentation")}};
+        };
+        const std::pair<QString, QString> auswertungen[] = {
+            {QStringLiteral("Störungsliste"), G::stoerungsnummer},
+            {QStringLiteral("Netz"), G::betreiber},
+        };
+        int nummer = 130;
+        for (const auto& [auswertung, text] : auswertungen) {
+            QJsonObject wahl = im_fenster("fauswertungCombo");
+            wahl.insert(QStringLiteral("text"), auswertung);
+            if (QString f = muss(QStringLiteral("waehle"), wahl); !f.isEmpty()) return f;
+            if (QString f = muss(QStringLiteral("klicke"), im_fenster("frefreshButton")); !f.isEmpty()) return f;
+            const auto mit_text = [&text](const QJsonObject& t) {
+                for (const QJsonValue& z : t.value(QStringLiteral("zeilen")).toArray())
+                    for (const QString& zelle : z.toVariant().toStringList())
+                        if (zelle.trimmed() == text) return true;
+                return false;
+            };
+            QJsonObject tabelle = im_fenster("ftabelle");
+            tabelle.insert(QStringLiteral("befehl"), QStringLiteral("tabelle"));
+            const QJsonObject zeilen = fklient.warte(tabelle, mit_text, 30000);
+            if (QString f = bild_von(fenster, QStringLiteral("%1_gas_auswertung_%2").arg(nummer++).arg(auswertung == QLatin1String("Netz") ? QStringLiteral("netz") : QStringLiteral("stoerungsliste")));
+                !f.isEmpty())
+                return f;
+            if (!mit_text(zeilen))
+                return QStringLiteral("Gas-Auswertung %1 ohne '%2': %3").arg(auswertung, text, QString::fromUtf8(QJsonDocument(zeilen).toJson(QJsonDocument::Compact)));
+            if (QString f = ohne_meldung(QStringLiteral("Gas-Auswertung %1").arg(auswertung), 500); !f.isEmpty()) return f;
+        }
+        return schliesse_formular(fenster);
+    }
+
     // A command in a dialog on its element of that name.
     QString im_dialog(const QString& dialog, const QString& befehlsname, const QString& name, QJsonObject b = {})
     {
@@ -2291,6 +2333,7 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("13 Gas: Störung anlegen und speichern"), [this] { return gas_stoerung_anlegen(); }},
         {QStringLiteral("14 Gas: Datenabgleich, Netz und Störung wieder öffnen"), [this] { return gas_wieder_oeffnen(); }},
         {QStringLiteral("15 Gas: Seiten der Störung, Anrufer erfassen und wieder öffnen"), [this] { return gas_stoerungsseiten(); }},
+        {QStringLiteral("16 Gas: Störungsliste und Netzauswertung"), [this] { return gas_auswertungen(); }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();
     for (const auto& [name, lauf] : schritte) {
