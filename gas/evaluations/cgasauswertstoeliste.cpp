@@ -487,7 +487,8 @@ QVariant CGasAuswertStoeliste::bilde_zelle(int spalte, int datentyp, CGasStoerun
         dienste.plausibilisiere(st, ergebnisse, text, false);
         const auto it = ergebnisse.find(spalte - fstatusspalte);
         if (it == ergebnisse.end()) return QVariant(QString());
-        return QVariant(QString(gib_gas_status_text(it->second == 0)));
+        // 1: the class passed.
+        return QVariant(QString(gib_gas_status_text(it->second != 0)));
     }
     if (spalte == CGasmisc::evall_evuname)
         return QVariant(QString(CGasNetzBetreiberData::gib_netzbetreibername(st.gib_evunummer())));

@@ -38,7 +38,8 @@ public:
     CQString gib_text_loeschen() override { return CGasAuswertListenaktionen::gib_text_loeschen(); }
     CQString gib_tipp_loeschen() override { return CGasAuswertListenaktionen::gib_text_loeschen(); }
     bool mit_loeschen() override { return true; }
-    bool gib_exportmerker() override { return false; }
+    // No column is summed: the list shows no totals row.
+    bool ist_summierbar(int) override { return false; }
     bool erste_zeile() override;
     bool naechste_zeile() override;
     bool fuelle_zeile() override;

@@ -11,6 +11,7 @@
 #include "gas/model/cgasschluessel.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"
+#include "gas/model/gas_plausi_dienste.h"
 #include "gas/model/registrierung_gas.h"
 #include "tests/evaluations/kundenversion_testhilfe.h"
 #include "tests/gas/model/gas_testzugriff.h"
@@ -325,4 +326,47 @@ TEST_F(GasStoeliste, PressureStageKeyColumnFollowsItsSetting)
     CGasAuswertStoeliste mit(nullptr, CQString());
     EXPECT_TRUE(offeriert(mit, 4));
     EXPECT_TRUE(offeriert(mit, 6));
+}
+
+// Cells of one fault without stages or damages, with a comment of two
+// blocks, the check switches "0100" and a check that passes class 0 and
+// fails class 3.
+TEST_F(GasStoeliste, CellsOfOneFault)
+{
+    CGasStoerung* s = lege_an({"00001", "1", "S1"});
+    s->setze_kommentar(CQString("a\n<Zel-EOB>\nb"));
+    s->setze_string(e_gs_s_keine_plausi, CQString("0100"));
+    const SGasPlausiDienste vorher = gib_gas_plausi_dienste();
+    SGasPlausiDienste pruefung;
+    pruefung.plausibilisiere = [](CGasStoerung&, CGasPlausiErgebnisse& e, QString&, bool) {
+        e[0] = 1;
+        e[3] = 0;
+    };
+    registriere_gas_plausi_dienste(pruefung);
+
+    const std::vector<int> spalten = {e_gs_x_kommentar, CGasmisc::evall_meldungstext, CGasmisc::evall_bemerkung,
+                                      CGasmisc::evall_30minbemerkung, CGasmisc::evall_anzvu, CGasmisc::evall_vbeginn,
+                                      CGasmisc::evall_vdauer, CGasmisc::evall_vdauerh, CGasmisc::evall_vdauermin,
+                                      CGasmisc::evall_ist_plausi_dvgw, CGasmisc::evall_ist_plausi_meldung, 5001, 5004};
+    fliste->erg_typ.clear();
+    for (int sp : spalten) fliste->erg_typ.append(sp);
+    fliste->erg_col = fliste->erg_typ.size();
+    const std::vector<QVariant> z = fliste->bilde_zellen(*s);
+    registriere_gas_plausi_dienste(vorher);
+
+    ASSERT_EQ(z.size(), spalten.size());
+    EXPECT_EQ(z[0].toString(), QStringLiteral("a | b"));
+    EXPECT_EQ(z[1].toString(), QStringLiteral("a"));
+    EXPECT_EQ(z[2].toString(), QStringLiteral("b"));
+    EXPECT_EQ(z[3].toString(), QString());
+    EXPECT_EQ(z[4].toInt(), 0);
+    EXPECT_EQ(z[5].toString(), QString());
+    EXPECT_EQ(z[6].toString(), QString());
+    EXPECT_FALSE(z[7].isValid());
+    EXPECT_FALSE(z[8].isValid());
+    EXPECT_EQ(z[9].toString(), QString(fliste->fsja));
+    EXPECT_EQ(z[10].toString(), QString(fliste->fsnein));
+    EXPECT_EQ(z[11].toString(), QStringLiteral("ok"));
+    EXPECT_EQ(z[12].toString(), QStringLiteral("Fehler"));
+    EXPECT_NE(QString(fliste->fsja), QString(fliste->fsnein));
 }
