@@ -10,6 +10,7 @@
 #include <vector>
 
 class CDBTabelle;
+class CGasInfoBasis;
 
 class CGasAuswertStoeliste : public CGasAuswertungen, public CGasAuswertListenaktionen {
     Q_OBJECT
@@ -63,8 +64,19 @@ public:
 private:
     void registriere_filter();
     void registriere_gruppierungen();
-    QVariant bilde_zelle(int spalte, int datentyp, CGasStoerung& stoerung);
-    std::vector<int> fdatentypen;
+    // What a shown column needs per cell, worked out once per run.
+    struct SSpalte {
+        int spalte = 0;
+        int datentyp = 0;
+        int format = -1;
+        int klasse = 0;
+        bool textspalte = false;
+        int code_spalte = 0;
+        CGasInfoBasis* katalog = nullptr;  // null: chosen per fault
+    };
+    void baue_spalteninfo();
+    QVariant bilde_zelle(const SSpalte& info, CGasStoerung& stoerung);
+    std::vector<SSpalte> fspalteninfo;
     CQString gib_zellentext(int zeile, int spalte);
 
     ZellenMap::iterator fzellenzeiger = fzellen.end();
