@@ -450,7 +450,7 @@ bool CGasAuswertStoeliste::auswerten(int*)
         if (!mit_hg && st->ist_hoehere_gewalt()) continue;
         if (filter && !pruefe_stoerung_filter(st, nullptr, nullptr)) continue;
         if (zeitart != 0) zeile.fperiode = gib_periode(zeitart, st->gib_zeit(e_gs_v_ta));
-        fzellen[zeile] = bilde_zellen(*st);
+        fzellen.insert_or_assign(zeile, bilde_zellen(*st));
     }
     num_of_rows = static_cast<int>(fzellen.size());
     return true;
