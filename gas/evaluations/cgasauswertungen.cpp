@@ -120,6 +120,7 @@ bool CGasAuswertSchluessel::operator==(const CGasAuswertSchluessel& b) const
 
 CGasAuswertungen::CGasAuswertungen(QObject* parent, const CQString& name) : CBasisAuswertungen(parent, name)
 {
+    if (!name.isEmpty()) setObjectName(name);
     fawmode = 0;
     gib_angebotene_auswertungen() = angebotene_nummern();
     fauswahlsatz = CGasAuswertSchluessel();
@@ -304,7 +305,7 @@ std::set<int> CGasAuswertungen::gib_jahre() { return CGasNetze::gib_jahre(); }
 
 void CGasAuswertungen::setze_jahr(unsigned int jahr)
 {
-    CBasisAuswertungen::setze_jahr(jahr);
+    auswertejahr = static_cast<int>(jahr);
     fauswahlsatz.fjahr = static_cast<int32_t>(jahr);
 }
 
@@ -372,6 +373,8 @@ bool CGasAuswertungen::berechne_lokal()
 {
     b_fehler = false;
     fehlertext = CQString();
+    // Rows of an earlier run are not counted again.
+    num_of_rows = 0;
     int modus = fawmode;
     const bool ok = auswerten(&modus);
     baue_spalten();
