@@ -2,6 +2,9 @@
 // row order, the list's own filters, configuration by mode, title and the
 // deletion of marked rows.
 #include "gas/evaluations/cgasauswertstoeliste.h"
+#include "gas/evaluations/gas_auswertung_fabrik.h"
+#include "gas/evaluations/gas_stoerungsliste_registrierung.h"
+#include "gas/gas_formular_dienste.h"
 
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/czeitvdn.h"
@@ -369,4 +372,17 @@ TEST_F(GasStoeliste, CellsOfOneFault)
     EXPECT_EQ(z[11].toString(), QStringLiteral("ok"));
     EXPECT_EQ(z[12].toString(), QStringLiteral("Fehler"));
     EXPECT_NE(QString(fliste->fsja), QString(fliste->fsnein));
+}
+
+TEST_F(GasStoeliste, RegisteredMakerBuildsNumberOne)
+{
+    registriere_gas_stoerungsliste();
+    const FGasAuswertungFabrik& fabrik = gib_gas_auswertung_fabrik(1);
+    ASSERT_TRUE(static_cast<bool>(fabrik));
+    std::unique_ptr<CGasAuswertungen> liste(fabrik());
+    ASSERT_NE(dynamic_cast<CGasAuswertStoeliste*>(liste.get()), nullptr);
+    EXPECT_EQ(liste->gib_aktuelle_auswertung(), 1);
+    EXPECT_TRUE(static_cast<bool>(gib_gas_befehl(EGasBefehl::stoerungsliste)));
+    registriere_gas_auswertung(1, nullptr);
+    registriere_gas_befehl(EGasBefehl::stoerungsliste, nullptr);
 }
