@@ -155,10 +155,10 @@ void CGasAuswertStoeliste::registriere_filter()
         setze_auswahl_zwei(CQString(tr_s("Krit. Meldungen")), false, 83, 4, CQString(tr_s("nur")), CQString());
         fuege_filtereintrag_an(CQString(tr_s("Unkrit. Meldungen")), 83);
         fuege_filtereintrag_an(CQString(tr_s("Krit. M.>30 Min.")), 83);
-        setze_auswahl_zwei(CQString(), false, 97, 23, CQString(tr_s("nur Ereignis")), CQString());
-        setze_auswahl_zwei(CQString(), false, 98, 24, CQString(tr_s("nur Störungsort")), CQString());
+        registriere_katalogfilter(97, "Unfallart", CQString(tr_s("nur Ereignis")));
+        registriere_katalogfilter(98, "Stoerungsort", CQString(tr_s("nur Störungsort")));
     }
-    setze_auswahl_zwei(CQString(), false, 87, 18, CQString(tr_s("nur Meldung")), CQString());
+    registriere_katalogfilter(87, "Meldungsinhalt", CQString(tr_s("nur Meldung")));
     if (!a) {
         setze_auswahl_zwei(CQString(tr_s("  mit Höhere Gewalt  ")), true, 51, 3, CQString(), CQString());
         setze_filterwert(CQString(tr_s("ohne Höhere Gewalt")), false, 51);
@@ -186,6 +186,16 @@ void CGasAuswertStoeliste::registriere_filter()
     setze_auswahl_zwei(CQString(tr_s("Störungsbeginn")), false, 44, 7, CQString(), CQString());
     setze_auswahl_zwei(CQString(tr_s("von")), false, 45, 9, CQString(), CQString());
     setze_auswahl_zwei(CQString(tr_s("bis")), false, 46, 9, CQString(), CQString());
+}
+
+// A choice among the short texts of a key catalogue; the record filter turns
+// the chosen text back into its code.
+void CGasAuswertStoeliste::registriere_katalogfilter(int kennung, const char* katalog, const CQString& label)
+{
+    const CGasInfoBasis* k = CGasInfoBasis::finde_katalog(CQString(katalog));
+    const auto eintraege = k ? k->gib_eintraege2(false) : decltype(k->gib_eintraege2(false)){};
+    setze_auswahl_zwei(eintraege.empty() ? CQString() : eintraege.front().second, false, kennung, 4, label, CQString());
+    for (size_t i = 1; i < eintraege.size(); ++i) fuege_filtereintrag_an(eintraege[i].second, kennung);
 }
 
 void CGasAuswertStoeliste::registriere_gruppierungen()

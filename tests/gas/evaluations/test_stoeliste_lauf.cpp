@@ -8,6 +8,7 @@
 
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/czeitvdn.h"
+#include "gas/model/cgasinfobasis.h"
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasnetze.h"
@@ -385,4 +386,24 @@ TEST_F(GasStoeliste, RegisteredMakerBuildsNumberOne)
     EXPECT_TRUE(static_cast<bool>(gib_gas_befehl(EGasBefehl::stoerungsliste)));
     registriere_gas_auswertung(1, nullptr);
     registriere_gas_befehl(EGasBefehl::stoerungsliste, nullptr);
+}
+
+// The message-content filter offers the catalogue's texts; choosing one
+// keeps the faults with its code.
+TEST_F(GasStoeliste, MessageContentFilterByCatalogueText)
+{
+    const CGasInfoBasis* k = CGasInfoBasis::finde_katalog(CQString("Meldungsinhalt"));
+    ASSERT_NE(k, nullptr);
+    const auto eintraege = k->gib_eintraege2(false);
+    ASSERT_GE(eintraege.size(), 2u);
+    lege_an({"00001", "1", "S1"})->setze_string(e_gs_s_meld_inhalt, eintraege[1].first);
+    lege_an({"00001", "2", "S1"})->setze_string(e_gs_s_meld_inhalt, eintraege[0].first);
+    const int i = filterindex(87);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(fliste->gib_filterliste(i).size(), static_cast<int>(eintraege.size()));
+    waehle(87, QString(eintraege[1].second));
+    ASSERT_TRUE(fliste->berechne_lokal());
+    const std::vector<QStringList> z = zeilen();
+    ASSERT_EQ(z.size(), 1u);
+    EXPECT_EQ(z[0].value(1), QStringLiteral("1"));
 }
