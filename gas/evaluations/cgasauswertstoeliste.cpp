@@ -23,6 +23,9 @@
 #include "gas/model/gas_bezeichner.h"
 #include "gas/model/gas_plausi_dienste.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+
 #include <cmath>
 
 ORV_KLASSE_DEF(CGasAuswertStoeliste, CGasAuswertungen)
@@ -439,7 +442,9 @@ bool CGasAuswertStoeliste::auswerten(int*)
             const CQString fehler = db->read_from_db(*st);
             if (!fehler.isEmpty()) {
                 CQCat::gib_instanz()->error(fehler);
-                zeige_protokollfenster();
+                // The run is on the worker thread: the window opens on the GUI thread.
+                if (QCoreApplication* app = QCoreApplication::instance())
+                    QMetaObject::invokeMethod(app, [] { zeige_protokollfenster(); }, Qt::QueuedConnection);
                 continue;
             }
         }

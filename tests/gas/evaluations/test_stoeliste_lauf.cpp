@@ -407,3 +407,15 @@ TEST_F(GasStoeliste, MessageContentFilterByCatalogueText)
     ASSERT_EQ(z.size(), 1u);
     EXPECT_EQ(z[0].value(1), QStringLiteral("1"));
 }
+
+// A fault whose details cannot be loaded (no database) is skipped; the run
+// goes on with the next.
+TEST_F(GasStoeliste, FaultWithoutLoadableDetailsIsSkipped)
+{
+    lege_an({"00001", "1", "S1"})->setze_komplett_eingelesen(false);
+    lege_an({"00001", "2", "S1"});
+    ASSERT_TRUE(fliste->berechne_lokal());
+    const std::vector<QStringList> z = zeilen();
+    ASSERT_EQ(z.size(), 1u);
+    EXPECT_EQ(z[0].value(1), QStringLiteral("2"));
+}
