@@ -8,8 +8,10 @@
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasnetze.h"
+#include "gas/model/cgasschaden.h"
 #include "gas/model/cgasschluessel.h"
 #include "gas/model/cgasstoerung.h"
+#include "gas/model/cgasversorgungsstufen.h"
 #include "gas/model/gas_bezeichner.h"
 #include "gas/model/registrierung_gas.h"
 #include "tests/evaluations/kundenversion_testhilfe.h"
@@ -242,6 +244,34 @@ TEST_F(GasFilter, SucheImMeldungsinhaltNachKatalogtext)
     a.fsuchtext = CQString("gasgeruch");
     EXPECT_TRUE(a.pruefe_stoerung_filter(s.get(), nullptr, nullptr));
     a.fsuchtext = CQString("1");
+    EXPECT_FALSE(a.pruefe_stoerung_filter(s.get(), nullptr, nullptr));
+}
+
+// Damage and stage columns: the given record alone, else any of the fault's.
+TEST_F(GasFilter, SucheInSchaedenUndStufen)
+{
+    auto s = stoerung("10.03.2024 12:00:00");
+    CGasSchaden* erster = s->neuer_schaden(true);
+    CGasSchaden* zweiter = s->neuer_schaden(true);
+    ASSERT_TRUE(erster && zweiter);
+    erster->setze_string(e_go_s_kommentar, CQString("Rohrbruch"));
+    zweiter->setze_string(e_go_s_kommentar, CQString("Leck am Zaehler"));
+    CGasVersorgungsstufen* stufe = s->neue_versorgungsstufe(true);
+    ASSERT_NE(stufe, nullptr);
+    stufe->setze_string(e_gv_s_kennung, CQString("ST-7"));
+
+    a.b_filter = true;
+    a.fsuchspalte = e_go_s_kommentar;
+    a.fsuchtext = CQString("leck*");
+    EXPECT_TRUE(a.pruefe_stoerung_filter(s.get(), nullptr, nullptr));
+    EXPECT_FALSE(a.pruefe_stoerung_filter(s.get(), erster, nullptr));
+    EXPECT_TRUE(a.pruefe_stoerung_filter(s.get(), zweiter, nullptr));
+
+    a.fsuchspalte = e_gv_s_kennung;
+    a.fsuchtext = CQString("st-?");
+    EXPECT_TRUE(a.pruefe_stoerung_filter(s.get(), nullptr, nullptr));
+    EXPECT_TRUE(a.pruefe_stoerung_filter(s.get(), nullptr, stufe));
+    a.fsuchtext = CQString("x*");
     EXPECT_FALSE(a.pruefe_stoerung_filter(s.get(), nullptr, nullptr));
 }
 
