@@ -11,7 +11,9 @@
 #include "gas/model/registrierung_gas.h"
 
 #include "foundation/gui/covmisc.h"
+#include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/widgets/ccombobox.h"
+#include "tests/gas/model/gas_testzugriff.h"
 #include "tests/support/boxantworten.h"
 #include "tests/support/formpruefung.h"
 #include "tests/support/logmitschnitt.h"
@@ -31,6 +33,7 @@ namespace {
 
 using orvesta::test::CBoxAntworten;
 using orvesta::test::CLogMitschnitt;
+using orvesta::test::pruefe_texte_passen;
 
 class GasExportAssistent : public ::testing::Test {
 protected:
@@ -75,6 +78,8 @@ protected:
         QApplication::processEvents();
     }
 
+    // The table description, so that the networks keep their fields.
+    orvesta::test::CGasTestZugriff fzugriff;
     QTemporaryDir farbeit;
     QString falter_ordner;
     QString falter_pfad;
@@ -92,7 +97,7 @@ TEST_F(GasExportAssistent, UngueltigeArtSchliesstSichSelbst)
                                             .arg(art)))
             << log.zeilen.join('\n').toStdString();
         // exec() ends by itself, rejected, without any click.
-        QTimer::singleShot(2000, &w, [&w]() { w.done(5); });
+        QTimer::singleShot(2000, &w, [&w]() { static_cast<QDialog&>(w).done(5); });
         EXPECT_EQ(w.exec(), QDialog::Rejected) << art;
     }
     for (int art : {100, 199}) {
