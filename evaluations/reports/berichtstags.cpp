@@ -38,8 +38,8 @@ void schreibe_berichtstags(CQIODatei& datei, const CBerichtDirektiven& tags, con
                            int kundenversion)
 {
     static const CQString WURZEL("Stoerungsdaten");
-    SLeereWerteAus leer;
     CXmlSchreiber x(datei, nullptr, 0u, 2006u, stylesheet, WURZEL, 0, kundenversion, CQString());
+    SLeereWerteAus leer;
     for (const auto& tag : tags) {
         if (!ist_berichts_elementname(tag.first)) {
             CQCat::gib_instanz()->error(CQString(QCoreApplication::translate("CGXmlBericht",
