@@ -1,10 +1,13 @@
 #include "evaluations/reports/berichtstags.h"
 
+#include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqiodatei.h"
 #include "foundation/widgets/cxmlschreiber.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QLocale>
 
 namespace {
 
@@ -60,4 +63,18 @@ void schreibe_berichtstags(CQIODatei& datei, const CBerichtDirektiven& tags, con
         x.oeffne_element(WURZEL, CQString());
     }
     x.schliesse_alle();
+}
+
+bool gib_kundenmail_status(bool aberr, bool abstart, int& status, QString& text)
+{
+    if (gib_ovmisc_kundenversion() != 24) return false;
+    auto tr = [](const char* t) { return QCoreApplication::translate("CGXmlBericht", t); };
+    if (abstart) {
+        if (status != 1) return false;
+        text = aberr ? tr("Start Mailversand fehlgeschlagen") : tr("Mailversand gestartet");
+        return true;
+    }
+    status = 2;
+    text = aberr ? tr("- fehlgeschlagen -") : QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    return true;
 }

@@ -1,5 +1,6 @@
 // What the sectors' XML reports share: the check of a template name taken
-// from a caller or a directive, and the tag XML of a report with actions.
+// from a caller or a directive, the tag XML of a report with actions and
+// the state text of a customer mail.
 #pragma once
 
 #include "evaluations/reports/cgxmlbericht.h"
@@ -20,3 +21,8 @@ bool ist_berichts_elementname(const QString& name);
 // while it runs.
 void schreibe_berichtstags(CQIODatei& datei, const CBerichtDirektiven& tags, const CQString& stylesheet,
                            int kundenversion);
+
+// The state of a customer mail (0 none, 1 start announced, 2 finished) at
+// its start (abstart) or end, and the text to record; false when nothing is
+// recorded (outside customer version 24, or a start not announced).
+bool gib_kundenmail_status(bool aberr, bool abstart, int& status, QString& text);

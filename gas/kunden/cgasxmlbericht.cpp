@@ -259,15 +259,7 @@ bool CGasXmlBericht::exportiere_tags_xml(CBerichtDirektiven tags, const CQString
 
 void CGasXmlBericht::mailrelay_slot(const bool& aberr, const bool& abstart)
 {
-    if (gib_ovmisc_kundenversion() != 24) return;
     QString text;
-    if (abstart) {
-        if (fmailstatus != STATUS_GESTARTET) return;
-        text = aberr ? tr("Start Mailversand fehlgeschlagen") : tr("Mailversand gestartet");
-    } else {
-        fmailstatus = STATUS_BEENDET;
-        text = aberr ? tr("- fehlgeschlagen -")
-                     : QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
-    }
-    if (fstoerung) fstoerung->setze_mailergebnis(fmailart, CQString(text));
+    if (gib_kundenmail_status(aberr, abstart, fmailstatus, text) && fstoerung)
+        fstoerung->setze_mailergebnis(fmailart, CQString(text));
 }
