@@ -1,9 +1,20 @@
 #include "gas/kunden/cgasmailvorlagen.h"
 
+#include "gas/model/cgasinfobasis.h"
+#include "gas/model/cgasschaden.h"
 #include "gas/model/cgasstoerung.h"
+#include "gas/model/cgasversorgungsstufen.h"
+#include "gas/model/gas_bezeichner.h"
+
+#include "foundation/db/cdbtabelle.h"
+#include "foundation/gui/covmisc.h"
+#include "foundation/steuer/cvariablesteuer.h"
+#include "foundation/widgets/ctablemodell.h"
+#include "foundation/widgets/czeitvdn.h"
 
 #include "evaluations/reports/xmlberichtvorlage.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QTextCodec>
@@ -19,6 +30,113 @@ QString gib_block(const CGasStoerung* stoerung, int n)
     const QStringList bloecke =
         QString(stoerung->gib_kommentar()).split(QString(CGasStoerung::gib_textblock_trenner()));
     return n < bloecke.size() ? bloecke.at(n) : QString();
+}
+
+// "%1", or "%L1" (the user's locale) when CSV numbers keep no decimal point.
+QString gib_zahlformat()
+{
+    return gib_sv_csv_dezimalpunkt().gib_wert() == E_NEIN ? QStringLiteral("%L1") : QStringLiteral("%1");
+}
+
+QString gib_zahltext(double wert) { return gib_zahlformat().arg(wert, 0, 'g', 6, QLatin1Char(' ')); }
+
+// The code variables: the column read and the catalogue of its texts.
+struct SGasCodevariable {
+    const char* name;
+    unsigned spalte;
+    bool im_schaden;
+    const char* katalog;  // null: chosen by the fault
+};
+
+const SGasCodevariable CODEVARIABLEN[] = {
+    {"Xe_gs_s_meld_inhalt", e_gs_s_meld_inhalt, false, "Meldungsinhalt"},
+    {"Xe_gs_s_eursache", e_gs_s_eursache, false, "Ereignisursache"},
+    {"Xe_gs_s_a", e_gs_s_a, false, nullptr},
+    {"Xe_gs_s_ua", e_gs_s_ua, false, "Unfallart"},
+    {"Xe_gs_s_stoerort", e_gs_s_stoerort, false, "Stoerungsort"},
+    {"Xe_gs_s_komp_armaturgr", e_gs_s_komp_armaturgr, false, "Armaturengruppe"},
+    {"Xe_gs_s_komp_molchst", e_gs_s_komp_molchst, false, "Molchstation"},
+    {"Xe_gs_s_komp_spei_typ", e_gs_s_komp_spei_typ, false, "Speicherart"},
+    {"Xe_gs_s_komp_kunde_hausart", e_gs_s_komp_kunde_hausart, false, "Gebaeudeart"},
+    {"Xe_gs_s_uus", e_gs_s_uus, false, nullptr},
+    {"Xe_gs_s_uar", e_gs_s_uar, false, nullptr},
+    {"Xe_gs_s_erstmeldung", e_gs_s_erstmeldung, false, "Erstmeldung"},
+    {"Xe_gs_s_bauteil", e_gs_s_bauteil, false, "Bauteil"},
+    {"Xe_gs_s_leckage", e_gs_s_leckage, false, "Leckagegroesse"},
+    {"Xe_gs_s_dn", e_gs_s_dn, false, "Nominaldurchmesser"},
+    {"Xe_gs_s_material", e_gs_s_material, false, "Material"},
+    {"Xe_gs_s_bjahr", e_gs_s_bjahr, false, "Baujahr"},
+    {"Xe_gs_s_mop", e_gs_s_mop, false, "MOP"},
+    {"Xe_go_s_so", e_go_s_so, true, nullptr},
+    {"Xe_go_s_su", e_go_s_su, true, nullptr},
+    {"Xe_go_s_druck", e_go_s_druck, true, "Druckstufe_OE"},
+};
+
+QString gib_codekatalog(const CGasStoerung& stoerung, unsigned spalte)
+{
+    const bool oe = ist_oesterreich_variante();
+    switch (spalte) {
+    case e_gs_s_a: return stoerung.gib_anlasskatalog_name();
+    case e_gs_s_uus: return stoerung.gib_unfallursachenkatalog_name();
+    case e_gs_s_uar: return stoerung.gib_anlagenartkatalog_name();
+    case e_go_s_so: return oe ? QStringLiteral("Werkstoff_OE") : QStringLiteral("Schadensort");
+    case e_go_s_su: return oe ? QStringLiteral("Grund_OE") : QStringLiteral("Schadensursache");
+    default: return QString();
+    }
+}
+
+// False when the name is no code variable of the table or its record is
+// missing.
+bool gib_codewert(const CGasStoerung& stoerung, const QString& name, QString& wert)
+{
+    for (const SGasCodevariable& v : CODEVARIABLEN) {
+        if (name != QLatin1String(v.name)) continue;
+        const CSektorDatensatz* satz = &stoerung;
+        if (v.im_schaden) satz = stoerung.gib_ersten_schaden();
+        if (!satz) return false;
+        const QString katalog = v.katalog ? QString::fromLatin1(v.katalog) : gib_codekatalog(stoerung, v.spalte);
+        const CGasInfoBasis* k = CGasInfoBasis::finde_katalog(CQString(katalog));
+        wert = k ? QString(k->gib_text2_zu_text1(satz->gib_string(static_cast<int>(v.spalte)))) : QString();
+        return true;
+    }
+    return false;
+}
+
+bool hat_spalte(const CSektorDatensatz* satz, unsigned spalte)
+{
+    const CDBTabelle* tabelle = satz ? satz->gib_daten().gib_tabelle() : nullptr;
+    return tabelle && tabelle->gib_datentyp(spalte) != GAS_NICHT_GESETZT;
+}
+
+// The column rule: the record of the column's table, the text by its type;
+// false when the text stays.
+bool gib_spaltenwert(const CGasStoerung& stoerung, const QString& name, QString& wert)
+{
+    const unsigned spalte = gib_gas_bezeichner_nummer(name);
+    if (spalte == GAS_NICHT_GESETZT) return false;
+    const CSektorDatensatz* satz = nullptr;
+    if (name.startsWith(QLatin1String("e_gs_")))
+        satz = &stoerung;
+    else if (name.startsWith(QLatin1String("e_go_")))
+        satz = stoerung.gib_ersten_schaden();
+    else if (name.startsWith(QLatin1String("e_gv_")))
+        satz = stoerung.gib_versorgungsstufe(1);
+    if (!hat_spalte(satz, spalte)) return false;
+    const int s = static_cast<int>(spalte);
+    switch (satz->gib_daten().gib_tabelle()->gib_datentyp(spalte)) {
+    case 1:
+        wert = satz->gib_bool(s) ? QCoreApplication::translate("CGasXmlBericht", "Ja")
+                                 : QCoreApplication::translate("CGasXmlBericht", "Nein");
+        return true;
+    case 4: wert = gib_zahltext(satz->gib_double(s, true)); return true;
+    case 5:
+        wert = gib_zahlformat().arg(static_cast<unsigned>(satz->gib_uint(s, true)), 0, 10, QLatin1Char(' '));
+        return true;
+    case 8: wert = gib_zahlformat().arg(satz->gib_int(s), 0, 10, QLatin1Char(' ')); return true;
+    case 18: wert = satz->gib_string(s); return true;
+    case 21: wert = satz->gib_zeit(s).gib_text_format(false, false, false); return true;
+    default: return false;
+    }
 }
 
 }  // namespace
@@ -98,5 +216,13 @@ QString gib_gas_variablenwert(const CGasStoerung* stoerung, const QString& varia
         return QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
     if (name == QLatin1String("meldungsbeschreibung")) return gib_block(stoerung, 0);
     if (name == QLatin1String("e_gs_x_kommentar")) return gib_block(stoerung, 1);
-    return variable;
+    if (!stoerung) return variable;
+    if (stoerung->gib_versorgungsstufe(1)) {
+        if (name == QLatin1String("e_gv_d_lvmin")) return gib_zahltext(stoerung->gib_lvmin(0, 0));
+        if (name == QLatin1String("e_gv_d_leistungmin_lv")) return gib_zahltext(stoerung->gib_leistungmin_lv(0));
+        if (name == QLatin1String("e_gv_d_leistungmin_nb")) return gib_zahltext(stoerung->gib_leistungmin_nb(0));
+    }
+    QString wert;
+    if (name.size() > 1 && name.at(0) == QLatin1Char('X')) return gib_codewert(*stoerung, name, wert) ? wert : variable;
+    return gib_spaltenwert(*stoerung, name, wert) ? wert : variable;
 }

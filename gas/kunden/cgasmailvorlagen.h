@@ -34,7 +34,11 @@ SGasMailtext erzeuge_gas_mailtext(const QStringList& zeilen, EGasVorlagenart art
 // ISO 8859-1; false when it cannot be read.
 bool lies_gas_mailvorlage(const QString& pfad, QStringList& zeilen);
 
-// The values the templates take from the fault itself: "$datum",
-// "$datumuhrzeit", "$meldungsbeschreibung" and "$e_gs_x_kommentar"; any
-// other variable comes back unchanged. A null fault has empty blocks.
+// The values the templates take from the fault: "$datum", "$datumuhrzeit",
+// "$meldungsbeschreibung" and "$e_gs_x_kommentar", the stage totals, the
+// catalogue texts of the code variables ("$X" + column) and the columns of
+// the fault, its first damage location and its first interruption stage by
+// their type. Numbers follow "/Orvesta/CSV-Dezimalpunkt" (no: the user's
+// locale). Any other variable comes back unchanged; a null fault has empty
+// blocks and no other values.
 QString gib_gas_variablenwert(const CGasStoerung* stoerung, const QString& variable);

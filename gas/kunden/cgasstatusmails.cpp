@@ -3,6 +3,14 @@
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"
+#include "gas/kunden/cgasxmlbericht.h"
+#include "gas/model/cgasdatenbankzugriff.h"
+
+#include "foundation/core/fangen.h"
+#include "foundation/steuer/cqcat.h"
+#include "foundation/steuer/einstellungswerte.h"
+
+#include <QCoreApplication>
 
 QString gib_text_in_klammern(const QString& text)
 {
@@ -40,4 +48,37 @@ QString gib_gas_mailempfaenger(const CGasStoerung* stoerung, int art)
     const CGasNetz* netz = stoerung->gib_netz();
     const QString verteiler = netz ? QString(netz->gib_string(e_gn_s_mailverteiler)) : QString();
     return gib_gas_mailempfaenger(verteiler, weiterleitungen, art);
+}
+
+void setze_mapi_to_presse(const QString& empfaenger)
+{
+    setze_einstellung_wert("/Privat/MapiToPresse", CQString(empfaenger));
+}
+
+CGasXmlBericht* sende_stoerungsmail(CGasStoerung* stoerung, int art, const CSSGasInterface* handle)
+{
+    if (!stoerung) return nullptr;
+    setze_wartecursor(true);
+    CGasDatenbankZugriff* db = gib_gas_datenbank_zugriff();
+    const CQString fehler = db ? db->save_in_db(*stoerung, true)
+                               : CQString(QCoreApplication::translate("CGasXmlBericht", "Datenbank ist nicht verbunden !"));
+    setze_wartecursor(false);
+    if (!fehler.isEmpty()) {
+        CQCat::gib_instanz()->error(
+            CQString(QCoreApplication::translate("CGasXmlBericht", "Fehler beim Sichern von Störung %1 in Datenbank: %2")
+                         .arg(QString(stoerung->gib_name()), QString(fehler))));
+        zeige_protokollfenster();
+    }
+
+    const QString empfaenger = gib_gas_mailempfaenger(stoerung, art);
+    stoerung->setze_statushandle(handle);
+    CBerichtDirektiven tags;
+    tags[CQString("huvanto_aktion")] = CQString(art == 0 ? "sbeginn_gasmailbody.txt" : "sende_gasmailbody.txt");
+    tags[CQString("automatische_aktion")] = CQString(art == 0 ? "smtp_beginn" : "smtp_ende");
+    // Without an address the recipients stored before stay.
+    if (!empfaenger.isEmpty()) setze_mapi_to_presse(empfaenger);
+
+    auto* bericht = new CGasXmlBericht(gib_hauptwidget(), CQString("dummy"), false);
+    bericht->zeige_bericht_mit_aktionen(stoerung, tags, CQString("dummy"), CQString(), CQString());
+    return bericht;
 }

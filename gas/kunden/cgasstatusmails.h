@@ -19,3 +19,17 @@ QString gib_gas_mailempfaenger(const QString& netzverteiler, const QStringList& 
 
 // The same for a fault (its network's list and its fields); null gives "".
 QString gib_gas_mailempfaenger(const CGasStoerung* stoerung, int art);
+
+class CGasXmlBericht;
+class CSSGasInterface;
+
+// Sets "/Privat/MapiToPresse", the recipients of the mail kinds 11 and 12.
+void setze_mapi_to_presse(const QString& empfaenger);
+
+// The begin (art 0) or end (1) mail of a fault: saves it with its lock
+// released (a failure is logged, the log window shown and the mail sent all
+// the same), stores the recipients when there are any, hands the status
+// handle to the fault and starts the mail through a new report object, a
+// child of the main widget that lives until the sending has ended. Returns
+// that object; null without a fault.
+CGasXmlBericht* sende_stoerungsmail(CGasStoerung* stoerung, int art, const CSSGasInterface* handle);

@@ -2,6 +2,7 @@
 
 #include "evaluations/cgbrowser.h"
 #include "evaluations/cgmail.h"
+#include "evaluations/reports/berichtstags.h"
 #include "zevav/evaluations/mailtext_variablen.h"
 #include "zevav/model/cggdatensaetze.h"
 #include "zevav/model/cggdatensatz.h"
@@ -43,25 +44,6 @@ FMailOeffner& mail_oeffner()
 }
 
 QString fuelle(const QString& muster, const QString& wert) { return muster.arg(wert, 0, QLatin1Char(' ')); }
-
-// A template name is a plain file name of the support folders.
-bool ist_vorlagenname(const QString& name)
-{
-    return !name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) &&
-           name != QLatin1String("..") && !name.startsWith(QLatin1Char('.'));
-}
-
-// An XML element name the tag export may write.
-bool ist_elementname(const QString& name)
-{
-    if (name.isEmpty()) return false;
-    const QChar erstes = name.at(0);
-    if (!(erstes.isLetter() || erstes == QLatin1Char('_'))) return false;
-    for (const QChar z : name)
-        if (!(z.isLetterOrNumber() || z == QLatin1Char('_') || z == QLatin1Char('-') || z == QLatin1Char('.')))
-            return false;
-    return !name.startsWith(QLatin1String("xml"), Qt::CaseInsensitive);
-}
 
 // The designation of a damage, built from its key.
 QString gib_schadensbezeichnung(const CSchaden& schaden)
@@ -161,8 +143,8 @@ bool CIXmlBericht::erzeuge_bericht(const SBerichtsart& art,
     const QString ziel = w + name;
     const QString xml = w + QLatin1Char('.') + art.basisname + QStringLiteral(".xml");
     const QString vorlage =
-        ist_vorlagenname(art.vorlage) ? suche_support_datei(art.vorlage, art.suche_installation, true) : QString();
-    if (!ist_vorlagenname(art.vorlage) || vorlage.isEmpty() || !kopiere_vorlage(CQString(vorlage), CQString(ziel))) {
+        ist_berichtsvorlagenname(art.vorlage) ? suche_support_datei(art.vorlage, art.suche_installation, true) : QString();
+    if (!ist_berichtsvorlagenname(art.vorlage) || vorlage.isEmpty() || !kopiere_vorlage(CQString(vorlage), CQString(ziel))) {
         melde_fehler(fuelle(tr("Konnte XSL-Vorlage '%1' nicht generieren."), ziel));
         zeige_fehlerseite();
         return false;
@@ -297,7 +279,7 @@ bool CIXmlBericht::erzeuge_stoerungsbericht(CStoerung* stoerung, const CBerichtP
         setze_mailtext(CQString(zeilen.join(QLatin1Char('\n'))));
     } else {
         QString text = berichtstitel;
-        const QString pfad = ist_vorlagenname(mailvorlage) ? suche_support_datei(mailvorlage, direkt, false) : QString();
+        const QString pfad = ist_berichtsvorlagenname(mailvorlage) ? suche_support_datei(mailvorlage, direkt, false) : QString();
         CQIODatei datei{CQString(pfad)};
         if (!pfad.isEmpty() && datei.oeffne(true, false, true, false, false)) {
             QStringList zeilen;
@@ -380,37 +362,12 @@ void CIXmlBericht::haenge_dokumente_an(CStoerung* stoerung)
 
 bool CIXmlBericht::exportiere_tags_xml(CBerichtParameter aktionen, const CQString& xml, const CQString& stylesheet)
 {
-    static const CQString WURZEL("Stoerungsdaten");
     CDezimaltrennzeichenWechsel komma(',');
     CQIODatei datei(xml);
     if (!datei.oeffne(false, true, true, false, true))
         throw CQFehler(E_FATALER_FEHLER, klassen_id(), CQString("exportiere_tags_xml"),
                        CQString(fuelle(tr("Kann Datei '%1' nicht zum Schreiben oeffnen"), xml)));
-    {
-        CLeereWerteDanach danach;
-        CXmlSchreiber x(datei, nullptr, 0u, 2006u, stylesheet, WURZEL, 0, static_cast<int>(gib_kundenversion()),
-                        CQString());
-        CXmlSchreiber::setze_leere_werte_schreiben(false);
-        for (const auto& aktion : aktionen) {
-            if (!ist_elementname(aktion.first)) {
-                CQCat::gib_instanz()->error(
-                    CQString(tr("Aktion '%1' ist kein gültiger Elementname").arg(QString(aktion.first))));
-                continue;
-            }
-            const QString wert = aktion.second;
-            if (!wert.contains(QLatin1String("<item>"))) {
-                x.oeffne_element(WURZEL, CQString());
-                x.schreibe_element(aktion.first, aktion.second);
-                continue;
-            }
-            x.oeffne_element(WURZEL, aktion.first);
-            QStringList teile = wert.split(QStringLiteral("<item>"), Qt::KeepEmptyParts);
-            if (!teile.isEmpty() && teile.last().isEmpty()) teile.removeLast();
-            for (const QString& teil : teile) x.schreibe_element(CQString("item"), CQString(teil));
-            x.oeffne_element(WURZEL, CQString());
-        }
-        x.schliesse_alle();
-    }
+    schreibe_berichtstags(datei, aktionen, stylesheet, static_cast<int>(gib_kundenversion()));
     return datei.schliesse();
 }
 

@@ -2,6 +2,8 @@
 // dispatch of customer notices and their send status.
 #include "zevav/evaluations/cixmlbericht.h"
 
+#include "evaluations/reports/berichtstags.h"
+
 #include "evaluations/cgmail.h"
 #include "evaluations/reports/xmlberichtvorlage.h"
 #include "zevav/evaluations/mailtext_variablen.h"
@@ -124,15 +126,6 @@ void CIXmlBericht::mailrelay_slot(bool aberr) { mailrelay_slot(aberr, false); }
 
 void CIXmlBericht::mailrelay_slot(bool aberr, bool abstart)
 {
-    if (gib_ovmisc_kundenversion() != 24) return;
     QString text;
-    if (abstart) {
-        if (fmailstatus != MAIL_GESTARTET) return;
-        text = aberr ? tr("Start Mailversand fehlgeschlagen") : tr("Mailversand gestartet");
-    } else {
-        fmailstatus = MAIL_BEENDET;
-        text = aberr ? tr("- fehlgeschlagen -")
-                     : QLocale::system().toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
-    }
-    if (fstoerung) fstoerung->sendestatus_melden(CQString(text), static_cast<int>(faktionscode));
+    if (gib_kundenmail_status(aberr, abstart, fmailstatus, text) && fstoerung) fstoerung->sendestatus_melden(CQString(text), static_cast<int>(faktionscode));
 }

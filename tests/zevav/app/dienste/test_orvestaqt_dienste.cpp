@@ -733,17 +733,11 @@ std::vector<SOffenerDienst> offene_dienste()
 {
     return {
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
-        {"gas/forms/gas_netzseiten.h", "FGasNetzBericht", 77},
-        {"gas/forms/gas_netzseiten.h", "FOdorierungBericht", 77},
-        {"gas/gas_befehl_dienste.h", "gas_assistent", 78},
         {"gas/gas_befehl_dienste.h", "schreibe_erhebungsbogen", 81},
         {"gas/gas_befehl_dienste.h", "importiere_erhebungsbogen", 81},
-        {"gas/meldung/gasereignis_strassen.h", "FGasSendeMeldung", 77},
-        {"gas/forms/gas_seiten.h", "zeige_stoerungsbericht", 77},
         {"gas/forms/gas_seiten.h", "sende_dvgw_ereignis", 81},
         {"gas/forms/gas_seiten.h", "zeige_dvgw_ereignis", 81},
         {"gas/forms/gas_seiten.h", "erzeuge_aufsichtsformular", 81},
-        {"gas/detail/gasweiterleitung_dienste.h", "sende_statusmail", 77},
     };
 }
 
