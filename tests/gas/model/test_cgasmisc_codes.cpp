@@ -3,9 +3,8 @@
 // check-class names and the not-set value.
 #include "gas/model/cgasmisc.h"
 
-#include "foundation/steuer/meldung.h"
-
 #include "tests/gas/model/cgasmisc_testhilfe.h"
+#include "tests/gas/model/gas_xml_testhilfe.h"
 
 #include <gtest/gtest.h>
 
@@ -13,16 +12,10 @@
 
 namespace {
 
-class CWarnLog : public CQLogBase {
-public:
-    void setze_fortschritt(const unsigned int&) override {}
-    void schreibe_zeile(const CQString& text, const int&) override { zeilen << text; }
-    void setze_text(const CQString&) override {}
-    void schreibe_titelzeile(const CQString&) override {}
-    void setze_titeldaten(const CQString&) override {}
-    int zaehle(const QString& text) const { return zeilen.filter(text).size(); }
-    QStringList zeilen;
-};
+// Keeps the lines of the central log.
+using CWarnLog = gas_xml_test::CZeilenLog;
+
+int zaehle(const CWarnLog& log, const QString& text) { return log.zeilen.filter(text).size(); }
 
 using GasmiscCodes = GasmiscTest;
 
@@ -62,11 +55,11 @@ TEST_F(GasmiscCodes, DruckstufenKennwerteUndWarnung)
         EXPECT_EQ(kz, QString::number(stufe));
         EXPECT_EQ(CGasmisc::gib_druckstufe_aus_kz(kz), stufe);
     }
-    EXPECT_EQ(log.zaehle("Aufzaehlungstyp"), 0);
+    EXPECT_EQ(zaehle(log, "Aufzaehlungstyp"), 0);
     EXPECT_EQ(CGasmisc::gib_kz_druckstufe(99999999), QString());
-    EXPECT_EQ(log.zaehle("Aufzaehlungstyp"), 0);
+    EXPECT_EQ(zaehle(log, "Aufzaehlungstyp"), 0);
     EXPECT_EQ(CGasmisc::gib_kz_druckstufe(10), QString());
-    EXPECT_EQ(log.zaehle("Druckstufe: Aufzaehlungstyp nicht beruecksichigt"), 1);
+    EXPECT_EQ(zaehle(log, "Druckstufe: Aufzaehlungstyp nicht beruecksichigt"), 1);
     for (const char* text : {" 5", "5 ", "05", "+5", "", "6", "10", "99999999", "abc"})
         EXPECT_EQ(CGasmisc::gib_druckstufe_aus_kz(CQString(text)), 99999999) << text;
 }
@@ -103,10 +96,10 @@ TEST_F(GasmiscCodes, SchemaOdorierungHausanschluss)
         EXPECT_EQ(CGasmisc::gib_odorierung_aus_kz(QString::number(kind)), kind);
     }
     EXPECT_EQ(CGasmisc::gib_kz_odorierung(99999999), QString());
-    EXPECT_EQ(log.zaehle("Aufzaehlungstyp"), 0);
+    EXPECT_EQ(zaehle(log, "Aufzaehlungstyp"), 0);
     EXPECT_EQ(CGasmisc::gib_kz_odorierung(0), QString());
     EXPECT_EQ(CGasmisc::gib_kz_odorierung(8), QString());
-    EXPECT_EQ(log.zaehle("Odorierung: Aufzaehlungstyp nicht beruecksichigt"), 2);
+    EXPECT_EQ(zaehle(log, "Odorierung: Aufzaehlungstyp nicht beruecksichigt"), 2);
     for (const char* text : {"0", "8", "", " 1", "01", "x"})
         EXPECT_EQ(CGasmisc::gib_odorierung_aus_kz(CQString(text)), 99999999) << text;
 

@@ -1,0 +1,63 @@
+// Actions and column texts shared by the gas record lists (fault list,
+// message list): deleting the marked rows' records, opening a row's record,
+// headings and formats of the catalogue columns, the row identity.
+#pragma once
+
+#include "foundation/steuer/cqstring.h"
+
+#include <functional>
+
+class CGasStoerung;
+
+// Key values of one result row: the defaults are the evaluation's operator
+// and year, an empty net number and fault number.
+struct SGasZeilenidentitaet {
+    CQString evu;
+    int jahr = 0;
+    CQString netznr;
+    CQString nummer;
+};
+
+// Question and summary boxes; tests replace them.
+struct SGasListenaktionenAnbindung {
+    // Title, text; true for "Ja".
+    std::function<bool(const CQString&, const CQString&)> frage;
+    // Title, text of the critical box.
+    std::function<void(const CQString&, const CQString&)> melde_fehler;
+};
+void setze_gas_listenaktionen_anbindung(const SGasListenaktionenAnbindung& anbindung);
+const SGasListenaktionenAnbindung& gib_gas_listenaktionen_anbindung();
+
+class CGasAuswertListenaktionen {
+public:
+    using FindeStoerung = std::function<CGasStoerung*(int zeile)>;
+    // Deletes the record (database and memory); false when it failed.
+    using LoescheStoerung = std::function<bool(CGasStoerung*)>;
+
+    virtual ~CGasAuswertListenaktionen() = default;
+
+    // The presentation calls with -n (n rows marked), then once per marked
+    // row, then with -1. A refused row (rights, lock) is logged and counted.
+    void loesche_markierte(int wert, const FindeStoerung& finde, const LoescheStoerung& loesche);
+    // Opens the row's record in the fault entry form; beep when none.
+    static void oeffne(CGasStoerung* stoerung);
+    // Through the gas module; false without one.
+    static bool loesche_ueber_modul(CGasStoerung* stoerung);
+    // Closes the first open entry form of the record and destroys it.
+    static void schliesse_formular(CGasStoerung* stoerung);
+
+    static CQString gib_text_loeschen();
+    // Heading of a column id for an evaluation number: the heading file
+    // first, else the catalogue rules.
+    static CQString gib_ueberschrift(int methode, int spalte);
+    // Export identifier: empty for a status column.
+    static CQString gib_exportkennung(int spalte);
+
+    // Key values of a row from its key cells: kennungen are the active key
+    // columns in order, text(i) the row's i-th cell text.
+    static SGasZeilenidentitaet lies_zeile(const std::vector<int>& kennungen,
+                                           const std::function<CQString(int)>& text, const CQString& evu, int jahr);
+
+    int floeschstatus = 0;  // 0 idle, 1 deleting, 2 declined
+    int ffehleranzahl = 0;
+};
