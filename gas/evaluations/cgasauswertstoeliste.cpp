@@ -2,6 +2,7 @@
 
 #include "evaluations/cbasisauswertungcontrol.h"
 #include "evaluations/cbasisauswertungpresentation.h"
+#include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/einstellungen/anmeldung.h"
 #include "foundation/gui/covmisc.h"
@@ -42,7 +43,7 @@ QVariant zeitwert(const CZeitVDN& zeit)
     return QVariant(zeit.gib_qdatetime());
 }
 
-bool beginnt_mit_g(const CGasStoerung& st) { return QString(st.gib_string(e_gs_s_a)).startsWith(QLatin1Char('G')); }
+bool beginnt_mit_g(const CGasStoerung& st) { return st.ist_geplant(); }
 
 // The catalogue named for the text column of code column n.
 CQString katalog_zu(int n, const CGasStoerung& st, bool a, unsigned kv)
@@ -148,13 +149,6 @@ void CGasAuswertStoeliste::registriere_filter()
     setze_auswahl_zwei(CQString(a ? tr_s("Unfall Ja") : tr_s("DVGW relevant Ja")), false, 91, 4, CQString(tr_s("nur")),
                        CQString());
     fuege_filtereintrag_an(CQString(a ? tr_s("Unfall Nein") : tr_s("DVGW relevant Nein")), 91);
-    CGasDataBase* db = gib_gas_datenbank();
-    const QStringList gebiete = db ? db->gib_versorgungsgebiete() : QStringList();
-    if (!gebiete.isEmpty()) {
-        setze_auswahl_zwei(CQString(gebiete.first()), false, 82, 17,
-                           CQString(fbedingungen.kundenversion == 1 ? tr_s("nur KC") : tr_s("nur Gebiet")), CQString());
-        for (int i = 1; i < gebiete.size(); ++i) fuege_filtereintrag_an(CQString(gebiete.at(i)), 82);
-    }
     if (!a) {
         setze_auswahl_zwei(CQString(tr_s("nur GVU")), false, 20, 4, CQString(), CQString());
         for (const char* t : {"nur stoch. VU", "nur stochastisch", "mit Meldungen"}) fuege_filtereintrag_an(CQString(tr_s(t)), 20);
@@ -376,7 +370,8 @@ bool CGasAuswertStoeliste::auswerten(int*)
         case 20:
             if (gewaehlt && gib_filterart(i) == 4) unterbrechung = wert;
             break;
-        case 51: mit_hg = wert != tr_s("ohne Höhere Gewalt"); break;
+        // The switch shows its second state "ohne Höhere Gewalt" when set.
+        case 51: mit_hg = !zeigt_filter_wert(i); break;
         case 83:
             if (gewaehlt) kritisch = wahl + 1;
             break;
@@ -451,7 +446,7 @@ bool CGasAuswertStoeliste::auswerten(int*)
         if (kritisch == 1 && !st->ist_kritische_meldung()) continue;
         if (kritisch == 2 && st->ist_kritische_meldung()) continue;
         if (kritisch == 3 && st->gib_minuten_bis_wl_um2(true) < 31) continue;
-        if (!mit_hg && st->gib_bool(e_gs_s_hg)) continue;
+        if (!mit_hg && st->ist_hoehere_gewalt()) continue;
         if (filter && !pruefe_stoerung_filter(st, nullptr, nullptr)) continue;
         if (zeitart != 0) zeile.fperiode = gib_periode(zeitart, st->gib_zeit(e_gs_v_ta));
         fzellen[zeile] = bilde_zellen(*st);

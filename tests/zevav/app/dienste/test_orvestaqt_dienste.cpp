@@ -730,7 +730,6 @@ std::vector<SOffenerDienst> offene_dienste()
         {"gas/forms/gas_seiten.h", "erzeuge_aufsichtsformular", 81},
         {"gas/evaluations/cgasawinterface.h", "FGasAutoAuswertung", 78},
         {"gas/detail/gasweiterleitung_dienste.h", "sende_statusmail", 77},
-        {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik", 78},
     };
 }
 

@@ -1,0 +1,274 @@
+// The gas fault list over a small set of faults in memory: rows, key cells,
+// row order, the list's own filters, configuration by mode, title and the
+// deletion of marked rows.
+#include "gas/evaluations/cgasauswertstoeliste.h"
+
+#include "foundation/steuer/einstellungswerte.h"
+#include "foundation/widgets/czeitvdn.h"
+#include "gas/model/cgasmisc.h"
+#include "gas/model/cgasnetz.h"
+#include "gas/model/cgasnetze.h"
+#include "gas/model/cgasschluessel.h"
+#include "gas/model/cgasstoerung.h"
+#include "gas/model/gas_bezeichner.h"
+#include "gas/model/registrierung_gas.h"
+#include "tests/evaluations/kundenversion_testhilfe.h"
+#include "tests/gas/model/gas_testzugriff.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A fault whose edit lock the test can set.
+class CTestStoerung : public CGasStoerung {
+public:
+    using CGasStoerung::CGasStoerung;
+    using CGasStoerung::setze_schreibberechtigung_wert;
+};
+
+struct SFall {
+    const char* netz;  // nullptr: a message without net
+    const char* nummer;
+    const char* anlass;
+};
+
+class GasStoeliste : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { orvesta::test::lies_gas_kataloge(); }
+    void SetUp() override
+    {
+        gib_sv_gas_auswertkonf_stoeliste();
+        gib_sv_gas_auswertkonf_stoeliste_hm();
+        gib_sv_gas_auswertkonf_stoeliste_filter();
+        gib_sv_gas_druckstufe();
+        setze_einstellung_wert("/Orvesta/Gas/Druckstufe", false);
+        fnetz = CGasNetze::neuesNetz(CGasSchluessel(2, CQString("E1"), CQString("00001"), 2024));
+        fliste = std::make_unique<CGasAuswertStoeliste>(nullptr, CQString());
+        fliste->auswertejahr = 2024;
+        fliste->auswerteevu = CQString("Alle");
+        fliste->auswertespg = 99;
+    }
+    void TearDown() override
+    {
+        fliste.reset();
+        fstoerungen.clear();
+        CGasNetze::loesche_alle();
+        for (const char* s : {"/Privat/Auswertung_Gas/Konfiguration/Stoeliste",
+                              "/Privat/Auswertung_Gas/Konfiguration/Stoeliste_HM",
+                              "/Privat/Auswertung_Gas/Konfiguration/Stoeliste_Filter"})
+            setze_einstellung_wert(s, CQString());
+        setze_einstellung_wert("/Orvesta/Gas/Druckstufe", true);
+    }
+
+    CTestStoerung* lege_an(const SFall& f)
+    {
+        const CQString netz(f.netz ? f.netz : "");
+        auto s = std::make_unique<CTestStoerung>(CGasSchluessel(2, CQString("E1"), netz, 2024));
+        s->setze_nummer(CQString(f.nummer));
+        s->setze_string(e_gs_s_a, CQString(f.anlass));
+        s->setze_komplett_eingelesen(true);
+        if (f.netz) s->setze_netz(fnetz);
+        CGasStoerung::fuege_geladene_stoerung_hinzu(s.get());
+        fstoerungen.push_back(std::move(s));
+        return fstoerungen.back().get();
+    }
+
+    // Key cells and shown cells of every exported row, as texts.
+    std::vector<QStringList> zeilen()
+    {
+        std::vector<QStringList> z;
+        if (!fliste->erste_zeile()) return z;
+        do {
+            QStringList zeile;
+            for (const QVariant& v : fliste->value_vector) zeile << v.toString();
+            z.push_back(zeile);
+        } while (fliste->naechste_zeile());
+        return z;
+    }
+
+    int filterindex(int kennung)
+    {
+        for (int i = 0; i < fliste->num_of_settings; ++i)
+            if (static_cast<int>(fliste->gib_filterkennung(i)) == kennung) return i;
+        return -1;
+    }
+
+    void waehle(int kennung, const QString& text)
+    {
+        const int i = filterindex(kennung);
+        ASSERT_GE(i, 0) << kennung;
+        fliste->setze_filter_gewaehlt(i, true);
+        fliste->waehle_filterwert(i, CQString(text));
+    }
+
+    orvesta::test::CGasTestZugriff fzugriff;
+    KundenversionFuerTest fversion{0};
+    CGasNetz* fnetz = nullptr;
+    std::vector<std::unique_ptr<CTestStoerung>> fstoerungen;
+    std::unique_ptr<CGasAuswertStoeliste> fliste;
+};
+
+}  // namespace
+
+// Three faults of one net and one message: the message is left out; the key
+// cells are net number, fault number and (appended because "Netzbetreiber"
+// is off and the selection is "Alle") the operator; fault numbers descend as
+// texts, so "9" before "3" before "10". The shown columns are message
+// content (no code: the catalogue's text for a missing code), onset (unset:
+// empty), damage count and stage count (0).
+TEST_F(GasStoeliste, RowsKeyCellsAndOrder)
+{
+    lege_an({"00001", "10", "S1"});
+    lege_an({"00001", "9", "G1"});
+    lege_an({"00001", "3", ""});
+    lege_an({nullptr, "7", "S1"});
+    ASSERT_TRUE(fliste->berechne_lokal());
+    EXPECT_EQ(fliste->gib_aktive_gruppierungen(), (std::vector<int>{5, 6, 1}));
+    const std::vector<QStringList> z = zeilen();
+    ASSERT_EQ(z.size(), 3u);
+    const QStringList erwartet[] = {
+        {"00001", "9", "E1", "<fehlende Angabe>", "", "0", "0"},
+        {"00001", "3", "E1", "<fehlende Angabe>", "", "0", "0"},
+        {"00001", "10", "E1", "<fehlende Angabe>", "", "0", "0"},
+    };
+    for (size_t i = 0; i < z.size(); ++i) EXPECT_EQ(z[i], erwartet[i]) << i;
+    EXPECT_EQ(fliste->num_of_rows, 3);
+}
+
+TEST_F(GasStoeliste, InterruptionFilterChoices)
+{
+    lege_an({"00001", "1", "G1"});
+    lege_an({"00001", "2", "S1"});
+    lege_an({"00001", "3", ""});
+    lege_an({nullptr, "4", "S1"});
+    const struct {
+        const char* wahl;
+        std::vector<QString> nummern;
+    } faelle[] = {
+        {"nur GVU", {"1"}},
+        {"nur stochastisch", {"3", "2"}},
+        // The message's empty net number sorts after every net.
+        {"mit Meldungen", {"3", "2", "1", "4"}},
+    };
+    for (const auto& f : faelle) {
+        waehle(20, QString::fromUtf8(f.wahl));
+        ASSERT_TRUE(fliste->berechne_lokal());
+        std::vector<QString> nummern;
+        for (const QStringList& zeile : zeilen()) nummern.push_back(zeile.value(1));
+        EXPECT_EQ(nummern, f.nummern) << f.wahl;
+    }
+}
+
+TEST_F(GasStoeliste, ForceMajeureSwitch)
+{
+    // Marked as the model marks it: the flag and its text.
+    CGasStoerung* hg = lege_an({"00001", "1", "S1"});
+    hg->setze_bool(e_gs_s_hg, true);
+    hg->setze_string(e_gs_s_hg, CQString("1"));
+    lege_an({"00001", "2", "S1"});
+    ASSERT_TRUE(fliste->berechne_lokal());
+    EXPECT_EQ(zeilen().size(), 2u);
+    const int i = filterindex(51);
+    ASSERT_GE(i, 0);
+    fliste->setze_filter_zeigt_wert(i, true);
+    ASSERT_TRUE(fliste->berechne_lokal());
+    const std::vector<QStringList> z = zeilen();
+    ASSERT_EQ(z.size(), 1u);
+    EXPECT_EQ(z[0].value(1), QStringLiteral("2"));
+}
+
+TEST_F(GasStoeliste, ConfigurationByModeAndTitle)
+{
+    const struct {
+        int modus;
+        const char* schluessel;
+    } faelle[] = {
+        {0, "/Privat/Auswertung_Gas/Konfiguration/Stoeliste"},
+        {1, "/Privat/Auswertung_Gas/Konfiguration/Stoeliste_HM"},
+        {2, "/Privat/Auswertung_Gas/Konfiguration/Stoeliste_Filter"},
+        {5, "/Privat/Auswertung_Gas/Konfiguration/Stoeliste"},
+    };
+    for (const auto& f : faelle) {
+        fliste->fawmode = f.modus;
+        const CQString text(QStringLiteral("konf %1").arg(f.modus));
+        fliste->schreibe_konfiguration(text);
+        EXPECT_EQ(QString(gib_text_einstellung(f.schluessel)), QString(text)) << f.modus;
+    }
+    // Read back from mode 0's key whatever the mode.
+    fliste->fawmode = 2;
+    EXPECT_EQ(QString(fliste->lese_konfiguration()), QStringLiteral("konf 5"));
+    EXPECT_TRUE(QString(fliste->gib_titel()).endsWith(QStringLiteral(" (Stationsfilter)")));
+    fliste->fawmode = 1;
+    EXPECT_EQ(QString(fliste->gib_titel()), QString(fliste->gib_auswertungsname()));
+}
+
+TEST_F(GasStoeliste, BuiltInDefinition)
+{
+    EXPECT_EQ(QString(CGasAuswertStoeliste::gib_standardkonfiguration()),
+              QStringLiteral("0;Störungsliste;Störungsliste;Alle;99;110,346,347,351;9:VU>1s,51,48,44;2,1,5,4,6;"));
+}
+
+TEST_F(GasStoeliste, OutOfRangeTexts)
+{
+    EXPECT_EQ(QString(fliste->gib_aktive_ueberschrift(-1)), QStringLiteral("???"));
+    EXPECT_EQ(QString(fliste->gib_aktive_ueberschrift(fliste->erg_col)), QStringLiteral("???"));
+    EXPECT_EQ(fliste->gib_aktives_format(fliste->erg_col), 0);
+    EXPECT_EQ(QString(fliste->gib_ergebnisvariable(fliste->erg_all)), QStringLiteral("???"));
+    EXPECT_TRUE(QString(fliste->gib_ergebnisvariable(fliste->erg_all - 1)).isEmpty());  // status column 5001
+    EXPECT_EQ(QString(fliste->gib_text_loeschen()), QStringLiteral("Lösche markierte Störung(en)"));
+}
+
+// Two marked rows, one of them held in an entry (its edit lock): one is
+// deleted, the other logged and counted, one summary box with the count.
+TEST_F(GasStoeliste, DeleteMarkedRowsWithLockAndRights)
+{
+    CTestStoerung* frei = lege_an({"00001", "1", "S1"});
+    CTestStoerung* gesperrt = lege_an({"00001", "2", "S1"});
+    CTestStoerung* ohne_recht = lege_an({"00001", "3", "S1"});
+    frei->setze_schreibrecht(true);
+    gesperrt->setze_schreibrecht(true);
+    gesperrt->setze_schreibberechtigung_wert(true);
+    ohne_recht->setze_schreibrecht(false);
+    ASSERT_TRUE(fliste->berechne_lokal());
+
+    QStringList fragen;
+    QStringList meldungen;
+    SGasListenaktionenAnbindung a;
+    bool antwort = false;
+    a.frage = [&](const CQString&, const CQString& text) {
+        fragen << QString(text);
+        return antwort;
+    };
+    a.melde_fehler = [&](const CQString&, const CQString& text) { meldungen << QString(text); };
+    setze_gas_listenaktionen_anbindung(a);
+
+    std::vector<CGasStoerung*> geloescht;
+    auto finde = [this](int z) { return fliste->suche_stoerung_zeile(z); };
+    auto loesche = [&](CGasStoerung* s) {
+        geloescht.push_back(s);
+        return true;
+    };
+
+    // Declined: nothing happens, the closing call ends the pass.
+    fliste->loesche_markierte(-1, finde, loesche);
+    fliste->loesche_markierte(0, finde, loesche);
+    fliste->loesche_markierte(-1, finde, loesche);
+    EXPECT_TRUE(geloescht.empty());
+    EXPECT_EQ(fliste->floeschstatus, 0);
+    ASSERT_EQ(fragen.size(), 1);
+    EXPECT_TRUE(fragen[0].startsWith(QStringLiteral("1 markierte Gas-Störungen löschen?\n")));
+
+    // Rows in key order: "3", "2", "1".
+    antwort = true;
+    fliste->loesche_markierte(-3, finde, loesche);
+    for (int z = 0; z < 3; ++z) fliste->loesche_markierte(z, finde, loesche);
+    fliste->loesche_markierte(-1, finde, loesche);
+    EXPECT_EQ(geloescht, std::vector<CGasStoerung*>{frei});
+    EXPECT_EQ(fliste->floeschstatus, 0);
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0], QStringLiteral("2 Fehler beim Löschen der Gas-Störungen"));
+    setze_gas_listenaktionen_anbindung({});
+}
