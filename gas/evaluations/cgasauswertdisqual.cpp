@@ -37,13 +37,6 @@ const std::vector<std::pair<int, bool>> kSpalten{
 
 QString tr_(const char* text) { return CGasAuswertDisqual::tr(text); }
 
-bool ist_vu_relevant(const CGasStoerung& s)
-{
-    if (ist_oesterreich_variante()) return s.gib_bool(e_gs_b_BNArelevant);
-    const CGasNetz* netz = s.gib_netz();
-    return (netz && netz->gib_int(e_gn_i_schema) == 0) || !s.gib_versorgungsstufen().empty();
-}
-
 // Hu, Qu and Tu of one customer group over a fault list.
 struct SKennzahlen {
     double hu = 0.0;
@@ -126,7 +119,7 @@ CGasAuswertDisqual::SFehlerauswahl CGasAuswertDisqual::lies_fehlerauswahl()
 
 bool CGasAuswertDisqual::zaehlt_stoerung(const CGasStoerung& s, const SFehlerauswahl& auswahl)
 {
-    if (!s.gib_bool(e_gs_b_BNArelevant) || !ist_vu_relevant(s)) return false;
+    if (!s.gib_bool(e_gs_b_BNArelevant) || !s.ist_vu_relevant()) return false;
     if (!auswahl.mit_hoeherer_gewalt && s.ist_hoehere_gewalt()) return false;
     if (auswahl.art == 1 && !s.ist_geplant()) return false;
     if (auswahl.art == 2 && s.ist_geplant()) return false;

@@ -213,42 +213,55 @@ void zeige_fehlerwarnung(int anzahl)
 
 }  // namespace gas_dvgw
 
-// The overrides are the same in all four tables.
-#define GAS_DVGW_DEFINITIONEN(KLASSE, WARNUNG)                                                       \
-    ORV_KLASSE_DEF(KLASSE, CGasAuswertungen)                                                          \
-    KLASSE::KLASSE(QObject* parent, const CQString& name) : CGasAuswertungen(parent, name)           \
-    {                                                                                                 \
-        gas_dvgw::richte_ein(*this, tabelle());                                                       \
-    }                                                                                                 \
-    KLASSE::~KLASSE() = default;                                                                      \
-    bool KLASSE::auswerten(int*)                                                                      \
-    {                                                                                                 \
-        const int fehlerhaft = gas_dvgw::berechne(*this, tabelle());                                 \
-        if (WARNUNG && fehlerhaft > 0) gas_dvgw::zeige_fehlerwarnung(fehlerhaft);                     \
-        return true;                                                                                  \
-    }                                                                                                 \
-    CQString KLASSE::gib_aktive_ueberschrift(int i)                                                   \
-    {                                                                                                 \
-        if (i < 0 || i >= erg_col || i >= erg_typ.size()) return CQString("???");                    \
-        return gas_dvgw::gib_titel(*this, erg_typ[i]);                                                \
-    }                                                                                                 \
-    int KLASSE::gib_aktives_format(int i)                                                             \
-    {                                                                                                 \
-        if (i < 0 || i >= erg_col || i >= erg_typ.size()) return 0;                                  \
-        return CGasmisc::gib_spaltentyp(static_cast<unsigned>(erg_typ[i]));                           \
-    }                                                                                                 \
-    CQString KLASSE::lese_konfiguration() { return tabelle().konfiguration().gib_qwert(); }           \
-    void KLASSE::schreibe_konfiguration(CQString text) { tabelle().konfiguration().setze_qwert(text); } \
-    CQString KLASSE::gib_ergebnisueberschrift(int i)                                                  \
-    {                                                                                                 \
-        if (i < 0 || i >= erg_all || i >= ergall.size()) return CQString("???");                      \
-        return gas_dvgw::gib_titel(*this, ergall[i].first);                                           \
-    }                                                                                                 \
-    bool KLASSE::ist_summierbar(int) { return false; }
+ORV_KLASSE_DEF(CGasAuswertDVGW, CGasAuswertungen)
 
-GAS_DVGW_DEFINITIONEN(CGasAuswertDVGW_Vlth, false)
-GAS_DVGW_DEFINITIONEN(CGasAuswertDVGW_Alth, true)
-GAS_DVGW_DEFINITIONEN(CGasAuswertDVGW_Hlth, false)
-GAS_DVGW_DEFINITIONEN(CGasAuswertDVGW_H16lth, false)
+CGasAuswertDVGW::CGasAuswertDVGW(QObject* parent, const CQString& name, const gas_dvgw::STabelle& tabelle)
+    : CGasAuswertungen(parent, name), ftabelle(tabelle)
+{
+    gas_dvgw::richte_ein(*this, ftabelle);
+}
 
-#undef GAS_DVGW_DEFINITIONEN
+CGasAuswertDVGW::~CGasAuswertDVGW() = default;
+
+bool CGasAuswertDVGW::auswerten(int*)
+{
+    const int fehlerhaft = gas_dvgw::berechne(*this, ftabelle);
+    if (ftabelle.mit_pruefung && fehlerhaft > 0) gas_dvgw::zeige_fehlerwarnung(fehlerhaft);
+    return true;
+}
+
+CQString CGasAuswertDVGW::gib_aktive_ueberschrift(int i)
+{
+    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return CQString("???");
+    return gas_dvgw::gib_titel(*this, erg_typ[i]);
+}
+
+int CGasAuswertDVGW::gib_aktives_format(int i)
+{
+    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return 0;
+    return CGasmisc::gib_spaltentyp(static_cast<unsigned>(erg_typ[i]));
+}
+
+CQString CGasAuswertDVGW::lese_konfiguration() { return ftabelle.konfiguration().gib_qwert(); }
+
+void CGasAuswertDVGW::schreibe_konfiguration(CQString text) { ftabelle.konfiguration().setze_qwert(text); }
+
+CQString CGasAuswertDVGW::gib_ergebnisueberschrift(int i)
+{
+    if (i < 0 || i >= erg_all || i >= ergall.size()) return CQString("???");
+    return gas_dvgw::gib_titel(*this, ergall[i].first);
+}
+
+bool CGasAuswertDVGW::ist_summierbar(int) { return false; }
+
+#define GAS_DVGW_TABELLE(KLASSE)                                                                      \
+    ORV_KLASSE_DEF(KLASSE, CGasAuswertDVGW)                                                           \
+    KLASSE::KLASSE(QObject* parent, const CQString& name) : CGasAuswertDVGW(parent, name, tabelle()) {} \
+    KLASSE::~KLASSE() = default;
+
+GAS_DVGW_TABELLE(CGasAuswertDVGW_Vlth)
+GAS_DVGW_TABELLE(CGasAuswertDVGW_Alth)
+GAS_DVGW_TABELLE(CGasAuswertDVGW_Hlth)
+GAS_DVGW_TABELLE(CGasAuswertDVGW_H16lth)
+
+#undef GAS_DVGW_TABELLE

@@ -47,8 +47,28 @@ void zeige_fehlerwarnung(int anzahl);
 
 }  // namespace gas_dvgw
 
+// What the four tables share; each table only names its description.
+class CGasAuswertDVGW : public CGasAuswertungen {
+    Q_OBJECT
+public:
+    ORV_KLASSE
+
+    CGasAuswertDVGW(QObject* parent, const CQString& name, const gas_dvgw::STabelle& tabelle);
+    ~CGasAuswertDVGW() override;
+
+    bool auswerten(int* modus) override;
+    CQString gib_aktive_ueberschrift(int i) override;
+    int gib_aktives_format(int i) override;
+    CQString lese_konfiguration() override;
+    void schreibe_konfiguration(CQString text) override;
+    CQString gib_ergebnisueberschrift(int i) override;
+    bool ist_summierbar(int i) override;
+
+    const gas_dvgw::STabelle& ftabelle;
+};
+
 // K1: supply lines ("K1 DVGW Versorgungsl.").
-class CGasAuswertDVGW_Vlth : public CGasAuswertungen {
+class CGasAuswertDVGW_Vlth : public CGasAuswertDVGW {
     Q_OBJECT
 public:
     ORV_KLASSE
@@ -57,18 +77,10 @@ public:
 
     explicit CGasAuswertDVGW_Vlth(QObject* parent = nullptr, const CQString& name = CQString());
     ~CGasAuswertDVGW_Vlth() override;
-
-    bool auswerten(int* modus) override;
-    CQString gib_aktive_ueberschrift(int i) override;
-    int gib_aktives_format(int i) override;
-    CQString lese_konfiguration() override;
-    void schreibe_konfiguration(CQString text) override;
-    CQString gib_ergebnisueberschrift(int i) override;
-    bool ist_summierbar(int i) override;
 };
 
 // K2: connection lines; every fault it would count gets the DVGW check.
-class CGasAuswertDVGW_Alth : public CGasAuswertungen {
+class CGasAuswertDVGW_Alth : public CGasAuswertDVGW {
     Q_OBJECT
 public:
     ORV_KLASSE
@@ -77,18 +89,10 @@ public:
 
     explicit CGasAuswertDVGW_Alth(QObject* parent = nullptr, const CQString& name = CQString());
     ~CGasAuswertDVGW_Alth() override;
-
-    bool auswerten(int* modus) override;
-    CQString gib_aktive_ueberschrift(int i) override;
-    int gib_aktives_format(int i) override;
-    CQString lese_konfiguration() override;
-    void schreibe_konfiguration(CQString text) override;
-    CQString gib_ergebnisueberschrift(int i) override;
-    bool ist_summierbar(int i) override;
 };
 
 // K3: high-pressure lines of stage 4.
-class CGasAuswertDVGW_Hlth : public CGasAuswertungen {
+class CGasAuswertDVGW_Hlth : public CGasAuswertDVGW {
     Q_OBJECT
 public:
     ORV_KLASSE
@@ -97,18 +101,10 @@ public:
 
     explicit CGasAuswertDVGW_Hlth(QObject* parent = nullptr, const CQString& name = CQString());
     ~CGasAuswertDVGW_Hlth() override;
-
-    bool auswerten(int* modus) override;
-    CQString gib_aktive_ueberschrift(int i) override;
-    int gib_aktives_format(int i) override;
-    CQString lese_konfiguration() override;
-    void schreibe_konfiguration(CQString text) override;
-    CQString gib_ergebnisueberschrift(int i) override;
-    bool ist_summierbar(int i) override;
 };
 
 // K4: high-pressure lines of stage 5.
-class CGasAuswertDVGW_H16lth : public CGasAuswertungen {
+class CGasAuswertDVGW_H16lth : public CGasAuswertDVGW {
     Q_OBJECT
 public:
     ORV_KLASSE
@@ -117,12 +113,4 @@ public:
 
     explicit CGasAuswertDVGW_H16lth(QObject* parent = nullptr, const CQString& name = CQString());
     ~CGasAuswertDVGW_H16lth() override;
-
-    bool auswerten(int* modus) override;
-    CQString gib_aktive_ueberschrift(int i) override;
-    int gib_aktives_format(int i) override;
-    CQString lese_konfiguration() override;
-    void schreibe_konfiguration(CQString text) override;
-    CQString gib_ergebnisueberschrift(int i) override;
-    bool ist_summierbar(int i) override;
 };

@@ -6,6 +6,7 @@
 
 #include "gas/model/cgasnetze.h"
 #include "gas/model/cgasversorgungsstufen.h"
+#include "tests/evaluations/kundenversion_testhilfe.h"
 #include "tests/gas/evaluations/dvgw_disqual_testhilfen.h"
 #include "tests/gas/evaluations/netz_testhilfen.h"
 
@@ -310,4 +311,32 @@ TEST_F(DisqualTest, SummaryRowForAChosenStage)
     d.auswertespg = 99;
     ASSERT_TRUE(d.auswerten(nullptr));
     EXPECT_EQ(d.num_of_rows, 2);
+}
+
+TEST_F(DisqualTest, InterruptionRelevanceBySchemeAndVariant)
+{
+    // A relevant fault without stages counts on a scheme-A net only; in an
+    // Austrian variant the relevance flag alone decides.
+    struct SFall {
+        unsigned version;
+        int schema;
+        int jahr;  // a year of its own per case
+        const char* anzahl;
+    };
+    const SFall faelle[] = {{11, 1, 2021, "0"}, {11, 0, 2022, "1"}, {4, 1, 2023, "1"}};
+    for (const SFall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.jahr));
+        KundenversionFuerTest version(f.version);
+        CGasNetz& n = bnetz("001", f.jahr, "Nord", 1000, 0, -1);
+        n.setze_int(e_gn_i_schema, f.schema);
+        CGasStoerung& s = vu(n, "S1");
+        EXPECT_EQ(s.ist_vu_relevant(), f.anzahl[0] == '1');
+        CGasAuswertDisqual d;
+        waehle_alles(d, f.jahr);
+        waehle_spalten(d, {884});
+        waehle_variationen(d, {5});
+        ASSERT_TRUE(d.auswerten(nullptr));
+        const std::vector<QStringList> erwartet{{"001", f.anzahl}};
+        EXPECT_EQ(lies_zeilen(d), erwartet);
+    }
 }
