@@ -3,11 +3,15 @@
 #include "foundation/core/fangen.h"
 
 #include "evaluations/auto/cbasisauswertkonf.h"
+#include "evaluations/cbasisauswertungcontrol.h"
 #include "evaluations/cbasisauswertungen_intern.h"
 #include "evaluations/cbasisawinterface.h"
 #include "foundation/gui/ccdateilog.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/widgets/cdatumvalidator.h"
+
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -302,4 +306,21 @@ bool ist_auswertungsversion()
 {
     const unsigned int version = gib_ovmisc_kundenversion();
     return version == 91 || version == 92;
+}
+
+bool CBasisAuswertungen::starte_mit_steuerung(CBasisAuswertungControl* control)
+{
+    setze_steuerung(control);
+    if (control && control->zeige_und_starte()) return true;
+    setze_steuerung(nullptr);
+    delete control;
+    return false;
+}
+
+void zeige_auswertungswarnung(const QString& titel, const QString& text)
+{
+    QMessageBox box(QMessageBox::Warning, titel, text, QMessageBox::NoButton, gib_hauptwidget());
+    QPushButton* ok = box.addButton(CBasisAuswertungen::tr("Ok"), QMessageBox::AcceptRole);
+    box.setDefaultButton(ok);
+    box.exec();
 }

@@ -18,6 +18,7 @@
 #include <set>
 
 class CBasisAuswertKonf;
+class CBasisAuswertungControl;
 class CCDateiLog;
 class CDatumValidator;
 class CDBTabelle;
@@ -224,6 +225,9 @@ public:
     // The desktop computation: builds the columns and the rows that the row
     // export then reads; false (with fehlertext) when it fails.
     virtual bool berechne_lokal();
+    // Stores the sector's control and shows it; false (control deleted and
+    // forgotten) when it does not start.
+    bool starte_mit_steuerung(CBasisAuswertungControl* control);
 
     CQString sauswertungsname;
     CQString auswerteevu;
@@ -303,5 +307,7 @@ CQString gib_sektor_auswertungsname(int typ);
 // Makes gib_sektor_auswertungsname the program-wide display name of an
 // evaluation type (auswertungstyp_text).
 void registriere_auswertungstyp_namen();
+// A warning box of the evaluation window with the single button "Ok".
+void zeige_auswertungswarnung(const QString& titel, const QString& text);
 // True for the customer versions 91 and 92.
 bool ist_auswertungsversion();

@@ -18,8 +18,6 @@
 #include "gas/model/cgasnetze.h"
 #include "gas/model/gas_bezeichner.h"
 
-#include <QMessageBox>
-#include <QPushButton>
 
 #include <tuple>
 
@@ -34,13 +32,6 @@ bool offen_gleich(int32_t a, int32_t b) { return a == b || a == kOffen || b == k
 bool text_gleich(const CQString& a, const CQString& b) { return a == b || a.isEmpty() || b.isEmpty(); }
 bool null_gleich(int32_t a, int32_t b) { return a == b || a == 0 || b == 0; }
 
-void zeige_warnung(const QString& titel, const QString& text)
-{
-    QMessageBox box(QMessageBox::Warning, titel, text, QMessageBox::NoButton, gib_hauptwidget());
-    QPushButton* ok = box.addButton(CGasAuswertungen::tr("Ok"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.exec();
-}
 
 // Format code of the table column from a number format.
 int formatcode(int f)
@@ -120,6 +111,7 @@ bool CGasAuswertSchluessel::operator==(const CGasAuswertSchluessel& b) const
 
 CGasAuswertungen::CGasAuswertungen(QObject* parent, const CQString& name) : CBasisAuswertungen(parent, name)
 {
+    if (!name.isEmpty()) setObjectName(name);
     fawmode = 0;
     gib_angebotene_auswertungen() = angebotene_nummern();
     fauswahlsatz = CGasAuswertSchluessel();
@@ -127,7 +119,7 @@ CGasAuswertungen::CGasAuswertungen(QObject* parent, const CQString& name) : CBas
     const std::set<int> jahre = gib_jahre();
     if (jahre.empty()) {
         if (!name.isEmpty())
-            zeige_warnung(tr("Auswertung"), tr("Abbruch") + QStringLiteral("\n") + tr("Es sind keine Eventdaten vorhanden"));
+            zeige_auswertungswarnung(tr("Auswertung"), tr("Abbruch") + QStringLiteral("\n") + tr("Es sind keine Eventdaten vorhanden"));
     } else {
         auswertejahr = *jahre.rbegin();
     }
@@ -150,13 +142,8 @@ bool CGasAuswertungen::starte_steuerung()
 {
     auto* control = new CGasAuswertungControl(this, CQString("CGasAuswertungControl"), false);
     control->setObjectName(QStringLiteral("CGasAuswertungControl"));
-    setze_steuerung(control);
     connect(control, &CBasisAuswertungControl::auswertung_signal, this, &CGasAuswertungen::auswertung_slot);
-    if (!control->zeige_und_starte()) {
-        setze_steuerung(nullptr);
-        delete control;
-        return false;
-    }
+    if (!starte_mit_steuerung(control)) return false;
     auswertung_slot(0);
     return true;
 }
@@ -304,7 +291,7 @@ std::set<int> CGasAuswertungen::gib_jahre() { return CGasNetze::gib_jahre(); }
 
 void CGasAuswertungen::setze_jahr(unsigned int jahr)
 {
-    CBasisAuswertungen::setze_jahr(jahr);
+    auswertejahr = static_cast<int>(jahr);
     fauswahlsatz.fjahr = static_cast<int32_t>(jahr);
 }
 
@@ -372,6 +359,8 @@ bool CGasAuswertungen::berechne_lokal()
 {
     b_fehler = false;
     fehlertext = CQString();
+    // Rows of an earlier run are not counted again.
+    num_of_rows = 0;
     int modus = fawmode;
     const bool ok = auswerten(&modus);
     baue_spalten();
@@ -441,7 +430,7 @@ void CGasAuswertungen::auswertung_slot(int nummer)
     }
 
     if (nummer < 0 || nummer >= gas_auswertung_anzahl) {
-        zeige_warnung(tr("Auswertungen"),
+        zeige_auswertungswarnung(tr("Auswertungen"),
                       tr("'%1' ist keine gültige Auswertungs-Methode!").arg(QString(CGasmisc::gib_auswertungsname(nummer))));
         return;
     }

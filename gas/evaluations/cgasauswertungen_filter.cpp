@@ -3,6 +3,7 @@
 // row key of a record.
 #include "gas/evaluations/cgasauswertungen.h"
 
+#include "evaluations/zeitfilter.h"
 #include "foundation/core/cfehler.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/einstellungswerte.h"
@@ -18,9 +19,6 @@
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/cgasversorgungsstufen.h"
 #include "gas/model/gas_bezeichner.h"
-
-#include <QDate>
-#include <QDateTime>
 
 #include <memory>
 
@@ -49,7 +47,6 @@ enum : unsigned int { VAR_BETREIBER = 1, VAR_JAHR = 2, VAR_DRUCKSTUFE = 4, VAR_N
 // Data types of the table description.
 enum : unsigned int { TYP_JANEIN = 1, TYP_AUFZAEHLUNG = 5, TYP_GANZ = 8, TYP_TEXT = 18, TYP_ZEIT = 21 };
 
-CQString zeit_text(const CZeitVDN& zeit) { return CQString(zeit.gib_datum_zeit_text(true, true, false)); }
 
 // The code of a catalogue entry by its display text; empty when none.
 CQString code_von_anzeige(const char* katalog, const CQString& text)
@@ -73,41 +70,26 @@ bool passt_druckstufe(int gewaehlt, int stufe)
     return false;
 }
 
-// A time bound of row i: a date and time, or a whole number of minutes
-// before now (which replaces the row's text).
+// A time bound of row i; a whole number of minutes in the row becomes the
+// time it stands for.
 void lies_zeitgrenze(CGasAuswertungen& a, int i, CDatumValidator& pruefer)
 {
     const bool von = a.gib_filterkennung(i) == KL_VON;
     QString text = i < a.combo_settings_vector.size() ? a.combo_settings_vector[i].value(0) : QString();
     if (text.isEmpty() || !a.ist_filter_gewaehlt(i)) return;
-    pruefer.setze_jahr_text(CQString(QString::number(a.auswertejahr)));
-    int pos = 0;
-    if (pruefer.validate(text, pos) != QValidator::Acceptable) {
-        bool zahl = false;
-        const qlonglong minuten = text.toLongLong(&zahl);
-        if (zahl) {
-            CZeitVDN jetzt;
-            jetzt.setze_qdatetime(QDateTime::currentDateTime().addSecs(-minuten * 60));
-            text = zeit_text(jetzt);
-            a.combo_settings_vector[i][0] = text;
-        }
-    }
-    pos = 0;
-    if (pruefer.validate(text, pos) == QValidator::Acceptable) {
-        const CZeitVDN grenze(pruefer.gib_datum(CQString(text)));
-        if (von) {
-            a.fzeit_von = grenze;
-            a.fzeit_von_aktiv = true;
-        } else {
-            a.fzeit_bis = grenze;
-            a.fzeit_bis_aktiv = true;
-        }
-        CQCat::gib_instanz()->info(CQString(
-            QStringLiteral("%1 %2").arg(von ? CGasAuswertungen::tr("Filter Zeit von") : CGasAuswertungen::tr("Filter Zeit bis"), zeit_text(grenze))));
+    CZeitVDN grenze;
+    bool minuten = false;
+    const bool gueltig = lies_zeitfiltergrenze(pruefer, a.auswertejahr, text, grenze, &minuten);
+    if (minuten) a.combo_settings_vector[i][0] = text;
+    if (gueltig) {
+        (von ? a.fzeit_von : a.fzeit_bis) = grenze;
+        (von ? a.fzeit_von_aktiv : a.fzeit_bis_aktiv) = true;
+        CQCat::gib_instanz()->info(CQString(gib_zeitfilter_zeile(von, grenze)));
         return;
     }
     a.b_fehler = true;
-    a.fehlertext = CQString(QStringLiteral("'") + text + QStringLiteral("' ") + CGasAuswertungen::tr("ist keine gültige Zeitangabe !"));
+    a.fehlertext = CQString(QStringLiteral("'") + text + QStringLiteral("' ") +
+                            CGasAuswertungen::tr("ist keine gültige Zeitangabe !"));
     protokolliere_meldung(E_EINGABEFEHLER, CGasAuswertungen::klassen_id(), CQString("set_stoe_filter"), a.fehlertext);
 }
 
@@ -118,7 +100,7 @@ bool passt_suchwert(CGasAuswertungen& a, const CSektorDatensatz& satz, int spalt
     switch (typ) {
     case TYP_JANEIN: return a.ist_ja_nein(a.fsuchtext, satz.gib_bool(spalte));
     case TYP_TEXT: return a.passt_muster(a.fsuchtext, satz.gib_string(spalte));
-    case TYP_ZEIT: return a.passt_muster(a.fsuchtext, zeit_text(satz.gib_zeit(spalte)));
+    case TYP_ZEIT: return a.passt_muster(a.fsuchtext, gib_zeitfilter_text(satz.gib_zeit(spalte)));
     case TYP_AUFZAEHLUNG:
     case TYP_GANZ: {
         const int wert = satz.gib_int(spalte);
@@ -132,7 +114,7 @@ bool passt_stufe_suche(CGasAuswertungen& a, const CGasVersorgungsstufen& stufe)
 {
     switch (a.fsuchspalte) {
     case e_gv_v_tva:
-    case e_gv_v_tve: return a.passt_muster(a.fsuchtext, zeit_text(stufe.gib_zeit(a.fsuchspalte)));
+    case e_gv_v_tve: return a.passt_muster(a.fsuchtext, gib_zeitfilter_text(stufe.gib_zeit(a.fsuchspalte)));
     case e_gv_b_relevant: return a.ist_ja_nein(a.fsuchtext, stufe.gib_bool(a.fsuchspalte));
     case e_gv_s_ETSO_EIC:
     case e_gv_s_kennung:
@@ -141,6 +123,32 @@ bool passt_stufe_suche(CGasAuswertungen& a, const CGasVersorgungsstufen& stufe)
     case e_gv_s_kommentar: return a.passt_muster(a.fsuchtext, stufe.gib_string(a.fsuchspalte));
     default: return false;
     }
+}
+
+// The chosen year and operator: false when the record is not chosen; the
+// operator "Alle" empties the row's operator.
+bool passt_auswahl(const CGasAuswertungen& a, CGasAuswertSchluessel& q, const CGasSchluessel& s)
+{
+    if (a.auswertejahr != 0 && a.auswertejahr != s.gib_jahr()) return false;
+    if (a.auswerteevu == QLatin1String("Alle")) {
+        q.fbetreiber = CQString();
+        return true;
+    }
+    return a.auswerteevu == s.gib_evunummer();
+}
+
+// Network number and operator of the row by the template; false for a
+// record without operator when rows are told apart by operator.
+bool setze_netz_und_betreiber(const CGasAuswertungen& a, CGasAuswertSchluessel& q, const CGasSchluessel& s)
+{
+    if (!a.ffiltersatz.fnetznr.isEmpty()) q.fnetznr = CQString();
+    if (!a.ffiltersatz.fbetreiber.isEmpty()) {
+        q.fbetreiber = a.auswerteevu;
+        return true;
+    }
+    if (s.gib_evunummer().isEmpty()) return false;
+    q.fbetreiber = s.gib_evunummer();
+    return true;
 }
 
 }  // namespace
@@ -194,18 +202,12 @@ bool CGasAuswertungen::set_stoe_filter()
         }
         case KL_MONAT: {
             if (!aktiv) break;
-            int monat = 0;
-            for (unsigned int m = 1; m <= 12 && monat == 0; ++m)
-                if (auswahl == gib_monatsname(m)) monat = static_cast<int>(m);
             const int jahr = fzeit_von.gib_jahr();
-            if (monat == 0 || jahr < 1 || jahr > 3000) break;
-            fzeit_von = CZeitVDN(1, monat, jahr, 0, 0, 0, 0);
-            fzeit_bis = CZeitVDN(QDate(jahr, monat, 1).daysInMonth(), monat, jahr, 23, 59, 59, 0);
+            if (jahr < 1 || jahr > 3000 || !gib_monatsgrenzen(auswahl, jahr, fzeit_von, fzeit_bis)) break;
             fzeit_von_aktiv = true;
             fzeit_bis_aktiv = true;
-            CQCat::gib_instanz()->info(
-                CQString(QStringLiteral("%1 %2 ").arg(tr("Filter Zeit von"), zeit_text(fzeit_von)) +
-                         QStringLiteral("%1 %2").arg(tr("Filter Zeit bis"), zeit_text(fzeit_bis))));
+            CQCat::gib_instanz()->info(CQString(gib_zeitfilter_zeile(true, fzeit_von) + QStringLiteral(" ") +
+                                                gib_zeitfilter_zeile(false, fzeit_bis)));
             break;
         }
         case KL_GEBIET:
@@ -313,11 +315,7 @@ CGasAuswertSchluessel CGasAuswertungen::gib_zeilenschluessel_schema(CGasAuswertS
 {
     zaehlt = false;
     schluessel = CGasAuswertSchluessel(satzschluessel);
-    if (auswertejahr != 0 && auswertejahr != satzschluessel.gib_jahr()) return schluessel;
-    if (auswerteevu == QLatin1String("Alle"))
-        schluessel.fbetreiber = CQString();
-    else if (auswerteevu != satzschluessel.gib_evunummer())
-        return schluessel;
+    if (!passt_auswahl(*this, schluessel, satzschluessel)) return schluessel;
     if (!passt_druckstufe(auswertespg, satzschluessel.gib_druckstufe())) return schluessel;
     switch (ffiltersatz.fstatistikart) {
     case 1: return schluessel;
@@ -330,13 +328,7 @@ CGasAuswertSchluessel CGasAuswertungen::gib_zeilenschluessel_schema(CGasAuswertS
         break;
     default: break;
     }
-    if (!ffiltersatz.fnetznr.isEmpty()) schluessel.fnetznr = CQString();
-    if (ffiltersatz.fbetreiber.isEmpty()) {
-        if (satzschluessel.gib_evunummer().isEmpty()) return schluessel;
-        schluessel.fbetreiber = satzschluessel.gib_evunummer();
-    } else {
-        schluessel.fbetreiber = auswerteevu;
-    }
+    if (!setze_netz_und_betreiber(*this, schluessel, satzschluessel)) return schluessel;
     if (ffiltersatz.fdruckstufe == 99)
         schluessel.fdruckstufe = kKeinWert;
     else if (ffiltersatz.fdruckstufe != kKeinWert)
@@ -361,18 +353,8 @@ CGasAuswertSchluessel CGasAuswertungen::gib_zeilenschluessel(CGasAuswertSchluess
 {
     zaehlt = false;
     schluessel = CGasAuswertSchluessel(satzschluessel);
-    if (auswertejahr != 0 && auswertejahr != satzschluessel.gib_jahr()) return schluessel;
-    if (auswerteevu == QLatin1String("Alle"))
-        schluessel.fbetreiber = CQString();
-    else if (auswerteevu != satzschluessel.gib_evunummer())
-        return schluessel;
-    if (!ffiltersatz.fnetznr.isEmpty()) schluessel.fnetznr = CQString();
-    if (ffiltersatz.fbetreiber.isEmpty()) {
-        if (satzschluessel.gib_evunummer().isEmpty()) return schluessel;
-        schluessel.fbetreiber = satzschluessel.gib_evunummer();
-    } else {
-        schluessel.fbetreiber = auswerteevu;
-    }
+    if (!passt_auswahl(*this, schluessel, satzschluessel)) return schluessel;
+    if (!setze_netz_und_betreiber(*this, schluessel, satzschluessel)) return schluessel;
     if (ffiltersatz.fdruckstufe == 99) schluessel.fdruckstufe = kKeinWert;
     zaehlt = true;
     return schluessel;

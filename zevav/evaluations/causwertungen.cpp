@@ -71,13 +71,8 @@ bool CAuswertungen::starte_steuerung()
 {
     auto* control = new CAuswertungControl(this, QStringLiteral("CAuswertungControl"), false);
     control->setObjectName(QStringLiteral("CAuswertungControl"));
-    setze_steuerung(control);
     connect(control, &CBasisAuswertungControl::auswertung_signal, this, &CAuswertungen::auswertung_slot);
-    if (!control->zeige_und_starte()) {
-        setze_steuerung(nullptr);
-        delete control;
-        return false;
-    }
+    if (!starte_mit_steuerung(control)) return false;
     auswertung_slot(0);
     return true;
 }
@@ -349,14 +344,6 @@ namespace {
 
 bool ist_unter(int m, std::initializer_list<int> liste) { return std::find(liste.begin(), liste.end(), m) != liste.end(); }
 
-void zeige_methodenwarnung(const CQString& titel, const CQString& text)
-{
-    QMessageBox box(QMessageBox::Warning, titel, text, QMessageBox::NoButton, gib_hauptwidget());
-    QPushButton* ok = box.addButton(CAuswertungen::tr("Ok"), QMessageBox::AcceptRole);
-    box.setDefaultButton(ok);
-    box.exec();
-}
-
 }  // namespace
 
 void CAuswertungen::auswertung_slot(int methode)
@@ -367,7 +354,7 @@ void CAuswertungen::auswertung_slot(int methode)
 
     // A blocked method is refused; the window and its evaluation stay.
     if (ist_dso_auswertung() && ist_dso_methode(methode)) {
-        zeige_methodenwarnung(gib_programmname(),
+        zeige_auswertungswarnung(gib_programmname(),
                               tr("Abbruch") + QStringLiteral("\n") +
                                   tr("ACHTUNG: Auswertung nicht verfügbar, wenn Flag 'DSO-Auswertung' gesetzt ist."));
         return;
@@ -378,7 +365,7 @@ void CAuswertungen::auswertung_slot(int methode)
         if (methode >= 0 && methode <= HOECHSTE_AUSWERTUNGSMETHODE && methode != 36) {
             meldung_nicht_implementiert(QStringLiteral("Auswertung"));
         } else {
-            zeige_methodenwarnung(tr("Auswertungen"), tr("'%1' ist keine gültige Auswertungs-Methode!")
+            zeige_auswertungswarnung(tr("Auswertungen"), tr("'%1' ist keine gültige Auswertungs-Methode!")
                                                           .arg(gib_sektor_auswertungsname(methode)));
         }
         return;

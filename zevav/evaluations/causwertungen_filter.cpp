@@ -1,5 +1,6 @@
 #include "zevav/evaluations/causwertungen.h"
 
+#include "evaluations/zeitfilter.h"
 #include "zevav/evaluations/katalog_einstellungen.h"
 #include "zevav/model/cggdatensatz.h"
 #include "zevav/model/cinfobasis.h"
@@ -15,8 +16,6 @@
 #include "foundation/steuer/sprachcode.h"
 #include "foundation/widgets/cdatumvalidator.h"
 #include "foundation/widgets/zeittexte.h"
-
-#include <QDate>
 
 namespace {
 
@@ -42,8 +41,6 @@ enum : unsigned int {
 
 const char* const KATALOG_ANLASS = "Stoerungsanlass_B";
 const char* const KATALOG_RUECKWIRKUNG = "Rueckwirkung aus nicht betrachtetem Netz";
-
-CQString zeit_text(const CZeitVDN& zeit) { return CQString(zeit.gib_datum_zeit_text(true, true, false)); }
 
 // The cause codes offered by the cause setting: the catalogue with the
 // planned meter change added and the trees left out.
@@ -156,21 +153,11 @@ void CAuswertungen::lies_zeitgrenze(int i, bool intervall, const char* methode)
     const bool von = klasse == KL_VON;
     QString text = i < combo_settings_vector.size() ? combo_settings_vector[i].value(0) : QString();
     if (text.isEmpty() || !ist_filter_gewaehlt(i) || !fdatumvalidator) return;
-    fdatumvalidator->setze_jahr_text(CQString(QString::number(auswertejahr)));
-    int pos = 0;
-    if (fdatumvalidator->validate(text, pos) != QValidator::Acceptable) {
-        bool zahl = false;
-        const qlonglong minuten = text.toLongLong(&zahl);
-        if (zahl) {
-            CZeitVDN jetzt;
-            jetzt.setze_qdatetime(QDateTime::currentDateTime().addSecs(-minuten * 60));
-            text = zeit_text(jetzt);
-            if (intervall) b_filter_intervall = von;
-        }
-    }
-    pos = 0;
-    if (fdatumvalidator->validate(text, pos) == QValidator::Acceptable) {
-        const CZeitVDN grenze(fdatumvalidator->gib_datum(CQString(text)));
+    CZeitVDN grenze;
+    bool minuten = false;
+    const bool gueltig = lies_zeitfiltergrenze(*fdatumvalidator, auswertejahr, text, grenze, &minuten);
+    if (minuten && intervall) b_filter_intervall = von;
+    if (gueltig) {
         if (von) {
             filter_sbegvon = grenze;
             b_filter_sbegvon = true;
@@ -178,8 +165,7 @@ void CAuswertungen::lies_zeitgrenze(int i, bool intervall, const char* methode)
             filter_sbegbis = grenze;
             b_filter_sbegbis = true;
         }
-        CQCat::gib_instanz()->info(CQString(QStringLiteral("%1 %2").arg(
-            von ? tr("Filter Zeit von") : tr("Filter Zeit bis"), zeit_text(grenze))));
+        CQCat::gib_instanz()->info(CQString(gib_zeitfilter_zeile(von, grenze)));
         return;
     }
     b_fehler = true;
@@ -225,18 +211,12 @@ bool CAuswertungen::set_stoerungs_filter()
         case KL_BIS: lies_zeitgrenze(i, true, "set_stoerungs_filter"); break;
         case KL_MONAT: {
             if (!gewaehlt) break;
-            int monat = 0;
-            for (unsigned int m = 1; m <= 12 && monat == 0; ++m)
-                if (auswahl == gib_monatsname(m)) monat = static_cast<int>(m);
             const int jahr = filter_sbegvon.gib_jahr();
-            if (monat == 0 || jahr == 0) break;
-            filter_sbegvon = CZeitVDN(1, monat, jahr, 0, 0, 0, 0);
-            filter_sbegbis = CZeitVDN(QDate(jahr, monat, 1).daysInMonth(), monat, jahr, 23, 59, 59, 0);
+            if (jahr == 0 || !gib_monatsgrenzen(auswahl, jahr, filter_sbegvon, filter_sbegbis)) break;
             b_filter_sbegvon = true;
             b_filter_sbegbis = true;
-            CQCat::gib_instanz()->info(
-                CQString(QStringLiteral("%1 %2 ").arg(tr("Filter Zeit von"), zeit_text(filter_sbegvon)) +
-                         QStringLiteral("%1 %2").arg(tr("Filter Zeit bis"), zeit_text(filter_sbegbis))));
+            CQCat::gib_instanz()->info(CQString(gib_zeitfilter_zeile(true, filter_sbegvon) + QStringLiteral(" ") +
+                                                gib_zeitfilter_zeile(false, filter_sbegbis)));
             break;
         }
         case KL_RELEVANT:

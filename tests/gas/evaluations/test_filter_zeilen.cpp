@@ -8,9 +8,12 @@
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasnetze.h"
+#include "gas/model/cgasschaden.h"
 #include "gas/model/cgasschluessel.h"
 #include "gas/model/cgasstoerung.h"
+#include "gas/model/cgasversorgungsstufen.h"
 #include "gas/model/gas_bezeichner.h"
+#include "gas/model/registrierung_gas.h"
 #include "tests/evaluations/kundenversion_testhilfe.h"
 #include "tests/gas/model/gas_testzugriff.h"
 
@@ -18,6 +21,7 @@
 
 #include <QDateTime>
 
+#include <map>
 #include <memory>
 
 namespace {
@@ -48,7 +52,11 @@ public:
 
 class GasFilter : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { orvesta::test::lies_gas_kataloge(); }
+    static void SetUpTestSuite()
+    {
+        registriere_gas_einstellungen();
+        orvesta::test::lies_gas_kataloge();
+    }
     void SetUp() override
     {
         a.auswertejahr = 2024;
@@ -170,8 +178,8 @@ TEST_F(GasFilter, VersorgungsgebietNurMitBeidenEinstellungen)
     ASSERT_TRUE(a.set_stoe_filter());
     const bool alt_meldungen = einstellung_ist_ja("/Privat/Meldungen");
     const bool alt_gebiet = einstellung_ist_ja("/Privat/Gasversorgungsgebiet");
-    setze_einstellung_wert("/Privat/Meldungen", true);
-    setze_einstellung_wert("/Privat/Gasversorgungsgebiet", false);
+    ASSERT_TRUE(setze_einstellung_wert("/Privat/Meldungen", true));
+    ASSERT_TRUE(setze_einstellung_wert("/Privat/Gasversorgungsgebiet", false));
     EXPECT_TRUE(a.pruefe_stoerung_filter(s.get(), nullptr, nullptr));
     EXPECT_TRUE(a.pruefe_stoerung_filter(anders.get(), nullptr, nullptr));
     setze_einstellung_wert("/Privat/Gasversorgungsgebiet", true);
@@ -201,6 +209,70 @@ TEST_F(GasFilter, SucheInGanzzahlspalte)
         EXPECT_FALSE(b.pruefe_stoerung_filter(ohne.get(), nullptr, nullptr)) << f.muster;
     }
     (void)spalte;
+}
+
+// The value filters take the code of the chosen catalogue text.
+TEST_F(GasFilter, WertfilterUeberDenKatalog)
+{
+    a.filter(97, true, 4, QString(), QStringLiteral("Explosion"));
+    a.filter(98, false, 4, QString(), QStringLiteral("egal"));
+    ASSERT_TRUE(a.set_stoe_filter());
+    EXPECT_EQ(a.funfallart, CQString("2"));
+    EXPECT_EQ(a.fstoerort, CQString());
+    auto explosion = stoerung("10.03.2024 12:00:00");
+    explosion->setze_string(e_gs_s_ua, CQString("2"));
+    auto brand = stoerung("10.03.2024 12:00:00");
+    brand->setze_string(e_gs_s_ua, CQString("1"));
+    EXPECT_TRUE(a.pruefe_stoerung_filter(explosion.get(), nullptr, nullptr));
+    EXPECT_FALSE(a.pruefe_stoerung_filter(brand.get(), nullptr, nullptr));
+
+    // A text the catalogue lacks leaves the code empty: no test.
+    CTestGasAuswertung b;
+    b.filter(87, true, 4, QString(), QStringLiteral("kein Eintrag"));
+    EXPECT_TRUE(b.set_stoe_filter());
+    EXPECT_EQ(b.fmeldungsinhalt, CQString());
+    EXPECT_TRUE(b.pruefe_stoerung_filter(brand.get(), nullptr, nullptr));
+}
+
+// The message content is searched by its catalogue text, not its code.
+TEST_F(GasFilter, SucheImMeldungsinhaltNachKatalogtext)
+{
+    auto s = stoerung("10.03.2024 12:00:00");
+    s->setze_string(e_gs_s_meld_inhalt, CQString("1"));
+    a.b_filter = true;
+    a.fsuchspalte = e_gs_s_meld_inhalt;
+    a.fsuchtext = CQString("gasgeruch");
+    EXPECT_TRUE(a.pruefe_stoerung_filter(s.get(), nullptr, nullptr));
+    a.fsuchtext = CQString("1");
+    EXPECT_FALSE(a.pruefe_stoerung_filter(s.get(), nullptr, nullptr));
+}
+
+// Damage and stage columns: the given record alone, else any of the fault's.
+TEST_F(GasFilter, SucheInSchaedenUndStufen)
+{
+    auto s = stoerung("10.03.2024 12:00:00");
+    CGasSchaden* erster = s->neuer_schaden(true);
+    CGasSchaden* zweiter = s->neuer_schaden(true);
+    ASSERT_TRUE(erster && zweiter);
+    erster->setze_string(e_go_s_kommentar, CQString("Rohrbruch"));
+    zweiter->setze_string(e_go_s_kommentar, CQString("Leck am Zaehler"));
+    CGasVersorgungsstufen* stufe = s->neue_versorgungsstufe(true);
+    ASSERT_NE(stufe, nullptr);
+    stufe->setze_string(e_gv_s_kennung, CQString("ST-7"));
+
+    a.b_filter = true;
+    a.fsuchspalte = e_go_s_kommentar;
+    a.fsuchtext = CQString("leck*");
+    EXPECT_TRUE(a.pruefe_stoerung_filter(s.get(), nullptr, nullptr));
+    EXPECT_FALSE(a.pruefe_stoerung_filter(s.get(), erster, nullptr));
+    EXPECT_TRUE(a.pruefe_stoerung_filter(s.get(), zweiter, nullptr));
+
+    a.fsuchspalte = e_gv_s_kennung;
+    a.fsuchtext = CQString("st-?");
+    EXPECT_TRUE(a.pruefe_stoerung_filter(s.get(), nullptr, nullptr));
+    EXPECT_TRUE(a.pruefe_stoerung_filter(s.get(), nullptr, stufe));
+    a.fsuchtext = CQString("x*");
+    EXPECT_FALSE(a.pruefe_stoerung_filter(s.get(), nullptr, nullptr));
 }
 
 TEST_F(GasFilter, NetzSuche)
@@ -406,7 +478,8 @@ TEST_F(GasFilter, SummeEinerNetzspalte)
     CGasNetze::loesche_alle();
 }
 
-// Evaluation 0 with quarters and one chosen stage: one row per quarter.
+// Evaluation 0 with quarters and stage 2 chosen: the stage list for 2 holds
+// class 2 and medium pressure (12) beside it, so 2 x 4 rows.
 TEST_F(GasFilter, LeereZeilenNurImNetz)
 {
     a.auswertespg = 2;
@@ -420,16 +493,18 @@ TEST_F(GasFilter, LeereZeilenNurImNetz)
 
     a.aktuelle_auswertung = 0;
     a.fuelle_leere_zeilen(kOffen, kOffen, 0, false);
-    ASSERT_EQ(a.fwerte.size(), 4u);
-    int periode = 1;
+    ASSERT_EQ(a.fwerte.size(), 8u);
+    std::map<std::pair<int, int>, int> gesehen;
     for (const auto& [k, werte] : a.fwerte) {
-        EXPECT_EQ(k.fperiode, periode++);
-        EXPECT_EQ(k.fdruckstufe, 2);
+        ++gesehen[{k.fdruckstufe, k.fperiode}];
+        EXPECT_EQ(k.fjahr, 2024);
         for (double w : werte) EXPECT_EQ(w, 99999999.0);
     }
+    for (int stufe : {2, 12})
+        for (int periode = 1; periode <= 4; ++periode) EXPECT_EQ((gesehen[{stufe, periode}]), 1) << stufe << " " << periode;
     // A second call finds every row.
     a.fuelle_leere_zeilen(kOffen, kOffen, 0, false);
-    EXPECT_EQ(a.fwerte.size(), 4u);
+    EXPECT_EQ(a.fwerte.size(), 8u);
 }
 
 }  // namespace

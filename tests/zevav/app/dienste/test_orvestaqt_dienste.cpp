@@ -715,6 +715,7 @@ std::vector<SDienst> globale_haken()
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(9)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(9)); }},
         {"gas/gas_formular_dienste.h", "aktiviere_gas_auswertungsschnittstelle", [] { return ist_gas_auswertungsschnittstelle_registriert(); }},
         {"gas/evaluations/cgasawinterface.h", "FGasAutoAuswertung", [] { return static_cast<bool>(gib_gas_auto_auswertung()); }},
+        {"gas/gas_formular_dienste.h", "FGasBefehl(auswertungen)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::auswertungen)); }},
     };
 }
 
