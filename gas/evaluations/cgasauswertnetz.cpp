@@ -17,7 +17,7 @@
 
 #include <set>
 
-ORV_KLASSE_DEF(CGasAuswertNetz, CGasAuswertungen)
+ORV_KLASSE_DEF(CGasAuswertNetz, CGasAuswertNetzBasis)
 
 using namespace gas_netzzellen;
 
@@ -75,7 +75,7 @@ QVector<CBasisAuswertungen::Ergebnis> netz_spalten(bool oesterreich, unsigned ku
 
 }  // namespace
 
-CGasAuswertNetz::CGasAuswertNetz(QObject* parent, const CQString& name) : CGasAuswertungen(parent, name)
+CGasAuswertNetz::CGasAuswertNetz(QObject* parent, const CQString& name) : CGasAuswertNetzBasis(parent, name)
 {
     setze_auswertungsnummer(NUMMER);
     const bool oesterreich = ist_oesterreich_variante();
@@ -88,31 +88,12 @@ CGasAuswertNetz::CGasAuswertNetz(QObject* parent, const CQString& name) : CGasAu
         if (ist_plausi_klasse_aktiv(1)) ergall.append({fstatusspalten_start + 1, false});
     }
     erg_all = ergall.size();
-    baue_aktive_varianten();
-
-    loesche_auswahl_zwei();
-    for (int id : {0, 3}) setze_auswahl_zwei(CGasmisc::gib_settingtext(id), false, id, 0, CQString(), CQString());
-    loesche_auswahl();
-    for (int id : {2, 1, 5}) setze_auswahl(CGasmisc::gib_variablentitel(id), false, id, 0, CQString(), CQString());
-    if (druckstufen) setze_auswahl(CGasmisc::gib_variablentitel(4), true, 4, 0, CQString(), CQString());
-    loesche_zaehler();
-    num_of_colums = 0;
-    num_of_rows = 0;
-    start_summe_col = var_col;
+    baue_auswahl(druckstufen);
 }
 
 CGasAuswertNetz::~CGasAuswertNetz() = default;
 
-bool CGasAuswertNetz::auswerten(int*)
-{
-    const bool seq = ist_filter_kennung_gewaehlt(0);
-    // No sums over the steps of a sequence.
-    b_summiere = !seq;
-    CGasAuswertSchluessel vorlage;
-    ffiltersatz = baue_schluesselvorlage(vorlage, seq);
-    baue_spalten();
-    return berechne_ergebnis(seq);
-}
+bool CGasAuswertNetz::auswerten(int*) { return berechne_ergebnis(bereite_lauf_vor()); }
 
 bool CGasAuswertNetz::berechne_ergebnis(bool seq)
 {
@@ -122,6 +103,7 @@ bool CGasAuswertNetz::berechne_ergebnis(bool seq)
     num_of_rows = 0;
     if (seq) fuelle_leere_zeilen(nicht_gesetzt, nicht_gesetzt, nicht_gesetzt, true);
 
+    CZeilensammler sammler(fzellen);
     for (CGasNetz* netz : CGasNetze::gib_netzliste()) {
         if (fabbruch) break;
         bool zaehlt = false;
@@ -138,7 +120,7 @@ bool CGasAuswertNetz::berechne_ergebnis(bool seq)
             }
         }
         if (seq) k.fzeilennr = gib_zeilennummer(k);
-        fuege_in_zeilen(fzellen, k, netz_zellen(*netz, erg_typ, je_netz));
+        sammler.fuege_hinzu(k, netz_zellen(*netz, erg_typ, je_netz));
     }
     if (erg_typ.contains(822)) zaehle_netzbetreiber();
     num_of_rows = static_cast<int>(fzellen.size());
@@ -178,51 +160,6 @@ void CGasAuswertNetz::zaehle_netzbetreiber()
     }
 }
 
-CQString CGasAuswertNetz::gib_spaltentitel_id(unsigned spalten_id)
-{
-    return gas_netzzellen::gib_spaltentitel(aktuelle_auswertung, spalten_id,
-                                            static_cast<unsigned>(fstatusspalten_start));
-}
-
-CQString CGasAuswertNetz::gib_statusspalte_titel(int spalten_id)
-{
-    return gas_netzzellen::gib_statusspalte_titel(static_cast<unsigned>(spalten_id),
-                                                  static_cast<unsigned>(fstatusspalten_start));
-}
-
-CQString CGasAuswertNetz::gib_aktive_ueberschrift(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return CQString("???");
-    return gib_spaltentitel_id(static_cast<unsigned>(erg_typ[i]));
-}
-
-CQString CGasAuswertNetz::gib_ergebnisueberschrift(int i)
-{
-    if (i < 0 || i >= erg_all || i >= ergall.size()) return CQString("???");
-    return gib_spaltentitel_id(static_cast<unsigned>(ergall[i].first));
-}
-
-int CGasAuswertNetz::gib_aktives_format(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return 0;
-    return gib_spaltenformat(static_cast<unsigned>(erg_typ[i]), static_cast<unsigned>(fstatusspalten_start));
-}
-
-CQString CGasAuswertNetz::gib_ergebnisvariable(int i)
-{
-    if (i < 0 || i >= erg_all || i >= ergall.size()) return CQString("???");
-    return gas_netzzellen::gib_spaltentag(static_cast<unsigned>(ergall[i].first),
-                                          static_cast<unsigned>(fstatusspalten_start));
-}
-
-bool CGasAuswertNetz::ist_summierbar(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size() || !b_summiere) return false;
-    return CGasmisc::ist_summierbar(static_cast<unsigned>(erg_typ[i]));
-}
-
-bool CGasAuswertNetz::gib_exportmerker() { return ist_filter_kennung_gewaehlt(3); }
-
 CQString CGasAuswertNetz::lese_konfiguration() { return gib_sv_gas_auswertkonf_netz().gib_qwert(); }
 
 void CGasAuswertNetz::schreibe_konfiguration(CQString text) { gib_sv_gas_auswertkonf_netz().setze_qwert(text); }
@@ -239,14 +176,4 @@ void CGasAuswertNetz::zeige_maske(int zeile)
         return;
     }
     modul->zeige_netz(netz, false);
-}
-
-bool CGasAuswertNetz::erste_zeile() { return liefere_erste_zeile(*this, fzeile); }
-
-bool CGasAuswertNetz::naechste_zeile() { return liefere_naechste_zeile(*this, fzeile); }
-
-bool CGasAuswertNetz::fuelle_zeile()
-{
-    fuelle_werte(*this, fzeile);
-    return true;
 }

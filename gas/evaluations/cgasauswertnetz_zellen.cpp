@@ -16,6 +16,7 @@
 #include "foundation/widgets/czeitvdn.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 namespace gas_netzzellen {
 
@@ -226,6 +227,65 @@ void fuege_in_zeilen(CGasAuswertungen::ZellenMap& zeilen, const CGasAuswertSchlu
         }
     }
     zeilen.emplace(k, zellen);
+}
+
+CZeilensammler::CZeilensammler(CGasAuswertungen::ZellenMap& zeilen) : fzeilen(zeilen)
+{
+    for (auto it = fzeilen.begin(); it != fzeilen.end(); ++it) {
+        const long m = gib_offene_teile(it->first);
+        if (fmuster == -1) fmuster = m;
+        else if (fmuster != m) fmuster = -2;
+        if (fmuster != -2) findex.emplace(&it->first, it);
+    }
+    if (fmuster == -2) findex.clear();
+}
+
+size_t CZeilensammler::SHash::operator()(const CGasAuswertSchluessel* p) const
+{
+    const CGasAuswertSchluessel& k = *p;
+    // The texts and the parts that vary most; equal keys hash equal.
+    return qHash(k.fbetreiber) ^ (qHash(k.fnetznr) * 31u) ^ (qHash(k.ftext) * 131u) ^
+           static_cast<size_t>(k.fdruckstufe * 1009 + k.fjahr * 17 + k.fperiode * 7 + k.fwert2);
+}
+
+bool CZeilensammler::SGleich::operator()(const CGasAuswertSchluessel* pa, const CGasAuswertSchluessel* pb) const
+{
+    const CGasAuswertSchluessel& a = *pa;
+    const CGasAuswertSchluessel& b = *pb;
+    return a.fdruckstufe == b.fdruckstufe && a.fjahr == b.fjahr && a.fperiode == b.fperiode &&
+           a.fstatistikart == b.fstatistikart && a.fwert1 == b.fwert1 && a.fwert2 == b.fwert2 &&
+           a.fwert3 == b.fwert3 && a.fwert4 == b.fwert4 && a.fbetreiber == b.fbetreiber &&
+           a.fnetznr == b.fnetznr && a.ftext == b.ftext;
+}
+
+unsigned CZeilensammler::gib_offene_teile(const CGasAuswertSchluessel& k)
+{
+    const int32_t offen = CGasAuswertSchluessel::kOffen;
+    return (k.fdruckstufe == offen) | (k.fbetreiber.isEmpty() << 1) | (k.fnetznr.isEmpty() << 2) |
+           ((k.fjahr == 0) << 3) | ((k.fperiode == offen) << 4) | ((k.fstatistikart == 0) << 5) |
+           (k.ftext.isEmpty() << 6) | ((k.fwert1 == offen) << 7) | ((k.fwert2 == offen) << 8) |
+           ((k.fwert3 == offen) << 9) | ((k.fwert4 == offen) << 10);
+}
+
+void CZeilensammler::fuege_hinzu(const CGasAuswertSchluessel& k, const std::vector<QVariant>& zellen)
+{
+    const long m = gib_offene_teile(k);
+    if (fmuster == -1 || fmuster == m) {
+        // Same open parts on both sides: passt_zu is equality of the
+        // compared parts; the row number follows from them.
+        fmuster = m;
+        auto gefunden = findex.find(&k);
+        if (gefunden != findex.end()) {
+            fuehre_zellen_zusammen(gefunden->second->second, zellen);
+        } else {
+            auto it = fzeilen.emplace(k, zellen).first;
+            findex.emplace(&it->first, it);
+        }
+        return;
+    }
+    fmuster = -2;
+    findex.clear();
+    fuege_in_zeilen(fzeilen, k, zellen);
 }
 
 CQString gib_statusspalte_titel(unsigned spalten_id, unsigned statusspalten_start)

@@ -8,6 +8,7 @@
 
 #include "gas/evaluations/cgasauswertungen.h"
 
+#include <unordered_map>
 #include <vector>
 
 class CDBTabelle;
@@ -76,6 +77,34 @@ void fuehre_zellen_zusammen(std::vector<QVariant>& zeile, const std::vector<QVar
 // adds a row under k.
 void fuege_in_zeilen(CGasAuswertungen::ZellenMap& zeilen, const CGasAuswertSchluessel& k,
                      const std::vector<QVariant>& zellen);
+
+// The same merge for many records in turn. While every row key leaves the
+// same parts open as k, a row matches k exactly when its compared parts
+// equal k's, so the row is looked up by key; only a key with another open
+// pattern searches the rows from the first.
+class CZeilensammler {
+public:
+    explicit CZeilensammler(CGasAuswertungen::ZellenMap& zeilen);
+    void fuege_hinzu(const CGasAuswertSchluessel& k, const std::vector<QVariant>& zellen);
+    // Bit set of the parts of k that are open (wildcards of passt_zu).
+    static unsigned gib_offene_teile(const CGasAuswertSchluessel& k);
+
+private:
+    struct SHash {
+        size_t operator()(const CGasAuswertSchluessel* k) const;
+    };
+    struct SGleich {
+        // The parts passt_zu compares.
+        bool operator()(const CGasAuswertSchluessel* a, const CGasAuswertSchluessel* b) const;
+    };
+
+    CGasAuswertungen::ZellenMap& fzeilen;
+    // The rows by their compared parts while the pattern is shared; the
+    // keys are those of the map's rows.
+    std::unordered_map<const CGasAuswertSchluessel*, CGasAuswertungen::ZellenMap::iterator, SHash, SGleich> findex;
+    // Open pattern shared by all rows; -1 none yet, -2 mixed.
+    long fmuster = -1;
+};
 
 // Heading of a column id: the evaluation's own from the gas column
 // description, else the catalogue's below the first status column, else

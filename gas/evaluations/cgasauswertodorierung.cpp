@@ -14,7 +14,7 @@
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/widgets/guihilfen.h"
 
-ORV_KLASSE_DEF(CGasAuswertOdorierung, CGasAuswertungen)
+ORV_KLASSE_DEF(CGasAuswertOdorierung, CGasAuswertNetzBasis)
 
 using namespace gas_netzzellen;
 
@@ -46,7 +46,7 @@ const CDBTabelle* odorierung_tabelle()
 
 }  // namespace
 
-CGasAuswertOdorierung::CGasAuswertOdorierung(QObject* parent, const CQString& name) : CGasAuswertungen(parent, name)
+CGasAuswertOdorierung::CGasAuswertOdorierung(QObject* parent, const CQString& name) : CGasAuswertNetzBasis(parent, name)
 {
     setze_auswertungsnummer(NUMMER);
     ergall = odorierung_spalten();
@@ -56,28 +56,12 @@ CGasAuswertOdorierung::CGasAuswertOdorierung(QObject* parent, const CQString& na
         ergall.append({fstatusspalten_start + 1, true});
         erg_all = ergall.size();
     }
-    baue_aktive_varianten();
-
-    loesche_auswahl_zwei();
-    for (int id : {0, 3}) setze_auswahl_zwei(CGasmisc::gib_settingtext(id), false, id, 0, CQString(), CQString());
-    loesche_auswahl();
-    for (int id : {2, 1, 5}) setze_auswahl(CGasmisc::gib_variablentitel(id), false, id, 0, CQString(), CQString());
-    loesche_zaehler();
-    num_of_colums = 0;
-    num_of_rows = 0;
+    baue_auswahl(false);
 }
 
 CGasAuswertOdorierung::~CGasAuswertOdorierung() = default;
 
-bool CGasAuswertOdorierung::auswerten(int*)
-{
-    const bool seq = ist_filter_kennung_gewaehlt(0);
-    b_summiere = !seq;
-    CGasAuswertSchluessel vorlage;
-    ffiltersatz = baue_schluesselvorlage(vorlage, seq);
-    baue_spalten();
-    return berechne_ergebnis(seq);
-}
+bool CGasAuswertOdorierung::auswerten(int*) { return berechne_ergebnis(bereite_lauf_vor()); }
 
 bool CGasAuswertOdorierung::berechne_ergebnis(bool seq)
 {
@@ -86,6 +70,7 @@ bool CGasAuswertOdorierung::berechne_ergebnis(bool seq)
     fzellen.clear();
     fzeile = fzellen.end();
     num_of_rows = 0;
+    CZeilensammler sammler(fzellen);
     for (COdorierung* odorierung : COdorierungen::gib_alle()) {
         if (fabbruch) break;
         bool zaehlt = false;
@@ -93,59 +78,13 @@ bool CGasAuswertOdorierung::berechne_ergebnis(bool seq)
         k = gib_satz_zeilenschluessel(k, odorierung, zaehlt);
         if (!zaehlt) continue;
         if (seq) k.fzeilennr = gib_zeilennummer(k);
-        fuege_in_zeilen(fzellen, k,
-                        odorierung_zellen(*odorierung, erg_typ, static_cast<unsigned>(fstatusspalten_start),
-                                          je_netz, tabelle));
+        sammler.fuege_hinzu(k, odorierung_zellen(*odorierung, erg_typ,
+                                                 static_cast<unsigned>(fstatusspalten_start), je_netz, tabelle));
     }
     num_of_rows = static_cast<int>(fzellen.size());
     fzeile = fzellen.end();
     return true;
 }
-
-CQString CGasAuswertOdorierung::gib_spaltentitel_id(unsigned spalten_id)
-{
-    return gas_netzzellen::gib_spaltentitel(aktuelle_auswertung, spalten_id,
-                                            static_cast<unsigned>(fstatusspalten_start));
-}
-
-CQString CGasAuswertOdorierung::gib_statusspalte_titel(int spalten_id)
-{
-    return gas_netzzellen::gib_statusspalte_titel(static_cast<unsigned>(spalten_id),
-                                                  static_cast<unsigned>(fstatusspalten_start));
-}
-
-CQString CGasAuswertOdorierung::gib_aktive_ueberschrift(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return CQString("???");
-    return gib_spaltentitel_id(static_cast<unsigned>(erg_typ[i]));
-}
-
-CQString CGasAuswertOdorierung::gib_ergebnisueberschrift(int i)
-{
-    if (i < 0 || i >= erg_all || i >= ergall.size()) return CQString("???");
-    return gib_spaltentitel_id(static_cast<unsigned>(ergall[i].first));
-}
-
-int CGasAuswertOdorierung::gib_aktives_format(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return 0;
-    return gib_spaltenformat(static_cast<unsigned>(erg_typ[i]), static_cast<unsigned>(fstatusspalten_start));
-}
-
-CQString CGasAuswertOdorierung::gib_ergebnisvariable(int i)
-{
-    if (i < 0 || i >= erg_all || i >= ergall.size()) return CQString("???");
-    return gas_netzzellen::gib_spaltentag(static_cast<unsigned>(ergall[i].first),
-                                          static_cast<unsigned>(fstatusspalten_start));
-}
-
-bool CGasAuswertOdorierung::ist_summierbar(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size() || !b_summiere) return false;
-    return CGasmisc::ist_summierbar(static_cast<unsigned>(erg_typ[i]));
-}
-
-bool CGasAuswertOdorierung::gib_exportmerker() { return ist_filter_kennung_gewaehlt(3); }
 
 CQString CGasAuswertOdorierung::lese_konfiguration() { return gib_sv_gas_auswertkonf_odorierung().gib_qwert(); }
 
@@ -175,14 +114,4 @@ void CGasAuswertOdorierung::zeige_maske(int zeile)
         return;
     }
     modul->zeige_odorierung(odorierung, false);
-}
-
-bool CGasAuswertOdorierung::erste_zeile() { return liefere_erste_zeile(*this, fzeile); }
-
-bool CGasAuswertOdorierung::naechste_zeile() { return liefere_naechste_zeile(*this, fzeile); }
-
-bool CGasAuswertOdorierung::fuelle_zeile()
-{
-    fuelle_werte(*this, fzeile);
-    return true;
 }

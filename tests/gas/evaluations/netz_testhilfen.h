@@ -4,6 +4,7 @@
 // them, all removed again after each test.
 #pragma once
 
+#include "gas/evaluations/cgasauswertungen.h"
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasnetze.h"
@@ -16,11 +17,13 @@
 #include "tests/gas/model/gas_testzugriff.h"
 #include "tests/support/testhilfen.h"
 
+#include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqstringsteuer.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -31,6 +34,8 @@ protected:
     void SetUp() override
     {
         ImTempVerzeichnis::SetUp();
+        fmodus = CSessionVars::gib_instanz().gib_modus();
+        CSessionVars::gib_instanz().setze_modus_wert(1);
         fversion = gib_ovmisc_kundenversion();
         setze_kundenversion(11);
         fplausi = gib_sv_gas_plausi_classes().gib_qwert();
@@ -49,6 +54,7 @@ protected:
         gib_sv_gas_plausi_classes().setze_qwert(fplausi);
         gib_sv_gas_druckstufe().setze_wert(fdruckstufe);
         setze_kundenversion(fversion);
+        CSessionVars::gib_instanz().setze_modus_wert(fmodus);
         ImTempVerzeichnis::TearDown();
     }
 
@@ -75,8 +81,25 @@ protected:
     std::vector<CGasStoerung*> fvorher;
     std::vector<std::unique_ptr<CGasStoerung>> fstoerungen;
     unsigned fversion = 0;
+    int fmodus = 0;
     CQString fplausi;
     EBool fdruckstufe = E_JA;
 };
+
+// Every delivered row's values of a computed evaluation.
+inline std::vector<QVector<QVariant>> gelieferte_zeilen(CGasAuswertungen& a)
+{
+    std::vector<QVector<QVariant>> ergebnis;
+    if (a.gib_anzahl_zeilen() <= 0) return ergebnis;
+    for (bool weiter = a.erste_zeile(); weiter; weiter = a.naechste_zeile()) ergebnis.push_back(a.value_vector);
+    return ergebnis;
+}
+
+// Shows exactly the offered columns with these ids.
+inline void zeige_nur(CGasAuswertungen& a, std::initializer_list<int> ids)
+{
+    for (auto& e : a.ergall) e.second = std::find(ids.begin(), ids.end(), e.first) != ids.end();
+    a.baue_aktive_varianten();
+}
 
 }  // namespace orvesta::test

@@ -5,6 +5,8 @@
 #include "tests/gas/evaluations/netz_testhilfen.h"
 
 #include "foundation/db/cdbdatenstruktur.h"
+#include "foundation/steuer/cqfehler.h"
+#include "gas/plausi/gas_plausi.h"
 
 using namespace orvesta::test;
 using namespace gas_netzzellen;
@@ -71,6 +73,30 @@ TEST_F(NetzZellenTest, PerNetColumnsOnlyWhenRowsArePerNet)
     // A status column of rows over several nets runs no check.
     EXPECT_EQ(zelle(n, netz_statusspalten_start, false), QVariant(QString()));
     EXPECT_EQ(zelle(n, netz_statusspalten_start + 2, true), QVariant(QString()));
+}
+
+TEST_F(NetzZellenTest, CaptureSchemeNeitherANorBEndsTheRun)
+{
+    CGasNetz& n = netz(1, "9870001", "001", 2024);
+    n.setze_erfassungsmodus(7);
+    EXPECT_THROW(zelle(n, e_gn_i_schema, true), CQFehler);
+    // Not read for rows over several nets.
+    EXPECT_EQ(zelle(n, e_gn_i_schema, false), QVariant(QString()));
+}
+
+TEST_F(NetzZellenTest, DvgwCheckColumnsAgree)
+{
+    CGasNetz& n = netz(1, "9870001", "001", 2024);
+    CQString text;
+    const bool fehler = plausi_dvgw_netz(n, text);
+    EXPECT_EQ(zelle(n, 827, false), QVariant(fehler ? 1 : 0));
+    EXPECT_EQ(zelle(n, netz_statusspalten_start + 1, true).toString(), QString(fehler ? "Fehler" : "ok"));
+    if (fehler) {
+        EXPECT_EQ(zelle(n, 828, true).toString(), bereinige_pruefungstext(text));
+        EXPECT_FALSE(zelle(n, 828, true).toString().endsWith(QStringLiteral("\\n\\n")));
+    }
+    // The message only in per-net rows.
+    EXPECT_EQ(zelle(n, 828, false), QVariant(QString()));
 }
 
 TEST_F(NetzZellenTest, FieldValuesRawAndPipelineSum)
@@ -173,4 +199,33 @@ TEST_F(NetzZellenTest, OdorisationCellsByDataType)
     EXPECT_EQ(odorierung_zelle(*o, e_gno_r_id, status, true, tabelle), QVariant(o->gib_id()));
     EXPECT_EQ(odorierung_zelle(*o, e_gno_b_lock, status, true, tabelle), QVariant(QString()));
     EXPECT_EQ(odorierung_zelle(*o, status + 1, status, false, tabelle), QVariant(QString()));
+}
+
+TEST(NetzZellen, CollectorMatchesTheSearchingMerge)
+{
+    // Keys of one open pattern, repeated, then a key open in the operator
+    // that must go to the first matching row as the search does.
+    std::vector<CGasAuswertSchluessel> schluessel;
+    for (int i = 0; i < 40; ++i) {
+        CGasAuswertSchluessel k;
+        k.fbetreiber = CQString(QString::number(i % 7));
+        k.fjahr = 2020 + i % 3;
+        k.fdruckstufe = i % 2;
+        schluessel.push_back(k);
+    }
+    CGasAuswertSchluessel offen;
+    offen.fjahr = 2021;
+    schluessel.push_back(offen);
+    schluessel.push_back(schluessel.front());
+
+    CGasAuswertungen::ZellenMap gesucht, gesammelt;
+    CZeilensammler sammler(gesammelt);
+    int n = 0;
+    for (const CGasAuswertSchluessel& k : schluessel) {
+        const std::vector<QVariant> zellen{QVariant(++n), QVariant(1.5)};
+        fuege_in_zeilen(gesucht, k, zellen);
+        sammler.fuege_hinzu(k, zellen);
+    }
+    ASSERT_EQ(gesammelt.size(), gesucht.size());
+    EXPECT_TRUE(gesammelt == gesucht);
 }

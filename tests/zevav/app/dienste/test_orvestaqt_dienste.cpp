@@ -708,6 +708,8 @@ std::vector<SDienst> globale_haken()
         {"gas/gas_formular_dienste.h", "FGasKurzmeldungFormular", [] { return static_cast<bool>(gib_gas_kurzmeldungformular()); }},
         {"gas/forms/gas_seiten.h", "FGasAnlagendetail", [] { return static_cast<bool>(gib_gas_anlagendetail(EGasAnlagendetail::druckregel)); }},
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(1)); }},
+        {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(0)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(0)); }},
+        {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(10)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(10)); }},
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(5)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(5)); }},
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(6)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(6)); }},
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(7)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(7)); }},
