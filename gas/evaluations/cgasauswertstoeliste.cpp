@@ -23,6 +23,9 @@
 #include "gas/model/gas_bezeichner.h"
 #include "gas/model/gas_plausi_dienste.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+
 #include <cmath>
 
 ORV_KLASSE_DEF(CGasAuswertStoeliste, CGasAuswertungen)
@@ -155,10 +158,10 @@ void CGasAuswertStoeliste::registriere_filter()
         setze_auswahl_zwei(CQString(tr_s("Krit. Meldungen")), false, 83, 4, CQString(tr_s("nur")), CQString());
         fuege_filtereintrag_an(CQString(tr_s("Unkrit. Meldungen")), 83);
         fuege_filtereintrag_an(CQString(tr_s("Krit. M.>30 Min.")), 83);
-        setze_auswahl_zwei(CQString(), false, 97, 23, CQString(tr_s("nur Ereignis")), CQString());
-        setze_auswahl_zwei(CQString(), false, 98, 24, CQString(tr_s("nur Störungsort")), CQString());
+        registriere_katalogfilter(97, "Unfallart", CQString(tr_s("nur Ereignis")));
+        registriere_katalogfilter(98, "Stoerungsort", CQString(tr_s("nur Störungsort")));
     }
-    setze_auswahl_zwei(CQString(), false, 87, 18, CQString(tr_s("nur Meldung")), CQString());
+    registriere_katalogfilter(87, "Meldungsinhalt", CQString(tr_s("nur Meldung")));
     if (!a) {
         setze_auswahl_zwei(CQString(tr_s("  mit Höhere Gewalt  ")), true, 51, 3, CQString(), CQString());
         setze_filterwert(CQString(tr_s("ohne Höhere Gewalt")), false, 51);
@@ -186,6 +189,16 @@ void CGasAuswertStoeliste::registriere_filter()
     setze_auswahl_zwei(CQString(tr_s("Störungsbeginn")), false, 44, 7, CQString(), CQString());
     setze_auswahl_zwei(CQString(tr_s("von")), false, 45, 9, CQString(), CQString());
     setze_auswahl_zwei(CQString(tr_s("bis")), false, 46, 9, CQString(), CQString());
+}
+
+// A choice among the short texts of a key catalogue; the record filter turns
+// the chosen text back into its code.
+void CGasAuswertStoeliste::registriere_katalogfilter(int kennung, const char* katalog, const CQString& label)
+{
+    const CGasInfoBasis* k = CGasInfoBasis::finde_katalog(CQString(katalog));
+    const auto eintraege = k ? k->gib_eintraege2(false) : decltype(k->gib_eintraege2(false)){};
+    setze_auswahl_zwei(eintraege.empty() ? CQString() : eintraege.front().second, false, kennung, 4, label, CQString());
+    for (size_t i = 1; i < eintraege.size(); ++i) fuege_filtereintrag_an(eintraege[i].second, kennung);
 }
 
 void CGasAuswertStoeliste::registriere_gruppierungen()
@@ -409,9 +422,10 @@ bool CGasAuswertStoeliste::auswerten(int*)
     baue_spalten();
     fzellen.clear();
     num_of_rows = 0;
-    fdatentypen.clear();
-    for (int i = 0; i < erg_col && i < erg_typ.size(); ++i)
-        fdatentypen.push_back(erg_typ[i] < 820 ? CGasmisc::gib_db_datentyp(erg_typ[i]) : 0);
+    baue_spalteninfo();
+    const bool nur_gvu = unterbrechung == tr_s("nur GVU");
+    const bool nur_stochastisch = unterbrechung == tr_s("nur stochastisch");
+    const bool nur_stoch_vu = unterbrechung == tr_s("nur stoch. VU");
 
     CGasDatenbankZugriff* db = gib_gas_datenbank_zugriff();
     for (CGasStoerung* st : CGasStoerung::geladene_stoerungen()) {
@@ -428,7 +442,9 @@ bool CGasAuswertStoeliste::auswerten(int*)
             const CQString fehler = db->read_from_db(*st);
             if (!fehler.isEmpty()) {
                 CQCat::gib_instanz()->error(fehler);
-                zeige_protokollfenster();
+                // The run is on the worker thread: the window opens on the GUI thread.
+                if (QCoreApplication* app = QCoreApplication::instance())
+                    QMetaObject::invokeMethod(app, [] { zeige_protokollfenster(); }, Qt::QueuedConnection);
                 continue;
             }
         }
@@ -437,9 +453,9 @@ bool CGasAuswertStoeliste::auswerten(int*)
         if (bna == 2 && st->gib_bool(e_gs_b_BNArelevant)) continue;
         if (dvgw == 1 && !st->gib_bool(e_gs_b_DVGWrelevant)) continue;
         if (dvgw == 2 && st->gib_bool(e_gs_b_DVGWrelevant)) continue;
-        if (unterbrechung == tr_s("nur GVU") && !beginnt_mit_g(*st)) continue;
-        if (unterbrechung == tr_s("nur stochastisch") && beginnt_mit_g(*st)) continue;
-        if (unterbrechung == tr_s("nur stoch. VU")) {
+        if (nur_gvu && !beginnt_mit_g(*st)) continue;
+        if (nur_stochastisch && beginnt_mit_g(*st)) continue;
+        if (nur_stoch_vu) {
             const bool vu = (netz && st->ist_erfassungsmodus_a()) || !st->gib_versorgungsstufen().empty();
             if (beginnt_mit_g(*st) || !vu) continue;
         }
@@ -449,35 +465,60 @@ bool CGasAuswertStoeliste::auswerten(int*)
         if (!mit_hg && st->ist_hoehere_gewalt()) continue;
         if (filter && !pruefe_stoerung_filter(st, nullptr, nullptr)) continue;
         if (zeitart != 0) zeile.fperiode = gib_periode(zeitart, st->gib_zeit(e_gs_v_ta));
-        fzellen[zeile] = bilde_zellen(*st);
+        fzellen.insert_or_assign(zeile, bilde_zellen(*st));
     }
     num_of_rows = static_cast<int>(fzellen.size());
     return true;
 }
 
+void CGasAuswertStoeliste::baue_spalteninfo()
+{
+    fspalteninfo.clear();
+    for (int i = 0; i < erg_col && i < erg_typ.size(); ++i) {
+        SSpalte info;
+        info.spalte = erg_typ[i];
+        info.format = gib_gas_stoeliste_format(info.spalte);
+        info.textspalte = info.spalte > 820 && info.spalte < fstatusspalte &&
+                          CGasmisc::ist_textspalte(static_cast<unsigned>(info.spalte));
+        info.code_spalte =
+            info.textspalte ? info.spalte - static_cast<int>(CGasmisc::textspalten_versatz) : info.spalte;
+        info.klasse = info.spalte >= fstatusspalte ? static_cast<int>(CGasmisc::klasse_statistik)
+                                                   : CGasmisc::gib_spaltenklasse(info.code_spalte);
+        info.datentyp = info.spalte < 820 ? CGasmisc::gib_db_datentyp(info.spalte) : 0;
+        if (info.textspalte && info.code_spalte != e_gs_s_a && info.code_spalte != e_gs_s_uus &&
+            info.code_spalte != e_gs_s_uar) {
+            CGasStoerung leer;
+            info.katalog = CGasInfoBasis::finde_katalog(
+                katalog_zu(info.code_spalte, leer, fbedingungen.oesterreich, fbedingungen.kundenversion));
+        }
+        if (info.spalte == e_gs_s_meld_inhalt) info.katalog = CGasInfoBasis::finde_katalog(CQString("Meldungsinhalt"));
+        fspalteninfo.push_back(info);
+    }
+}
+
 std::vector<QVariant> CGasAuswertStoeliste::bilde_zellen(CGasStoerung& st)
 {
-    if (static_cast<int>(fdatentypen.size()) != erg_col) {
-        fdatentypen.clear();
-        for (int i = 0; i < erg_col && i < erg_typ.size(); ++i)
-            fdatentypen.push_back(erg_typ[i] < 820 ? CGasmisc::gib_db_datentyp(erg_typ[i]) : 0);
-    }
+    if (static_cast<int>(fspalteninfo.size()) != erg_col) baue_spalteninfo();
     std::vector<QVariant> zellen;
-    zellen.reserve(static_cast<size_t>(erg_col));
-    for (int i = 0; i < erg_col && i < erg_typ.size(); ++i) zellen.push_back(bilde_zelle(erg_typ[i], fdatentypen[i], st));
+    zellen.reserve(fspalteninfo.size());
+    for (const SSpalte& info : fspalteninfo) zellen.push_back(bilde_zelle(info, st));
     return zellen;
 }
 
-QVariant CGasAuswertStoeliste::bilde_zelle(int spalte, int datentyp, CGasStoerung& st)
+QVariant CGasAuswertStoeliste::bilde_zelle(const SSpalte& info, CGasStoerung& st)
 {
-    const int format = gib_gas_stoeliste_format(spalte);
-    QVariant zelle = (format == -1 || format == -2) ? QVariant(QString()) : QVariant();
+    const int spalte = info.spalte;
+    const int datentyp = info.datentyp;
+    QVariant zelle = (info.format == -1 || info.format == -2) ? QVariant(QString()) : QVariant();
     const bool a = fbedingungen.oesterreich;
     const unsigned kv = fbedingungen.kundenversion;
-    const int klasse = spalte >= fstatusspalte ? static_cast<int>(CGasmisc::klasse_statistik)
-                                               : CGasmisc::gib_spaltenklasse(spalte);
-    const bool textspalte = spalte > 820 && CGasmisc::ist_textspalte(static_cast<unsigned>(spalte));
-    const int code_spalte = textspalte ? spalte - static_cast<int>(CGasmisc::textspalten_versatz) : spalte;
+    const int klasse = info.klasse;
+    const bool textspalte = info.textspalte;
+    const int code_spalte = info.code_spalte;
+    auto text_aus = [&](const CQString& code) {
+        if (info.katalog) return QVariant(QString(info.katalog->gib_text4_zu_text1(code)));
+        return katalogtext(katalog_zu(code_spalte, st, a, kv), code);
+    };
 
     if (spalte >= fstatusspalte) {
         const SGasPlausiDienste& dienste = gib_gas_plausi_dienste();
@@ -487,7 +528,8 @@ QVariant CGasAuswertStoeliste::bilde_zelle(int spalte, int datentyp, CGasStoerun
         dienste.plausibilisiere(st, ergebnisse, text, false);
         const auto it = ergebnisse.find(spalte - fstatusspalte);
         if (it == ergebnisse.end()) return QVariant(QString());
-        return QVariant(QString(gib_gas_status_text(it->second == 0)));
+        // 1: the class passed.
+        return QVariant(QString(gib_gas_status_text(it->second != 0)));
     }
     if (spalte == CGasmisc::evall_evuname)
         return QVariant(QString(CGasNetzBetreiberData::gib_netzbetreibername(st.gib_evunummer())));
@@ -502,14 +544,14 @@ QVariant CGasAuswertStoeliste::bilde_zelle(int spalte, int datentyp, CGasStoerun
         return zelle;
     }
     if (textspalte) {
-        if (CGasmisc::gib_spaltenklasse(code_spalte) == CGasmisc::klasse_schaeden) {
+        if (klasse == CGasmisc::klasse_schaeden) {
             CGasSchaden* schaden = st.gib_ersten_schaden();
             if (!schaden) return zelle;
             CQString code = schaden->gib_string(code_spalte);
             if (code_spalte == e_go_s_su && kv == 24) code = ursache_aus_anlass(st.gib_string(e_gs_s_a));
-            return katalogtext(katalog_zu(code_spalte, st, a, kv), code);
+            return text_aus(code);
         }
-        return katalogtext(katalog_zu(code_spalte, st, a, kv), st.gib_string(code_spalte));
+        return text_aus(st.gib_string(code_spalte));
     }
     if (klasse == CGasmisc::klasse_schaeden) {
         CGasSchaden* schaden = st.gib_ersten_schaden();
@@ -533,7 +575,7 @@ QVariant CGasAuswertStoeliste::bilde_zelle(int spalte, int datentyp, CGasStoerun
     case e_gs_v_erstelldatum: return zeitwert(st.gib_erstelldatum());
     case e_gs_v_aktuelldatum: return zeitwert(st.gib_aktuelldatum());
     case e_gs_s_meld_art: return QVariant(QString(st.gib_string(e_gs_s_meld_art)));
-    case e_gs_s_meld_inhalt: return katalogtext(CQString("Meldungsinhalt"), st.gib_string(e_gs_s_meld_inhalt));
+    case e_gs_s_meld_inhalt: return text_aus(st.gib_string(e_gs_s_meld_inhalt));
     case e_gs_x_kommentar: return QVariant(QString(gib_gas_kommentar_einzeilig(st.gib_kommentar())));
     case CGasmisc::evall_meldungstext: return QVariant(QString(gib_gas_kommentarblock(st.gib_kommentar(), 0)));
     case CGasmisc::evall_bemerkung: return QVariant(QString(gib_gas_kommentarblock(st.gib_kommentar(), 1)));

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CDBTabelle;
+class CGasInfoBasis;
 
 class CGasAuswertStoeliste : public CGasAuswertungen, public CGasAuswertListenaktionen {
     Q_OBJECT
@@ -38,7 +39,8 @@ public:
     CQString gib_text_loeschen() override { return CGasAuswertListenaktionen::gib_text_loeschen(); }
     CQString gib_tipp_loeschen() override { return CGasAuswertListenaktionen::gib_text_loeschen(); }
     bool mit_loeschen() override { return true; }
-    bool gib_exportmerker() override { return false; }
+    // No column is summed: the list shows no totals row.
+    bool ist_summierbar(int) override { return false; }
     bool erste_zeile() override;
     bool naechste_zeile() override;
     bool fuelle_zeile() override;
@@ -62,8 +64,20 @@ public:
 private:
     void registriere_filter();
     void registriere_gruppierungen();
-    QVariant bilde_zelle(int spalte, int datentyp, CGasStoerung& stoerung);
-    std::vector<int> fdatentypen;
+    void registriere_katalogfilter(int kennung, const char* katalog, const CQString& label);
+    // What a shown column needs per cell, worked out once per run.
+    struct SSpalte {
+        int spalte = 0;
+        int datentyp = 0;
+        int format = -1;
+        int klasse = 0;
+        bool textspalte = false;
+        int code_spalte = 0;
+        CGasInfoBasis* katalog = nullptr;  // null: chosen per fault
+    };
+    void baue_spalteninfo();
+    QVariant bilde_zelle(const SSpalte& info, CGasStoerung& stoerung);
+    std::vector<SSpalte> fspalteninfo;
     CQString gib_zellentext(int zeile, int spalte);
 
     ZellenMap::iterator fzellenzeiger = fzellen.end();

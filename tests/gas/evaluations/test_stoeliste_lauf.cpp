@@ -2,15 +2,20 @@
 // row order, the list's own filters, configuration by mode, title and the
 // deletion of marked rows.
 #include "gas/evaluations/cgasauswertstoeliste.h"
+#include "gas/evaluations/gas_auswertung_fabrik.h"
+#include "gas/evaluations/gas_stoerungsliste_registrierung.h"
+#include "gas/gas_formular_dienste.h"
 
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/czeitvdn.h"
+#include "gas/model/cgasinfobasis.h"
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasnetze.h"
 #include "gas/model/cgasschluessel.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"
+#include "gas/model/gas_plausi_dienste.h"
 #include "gas/model/registrierung_gas.h"
 #include "tests/evaluations/kundenversion_testhilfe.h"
 #include "tests/gas/model/gas_testzugriff.h"
@@ -271,4 +276,146 @@ TEST_F(GasStoeliste, DeleteMarkedRowsWithLockAndRights)
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_EQ(meldungen[0], QStringLiteral("2 Fehler beim Löschen der Gas-Störungen"));
     setze_gas_listenaktionen_anbindung({});
+}
+
+// Critical message content "1"; report at 10:00:00, forwarded after 30:59
+// (30 whole minutes: dropped), after 31:00 (kept), without forwarding time
+// (kept, the time cannot be determined); content "5" is not critical.
+TEST_F(GasStoeliste, CriticalMessagesOverThirtyMinutes)
+{
+    const struct {
+        const char* nummer;
+        const char* inhalt;
+        const char* weiter;
+    } faelle[] = {
+        {"1", "1", "10.03.2024 10:30:59"},
+        {"2", "1", "10.03.2024 10:31:00"},
+        {"3", "1", nullptr},
+        {"4", "5", "10.03.2024 11:00:00"},
+    };
+    for (const auto& f : faelle) {
+        CGasStoerung* s = lege_an({"00001", f.nummer, "S1"});
+        s->setze_string(e_gs_s_meld_inhalt, CQString(f.inhalt));
+        s->setze_zeit(e_gs_v_meld_zeit, CZeitVDN(CQString("10.03.2024 10:00:00")));
+        if (f.weiter) s->setze_zeit(e_gs_v_wl_um2, CZeitVDN(CQString(f.weiter)));
+    }
+    waehle(83, QStringLiteral("Krit. M.>30 Min."));
+    ASSERT_TRUE(fliste->berechne_lokal());
+    std::vector<QString> nummern;
+    for (const QStringList& zeile : zeilen()) nummern.push_back(zeile.value(1));
+    EXPECT_EQ(nummern, (std::vector<QString>{"3", "2"}));
+}
+
+// Two faults under one row key: one row with the later fault's cells.
+TEST_F(GasStoeliste, EqualRowKeysKeepTheLaterFault)
+{
+    lege_an({"00001", "5", "S1"});
+    CGasStoerung* spaeter = lege_an({"00001", "5", "S1"});
+    spaeter->setze_string(e_gs_s_meld_inhalt, CQString("1"));
+    ASSERT_TRUE(fliste->berechne_lokal());
+    const std::vector<QStringList> z = zeilen();
+    ASSERT_EQ(z.size(), 1u);
+    EXPECT_NE(z[0].value(3), QStringLiteral("<fehlende Angabe>"));
+}
+
+TEST_F(GasStoeliste, PressureStageKeyColumnFollowsItsSetting)
+{
+    auto offeriert = [](CGasAuswertStoeliste& l, int kennung) {
+        for (int i = 0; i < l.num_of_variation; ++i)
+            if (static_cast<int>(l.gib_variationskennung(i)) == kennung) return true;
+        return false;
+    };
+    EXPECT_FALSE(offeriert(*fliste, 4));
+    setze_einstellung_wert("/Orvesta/Gas/Druckstufe", true);
+    CGasAuswertStoeliste mit(nullptr, CQString());
+    EXPECT_TRUE(offeriert(mit, 4));
+    EXPECT_TRUE(offeriert(mit, 6));
+}
+
+// Cells of one fault without stages or damages, with a comment of two
+// blocks, the check switches "0100" and a check that passes class 0 and
+// fails class 3.
+TEST_F(GasStoeliste, CellsOfOneFault)
+{
+    CGasStoerung* s = lege_an({"00001", "1", "S1"});
+    s->setze_kommentar(CQString("a\n<Zel-EOB>\nb"));
+    s->setze_string(e_gs_s_keine_plausi, CQString("0100"));
+    const SGasPlausiDienste vorher = gib_gas_plausi_dienste();
+    SGasPlausiDienste pruefung;
+    pruefung.plausibilisiere = [](CGasStoerung&, CGasPlausiErgebnisse& e, QString&, bool) {
+        e[0] = 1;
+        e[3] = 0;
+    };
+    registriere_gas_plausi_dienste(pruefung);
+
+    const std::vector<int> spalten = {e_gs_x_kommentar, CGasmisc::evall_meldungstext, CGasmisc::evall_bemerkung,
+                                      CGasmisc::evall_30minbemerkung, CGasmisc::evall_anzvu, CGasmisc::evall_vbeginn,
+                                      CGasmisc::evall_vdauer, CGasmisc::evall_vdauerh, CGasmisc::evall_vdauermin,
+                                      CGasmisc::evall_ist_plausi_dvgw, CGasmisc::evall_ist_plausi_meldung, 5001, 5004};
+    fliste->erg_typ.clear();
+    for (int sp : spalten) fliste->erg_typ.append(sp);
+    fliste->erg_col = fliste->erg_typ.size();
+    const std::vector<QVariant> z = fliste->bilde_zellen(*s);
+    registriere_gas_plausi_dienste(vorher);
+
+    ASSERT_EQ(z.size(), spalten.size());
+    EXPECT_EQ(z[0].toString(), QStringLiteral("a | b"));
+    EXPECT_EQ(z[1].toString(), QStringLiteral("a"));
+    EXPECT_EQ(z[2].toString(), QStringLiteral("b"));
+    EXPECT_EQ(z[3].toString(), QString());
+    EXPECT_EQ(z[4].toInt(), 0);
+    EXPECT_EQ(z[5].toString(), QString());
+    EXPECT_EQ(z[6].toString(), QString());
+    EXPECT_FALSE(z[7].isValid());
+    EXPECT_FALSE(z[8].isValid());
+    EXPECT_EQ(z[9].toString(), QString(fliste->fsja));
+    EXPECT_EQ(z[10].toString(), QString(fliste->fsnein));
+    EXPECT_EQ(z[11].toString(), QStringLiteral("ok"));
+    EXPECT_EQ(z[12].toString(), QStringLiteral("Fehler"));
+    EXPECT_NE(QString(fliste->fsja), QString(fliste->fsnein));
+}
+
+TEST_F(GasStoeliste, RegisteredMakerBuildsNumberOne)
+{
+    registriere_gas_stoerungsliste();
+    const FGasAuswertungFabrik& fabrik = gib_gas_auswertung_fabrik(1);
+    ASSERT_TRUE(static_cast<bool>(fabrik));
+    std::unique_ptr<CGasAuswertungen> liste(fabrik());
+    ASSERT_NE(dynamic_cast<CGasAuswertStoeliste*>(liste.get()), nullptr);
+    EXPECT_EQ(liste->gib_aktuelle_auswertung(), 1);
+    EXPECT_TRUE(static_cast<bool>(gib_gas_befehl(EGasBefehl::stoerungsliste)));
+    registriere_gas_auswertung(1, nullptr);
+    registriere_gas_befehl(EGasBefehl::stoerungsliste, nullptr);
+}
+
+// The message-content filter offers the catalogue's texts; choosing one
+// keeps the faults with its code.
+TEST_F(GasStoeliste, MessageContentFilterByCatalogueText)
+{
+    const CGasInfoBasis* k = CGasInfoBasis::finde_katalog(CQString("Meldungsinhalt"));
+    ASSERT_NE(k, nullptr);
+    const auto eintraege = k->gib_eintraege2(false);
+    ASSERT_GE(eintraege.size(), 2u);
+    lege_an({"00001", "1", "S1"})->setze_string(e_gs_s_meld_inhalt, eintraege[1].first);
+    lege_an({"00001", "2", "S1"})->setze_string(e_gs_s_meld_inhalt, eintraege[0].first);
+    const int i = filterindex(87);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(fliste->gib_filterliste(i).size(), static_cast<int>(eintraege.size()));
+    waehle(87, QString(eintraege[1].second));
+    ASSERT_TRUE(fliste->berechne_lokal());
+    const std::vector<QStringList> z = zeilen();
+    ASSERT_EQ(z.size(), 1u);
+    EXPECT_EQ(z[0].value(1), QStringLiteral("1"));
+}
+
+// A fault whose details cannot be loaded (no database) is skipped; the run
+// goes on with the next.
+TEST_F(GasStoeliste, FaultWithoutLoadableDetailsIsSkipped)
+{
+    lege_an({"00001", "1", "S1"})->setze_komplett_eingelesen(false);
+    lege_an({"00001", "2", "S1"});
+    ASSERT_TRUE(fliste->berechne_lokal());
+    const std::vector<QStringList> z = zeilen();
+    ASSERT_EQ(z.size(), 1u);
+    EXPECT_EQ(z[0].value(1), QStringLiteral("2"));
 }

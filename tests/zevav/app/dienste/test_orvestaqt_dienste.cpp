@@ -79,6 +79,7 @@
 #include "zevav/evaluations/disqual_regional.h"
 #include "zevav/evaluations/stammdaten_anbindung.h"
 #include "zevav/evaluations/stoeliste_anbindung.h"
+#include "gas/evaluations/cgasauswertlistenaktionen.h"
 #include "zevav/evaluations/stoerungsliste_anbindung.h"
 #include "zevav/model/cdateninterface.h"
 #include "zevav/model/cggdatensaetze.h"
@@ -563,6 +564,8 @@ std::vector<SDienst> dienste()
     ORV_DIENST("zevav/evaluations/stoeliste_anbindung.h", gib_stoeliste_anbindung(), eingabe_hoehere_gewalt),
     ORV_DIENST("zevav/evaluations/stoeliste_anbindung.h", gib_stoeliste_anbindung(), frage),
     ORV_DIENST("zevav/evaluations/stoeliste_anbindung.h", gib_stoeliste_anbindung(), melde),
+    ORV_DIENST("gas/evaluations/cgasauswertlistenaktionen.h", gib_gas_listenaktionen_anbindung(), frage),
+    ORV_DIENST("gas/evaluations/cgasauswertlistenaktionen.h", gib_gas_listenaktionen_anbindung(), melde_fehler),
     // zevav/evaluations/causwertfortliste_anbindung.h
     ORV_DIENST("zevav/evaluations/causwertfortliste_anbindung.h", gib_fortliste_anbindung(), gib_stationsname),
     ORV_DIENST("zevav/evaluations/causwertfortliste_anbindung.h", gib_fortliste_anbindung(), gib_kabeldaten),
@@ -802,6 +805,8 @@ const std::vector<std::pair<std::string, std::string>>& ohne_startregistrierung(
         {"zevav/evaluations/stoerungsliste_anbindung.h:warnung", "leer: die eingebaute Vorgabe"},
         {"zevav/evaluations/stoeliste_anbindung.h:frage", "leer: die eingebaute Vorgabe"},
         {"zevav/evaluations/stoeliste_anbindung.h:melde", "leer: die eingebaute Vorgabe"},
+        {"gas/evaluations/cgasauswertlistenaktionen.h:frage", "leer: die Frage als Box"},
+        {"gas/evaluations/cgasauswertlistenaktionen.h:melde_fehler", "leer: die Meldung als Box"},
     };
     return liste;
 }
@@ -975,6 +980,8 @@ const std::set<std::string>& keine_haken_typen()
         "zevav/entry/unterbrechung_item.h:FUnterbrechungszeile",
         "O2_server_Zevav/web_sitzungen.h:FVerbindung",
         "zevav/evaluations/stoerungsaktionen.h:FindeStoerung",
+        "gas/evaluations/cgasauswertlistenaktionen.h:FindeStoerung",
+        "gas/evaluations/cgasauswertlistenaktionen.h:LoescheStoerung",
         "O2_server_Zevav/auswertungen_fabrik.h:FAuswertungErzeuger",
         "evaluations/auswertungsfabrik.h:FBasisAuswertungErzeuger",
         "zevav/bna/bna_abweichungen.h:BNA_DIFFZEILENSCHREIBER",
