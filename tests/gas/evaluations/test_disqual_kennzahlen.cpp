@@ -340,3 +340,43 @@ TEST_F(DisqualTest, InterruptionRelevanceBySchemeAndVariant)
         EXPECT_EQ(lies_zeilen(d), erwartet);
     }
 }
+
+TEST_F(DisqualTest, FaultStartFilterSetsThePeriod)
+{
+    baue_fixture();
+    ff1->setze_zeit(e_gs_v_ta, zeit(1, 3, 2023, 10));
+    ff2->setze_zeit(e_gs_v_ta, zeit(1, 6, 2023, 8));
+    auto setze_datum = [](CGasAuswertungen& a, unsigned id, const char* text) {
+        const int i = filterindex(a, id);
+        a.setze_filter_gewaehlt(i, true);
+        a.combo_settings_vector[i] = QStringList{QString(text)};
+    };
+    // "von" 1.3.2023: the period runs to 31.12.2023 23:59:59, P = 306 days
+    // - 1 s, F = (365 x 86400 - 1) / (306 x 86400 - 1); KG1 holds f1 (10
+    // consumers, 1500 minutes) against 1000 consumers.
+    {
+        CGasAuswertDisqual d;
+        waehle_alles(d, 2023);
+        waehle_spalten(d, {894, 895});
+        waehle_variationen(d, {5});
+        setze_datum(d, 45, "01.03.2023 00:00:00");
+        ASSERT_TRUE(d.auswerten(nullptr));
+        ASSERT_EQ(d.num_of_rows, 2);
+        ASSERT_TRUE(d.erste_zeile());
+        ASSERT_TRUE(d.naechste_zeile());
+        const double f = (365.0 * 86400 - 1) / (306.0 * 86400 - 1);
+        EXPECT_NEAR(d.value_vector.at(1).toDouble(), 10 * f / 1000, 1e-12);
+        EXPECT_NEAR(d.value_vector.at(2).toDouble(), 1500 * f / 1000, 1e-12);
+    }
+    // A "bis" date alone limits the nets by year, not the period: with
+    // "bis" in 2022 no net of 2023 is left.
+    {
+        CGasAuswertDisqual d;
+        waehle_alles(d, 0);
+        waehle_spalten(d, {894});
+        waehle_variationen(d, {5});
+        setze_datum(d, 46, "31.12.2022 00:00:00");
+        ASSERT_TRUE(d.auswerten(nullptr));
+        EXPECT_EQ(d.num_of_rows, 0);
+    }
+}

@@ -13,7 +13,11 @@
 #include <QDir>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QThread>
 #include <QTimer>
+
+#include <atomic>
+#include <thread>
 
 using namespace orvesta::test;
 
@@ -250,4 +254,28 @@ TEST_F(DvgwTabellenTest, K2OneRowPerCauseAndWarnsOfFaultyFaults)
     const std::vector<QStringList> erwartet{{"001", s1, "Leitungslängen [km]", "4.0000", "6.0000"},
                                             {"001", s1, "Defekte Stemmmuffen", "1.0000", "1.0000"}};
     EXPECT_EQ(lies_zeilen(k2), erwartet);
+}
+
+TEST_F(DvgwTabellenTest, K2WarningFromTheWorkerThreadShowsOnTheGuiThread)
+{
+    CGasNetz& n1 = bnetz(1, "001");
+    CGasStoerung& schlecht = dvgw_stoerung(n1);
+    schlecht.setze_string(e_gs_s_keine_plausi, CQString());
+    schaden(schlecht, "4", "S0A");
+    CGasAuswertDVGW_Alth k2;
+    waehle_alles(k2, kJahr);
+    waehle_spalten(k2, {43});
+    QThread* gezeigt_in = nullptr;
+    beim_zeigen<QMessageBox>([&gezeigt_in](QMessageBox& box) {
+        gezeigt_in = QThread::currentThread();
+        box.accept();
+    });
+    std::atomic<bool> fertig{false};
+    std::thread arbeiter([&] {
+        k2.auswerten(nullptr);
+        fertig = true;
+    });
+    while (!fertig) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    arbeiter.join();
+    EXPECT_EQ(gezeigt_in, QCoreApplication::instance()->thread());
 }
