@@ -3,6 +3,8 @@
 // of K2 with its warning.
 #include "gas/evaluations/cgasauswertdvgw.h"
 
+#include "gas/evaluations/gas_auswertung_fabrik.h"
+#include "gas/evaluations/gas_disqual_registrierung.h"
 #include "gas/model/cgasnetze.h"
 #include "gas/plausi/gas_plausi.h"
 #include "tests/gas/evaluations/dvgw_disqual_testhilfen.h"
@@ -278,4 +280,20 @@ TEST_F(DvgwTabellenTest, K2WarningFromTheWorkerThreadShowsOnTheGuiThread)
     while (!fertig) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     arbeiter.join();
     EXPECT_EQ(gezeigt_in, QCoreApplication::instance()->thread());
+}
+
+TEST_F(DvgwTabellenTest, MakersByNumber)
+{
+    registriere_gas_disqual_und_dvgw();
+    for (int nummer = 5; nummer <= 9; ++nummer) {
+        SCOPED_TRACE(nummer);
+        const FGasAuswertungFabrik& fabrik = gib_gas_auswertung_fabrik(nummer);
+        ASSERT_TRUE(static_cast<bool>(fabrik));
+        std::unique_ptr<CGasAuswertungen> a(fabrik());
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->gib_aktuelle_auswertung(), nummer);
+        EXPECT_EQ(a->parent(), nullptr);
+    }
+    EXPECT_NE(dynamic_cast<CGasAuswertDVGW_Alth*>(std::unique_ptr<CGasAuswertungen>(gib_gas_auswertung_fabrik(7)()).get()),
+              nullptr);
 }
