@@ -117,6 +117,10 @@ TEST_F(DisqualTest, RegistersColumnsFiltersAndVariations)
     EXPECT_EQ(d.ergall.back().first, 907);
     EXPECT_EQ(d.erg_typ, (QVector<int>{885, 886, 887}));
     EXPECT_EQ(d.gib_ergebnisvariable(4), QStringLiteral("evald_uhaefig"));
+    EXPECT_EQ(d.gib_ergebnisueberschrift(0), QStringLiteral("Netzbetreibername"));
+    EXPECT_EQ(d.gib_ergebnisueberschrift(3), QStringLiteral("Tu [min]"));
+    EXPECT_EQ(d.gib_ergebnisueberschrift(5), QStringLiteral("Qu [min/a]"));
+    EXPECT_EQ(d.gib_ergebnisueberschrift(11), QStringLiteral("Anzahl KG2"));
     EXPECT_EQ(d.gib_ergebnisvariable(22), QStringLiteral("???"));
     EXPECT_EQ(d.gib_ergebnisueberschrift(22), QStringLiteral("???"));
     EXPECT_EQ(d.gib_aktive_ueberschrift(1), CGasmisc::gib_spaltentitel(886));
