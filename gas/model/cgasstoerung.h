@@ -450,6 +450,12 @@ public:
     // ---- checks: members the check rules need (group C)
     // ---- entry forms: members the fault form needs (group E)
 
+    // ---- evaluations
+    // A supply interruption to count: in the Austrian variants
+    // e_gs_b_BNArelevant, elsewhere the net is in capture scheme A or the
+    // fault has supply stages.
+    bool ist_vu_relevant() const;
+
 protected:
     // The write-protection switch and the database layer set these.
     void setze_schreibberechtigung_wert(bool b) { fschreibberechtigung = b; }

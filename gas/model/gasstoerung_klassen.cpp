@@ -4,6 +4,7 @@
 
 #include "gas/model/cgasinfobasis.h"
 #include "gas/model/cgasmisc.h"
+#include "gas/model/cgasnetz.h"
 #include "gas/model/cgasschaden.h"
 #include "gas/model/gas_bezeichner.h"
 #include "gas/model/registrierung_gas.h"
@@ -291,3 +292,11 @@ bool CGasStoerung::ist_unfallart_10_relevant() const
 bool CGasStoerung::ist_uo_e() const { return gib_string(e_gs_s_uo) == QLatin1String("E"); }
 bool CGasStoerung::ist_uo_k() const { return gib_string(e_gs_s_uo) == QLatin1String("K"); }
 bool CGasStoerung::ist_uar_e() const { return ist_einer(gib_string(e_gs_s_uar), {"E10", "E20", "E30"}); }
+
+// ---- evaluations
+
+bool CGasStoerung::ist_vu_relevant() const
+{
+    if (ist_oesterreich_variante()) return gib_bool(e_gs_b_BNArelevant);
+    return (fnetz && fnetz->gib_int(e_gn_i_schema) == 0) || !fversorgungsstufen.empty();
+}
