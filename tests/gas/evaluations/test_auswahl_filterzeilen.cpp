@@ -1,0 +1,324 @@
+// The gas choice rows of the filter settings (supply areas of the gas
+// database, texts of the key catalogues) and the text search of the gas
+// evaluations: the rows they register and the faults they let through.
+#include "gas/evaluations/cgasauswertmeldliste.h"
+#include "gas/evaluations/cgasauswertstoeliste.h"
+#include "gas/evaluations/cgasauswertungen.h"
+
+#include "foundation/db/cdbtabelle.h"
+#include "foundation/steuer/einstellungswerte.h"
+#include "gas/model/cgasnetz.h"
+#include "gas/model/cgasnetze.h"
+#include "gas/model/cgasschluessel.h"
+#include "gas/model/cgasstoerung.h"
+#include "gas/model/gas_bezeichner.h"
+#include "gas/model/gas_plausi_dienste.h"
+#include "gas/model/registrierung_gas.h"
+#include "tests/evaluations/kundenversion_testhilfe.h"
+#include "tests/gas/db/gas_abfrage_datenbank.h"
+#include "tests/gas/model/gas_testzugriff.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using namespace orvesta::test;
+
+namespace {
+
+int filterindex(CBasisAuswertungen& a, int kennung)
+{
+    for (int i = 0; i < a.num_of_settings; ++i)
+        if (static_cast<int>(a.gib_filterkennung(i)) == kennung) return i;
+    return -1;
+}
+
+std::vector<int> filterkennungen(CBasisAuswertungen& a)
+{
+    std::vector<int> ids;
+    for (int i = 0; i < a.num_of_settings; ++i) ids.push_back(static_cast<int>(a.gib_filterkennung(i)));
+    return ids;
+}
+
+// A fault list over faults of one net held in memory.
+class CListe {
+public:
+    CListe()
+    {
+        gib_sv_gas_auswertkonf_stoeliste();
+        gib_sv_gas_auswertkonf_stoeliste_hm();
+        gib_sv_gas_auswertkonf_stoeliste_filter();
+        gib_sv_gas_druckstufe();
+        gib_sv_gas_meldungen();
+        gib_sv_gasversorgungsgebiet();
+        setze_einstellung_wert("/Orvesta/Gas/Druckstufe", false);
+        fnetz = CGasNetze::neuesNetz(CGasSchluessel(2, CQString("E1"), CQString("00001"), 2024));
+        fliste = std::make_unique<CGasAuswertStoeliste>(nullptr, CQString());
+        fliste->auswertejahr = 2024;
+        fliste->auswerteevu = CQString("Alle");
+        fliste->auswertespg = 99;
+    }
+    ~CListe()
+    {
+        fliste.reset();
+        fstoerungen.clear();
+        CGasNetze::loesche_alle();
+        setze_einstellung_wert("/Orvesta/Gas/Druckstufe", true);
+    }
+
+    CGasStoerung* lege_an(const char* nummer)
+    {
+        auto s = std::make_unique<CGasStoerung>(CGasSchluessel(2, CQString("E1"), CQString("00001"), 2024));
+        s->setze_nummer(CQString(nummer));
+        s->setze_komplett_eingelesen(true);
+        s->setze_netz(fnetz);
+        CGasStoerung::fuege_geladene_stoerung_hinzu(s.get());
+        fstoerungen.push_back(std::move(s));
+        return fstoerungen.back().get();
+    }
+
+    void waehle(int kennung, const QString& text)
+    {
+        const int i = filterindex(*fliste, kennung);
+        ASSERT_GE(i, 0) << kennung;
+        fliste->setze_filter_gewaehlt(i, true);
+        fliste->waehle_filterwert(i, CQString(text));
+    }
+
+    // The fault numbers of the rows (key cells net number, fault number,
+    // operator).
+    std::vector<QString> nummern()
+    {
+        std::vector<QString> n;
+        EXPECT_TRUE(fliste->berechne_lokal());
+        if (!fliste->erste_zeile()) return n;
+        do n.push_back(fliste->value_vector.value(1).toString());
+        while (fliste->naechste_zeile());
+        return n;
+    }
+
+    CGasNetz* fnetz = nullptr;
+    std::vector<std::unique_ptr<CGasStoerung>> fstoerungen;
+    std::unique_ptr<CGasAuswertStoeliste> fliste;
+};
+
+class GasAuswahlzeilen : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { lies_gas_kataloge(); }
+    CGasTestZugriff fzugriff;
+    KundenversionFuerTest fversion{0};
+};
+
+}  // namespace
+
+// Catalogue kinds: the row becomes a choice (kind 4) of the catalogue's
+// texts (support/gas_statistik.inf: "text;code;..." per line), the first
+// text chosen and shown, the prefix text kept; the filter takes the code of
+// the chosen text, also when the row is ticked without another choice.
+TEST_F(GasAuswahlzeilen, CatalogueKindsBecomeChoiceRows)
+{
+    const struct {
+        int art;
+        int kennung;
+        const char* erster;
+        const char* anderer;
+        const char* code_erster;
+        const char* code_anderer;
+        CQString CGasAuswertungen::*ziel;
+    } faelle[] = {
+        {18, 87, "Gasgeruch", "Druckstörung", "1", "3", &CGasAuswertungen::fmeldungsinhalt},
+        {23, 97, "Brand", "Vergiftung", "1", "3", &CGasAuswertungen::funfallart},
+        {24, 98, "Leitung", "Hausanschluss", "L", "HA", &CGasAuswertungen::fstoerort},
+    };
+    for (const auto& f : faelle) {
+        CGasAuswertungen a(nullptr, CQString());
+        a.loesche_auswahl_zwei();
+        a.setze_auswahl_zwei(CQString("?set?"), false, f.kennung, f.art, CQString("nur"), CQString());
+        ASSERT_EQ(a.num_of_settings, 1);
+        EXPECT_EQ(a.gib_filterart(0), 4u) << f.art;
+        EXPECT_EQ(a.gib_filtername(0, true), QString::fromUtf8(f.erster)) << f.art;
+        EXPECT_EQ(a.gib_filtername(0, false), QString::fromUtf8(f.erster)) << f.art;
+        EXPECT_EQ(a.gib_filterlabel(0), QStringLiteral("nur"));
+        const QStringList liste = a.gib_filterliste(0);
+        ASSERT_FALSE(liste.isEmpty());
+        EXPECT_EQ(liste.first(), QString::fromUtf8(f.erster));
+        EXPECT_TRUE(liste.contains(QString::fromUtf8(f.anderer))) << f.art;
+
+        a.setze_filter_gewaehlt(0, true);
+        EXPECT_TRUE(a.set_stoe_filter());
+        EXPECT_EQ(a.*f.ziel, QString::fromUtf8(f.code_erster)) << f.art;
+        a.waehle_filterwert(0, CQString(QString::fromUtf8(f.anderer)));
+        EXPECT_TRUE(a.set_stoe_filter());
+        EXPECT_EQ(a.*f.ziel, QString::fromUtf8(f.code_anderer)) << f.art;
+    }
+}
+
+TEST_F(GasAuswahlzeilen, MessageContentListIsTheWholeCatalogue)
+{
+    CGasAuswertungen a(nullptr, CQString());
+    a.loesche_auswahl_zwei();
+    a.setze_auswahl_zwei(CQString("?set?"), false, 87, 18, CQString("nur Meldung"), CQString());
+    EXPECT_EQ(a.gib_filterliste(0), (QStringList{QStringLiteral("Gasgeruch"), QString::fromUtf8("Gasausströmung"),
+                                                 QString::fromUtf8("Druckstörung"), QStringLiteral("Sonstiges")}));
+}
+
+// Without a gas database no supply area: the row keeps its kind and has no
+// choices; other kinds are registered as the base does.
+TEST_F(GasAuswahlzeilen, SupplyAreasWithoutDatabaseAndOtherKinds)
+{
+    CGasAuswertungen a(nullptr, CQString());
+    a.loesche_auswahl_zwei();
+    a.setze_auswahl_zwei(CQString("?set?"), false, 82, 17, CQString("nur Gebiet"), CQString());
+    a.setze_auswahl_zwei(CQString("nur GVU"), false, 20, 4, CQString(), CQString());
+    EXPECT_EQ(a.gib_filterart(0), 17u);
+    EXPECT_TRUE(a.gib_filterliste(0).isEmpty());
+    EXPECT_EQ(a.gib_filterart(1), 4u);
+    EXPECT_EQ(a.gib_filterliste(1), QStringList{QStringLiteral("nur GVU")});
+}
+
+// The fault list without supply areas: no row 82; the catalogue rows are
+// choices of their catalogues and filter the faults by code.
+TEST_F(GasAuswahlzeilen, FaultListCatalogueRowsFilterFaults)
+{
+    CListe l;
+    EXPECT_EQ(filterkennungen(*l.fliste),
+              (std::vector<int>{89, 91, 20, 83, 97, 98, 87, 51, 48, 47, 44, 45, 46}));
+    for (int kennung : {87, 97, 98}) EXPECT_EQ(l.fliste->gib_filterart(filterindex(*l.fliste, kennung)), 4u);
+    l.lege_an("1")->setze_string(e_gs_s_ua, CQString("3"));
+    l.lege_an("2")->setze_string(e_gs_s_ua, CQString("1"));
+    l.lege_an("3");
+    l.waehle(97, QStringLiteral("Vergiftung"));
+    EXPECT_EQ(l.nummern(), (std::vector<QString>{"1"}));
+}
+
+// The search row: "Suchen in:" stands before it; it offers the net number
+// (its label), the net name, the fault number, the comment, then the
+// catalogue's columns, each under the display name of its gas table
+// (support/gas_data.inf); each search column is described by its table.
+TEST_F(GasAuswahlzeilen, FaultListSearchRowOffersItsColumns)
+{
+    CListe l;
+    CGasAuswertStoeliste& s = *l.fliste;
+    const int i = filterindex(s, 47);
+    ASSERT_GE(i, 1);
+    EXPECT_EQ(s.gib_filterkennung(i - 1), 48u);
+    EXPECT_EQ(s.gib_filtername(i - 1, true), QStringLiteral("Suchen in:"));
+    EXPECT_EQ(s.gib_filterart(i), 10u);
+    EXPECT_TRUE(s.ist_filter_gewaehlt(i));
+    EXPECT_EQ(s.gib_filtername(i, true), QStringLiteral("netz nr"));
+    const QStringList liste = s.gib_filterliste(i);
+    ASSERT_GE(liste.size(), 5);
+    EXPECT_EQ(liste.mid(0, 5), (QStringList{QString(), QStringLiteral("netz nr"), QStringLiteral("netzname"),
+                                           QStringLiteral("nummer"), QStringLiteral("kommentar")}));
+    ASSERT_GE(s.combo_such_vector.size(), 4);
+    EXPECT_EQ(s.combo_such_vector.mid(0, 4), (QVector<int>{e_gn_s_netz_nr, e_gn_s_netzname, e_gs_s_nummer, e_gs_x_kommentar}));
+    EXPECT_EQ(liste.size(), s.combo_such_vector.size() + 1);
+
+    int netz = e_gn_s_netz_nr;
+    int nummer = e_gs_s_nummer;
+    ASSERT_NE(s.gib_suchkatalog(&netz), nullptr);
+    ASSERT_NE(s.gib_suchkatalog(&nummer), nullptr);
+    ASSERT_NE(s.gib_suchkatalog(nullptr), nullptr);
+    EXPECT_EQ(s.gib_suchkatalog(&netz)->gib_gui_name(e_gn_s_netz_nr), QStringLiteral("netz nr"));
+    EXPECT_EQ(s.gib_suchkatalog(&nummer)->gib_gui_name(e_gs_s_nummer), QStringLiteral("nummer"));
+    // The fault list's own table is the fault table.
+    EXPECT_EQ(s.gib_suchkatalog(nullptr), s.gib_suchkatalog(&nummer));
+}
+
+// A search by fault number finds the fault; a wildcard pattern several; a
+// search in the net number compares the fault's net.
+TEST_F(GasAuswahlzeilen, FaultListSearchFindsFaultByNumber)
+{
+    CListe l;
+    for (const char* n : {"00017", "00018", "00117"}) l.lege_an(n);
+    const int i = filterindex(*l.fliste, 47);
+    ASSERT_GE(i, 0);
+    const struct {
+        const char* feld;
+        const char* muster;
+        std::vector<QString> nummern;
+    } faelle[] = {
+        {"nummer", "00017", {"00017"}},
+        {"nummer", "0001*", {"00018", "00017"}},
+        {"nummer", "0002*", {}},
+        {"netz nr", "00001", {"00117", "00018", "00017"}},
+        {"netz nr", "00002", {}},
+    };
+    for (const auto& f : faelle) {
+        l.fliste->setze_filtertext(i, CQString(f.muster));
+        l.fliste->waehle_filterwert(i, CQString(f.feld));
+        EXPECT_EQ(l.nummern(), f.nummern) << f.feld << " " << f.muster;
+    }
+}
+
+// The message list registers its search fields through the base: its
+// search row exists and offers them.
+TEST_F(GasAuswahlzeilen, MessageListSearchRowExists)
+{
+    CGasAuswertMeldliste liste(nullptr, CQString());
+    const int i = filterindex(liste, 47);
+    ASSERT_GE(i, 1);
+    EXPECT_EQ(liste.gib_filterkennung(i - 1), 48u);
+    EXPECT_EQ(liste.gib_filterart(i), 10u);
+    EXPECT_FALSE(liste.combo_such_vector.isEmpty());
+    EXPECT_EQ(liste.gib_filterliste(i).size(), liste.combo_such_vector.size() + 1);
+}
+
+namespace {
+
+// The supply areas come from the gas database's fault table.
+class GasAuswahlGebiet : public GasAbfrageTest {
+protected:
+    static void SetUpTestSuite() { lies_gas_kataloge(); }
+    void fuege_gebiete_ein()
+    {
+        int id = 1;
+        for (const char* kc : {" Nord ", "Ost", "", "Nord"})
+            ASSERT_TRUE(fdb->fuege_ein(e_t_gasstoerungen, {{e_gs_r_id, id++}, {e_gs_s_KC, QString::fromUtf8(kc)}}));
+    }
+};
+
+}  // namespace
+
+// Fixture: stored areas " Nord ", "Ost", "" and "Nord" give the choices
+// "Nord" and "Ost"; the row stands after 91; choosing "Ost" lists only the
+// faults of that area (both area settings on).
+TEST_P(GasAuswahlGebiet, FaultListSupplyAreaRow)
+{
+    KundenversionFuerTest version{0};
+    fuege_gebiete_ein();
+    CListe l;
+    EXPECT_EQ(filterkennungen(*l.fliste),
+              (std::vector<int>{89, 91, 82, 20, 83, 97, 98, 87, 51, 48, 47, 44, 45, 46}));
+    CGasAuswertStoeliste& s = *l.fliste;
+    const int i = filterindex(s, 82);
+    EXPECT_EQ(s.gib_filterart(i), 4u);
+    EXPECT_EQ(s.gib_filterliste(i), (QStringList{QStringLiteral("Nord"), QStringLiteral("Ost")}));
+    EXPECT_EQ(s.gib_filtername(i, false), QStringLiteral("Nord"));
+    EXPECT_EQ(s.gib_filterlabel(i), QStringLiteral("nur Gebiet"));
+
+    setze_einstellung_wert("/Privat/Meldungen", true);
+    setze_einstellung_wert("/Privat/Gasversorgungsgebiet", true);
+    l.lege_an("1")->setze_string(e_gs_s_KC, CQString("Nord"));
+    l.lege_an("2")->setze_string(e_gs_s_KC, CQString("Ost"));
+    l.lege_an("3");
+    l.waehle(82, QStringLiteral("Ost"));
+    EXPECT_EQ(l.nummern(), (std::vector<QString>{"2"}));
+    l.waehle(82, QStringLiteral("Nord"));
+    EXPECT_EQ(l.nummern(), (std::vector<QString>{"1"}));
+}
+
+TEST_P(GasAuswahlGebiet, CustomerVersionOneLabelsTheRowKc)
+{
+    KundenversionFuerTest version{1};
+    fuege_gebiete_ein();
+    CListe l;
+    const int i = filterindex(*l.fliste, 82);
+    ASSERT_GE(i, 0);
+    EXPECT_EQ(l.fliste->gib_filterlabel(i), QStringLiteral("nur KC"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Datenbanken, GasAuswahlGebiet,
+                         ::testing::Values(CGasAbfrageDatenbank::SQLite, CGasAbfrageDatenbank::MariaDB),
+                         gas_abfrage_art_name);
