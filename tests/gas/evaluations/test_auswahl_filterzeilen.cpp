@@ -283,36 +283,34 @@ protected:
 
 // Fixture: stored areas " Nord ", "Ost", "" and "Nord" give the choices
 // "Nord" and "Ost"; the row stands after 91; choosing "Ost" lists only the
-// faults of that area (both area settings on).
+// faults of that area (both area settings on). Customer version 1 labels
+// the row "nur KC".
 TEST_P(GasAuswahlGebiet, FaultListSupplyAreaRow)
 {
-    KundenversionFuerTest version{0};
     fuege_gebiete_ein();
-    CListe l;
-    EXPECT_EQ(filterkennungen(*l.fliste),
-              (std::vector<int>{89, 91, 82, 20, 83, 97, 98, 87, 51, 48, 47, 44, 45, 46}));
-    CGasAuswertStoeliste& s = *l.fliste;
-    const int i = filterindex(s, 82);
-    EXPECT_EQ(s.gib_filterart(i), 4u);
-    EXPECT_EQ(s.gib_filterliste(i), (QStringList{QStringLiteral("Nord"), QStringLiteral("Ost")}));
-    EXPECT_EQ(s.gib_filtername(i, false), QStringLiteral("Nord"));
-    EXPECT_EQ(s.gib_filterlabel(i), QStringLiteral("nur Gebiet"));
+    {
+        KundenversionFuerTest version{0};
+        CListe l;
+        EXPECT_EQ(filterkennungen(*l.fliste),
+                  (std::vector<int>{89, 91, 82, 20, 83, 97, 98, 87, 51, 48, 47, 44, 45, 46}));
+        CGasAuswertStoeliste& s = *l.fliste;
+        const int i = filterindex(s, 82);
+        EXPECT_EQ(s.gib_filterart(i), 4u);
+        EXPECT_EQ(s.gib_filterliste(i), (QStringList{QStringLiteral("Nord"), QStringLiteral("Ost")}));
+        EXPECT_EQ(s.gib_filtername(i, false), QStringLiteral("Nord"));
+        EXPECT_EQ(s.gib_filterlabel(i), QStringLiteral("nur Gebiet"));
 
-    setze_einstellung_wert("/Privat/Meldungen", true);
-    setze_einstellung_wert("/Privat/Gasversorgungsgebiet", true);
-    l.lege_an("1")->setze_string(e_gs_s_KC, CQString("Nord"));
-    l.lege_an("2")->setze_string(e_gs_s_KC, CQString("Ost"));
-    l.lege_an("3");
-    l.waehle(82, QStringLiteral("Ost"));
-    EXPECT_EQ(l.nummern(), (std::vector<QString>{"2"}));
-    l.waehle(82, QStringLiteral("Nord"));
-    EXPECT_EQ(l.nummern(), (std::vector<QString>{"1"}));
-}
-
-TEST_P(GasAuswahlGebiet, CustomerVersionOneLabelsTheRowKc)
-{
+        setze_einstellung_wert("/Privat/Meldungen", true);
+        setze_einstellung_wert("/Privat/Gasversorgungsgebiet", true);
+        l.lege_an("1")->setze_string(e_gs_s_KC, CQString("Nord"));
+        l.lege_an("2")->setze_string(e_gs_s_KC, CQString("Ost"));
+        l.lege_an("3");
+        l.waehle(82, QStringLiteral("Ost"));
+        EXPECT_EQ(l.nummern(), (std::vector<QString>{"2"}));
+        l.waehle(82, QStringLiteral("Nord"));
+        EXPECT_EQ(l.nummern(), (std::vector<QString>{"1"}));
+    }
     KundenversionFuerTest version{1};
-    fuege_gebiete_ein();
     CListe l;
     const int i = filterindex(*l.fliste, 82);
     ASSERT_GE(i, 0);
