@@ -4,8 +4,15 @@
 #include "gas/evaluations/cgasauswertmeldliste.h"
 #include "gas/evaluations/cgasauswertstoeliste.h"
 #include "gas/evaluations/cgasauswertungen.h"
+#include "gas/evaluations/cgasauswertungeinstellungen.h"
+#include "gas/evaluations/cgasawinterface.h"
+
+#include "evaluations/cawauswahlliste.h"
+#include "evaluations/einstellungswidgets.h"
 
 #include "foundation/db/cdbtabelle.h"
+#include "foundation/shell/cqtableview.h"
+#include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasnetze.h"
@@ -17,8 +24,15 @@
 #include "tests/evaluations/kundenversion_testhilfe.h"
 #include "tests/gas/db/gas_abfrage_datenbank.h"
 #include "tests/gas/model/gas_testzugriff.h"
+#include "tests/support/formpruefung.h"
+#include "tests/support/modalantwort.h"
 
 #include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QDir>
+#include <QTableView>
+#include <QtTest/QTest>
 
 #include <memory>
 #include <vector>
@@ -263,6 +277,66 @@ TEST_F(GasAuswahlzeilen, MessageListSearchRowExists)
     EXPECT_EQ(liste.gib_filterart(i), 10u);
     EXPECT_FALSE(liste.combo_such_vector.isEmpty());
     EXPECT_EQ(liste.gib_filterliste(i).size(), liste.combo_such_vector.size() + 1);
+}
+
+// The settings page of the fault list: the search row's pop-up lists the
+// search columns with their record class and type; picking "nummer" and
+// typing a number there lets the run find that fault.
+TEST_F(GasAuswahlzeilen, SettingsPageSearchRowFindsFault)
+{
+    CGasAWInterface schnittstelle;
+    CBasisAWInterface* vorher = gib_aw_interface();
+    setze_aw_interface(&schnittstelle);
+    // List fields show their whole text.
+    registriere_anwendung_einstellungen();
+    setze_einstellung_wert("/Privat/Auswertungen/max_breit_popupbutton", 1000);
+    CListe l;
+    for (const char* n : {"00017", "00018"}) l.lege_an(n);
+    CGasAuswertungEinstellungen seite;
+    seite.resize(420, 900);
+    seite.setze_auswertung(l.fliste.get());
+    seite.show();
+    QApplication::processEvents();
+
+    const int i = filterindex(*l.fliste, 47);
+    ASSERT_GE(i, 0);
+    ASSERT_LT(i, seite.gib_setting_anzahl());
+    auto* liste = qobject_cast<CPList*>(seite.gib_setting_spalte0()[static_cast<size_t>(i)]);
+    auto* eingabe = qobject_cast<CPCLineEdit*>(seite.gib_setting_spalte1()[static_cast<size_t>(i)]);
+    ASSERT_NE(liste, nullptr);
+    ASSERT_NE(eingabe, nullptr);
+    auto* label = qobject_cast<QLabel*>(seite.gib_setting_spalte1()[static_cast<size_t>(i - 1)]);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), QStringLiteral("Suchen in:"));
+
+    orvesta::test::beim_zeigen<CAwAuswahlliste>(
+        [](CAwAuswahlliste& d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Liste mit Suchfeldern"));
+            QAbstractItemModel* m = d.gib_tabelle()->model();
+            ASSERT_EQ(m->columnCount(), 3);
+            EXPECT_EQ(m->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Suchfeld"));
+            QStringList felder;
+            for (int r = 0; r < m->rowCount(); ++r) felder << m->index(r, 1).data().toString();
+            ASSERT_GE(felder.size(), 4);
+            EXPECT_EQ(felder.mid(0, 4), (QStringList{QStringLiteral("netz nr"), QStringLiteral("netzname"),
+                                                     QStringLiteral("nummer"), QStringLiteral("kommentar")}));
+            EXPECT_FALSE(m->index(2, 0).data().toString().isEmpty());
+            EXPECT_EQ(m->index(2, 2).data().toString(), QStringLiteral("Zeichenfolge"));
+            QTableView* t = d.gib_tabelle();
+            QTest::mouseClick(t->viewport(), Qt::LeftButton, Qt::NoModifier, t->visualRect(m->index(2, 1)).center());
+        },
+        true);
+    liste->showPopup();
+    EXPECT_EQ(l.fliste->gib_filterwert(i), QStringLiteral("nummer"));
+    QTest::keyClicks(eingabe, QStringLiteral("00018"));
+    QTest::keyClick(eingabe, Qt::Key_Return);
+    EXPECT_EQ(l.nummern(), (std::vector<QString>{"00018"}));
+
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&seite));
+    QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/gas"));
+    EXPECT_TRUE(seite.grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/gas/gas_stoeliste_suchzeile.png")));
+    setze_aw_interface(vorher);
+    setze_einstellung_wert("/Privat/Auswertungen/max_breit_popupbutton", 0);
 }
 
 namespace {
