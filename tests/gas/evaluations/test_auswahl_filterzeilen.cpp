@@ -23,6 +23,7 @@
 #include "gas/model/registrierung_gas.h"
 #include "tests/evaluations/kundenversion_testhilfe.h"
 #include "tests/gas/db/gas_abfrage_datenbank.h"
+#include "tests/gas/evaluations/stoeliste_testhilfe.h"
 #include "tests/gas/model/gas_testzugriff.h"
 #include "tests/support/formpruefung.h"
 #include "tests/support/modalantwort.h"
@@ -58,21 +59,7 @@ std::vector<int> filterkennungen(CBasisAuswertungen& a)
 // A fault list over faults of one net held in memory.
 class CListe {
 public:
-    CListe()
-    {
-        gib_sv_gas_auswertkonf_stoeliste();
-        gib_sv_gas_auswertkonf_stoeliste_hm();
-        gib_sv_gas_auswertkonf_stoeliste_filter();
-        gib_sv_gas_druckstufe();
-        gib_sv_gas_meldungen();
-        gib_sv_gasversorgungsgebiet();
-        setze_einstellung_wert("/Orvesta/Gas/Druckstufe", false);
-        fnetz = CGasNetze::neuesNetz(CGasSchluessel(2, CQString("E1"), CQString("00001"), 2024));
-        fliste = std::make_unique<CGasAuswertStoeliste>(nullptr, CQString());
-        fliste->auswertejahr = 2024;
-        fliste->auswerteevu = CQString("Alle");
-        fliste->auswertespg = 99;
-    }
+    CListe() : fliste(baue_test_stoeliste(fnetz)) {}
     ~CListe()
     {
         fliste.reset();
