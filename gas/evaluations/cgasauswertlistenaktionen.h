@@ -4,6 +4,7 @@
 #pragma once
 
 #include "foundation/steuer/cqstring.h"
+#include "gas/evaluations/cgasauswertloeschlauf.h"
 
 #include <functional>
 
@@ -38,6 +39,7 @@ public:
 
     // The presentation calls with -n (n rows marked), then once per marked
     // row, then with -1. A refused row (rights, lock) is logged and counted.
+    // loesche, when given, replaces the services' delete.
     void loesche_markierte(int wert, const FindeStoerung& finde, const LoescheStoerung& loesche);
     // Opens the row's record in the fault entry form; beep when none.
     static void oeffne(CGasStoerung* stoerung);
@@ -60,4 +62,5 @@ public:
 
     int floeschstatus = 0;  // 0 idle, 1 deleting, 2 declined
     int ffehleranzahl = 0;
+    SGasLoeschlaufDienste* floeschdienste = nullptr;  // null: the program's (tests hand in theirs)
 };

@@ -429,11 +429,4 @@ std::vector<SGasOrtslisteZeile> waehle_aus(EGasOrtsliste liste, const std::vecto
     return zeilen;
 }
 
-ELoeschpruefung pruefe_loeschen(const CGasStoerung& stoerung, const CQString& sperrinhaber)
-{
-    if (!stoerung.hat_schreibrecht()) return ELoeschpruefung::keine_rechte;
-    if (stoerung.gib_bool(e_gs_b_lock) || !sperrinhaber.isEmpty()) return ELoeschpruefung::in_bearbeitung;
-    return ELoeschpruefung::erlaubt;
-}
-
 }  // namespace gas_ortsliste

@@ -1,6 +1,6 @@
 // The delete run of the fault lists by fault location: the question, the
 // rights and lock checks per fault, and the closing report.
-#include "gas/evaluations/cgasauswertstoelistekunde_loeschen.h"
+#include "gas/evaluations/cgasauswertloeschlauf.h"
 
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"

@@ -2,6 +2,7 @@
 // each list takes, which columns it offers, the period cells, the computed
 // cells and the delete checks.
 #include "gas/evaluations/cgasauswertstoelistekunde_schema.h"
+#include "gas/evaluations/cgasauswertloeschlauf.h"
 
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetz.h"
@@ -326,13 +327,13 @@ TEST_F(OrtslisteSchema, GoldenTableOfThePipelineList)
 
 TEST_F(OrtslisteSchema, DeleteChecksRightsThenLock)
 {
-    EXPECT_EQ(pruefe_loeschen(*fs, CQString()), ELoeschpruefung::erlaubt);
-    EXPECT_EQ(pruefe_loeschen(*fs, CQString("meier")), ELoeschpruefung::in_bearbeitung);
+    EXPECT_EQ(pruefe_gas_loeschen(*fs, CQString()), EGasLoeschpruefung::erlaubt);
+    EXPECT_EQ(pruefe_gas_loeschen(*fs, CQString("meier")), EGasLoeschpruefung::in_bearbeitung);
     fs->setze_bool(e_gs_b_lock, true);
-    EXPECT_EQ(pruefe_loeschen(*fs, CQString()), ELoeschpruefung::in_bearbeitung);
+    EXPECT_EQ(pruefe_gas_loeschen(*fs, CQString()), EGasLoeschpruefung::in_bearbeitung);
     fs->setze_schreibrecht(false);
-    EXPECT_EQ(pruefe_loeschen(*fs, CQString("meier")), ELoeschpruefung::keine_rechte);
-    EXPECT_EQ(pruefe_loeschen(*fs, CQString()), ELoeschpruefung::keine_rechte);
+    EXPECT_EQ(pruefe_gas_loeschen(*fs, CQString("meier")), EGasLoeschpruefung::keine_rechte);
+    EXPECT_EQ(pruefe_gas_loeschen(*fs, CQString()), EGasLoeschpruefung::keine_rechte);
 }
 
 }  // namespace
