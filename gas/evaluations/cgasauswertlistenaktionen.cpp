@@ -66,6 +66,20 @@ void CGasAuswertListenaktionen::schliesse_formular(CGasStoerung* stoerung)
     }
 }
 
+void CGasAuswertListenaktionen::registriere_gruppierungen(CBasisAuswertungen& a,
+                                                          const std::vector<std::pair<int, bool>>& weitere)
+{
+    a.loesche_auswahl();
+    a.setze_auswahl(CGasmisc::gib_variablentitel(2), false, 2, 0, CQString(), CQString());
+    a.setze_auswahl(CGasmisc::gib_variablentitel(11), false, 11, 4, CQString(), CQString());
+    for (int v : {12, 13, 14}) a.fuege_variationseintrag_an(CGasmisc::gib_variablentitel(v), 11);
+    a.setze_auswahl(CGasmisc::gib_variablentitel(1), false, 1, 0, CQString(), CQString());
+    for (const auto& [kennung, markiert] : weitere) {
+        a.setze_auswahl(CGasmisc::gib_variablentitel(kennung), true, kennung, 0, CQString(), CQString());
+        if (markiert) a.markiere_variante(kennung);
+    }
+}
+
 CQString CGasAuswertListenaktionen::gib_text_loeschen() { return CQString(tr("Lösche markierte Störung(en)")); }
 
 CQString CGasAuswertListenaktionen::gib_ueberschrift(int methode, int spalte)

@@ -3,10 +3,14 @@
 // headings and formats of the catalogue columns, the row identity.
 #pragma once
 
+#include "evaluations/cbasisauswertungen.h"
 #include "foundation/steuer/cqstring.h"
 #include "gas/evaluations/cgasauswertloeschlauf.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
+
 
 class CGasStoerung;
 
@@ -48,6 +52,15 @@ public:
     // Closes the first open entry form of the record and destroys it.
     static void schliesse_formular(CGasStoerung* stoerung);
 
+    // The catalogue's columns (number, shown) become the evaluation's
+    // columns; the shown ones in catalogue order.
+    template <class Katalog>
+    static void uebernimm_katalog(CBasisAuswertungen& auswertung, const Katalog& katalog);
+    // Key columns: year, period (week, month, quarter, half-year), operator,
+    // then weitere in order (number, marked as chosen).
+    static void registriere_gruppierungen(CBasisAuswertungen& auswertung,
+                                          const std::vector<std::pair<int, bool>>& weitere);
+
     static CQString gib_text_loeschen();
     // Heading of a column id for an evaluation number: the heading file
     // first, else the catalogue rules.
@@ -64,3 +77,13 @@ public:
     int ffehleranzahl = 0;
     SGasLoeschlaufDienste* floeschdienste = nullptr;  // null: the program's (tests hand in theirs)
 };
+
+template <class Katalog>
+void CGasAuswertListenaktionen::uebernimm_katalog(CBasisAuswertungen& auswertung, const Katalog& katalog)
+{
+    auswertung.ergall.clear();
+    for (const auto& eintrag : katalog) auswertung.ergall.append(CBasisAuswertungen::Ergebnis(eintrag.first, eintrag.second));
+    auswertung.erg_all = auswertung.ergall.size();
+    auswertung.ergall_base.clear();
+    auswertung.baue_aktive_varianten();
+}

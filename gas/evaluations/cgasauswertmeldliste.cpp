@@ -95,11 +95,8 @@ CGasAuswertMeldliste::CGasAuswertMeldliste(QObject* eltern, const CQString& name
 {
     setze_auswertungsnummer(4);
     setze_modus(0);
-    ergall.clear();
-    for (const auto& eintrag : gas_meldliste::baue_katalog(variante())) ergall.append(eintrag);
-    erg_all = ergall.size();
+    uebernimm_katalog(*this, gas_meldliste::baue_katalog(variante()));
     ferste_statusspalte = gas_meldliste::erste_statusspalte;
-    baue_aktive_varianten();
 
     loesche_auswahl_zwei();
     CGasDataBase* db = gib_gas_datenbank();
@@ -128,13 +125,7 @@ CGasAuswertMeldliste::CGasAuswertMeldliste(QObject* eltern, const CQString& name
     setze_auswahl_zwei(tr_("von"), false, 45, 9, CQString(), CQString());
     setze_auswahl_zwei(tr_("bis"), false, 46, 9, CQString(), CQString());
 
-    loesche_auswahl();
-    setze_auswahl(CGasmisc::gib_variablentitel(2), false, 2, 0, CQString(), CQString());
-    setze_auswahl(CGasmisc::gib_variablentitel(11), false, 11, 4, CQString(), CQString());
-    for (int alternative : {12, 13, 14}) fuege_variationseintrag_an(CGasmisc::gib_variablentitel(alternative), 11);
-    setze_auswahl(CGasmisc::gib_variablentitel(1), false, 1, 0, CQString(), CQString());
-    setze_auswahl(CGasmisc::gib_variablentitel(6), true, 6, 0, CQString(), CQString());
-    markiere_variante(6);
+    registriere_gruppierungen(*this, {{6, true}});
     loesche_zaehler();
     fzeilen = 0;
 }

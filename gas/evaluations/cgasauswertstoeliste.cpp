@@ -118,18 +118,8 @@ CGasAuswertStoeliste::CGasAuswertStoeliste(QObject* parent, const CQString& name
     floeschstatus = 0;
     fbedingungen = gib_gas_stoeliste_bedingungen();
 
-    ergall.clear();
-    for (const auto& eintrag : baue_gas_stoeliste_katalog(fbedingungen)) ergall.append(Ergebnis(eintrag.first, eintrag.second));
-    erg_all = ergall.size();
+    uebernimm_katalog(*this, baue_gas_stoeliste_katalog(fbedingungen));
     fstatusspalte = gas_stoeliste_statusspalte;
-
-    erg_typ.clear();
-    ergall_base.clear();
-    for (const Ergebnis& e : ergall) {
-        if (e.second) erg_typ.append(e.first);
-        ergall_base.append(Ergebnis(e.first, false));
-    }
-    erg_col = erg_typ.size();
 
     registriere_filter();
     registriere_gruppierungen();
@@ -203,17 +193,10 @@ void CGasAuswertStoeliste::registriere_katalogfilter(int kennung, const char* ka
 
 void CGasAuswertStoeliste::registriere_gruppierungen()
 {
-    loesche_auswahl();
-    setze_auswahl(CGasmisc::gib_variablentitel(2), false, 2, 0, CQString(), CQString());
-    setze_auswahl(CGasmisc::gib_variablentitel(11), false, 11, 4, CQString(), CQString());
-    for (int v : {12, 13, 14}) fuege_variationseintrag_an(CGasmisc::gib_variablentitel(v), 11);
-    setze_auswahl(CGasmisc::gib_variablentitel(1), false, 1, 0, CQString(), CQString());
-    setze_auswahl(CGasmisc::gib_variablentitel(5), true, 5, 0, CQString(), CQString());
-    markiere_variante(5);
-    if (gib_ebool_einstellung("/Orvesta/Gas/Druckstufe") != E_NEIN)
-        setze_auswahl(CGasmisc::gib_variablentitel(4), true, 4, 0, CQString(), CQString());
-    setze_auswahl(CGasmisc::gib_variablentitel(6), true, 6, 0, CQString(), CQString());
-    markiere_variante(6);
+    std::vector<std::pair<int, bool>> weitere{{5, true}};
+    if (gib_ebool_einstellung("/Orvesta/Gas/Druckstufe") != E_NEIN) weitere.emplace_back(4, false);
+    weitere.emplace_back(6, true);
+    CGasAuswertListenaktionen::registriere_gruppierungen(*this, weitere);
 }
 
 // ---- headings, formats, configuration
