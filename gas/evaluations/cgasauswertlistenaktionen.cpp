@@ -1,6 +1,10 @@
 #include "gas/evaluations/cgasauswertlistenaktionen.h"
 
+#include "evaluations/cbasisauswertungcontrol.h"
+#include "evaluations/cbasisauswertungpresentation.h"
 #include "evaluations/spaltenbeschreibung.h"
+#include "foundation/widgets/ctable.h"
+#include "foundation/widgets/zeittexte.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/widgets/guihilfen.h"
 #include "gas/cux_gas.h"
@@ -78,6 +82,54 @@ void CGasAuswertListenaktionen::registriere_gruppierungen(CBasisAuswertungen& a,
         a.setze_auswahl(CGasmisc::gib_variablentitel(kennung), true, kennung, 0, CQString(), CQString());
         if (markiert) a.markiere_variante(kennung);
     }
+}
+
+std::vector<int> CGasAuswertListenaktionen::gib_schluesselspalten(const CBasisAuswertungen& a)
+{
+    std::vector<int> k;
+    for (int i = 0; i < a.var_col && i < a.var_typ.size(); ++i) k.push_back(a.var_typ[i]);
+    return k;
+}
+
+void CGasAuswertListenaktionen::fuege_schluesselwerte_an(QVector<QVariant>& werte, const CGasAuswertSchluessel& k,
+                                                         const std::vector<int>& kennungen)
+{
+    for (int kennung : kennungen) {
+        switch (kennung) {
+        case 1: werte.append(QString(k.fbetreiber)); break;
+        case 2: werte.append(k.fjahr); break;
+        case 4: werte.append(QString(CGasmisc::gib_text_druckstufe(k.fdruckstufe)) + QStringLiteral(" bar")); break;
+        case 5: werte.append(QString(k.fnetznr)); break;
+        case 6: werte.append(QString(k.ftext)); break;
+        case 11:
+        case 13:
+        case 14: werte.append(k.fperiode); break;
+        case 12:
+            werte.append(QStringLiteral("%1_%2")
+                             .arg(k.fperiode, 2, 10, QLatin1Char('0'))
+                             .arg(QString(gib_monatsname(static_cast<unsigned>(k.fperiode)))));
+            break;
+        default: break;
+        }
+    }
+}
+
+CQString CGasAuswertListenaktionen::gib_zellentext(CGasAuswertungen& liste, CGasAuswertungen::ZellenMap::iterator& zeiger,
+                                                   int zeile, int spalte)
+{
+    auto* control = qobject_cast<CBasisAuswertungControl*>(liste.fsteuerung);
+    CBasisAuswertungPresentation* fenster = control ? control->fpresentation.data() : nullptr;
+    if (CTable* tabelle = fenster ? fenster->gib_tabelle() : nullptr) return tabelle->gib_zellen_text(zeile, spalte);
+    if (zeile < 0 || zeile >= static_cast<int>(liste.fzellen.size())) return CQString();
+    const auto vorher = zeiger;
+    const QVector<QVariant> werte_vorher = liste.value_vector;
+    zeiger = std::next(liste.fzellen.begin(), zeile);
+    liste.fuelle_zeile();
+    const QVector<QVariant> werte = liste.value_vector;
+    zeiger = vorher;
+    liste.value_vector = werte_vorher;
+    if (spalte < 0 || spalte >= werte.size()) return CQString();
+    return CQString(werte[spalte].toString());
 }
 
 CQString CGasAuswertListenaktionen::gib_text_loeschen() { return CQString(tr("Lösche markierte Störung(en)")); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "evaluations/cbasisauswertungen.h"
+#include "gas/evaluations/cgasauswertungen.h"
 #include "foundation/steuer/cqstring.h"
 #include "gas/evaluations/cgasauswertloeschlauf.h"
 
@@ -60,6 +61,16 @@ public:
     // then weitere in order (number, marked as chosen).
     static void registriere_gruppierungen(CBasisAuswertungen& auswertung,
                                           const std::vector<std::pair<int, bool>>& weitere);
+
+    // The active key columns in order.
+    static std::vector<int> gib_schluesselspalten(const CBasisAuswertungen& auswertung);
+    // The key cells of a row (key columns in order) appended to werte.
+    static void fuege_schluesselwerte_an(QVector<QVariant>& werte, const CGasAuswertSchluessel& schluessel,
+                                         const std::vector<int>& kennungen);
+    // A shown cell's text: from the result window's table, else from the
+    // row's exported values (zeiger, the list's row cursor, is restored).
+    static CQString gib_zellentext(CGasAuswertungen& liste, CGasAuswertungen::ZellenMap::iterator& zeiger, int zeile,
+                                   int spalte);
 
     static CQString gib_text_loeschen();
     // Heading of a column id for an evaluation number: the heading file

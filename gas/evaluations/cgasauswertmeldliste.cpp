@@ -1,12 +1,9 @@
 #include "gas/evaluations/cgasauswertmeldliste.h"
 
-#include "evaluations/cbasisauswertungcontrol.h"
-#include "evaluations/cbasisauswertungpresentation.h"
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqstringsteuer.h"
-#include "foundation/widgets/ctable.h"
 #include "gas/db/cgasdatabase.h"
 #include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/evaluations/cgasauswertmeldliste_lauf.h"
@@ -20,7 +17,6 @@
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/steuer/meldung.h"
-#include "foundation/widgets/zeittexte.h"
 
 #include <QCoreApplication>
 
@@ -215,22 +211,7 @@ bool CGasAuswertMeldliste::naechste_zeile()
 bool CGasAuswertMeldliste::fuelle_zeile()
 {
     value_vector.clear();
-    const CGasAuswertSchluessel& k = fzellenzeiger->first;
-    for (int i = 0; i < gib_anzahl_gruppierungen(); ++i) {
-        switch (gib_gruppierung(i)) {
-        case 1: value_vector.append(QString(k.fbetreiber)); break;
-        case 2: value_vector.append(k.fjahr); break;
-        case 5: value_vector.append(QString(k.fnetznr)); break;
-        case 6: value_vector.append(QString(k.ftext)); break;
-        case 11:
-        case 13:
-        case 14: value_vector.append(k.fperiode); break;
-        case 12:
-            value_vector.append(QStringLiteral("%1_%2").arg(k.fperiode, 2, 10, QLatin1Char('0')).arg(gib_monatsname(k.fperiode)));
-            break;
-        default: break;
-        }
-    }
+    fuege_schluesselwerte_an(value_vector, fzellenzeiger->first, gib_schluesselspalten(*this));
     for (const QVariant& zelle : fzellenzeiger->second) value_vector.append(zelle);
     return true;
 }
@@ -262,27 +243,9 @@ CQString CGasAuswertMeldliste::gib_ergebnisvariable(int i)
 
 SGasZeilenidentitaet CGasAuswertMeldliste::lies_zeilenidentitaet(int zeile)
 {
-    std::vector<int> kennungen;
-    for (int i = 0; i < gib_anzahl_gruppierungen(); ++i) kennungen.push_back(static_cast<int>(gib_gruppierung(i)));
-    auto* control = qobject_cast<CBasisAuswertungControl*>(fsteuerung);
-    CBasisAuswertungPresentation* fenster = control ? control->fpresentation.data() : nullptr;
-    CTable* tabelle = fenster ? fenster->gib_tabelle() : nullptr;
-    // Without a window: the row's exported values.
-    QVector<QVariant> werte;
-    if (!tabelle && zeile >= 0 && zeile < static_cast<int>(fzellen.size())) {
-        const auto vorher = fzellenzeiger;
-        const QVector<QVariant> werte_vorher = value_vector;
-        fzellenzeiger = std::next(fzellen.begin(), zeile);
-        fuelle_zeile();
-        werte = value_vector;
-        fzellenzeiger = vorher;
-        value_vector = werte_vorher;
-    }
-    const auto text = [&](int spalte) {
-        if (tabelle) return CQString(tabelle->gib_zellen_text(zeile, spalte));
-        return spalte >= 0 && spalte < werte.size() ? CQString(werte[spalte].toString()) : CQString();
-    };
-    return lies_zeile(kennungen, text, auswerteevu, auswertejahr);
+    return lies_zeile(
+        gib_schluesselspalten(*this), [&](int spalte) { return gib_zellentext(*this, fzellenzeiger, zeile, spalte); },
+        auswerteevu, auswertejahr);
 }
 
 void CGasAuswertMeldliste::zeige_maske(int zeile)

@@ -1,7 +1,5 @@
 #include "gas/evaluations/cgasauswertstoeliste.h"
 
-#include "evaluations/cbasisauswertungcontrol.h"
-#include "evaluations/cbasisauswertungpresentation.h"
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/einstellungen/anmeldung.h"
@@ -9,7 +7,6 @@
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/meldung.h"
-#include "foundation/widgets/ctable.h"
 #include "foundation/widgets/czeitvdn.h"
 #include "foundation/widgets/zeittexte.h"
 #include "gas/db/cgasdatabase.h"
@@ -260,28 +257,11 @@ CQString CGasAuswertStoeliste::gib_titel()
 
 // ---- rows and actions
 
-std::vector<int> CGasAuswertStoeliste::gib_aktive_gruppierungen()
-{
-    std::vector<int> k;
-    for (int i = 0; i < var_col && i < var_typ.size(); ++i) k.push_back(var_typ[i]);
-    return k;
-}
+std::vector<int> CGasAuswertStoeliste::gib_aktive_gruppierungen() { return gib_schluesselspalten(*this); }
 
 CQString CGasAuswertStoeliste::gib_zellentext(int zeile, int spalte)
 {
-    auto* control = qobject_cast<CBasisAuswertungControl*>(fsteuerung);
-    CBasisAuswertungPresentation* fenster = control ? control->fpresentation.data() : nullptr;
-    if (CTable* tabelle = fenster ? fenster->gib_tabelle() : nullptr) return tabelle->gib_zellen_text(zeile, spalte);
-    if (zeile < 0 || zeile >= static_cast<int>(fzellen.size())) return CQString();
-    const auto vorher = fzellenzeiger;
-    const QVector<QVariant> werte_vorher = value_vector;
-    fzellenzeiger = std::next(fzellen.begin(), zeile);
-    fuelle_zeile();
-    const QVector<QVariant> werte = value_vector;
-    fzellenzeiger = vorher;
-    value_vector = werte_vorher;
-    if (spalte < 0 || spalte >= werte.size()) return CQString();
-    return CQString(werte[spalte].toString());
+    return CGasAuswertListenaktionen::gib_zellentext(*this, fzellenzeiger, zeile, spalte);
 }
 
 CGasStoerung* CGasAuswertStoeliste::suche_stoerung_zeile(int zeile)
@@ -322,25 +302,7 @@ bool CGasAuswertStoeliste::fuelle_zeile()
 {
     value_vector.clear();
     if (fzellenzeiger == fzellen.end()) return true;
-    const CGasAuswertSchluessel& k = fzellenzeiger->first;
-    for (int kennung : gib_aktive_gruppierungen()) {
-        switch (kennung) {
-        case 1: value_vector.append(QString(k.fbetreiber)); break;
-        case 2: value_vector.append(k.fjahr); break;
-        case 4: value_vector.append(QString(CGasmisc::gib_text_druckstufe(k.fdruckstufe)) + QStringLiteral(" bar")); break;
-        case 5: value_vector.append(QString(k.fnetznr)); break;
-        case 6: value_vector.append(QString(k.ftext)); break;
-        case 11:
-        case 13:
-        case 14: value_vector.append(k.fperiode); break;
-        case 12:
-            value_vector.append(QStringLiteral("%1_%2")
-                                    .arg(k.fperiode, 2, 10, QLatin1Char('0'))
-                                    .arg(QString(gib_monatsname(static_cast<unsigned>(k.fperiode)))));
-            break;
-        default: break;
-        }
-    }
+    fuege_schluesselwerte_an(value_vector, fzellenzeiger->first, gib_aktive_gruppierungen());
     for (const QVariant& zelle : fzellenzeiger->second) value_vector.append(zelle);
     return true;
 }
