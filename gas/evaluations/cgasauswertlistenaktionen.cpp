@@ -37,7 +37,7 @@ const SGasListenaktionenAnbindung& gib_gas_listenaktionen_anbindung() { return a
 void CGasAuswertListenaktionen::loesche_markierte(int wert, const FindeStoerung& finde, const LoescheStoerung& loesche)
 {
     SGasLoeschlaufDienste dienste = floeschdienste ? *floeschdienste : gib_gas_loeschlauf_standarddienste();
-    if (loesche) dienste.loesche = loesche;
+    if (loesche && !floeschdienste) dienste.loesche = loesche;
     gas_loeschlauf_schritt(wert, floeschstatus, ffehleranzahl, finde, dienste, "CGasAuswertListenaktionen");
 }
 

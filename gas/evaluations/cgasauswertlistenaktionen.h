@@ -44,7 +44,8 @@ public:
 
     // The presentation calls with -n (n rows marked), then once per marked
     // row, then with -1. A refused row (rights, lock) is logged and counted.
-    // loesche, when given, replaces the services' delete.
+    // loesche, when given, replaces the program's delete (not that of
+    // services handed in).
     void loesche_markierte(int wert, const FindeStoerung& finde, const LoescheStoerung& loesche);
     // Opens the row's record in the fault entry form; beep when none.
     static void oeffne(CGasStoerung* stoerung);
