@@ -272,6 +272,8 @@ void CBasisAuswertungPresentation::setze_auswertung(CBasisAuswertungen* auswertu
         if (auswertung->mit_maske()) {
             fmaskeButton->setText(auswertung->gib_text_maske());
             fmaskeButton->setToolTip(auswertung->gib_tipp_maske());
+            // Longer labels than "Maske" are read in full.
+            fmaskeButton->setMinimumWidth(fmaskeButton->sizeHint().width());
             fmaskeButton->setVisible(!fmaskeButton->text().isEmpty());
         } else {
             fmaskeButton->hide();

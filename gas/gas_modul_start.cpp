@@ -128,6 +128,10 @@ CUX_Gas* starte_gasmodul(QMainWindow* hauptfenster, CMainWindowInterface* fenste
         }
     }
 
+    // Every switch to gas makes the gas evaluation answers current, also
+    // while the gas database is still to be set up.
+    aktiviere_gas_auswertungsschnittstelle();
+
     loesche_mitarbeiterlisten();
     lese_liste("gas_mitarbeiter.txt", "Einlesen Mitarbeiter...", "Mitarbeiter eingelesen", &lese_mitarbeiterlisten);
 

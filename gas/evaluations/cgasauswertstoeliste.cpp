@@ -139,16 +139,21 @@ void CGasAuswertStoeliste::registriere_filter()
     setze_auswahl_zwei(CQString(a ? tr_s("Unfall Ja") : tr_s("DVGW relevant Ja")), false, 91, 4, CQString(tr_s("nur")),
                        CQString());
     fuege_filtereintrag_an(CQString(a ? tr_s("Unfall Nein") : tr_s("DVGW relevant Nein")), 91);
+    CGasDataBase* db = gib_gas_datenbank();
+    if (db && !db->gib_liste_NC().isEmpty())
+        setze_auswahl_zwei(CGasmisc::gib_settingtext(82), false, 82, 17,
+                           CQString(fbedingungen.kundenversion == 1 ? tr_s("nur KC") : tr_s("nur Gebiet")), CQString());
     if (!a) {
         setze_auswahl_zwei(CQString(tr_s("nur GVU")), false, 20, 4, CQString(), CQString());
         for (const char* t : {"nur stoch. VU", "nur stochastisch", "mit Meldungen"}) fuege_filtereintrag_an(CQString(tr_s(t)), 20);
         setze_auswahl_zwei(CQString(tr_s("Krit. Meldungen")), false, 83, 4, CQString(tr_s("nur")), CQString());
         fuege_filtereintrag_an(CQString(tr_s("Unkrit. Meldungen")), 83);
         fuege_filtereintrag_an(CQString(tr_s("Krit. M.>30 Min.")), 83);
-        registriere_katalogfilter(97, "Unfallart", CQString(tr_s("nur Ereignis")));
-        registriere_katalogfilter(98, "Stoerungsort", CQString(tr_s("nur Störungsort")));
+        setze_auswahl_zwei(CGasmisc::gib_settingtext(97), false, 97, 23, CQString(tr_s("nur Ereignis")), CQString());
+        setze_auswahl_zwei(CGasmisc::gib_settingtext(98), false, 98, 24, CQString(tr_s("nur Störungsort")),
+                           CQString());
     }
-    registriere_katalogfilter(87, "Meldungsinhalt", CQString(tr_s("nur Meldung")));
+    setze_auswahl_zwei(CGasmisc::gib_settingtext(87), false, 87, 18, CQString(tr_s("nur Meldung")), CQString());
     if (!a) {
         setze_auswahl_zwei(CQString(tr_s("  mit Höhere Gewalt  ")), true, 51, 3, CQString(), CQString());
         setze_filterwert(CQString(tr_s("ohne Höhere Gewalt")), false, 51);
@@ -164,28 +169,10 @@ void CGasAuswertStoeliste::registriere_filter()
         const int typ = CGasmisc::gib_db_datentyp(s);
         if (typ == TYP_JANEIN || typ == TYP_TEXT || typ == TYP_ZEIT) such.push_back(s);
     }
-    combo_such_vector.clear();
-    for (size_t i = 0; i < such.size(); ++i) {
-        const CQString anzeige(CGasmisc::gib_db_spaltentitel(such[i]));
-        if (i == 0)
-            setze_auswahl_zwei(anzeige, true, 47, 10, CQString(), CQString());
-        else
-            fuege_filtereintrag_an(anzeige, 47);
-        combo_such_vector.append(such[i]);
-    }
+    for (size_t i = 0; i < such.size(); ++i) fuege_suchbegriff_an(&such[i], i == 0);
     setze_auswahl_zwei(CQString(tr_s("Störungsbeginn")), false, 44, 7, CQString(), CQString());
     setze_auswahl_zwei(CQString(tr_s("von")), false, 45, 9, CQString(), CQString());
     setze_auswahl_zwei(CQString(tr_s("bis")), false, 46, 9, CQString(), CQString());
-}
-
-// A choice among the short texts of a key catalogue; the record filter turns
-// the chosen text back into its code.
-void CGasAuswertStoeliste::registriere_katalogfilter(int kennung, const char* katalog, const CQString& label)
-{
-    const CGasInfoBasis* k = CGasInfoBasis::finde_katalog(CQString(katalog));
-    const auto eintraege = k ? k->gib_eintraege2(false) : decltype(k->gib_eintraege2(false)){};
-    setze_auswahl_zwei(eintraege.empty() ? CQString() : eintraege.front().second, false, kennung, 4, label, CQString());
-    for (size_t i = 1; i < eintraege.size(); ++i) fuege_filtereintrag_an(eintraege[i].second, kennung);
 }
 
 void CGasAuswertStoeliste::registriere_gruppierungen()

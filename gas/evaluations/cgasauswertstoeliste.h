@@ -64,7 +64,6 @@ public:
 private:
     void registriere_filter();
     void registriere_gruppierungen();
-    void registriere_katalogfilter(int kennung, const char* katalog, const CQString& label);
     // What a shown column needs per cell, worked out once per run.
     struct SSpalte {
         int spalte = 0;

@@ -5,6 +5,7 @@
 #include "evaluations/spaltenbeschreibung.h"
 #include "foundation/widgets/ctable.h"
 #include "foundation/core/fangen.h"
+#include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/widgets/cbasisschluessel.h"
@@ -12,6 +13,7 @@
 #include "gas/db/cgasdatabase.h"
 #include "gas/evaluations/cgasauswertungcontrol.h"
 #include "gas/evaluations/gas_auswertung_fabrik.h"
+#include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasnetzbetreiberdata.h"
@@ -328,10 +330,12 @@ CQString CGasAuswertungen::gib_auswertungstypname(int typ)
     return CGasmisc::gib_auswertungs_id(static_cast<unsigned>(typ));
 }
 
-const CDBTabelle* CGasAuswertungen::gib_tabellenbeschreibung(int kennung)
+CDBTabelle* CGasAuswertungen::gib_tabellenbeschreibung(int kennung)
 {
-    CGasDataBase* db = gib_gas_datenbank();
-    if (!db) return nullptr;
+    // The description the gas records are built on (the gas database's).
+    const CGasDatenbankZugriff* zugriff = gib_gas_datenbank_zugriff();
+    const CDBDatenstruktur* struktur = zugriff ? zugriff->gib_datenstruktur() : nullptr;
+    if (!struktur) return nullptr;
     unsigned tabelle = e_t_gasstoerungen;
     if (kennung == 0) {
         switch (aktuelle_auswertung) {
@@ -352,7 +356,12 @@ const CDBTabelle* CGasAuswertungen::gib_tabellenbeschreibung(int kennung)
         default: tabelle = e_t_gasstoerungen; break;
         }
     }
-    return db->gib_tabelle(tabelle);
+    return struktur->finde_tabelle(tabelle);
+}
+
+CDBTabelle* CGasAuswertungen::gib_suchkatalog(int* schluessel)
+{
+    return gib_tabellenbeschreibung(schluessel ? *schluessel : 0);
 }
 
 bool CGasAuswertungen::berechne_lokal()

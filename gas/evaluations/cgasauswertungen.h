@@ -108,9 +108,15 @@ public:
     void baue_spalten() override;
     // Type identifier of an evaluation number ("etypagas_...").
     CQString gib_auswertungstypname(int typ) override;
+    // A filter row; the kinds 17 (supply areas of the gas database), 18, 23
+    // and 24 (texts of a key catalogue) become choice rows of those texts.
+    void setze_auswahl_zwei(CQString name, bool gewaehlt, int kennung, int art, CQString label,
+                            CQString tooltip) override;
+    // The table description of a search column (none: the evaluation's).
+    CDBTabelle* gib_suchkatalog(int* schluessel) override;
     // Description of the gas table that holds the column (0: the table of
-    // the evaluation number); null without a gas database.
-    const CDBTabelle* gib_tabellenbeschreibung(int kennung);
+    // the evaluation number); null without a gas table description.
+    CDBTabelle* gib_tabellenbeschreibung(int kennung);
     // Gas evaluations are computed in the desktop.
     bool rechnet_lokal() const override { return true; }
     // Builds the columns, runs auswerten and counts the rows.

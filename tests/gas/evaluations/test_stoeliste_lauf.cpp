@@ -18,6 +18,7 @@
 #include "gas/model/gas_plausi_dienste.h"
 #include "gas/model/registrierung_gas.h"
 #include "tests/evaluations/kundenversion_testhilfe.h"
+#include "tests/gas/evaluations/stoeliste_testhilfe.h"
 #include "tests/gas/model/gas_testzugriff.h"
 
 #include "tests/support/logmitschnitt.h"
@@ -47,16 +48,7 @@ protected:
     static void SetUpTestSuite() { orvesta::test::lies_gas_kataloge(); }
     void SetUp() override
     {
-        gib_sv_gas_auswertkonf_stoeliste();
-        gib_sv_gas_auswertkonf_stoeliste_hm();
-        gib_sv_gas_auswertkonf_stoeliste_filter();
-        gib_sv_gas_druckstufe();
-        setze_einstellung_wert("/Orvesta/Gas/Druckstufe", false);
-        fnetz = CGasNetze::neuesNetz(CGasSchluessel(2, CQString("E1"), CQString("00001"), 2024));
-        fliste = std::make_unique<CGasAuswertStoeliste>(nullptr, CQString());
-        fliste->auswertejahr = 2024;
-        fliste->auswerteevu = CQString("Alle");
-        fliste->auswertespg = 99;
+        fliste = orvesta::test::baue_test_stoeliste(fnetz);
     }
     void TearDown() override
     {

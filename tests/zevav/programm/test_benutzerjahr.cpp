@@ -29,6 +29,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <tuple>
 
 namespace {
 
@@ -1699,21 +1700,41 @@ protected:
                                {QStringLiteral("name"), QLatin1String(name)},
                                {QStringLiteral("in_klasse"), QStringLiteral("CGasAuswertungPresentation")}};
         };
-        const std::pair<QString, QString> auswertungen[] = {
-            {QStringLiteral("Störungsliste"), G::stoerungsnummer},
-            {QStringLiteral("Netz"), G::betreiber},
+        // The network's row in the net evaluation, the fault's in the fault list.
+        const std::tuple<QString, QString, QString> auswertungen[] = {
+            {QStringLiteral("Störungsliste"), G::stoerungsnummer, QString()},
+            {QStringLiteral("Netz"), G::betreiber, G::stoerungsnummer},
         };
         int nummer = 130;
-        for (const auto& [auswertung, text] : auswertungen) {
+        for (const auto& [auswertung, text, ohne] : auswertungen) {
             QJsonObject wahl = im_fenster("fauswertungCombo");
             wahl.insert(QStringLiteral("text"), auswertung);
             if (QString f = muss(QStringLiteral("waehle"), wahl); !f.isEmpty()) return f;
+            // The pressure stage in gas words.
+            static const QStringList gasstufen{QStringLiteral("<= 0.025"), QStringLiteral("> 0.025 <= 0.1"), QStringLiteral("> 0.1 <= 1"),
+                                               QStringLiteral("> 1 <= 5"),  QStringLiteral("> 5 <= 16"),      QStringLiteral("gr. 16"),
+                                               QStringLiteral("<= 5"),      QStringLiteral("ND"),             QStringLiteral("MD"),
+                                               QStringLiteral("HD"),        QStringLiteral("Alle")};
+            QJsonObject druck = im_fenster("fspgCombo");
+            druck.insert(QStringLiteral("befehl"), QStringLiteral("lies"));
+            if (const QString stufe = fklient.warte(druck, [](const QJsonObject&) { return true; }, 1000).value(QStringLiteral("text")).toString();
+                !gasstufen.contains(stufe))
+                return QStringLiteral("Gas-Auswertung %1: Druckstufe '%2' ist keine der Gasdruckstufen").arg(auswertung, stufe);
             if (QString f = muss(QStringLiteral("klicke"), im_fenster("frefreshButton")); !f.isEmpty()) return f;
-            const auto mit_text = [&text](const QJsonObject& t) {
+            const auto gerechnet = [](const QJsonObject& k) {
+                return !k.value(QStringLiteral("text")).toString().contains(QLatin1String("Abbruch"));
+            };
+            QJsonObject knopf = im_fenster("frefreshButton");
+            knopf.insert(QStringLiteral("befehl"), QStringLiteral("lies"));
+            if (!gerechnet(fklient.warte(knopf, gerechnet, 30000))) return QStringLiteral("Gas-Auswertung %1 rechnet nach 30 s noch").arg(auswertung);
+            const auto enthaelt = [](const QJsonObject& t, const QString& gesucht) {
                 for (const QJsonValue& z : t.value(QStringLiteral("zeilen")).toArray())
                     for (const QString& zelle : z.toVariant().toStringList())
-                        if (zelle.trimmed() == text) return true;
+                        if (zelle.trimmed() == gesucht) return true;
                 return false;
+            };
+            const auto mit_text = [&, text = text, ohne = ohne](const QJsonObject& t) {
+                return enthaelt(t, text) && (ohne.isEmpty() || !enthaelt(t, ohne));
             };
             QJsonObject tabelle = im_fenster("ftabelle");
             tabelle.insert(QStringLiteral("befehl"), QStringLiteral("tabelle"));
