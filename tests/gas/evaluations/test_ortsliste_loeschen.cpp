@@ -1,4 +1,4 @@
-// The delete run of the fault lists by fault location: the question, the
+// The delete run of the gas lists: the question, the
 // rights and lock checks per fault, and the closing report.
 #include "gas/evaluations/cgasauswertloeschlauf.h"
 
