@@ -1,23 +1,21 @@
 #include "gas/evaluations/cgasauswertlistenaktionen.h"
 
+#include "evaluations/cbasisauswertungcontrol.h"
+#include "evaluations/cbasisauswertungpresentation.h"
 #include "evaluations/spaltenbeschreibung.h"
-#include "foundation/core/fangen.h"
-#include "foundation/gui/formularhilfen.h"
+#include "foundation/widgets/ctable.h"
+#include "foundation/widgets/zeittexte.h"
 #include "foundation/shell/camisc.h"
-#include "foundation/steuer/cqcat.h"
 #include "foundation/widgets/guihilfen.h"
 #include "gas/cux_gas.h"
 #include "gas/evaluations/cgasstoeliste_spalten.h"
 #include "gas/forms/cgasstoerungerfassungwidget.h"
 #include "gas/gas_registrierung.h"
 #include "gas/model/cgasmisc.h"
-#include "gas/model/cgasstoerung.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMessageBox>
-#include <QStatusBar>
 
 namespace {
 
@@ -31,32 +29,6 @@ SGasListenaktionenAnbindung& anbindung()
     return a;
 }
 
-bool frage(const CQString& text)
-{
-    if (anbindung().frage) return anbindung().frage(gib_programmname(), text);
-    return frage_ja_nein(gib_hauptwidget(), QMessageBox::Question, gib_programmname(), text);
-}
-
-void melde_fehler(const CQString& text)
-{
-    if (anbindung().melde_fehler) {
-        anbindung().melde_fehler(gib_programmname(), text);
-        return;
-    }
-    QMessageBox box(QMessageBox::Critical, gib_programmname(), text, QMessageBox::Ok, gib_hauptwidget());
-    box.exec();
-}
-
-void zeige_status(const QString& text)
-{
-    if (QStatusBar* leiste = gib_statusleiste()) leiste->showMessage(text);
-}
-
-void leere_status()
-{
-    if (QStatusBar* leiste = gib_statusleiste()) leiste->clearMessage();
-}
-
 }  // namespace
 
 void setze_gas_listenaktionen_anbindung(const SGasListenaktionenAnbindung& a) { anbindung() = a; }
@@ -64,52 +36,9 @@ const SGasListenaktionenAnbindung& gib_gas_listenaktionen_anbindung() { return a
 
 void CGasAuswertListenaktionen::loesche_markierte(int wert, const FindeStoerung& finde, const LoescheStoerung& loesche)
 {
-    if (wert < 0) {
-        if (floeschstatus == 0) {
-            const CQString text(tr("%1 markierte Gas-Störungen löschen?").arg(-wert) + QLatin1Char('\n') +
-                                tr("ACHTUNG: Daten werden OHNE Sicherung in der Datenbank gelöscht !!!"));
-            if (frage(text)) {
-                floeschstatus = 1;
-                ffehleranzahl = 0;
-                setze_wartecursor(true);
-            } else {
-                floeschstatus = 2;
-            }
-            return;
-        }
-        const bool gelaufen = floeschstatus == 1;
-        floeschstatus = 0;
-        if (gelaufen) {
-            if (CUX_Gas* modul = gib_gas_modul()) modul->aktualisiere_datenbaum();
-        }
-        setze_wartecursor(false);
-        leere_status();
-        if (gelaufen && ffehleranzahl >= 1) {
-            zeige_protokollfenster();
-            melde_fehler(CQString(tr("%1 Fehler beim Löschen der Gas-Störungen").arg(ffehleranzahl)));
-        }
-        return;
-    }
-    if (floeschstatus != 1) return;
-    CGasStoerung* st = finde ? finde(wert) : nullptr;
-    if (!st) {
-        signalton();
-        return;
-    }
-    const CQString name = st->gib_name();
-    if (!st->hat_schreibrecht()) {
-        CQCat::gib_instanz()->warn(CQString(tr("Löschen Gas-Störung '%1': keine Rechte").arg(name)));
-        ++ffehleranzahl;
-        return;
-    }
-    if (!st->ist_schreibgeschuetzt()) {
-        CQCat::gib_instanz()->error(CQString(tr("Löschen Gas-Störung '%1': wird gerade bearbeitet").arg(name)));
-        ++ffehleranzahl;
-        return;
-    }
-    zeige_status(tr("Lösche Gas-Störung '%1'").arg(name));
-    schliesse_formular(st);
-    if (loesche) loesche(st);
+    SGasLoeschlaufDienste dienste = floeschdienste ? *floeschdienste : gib_gas_loeschlauf_standarddienste();
+    if (loesche && !floeschdienste) dienste.loesche = loesche;
+    gas_loeschlauf_schritt(wert, floeschstatus, ffehleranzahl, finde, dienste, "CGasAuswertListenaktionen");
 }
 
 void CGasAuswertListenaktionen::oeffne(CGasStoerung* stoerung)
@@ -139,6 +68,68 @@ void CGasAuswertListenaktionen::schliesse_formular(CGasStoerung* stoerung)
         delete formular;
         return;
     }
+}
+
+void CGasAuswertListenaktionen::registriere_gruppierungen(CBasisAuswertungen& a,
+                                                          const std::vector<std::pair<int, bool>>& weitere)
+{
+    a.loesche_auswahl();
+    a.setze_auswahl(CGasmisc::gib_variablentitel(2), false, 2, 0, CQString(), CQString());
+    a.setze_auswahl(CGasmisc::gib_variablentitel(11), false, 11, 4, CQString(), CQString());
+    for (int v : {12, 13, 14}) a.fuege_variationseintrag_an(CGasmisc::gib_variablentitel(v), 11);
+    a.setze_auswahl(CGasmisc::gib_variablentitel(1), false, 1, 0, CQString(), CQString());
+    for (const auto& [kennung, markiert] : weitere) {
+        a.setze_auswahl(CGasmisc::gib_variablentitel(kennung), true, kennung, 0, CQString(), CQString());
+        if (markiert) a.markiere_variante(kennung);
+    }
+}
+
+std::vector<int> CGasAuswertListenaktionen::gib_schluesselspalten(const CBasisAuswertungen& a)
+{
+    std::vector<int> k;
+    for (int i = 0; i < a.var_col && i < a.var_typ.size(); ++i) k.push_back(a.var_typ[i]);
+    return k;
+}
+
+void CGasAuswertListenaktionen::fuege_schluesselwerte_an(QVector<QVariant>& werte, const CGasAuswertSchluessel& k,
+                                                         const std::vector<int>& kennungen)
+{
+    for (int kennung : kennungen) {
+        switch (kennung) {
+        case 1: werte.append(QString(k.fbetreiber)); break;
+        case 2: werte.append(k.fjahr); break;
+        case 4: werte.append(QString(CGasmisc::gib_text_druckstufe(k.fdruckstufe)) + QStringLiteral(" bar")); break;
+        case 5: werte.append(QString(k.fnetznr)); break;
+        case 6: werte.append(QString(k.ftext)); break;
+        case 11:
+        case 13:
+        case 14: werte.append(k.fperiode); break;
+        case 12:
+            werte.append(QStringLiteral("%1_%2")
+                             .arg(k.fperiode, 2, 10, QLatin1Char('0'))
+                             .arg(QString(gib_monatsname(static_cast<unsigned>(k.fperiode)))));
+            break;
+        default: break;
+        }
+    }
+}
+
+CQString CGasAuswertListenaktionen::gib_zellentext(CGasAuswertungen& liste, CGasAuswertungen::ZellenMap::iterator& zeiger,
+                                                   int zeile, int spalte)
+{
+    auto* control = qobject_cast<CBasisAuswertungControl*>(liste.fsteuerung);
+    CBasisAuswertungPresentation* fenster = control ? control->fpresentation.data() : nullptr;
+    if (CTable* tabelle = fenster ? fenster->gib_tabelle() : nullptr) return tabelle->gib_zellen_text(zeile, spalte);
+    if (zeile < 0 || zeile >= static_cast<int>(liste.fzellen.size())) return CQString();
+    const auto vorher = zeiger;
+    const QVector<QVariant> werte_vorher = liste.value_vector;
+    zeiger = std::next(liste.fzellen.begin(), zeile);
+    liste.fuelle_zeile();
+    const QVector<QVariant> werte = liste.value_vector;
+    zeiger = vorher;
+    liste.value_vector = werte_vorher;
+    if (spalte < 0 || spalte >= werte.size()) return CQString();
+    return CQString(werte[spalte].toString());
 }
 
 CQString CGasAuswertListenaktionen::gib_text_loeschen() { return CQString(tr("Lösche markierte Störung(en)")); }

@@ -3,9 +3,15 @@
 // headings and formats of the catalogue columns, the row identity.
 #pragma once
 
+#include "evaluations/cbasisauswertungen.h"
+#include "gas/evaluations/cgasauswertungen.h"
 #include "foundation/steuer/cqstring.h"
+#include "gas/evaluations/cgasauswertloeschlauf.h"
 
 #include <functional>
+#include <utility>
+#include <vector>
+
 
 class CGasStoerung;
 
@@ -38,6 +44,8 @@ public:
 
     // The presentation calls with -n (n rows marked), then once per marked
     // row, then with -1. A refused row (rights, lock) is logged and counted.
+    // loesche, when given, replaces the program's delete (not that of
+    // services handed in).
     void loesche_markierte(int wert, const FindeStoerung& finde, const LoescheStoerung& loesche);
     // Opens the row's record in the fault entry form; beep when none.
     static void oeffne(CGasStoerung* stoerung);
@@ -45,6 +53,25 @@ public:
     static bool loesche_ueber_modul(CGasStoerung* stoerung);
     // Closes the first open entry form of the record and destroys it.
     static void schliesse_formular(CGasStoerung* stoerung);
+
+    // The catalogue's columns (number, shown) become the evaluation's
+    // columns; the shown ones in catalogue order.
+    template <class Katalog>
+    static void uebernimm_katalog(CBasisAuswertungen& auswertung, const Katalog& katalog);
+    // Key columns: year, period (week, month, quarter, half-year), operator,
+    // then weitere in order (number, marked as chosen).
+    static void registriere_gruppierungen(CBasisAuswertungen& auswertung,
+                                          const std::vector<std::pair<int, bool>>& weitere);
+
+    // The active key columns in order.
+    static std::vector<int> gib_schluesselspalten(const CBasisAuswertungen& auswertung);
+    // The key cells of a row (key columns in order) appended to werte.
+    static void fuege_schluesselwerte_an(QVector<QVariant>& werte, const CGasAuswertSchluessel& schluessel,
+                                         const std::vector<int>& kennungen);
+    // A shown cell's text: from the result window's table, else from the
+    // row's exported values (zeiger, the list's row cursor, is restored).
+    static CQString gib_zellentext(CGasAuswertungen& liste, CGasAuswertungen::ZellenMap::iterator& zeiger, int zeile,
+                                   int spalte);
 
     static CQString gib_text_loeschen();
     // Heading of a column id for an evaluation number: the heading file
@@ -60,4 +87,15 @@ public:
 
     int floeschstatus = 0;  // 0 idle, 1 deleting, 2 declined
     int ffehleranzahl = 0;
+    SGasLoeschlaufDienste* floeschdienste = nullptr;  // null: the program's (tests hand in theirs)
 };
+
+template <class Katalog>
+void CGasAuswertListenaktionen::uebernimm_katalog(CBasisAuswertungen& auswertung, const Katalog& katalog)
+{
+    auswertung.ergall.clear();
+    for (const auto& eintrag : katalog) auswertung.ergall.append(CBasisAuswertungen::Ergebnis(eintrag.first, eintrag.second));
+    auswertung.erg_all = auswertung.ergall.size();
+    auswertung.ergall_base.clear();
+    auswertung.baue_aktive_varianten();
+}

@@ -1,12 +1,9 @@
 #include "gas/evaluations/cgasauswertmeldliste.h"
 
-#include "evaluations/cbasisauswertungcontrol.h"
-#include "evaluations/cbasisauswertungpresentation.h"
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqstringsteuer.h"
-#include "foundation/widgets/ctable.h"
 #include "gas/db/cgasdatabase.h"
 #include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/evaluations/cgasauswertmeldliste_lauf.h"
@@ -20,7 +17,6 @@
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/steuer/meldung.h"
-#include "foundation/widgets/zeittexte.h"
 
 #include <QCoreApplication>
 
@@ -95,11 +91,8 @@ CGasAuswertMeldliste::CGasAuswertMeldliste(QObject* eltern, const CQString& name
 {
     setze_auswertungsnummer(4);
     setze_modus(0);
-    ergall.clear();
-    for (const auto& eintrag : gas_meldliste::baue_katalog(variante())) ergall.append(eintrag);
-    erg_all = ergall.size();
+    uebernimm_katalog(*this, gas_meldliste::baue_katalog(variante()));
     ferste_statusspalte = gas_meldliste::erste_statusspalte;
-    baue_aktive_varianten();
 
     loesche_auswahl_zwei();
     CGasDataBase* db = gib_gas_datenbank();
@@ -128,13 +121,7 @@ CGasAuswertMeldliste::CGasAuswertMeldliste(QObject* eltern, const CQString& name
     setze_auswahl_zwei(tr_("von"), false, 45, 9, CQString(), CQString());
     setze_auswahl_zwei(tr_("bis"), false, 46, 9, CQString(), CQString());
 
-    loesche_auswahl();
-    setze_auswahl(CGasmisc::gib_variablentitel(2), false, 2, 0, CQString(), CQString());
-    setze_auswahl(CGasmisc::gib_variablentitel(11), false, 11, 4, CQString(), CQString());
-    for (int alternative : {12, 13, 14}) fuege_variationseintrag_an(CGasmisc::gib_variablentitel(alternative), 11);
-    setze_auswahl(CGasmisc::gib_variablentitel(1), false, 1, 0, CQString(), CQString());
-    setze_auswahl(CGasmisc::gib_variablentitel(6), true, 6, 0, CQString(), CQString());
-    markiere_variante(6);
+    registriere_gruppierungen(*this, {{6, true}});
     loesche_zaehler();
     fzeilen = 0;
 }
@@ -224,22 +211,7 @@ bool CGasAuswertMeldliste::naechste_zeile()
 bool CGasAuswertMeldliste::fuelle_zeile()
 {
     value_vector.clear();
-    const CGasAuswertSchluessel& k = fzellenzeiger->first;
-    for (int i = 0; i < gib_anzahl_gruppierungen(); ++i) {
-        switch (gib_gruppierung(i)) {
-        case 1: value_vector.append(QString(k.fbetreiber)); break;
-        case 2: value_vector.append(k.fjahr); break;
-        case 5: value_vector.append(QString(k.fnetznr)); break;
-        case 6: value_vector.append(QString(k.ftext)); break;
-        case 11:
-        case 13:
-        case 14: value_vector.append(k.fperiode); break;
-        case 12:
-            value_vector.append(QStringLiteral("%1_%2").arg(k.fperiode, 2, 10, QLatin1Char('0')).arg(gib_monatsname(k.fperiode)));
-            break;
-        default: break;
-        }
-    }
+    fuege_schluesselwerte_an(value_vector, fzellenzeiger->first, gib_schluesselspalten(*this));
     for (const QVariant& zelle : fzellenzeiger->second) value_vector.append(zelle);
     return true;
 }
@@ -271,27 +243,9 @@ CQString CGasAuswertMeldliste::gib_ergebnisvariable(int i)
 
 SGasZeilenidentitaet CGasAuswertMeldliste::lies_zeilenidentitaet(int zeile)
 {
-    std::vector<int> kennungen;
-    for (int i = 0; i < gib_anzahl_gruppierungen(); ++i) kennungen.push_back(static_cast<int>(gib_gruppierung(i)));
-    auto* control = qobject_cast<CBasisAuswertungControl*>(fsteuerung);
-    CBasisAuswertungPresentation* fenster = control ? control->fpresentation.data() : nullptr;
-    CTable* tabelle = fenster ? fenster->gib_tabelle() : nullptr;
-    // Without a window: the row's exported values.
-    QVector<QVariant> werte;
-    if (!tabelle && zeile >= 0 && zeile < static_cast<int>(fzellen.size())) {
-        const auto vorher = fzellenzeiger;
-        const QVector<QVariant> werte_vorher = value_vector;
-        fzellenzeiger = std::next(fzellen.begin(), zeile);
-        fuelle_zeile();
-        werte = value_vector;
-        fzellenzeiger = vorher;
-        value_vector = werte_vorher;
-    }
-    const auto text = [&](int spalte) {
-        if (tabelle) return CQString(tabelle->gib_zellen_text(zeile, spalte));
-        return spalte >= 0 && spalte < werte.size() ? CQString(werte[spalte].toString()) : CQString();
-    };
-    return lies_zeile(kennungen, text, auswerteevu, auswertejahr);
+    return lies_zeile(
+        gib_schluesselspalten(*this), [&](int spalte) { return gib_zellentext(*this, fzellenzeiger, zeile, spalte); },
+        auswerteevu, auswertejahr);
 }
 
 void CGasAuswertMeldliste::zeige_maske(int zeile)

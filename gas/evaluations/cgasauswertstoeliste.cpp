@@ -1,7 +1,5 @@
 #include "gas/evaluations/cgasauswertstoeliste.h"
 
-#include "evaluations/cbasisauswertungcontrol.h"
-#include "evaluations/cbasisauswertungpresentation.h"
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/einstellungen/anmeldung.h"
@@ -9,7 +7,6 @@
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/meldung.h"
-#include "foundation/widgets/ctable.h"
 #include "foundation/widgets/czeitvdn.h"
 #include "foundation/widgets/zeittexte.h"
 #include "gas/db/cgasdatabase.h"
@@ -118,18 +115,8 @@ CGasAuswertStoeliste::CGasAuswertStoeliste(QObject* parent, const CQString& name
     floeschstatus = 0;
     fbedingungen = gib_gas_stoeliste_bedingungen();
 
-    ergall.clear();
-    for (const auto& eintrag : baue_gas_stoeliste_katalog(fbedingungen)) ergall.append(Ergebnis(eintrag.first, eintrag.second));
-    erg_all = ergall.size();
+    uebernimm_katalog(*this, baue_gas_stoeliste_katalog(fbedingungen));
     fstatusspalte = gas_stoeliste_statusspalte;
-
-    erg_typ.clear();
-    ergall_base.clear();
-    for (const Ergebnis& e : ergall) {
-        if (e.second) erg_typ.append(e.first);
-        ergall_base.append(Ergebnis(e.first, false));
-    }
-    erg_col = erg_typ.size();
 
     registriere_filter();
     registriere_gruppierungen();
@@ -190,17 +177,10 @@ void CGasAuswertStoeliste::registriere_filter()
 
 void CGasAuswertStoeliste::registriere_gruppierungen()
 {
-    loesche_auswahl();
-    setze_auswahl(CGasmisc::gib_variablentitel(2), false, 2, 0, CQString(), CQString());
-    setze_auswahl(CGasmisc::gib_variablentitel(11), false, 11, 4, CQString(), CQString());
-    for (int v : {12, 13, 14}) fuege_variationseintrag_an(CGasmisc::gib_variablentitel(v), 11);
-    setze_auswahl(CGasmisc::gib_variablentitel(1), false, 1, 0, CQString(), CQString());
-    setze_auswahl(CGasmisc::gib_variablentitel(5), true, 5, 0, CQString(), CQString());
-    markiere_variante(5);
-    if (gib_ebool_einstellung("/Orvesta/Gas/Druckstufe") != E_NEIN)
-        setze_auswahl(CGasmisc::gib_variablentitel(4), true, 4, 0, CQString(), CQString());
-    setze_auswahl(CGasmisc::gib_variablentitel(6), true, 6, 0, CQString(), CQString());
-    markiere_variante(6);
+    std::vector<std::pair<int, bool>> weitere{{5, true}};
+    if (gib_ebool_einstellung("/Orvesta/Gas/Druckstufe") != E_NEIN) weitere.emplace_back(4, false);
+    weitere.emplace_back(6, true);
+    CGasAuswertListenaktionen::registriere_gruppierungen(*this, weitere);
 }
 
 // ---- headings, formats, configuration
@@ -264,28 +244,11 @@ CQString CGasAuswertStoeliste::gib_titel()
 
 // ---- rows and actions
 
-std::vector<int> CGasAuswertStoeliste::gib_aktive_gruppierungen()
-{
-    std::vector<int> k;
-    for (int i = 0; i < var_col && i < var_typ.size(); ++i) k.push_back(var_typ[i]);
-    return k;
-}
+std::vector<int> CGasAuswertStoeliste::gib_aktive_gruppierungen() { return gib_schluesselspalten(*this); }
 
 CQString CGasAuswertStoeliste::gib_zellentext(int zeile, int spalte)
 {
-    auto* control = qobject_cast<CBasisAuswertungControl*>(fsteuerung);
-    CBasisAuswertungPresentation* fenster = control ? control->fpresentation.data() : nullptr;
-    if (CTable* tabelle = fenster ? fenster->gib_tabelle() : nullptr) return tabelle->gib_zellen_text(zeile, spalte);
-    if (zeile < 0 || zeile >= static_cast<int>(fzellen.size())) return CQString();
-    const auto vorher = fzellenzeiger;
-    const QVector<QVariant> werte_vorher = value_vector;
-    fzellenzeiger = std::next(fzellen.begin(), zeile);
-    fuelle_zeile();
-    const QVector<QVariant> werte = value_vector;
-    fzellenzeiger = vorher;
-    value_vector = werte_vorher;
-    if (spalte < 0 || spalte >= werte.size()) return CQString();
-    return CQString(werte[spalte].toString());
+    return CGasAuswertListenaktionen::gib_zellentext(*this, fzellenzeiger, zeile, spalte);
 }
 
 CGasStoerung* CGasAuswertStoeliste::suche_stoerung_zeile(int zeile)
@@ -326,25 +289,7 @@ bool CGasAuswertStoeliste::fuelle_zeile()
 {
     value_vector.clear();
     if (fzellenzeiger == fzellen.end()) return true;
-    const CGasAuswertSchluessel& k = fzellenzeiger->first;
-    for (int kennung : gib_aktive_gruppierungen()) {
-        switch (kennung) {
-        case 1: value_vector.append(QString(k.fbetreiber)); break;
-        case 2: value_vector.append(k.fjahr); break;
-        case 4: value_vector.append(QString(CGasmisc::gib_text_druckstufe(k.fdruckstufe)) + QStringLiteral(" bar")); break;
-        case 5: value_vector.append(QString(k.fnetznr)); break;
-        case 6: value_vector.append(QString(k.ftext)); break;
-        case 11:
-        case 13:
-        case 14: value_vector.append(k.fperiode); break;
-        case 12:
-            value_vector.append(QStringLiteral("%1_%2")
-                                    .arg(k.fperiode, 2, 10, QLatin1Char('0'))
-                                    .arg(QString(gib_monatsname(static_cast<unsigned>(k.fperiode)))));
-            break;
-        default: break;
-        }
-    }
+    fuege_schluesselwerte_an(value_vector, fzellenzeiger->first, gib_aktive_gruppierungen());
     for (const QVariant& zelle : fzellenzeiger->second) value_vector.append(zelle);
     return true;
 }

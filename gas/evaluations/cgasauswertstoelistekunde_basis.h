@@ -5,7 +5,7 @@
 #pragma once
 
 #include "gas/evaluations/cgasauswertstoelistekunde_schema.h"
-#include "gas/evaluations/cgasauswertstoelistekunde_loeschen.h"
+#include "gas/evaluations/cgasauswertloeschlauf.h"
 #include "gas/evaluations/cgasauswertungen.h"
 
 class CGasAuswertOrtsliste : public CGasAuswertungen {

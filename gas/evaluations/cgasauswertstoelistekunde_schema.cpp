@@ -381,7 +381,7 @@ bool pruefe_filter(const CGasStoerung& s, const SGasOrtslisteFilter& f)
     if (!passt(f.dvgw, s.gib_bool(e_gs_b_DVGWrelevant))) return false;
     switch (f.unterbrechung) {
     case SGasOrtslisteFilter::stochastisch_mit_vu:
-        if (s.ist_geplant() || !s.ist_bna_relevant()) return false;
+        if (s.ist_geplant() || !s.ist_vu_relevant()) return false;
         break;
     case SGasOrtslisteFilter::geplant:
         if (!s.ist_geplant()) return false;
@@ -427,13 +427,6 @@ std::vector<SGasOrtslisteZeile> waehle_aus(EGasOrtsliste liste, const std::vecto
         zeilen.push_back(std::move(z));
     }
     return zeilen;
-}
-
-ELoeschpruefung pruefe_loeschen(const CGasStoerung& stoerung, const CQString& sperrinhaber)
-{
-    if (!stoerung.hat_schreibrecht()) return ELoeschpruefung::keine_rechte;
-    if (stoerung.gib_bool(e_gs_b_lock) || !sperrinhaber.isEmpty()) return ELoeschpruefung::in_bearbeitung;
-    return ELoeschpruefung::erlaubt;
 }
 
 }  // namespace gas_ortsliste

@@ -96,10 +96,4 @@ std::vector<SGasOrtslisteZeile> waehle_aus(EGasOrtsliste liste, const std::vecto
                                            const std::function<bool(CGasStoerung&)>& schluessel,
                                            const std::function<bool(CGasStoerung&)>& basisfilter);
 
-// Why a fault may not be deleted.
-enum class ELoeschpruefung { erlaubt, keine_rechte, in_bearbeitung };
-// Being edited: its lock flag is set (a form here holds it writable) or
-// sperrinhaber, the holder of its edit lock in the database, is not empty.
-ELoeschpruefung pruefe_loeschen(const CGasStoerung& stoerung, const CQString& sperrinhaber);
-
 }  // namespace gas_ortsliste

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace {
 
 class GasMeldliste : public ::testing::Test {
@@ -136,6 +138,41 @@ TEST_F(GasMeldliste, ZeilenidentitaetFindetNurMeldungen)
     EXPECT_EQ(liste.gib_text_loeschen(), CQString("Lösche markierte Störung(en)"));
     EXPECT_TRUE(liste.mit_loeschen());
     EXPECT_TRUE(liste.mit_maske());
+}
+
+// Deleting the marked rows: E2's message is deleted; E1's, whose database
+// edit lock another user holds, is logged and counted, one summary box.
+TEST_F(GasMeldliste, LoeschenLehntGesperrteMeldungAb)
+{
+    CGasStoerung* gesperrt = meldung("E1", "5", "Anna");
+    CGasStoerung* frei = meldung("E2", "5", "Bert");
+    CGasAuswertMeldliste liste(nullptr, CQString());
+    liste.setze_netzbetreiber(CQString("Alle"));
+    // No year key column: the row's year is the evaluation's.
+    liste.setze_jahr(2021);
+    int modus = 0;
+    ASSERT_TRUE(liste.auswerten(&modus));
+    ASSERT_EQ(liste.fzeilen, 2);
+
+    SGasLoeschlaufDienste dienste;
+    std::vector<CGasStoerung*> geloescht;
+    QStringList meldungen;
+    dienste.frage = [](const CQString&) { return true; };
+    dienste.sperrinhaber = [&](const CGasStoerung& s) { return &s == gesperrt ? CQString("meier") : CQString(); };
+    dienste.loesche = [&](CGasStoerung* s) {
+        geloescht.push_back(s);
+        return true;
+    };
+    dienste.melde_fehler = [&](const CQString&, const CQString& text) { meldungen << QString(text); };
+    dienste.signalton = [&] { meldungen << QStringLiteral("ton"); };
+    liste.floeschdienste = &dienste;
+    // Rows in key order: E2, then E1.
+    for (int wert : {-2, 0, 1, -1}) liste.loesche_zeile(wert);
+    liste.floeschdienste = nullptr;
+
+    EXPECT_EQ(geloescht, std::vector<CGasStoerung*>{frei});
+    EXPECT_EQ(meldungen, QStringList{QStringLiteral("1 Fehler beim Löschen der Gas-Störungen")});
+    EXPECT_EQ(liste.floeschstatus, 0);
 }
 
 TEST_F(GasMeldliste, KonfigurationJeModusUndTitel)

@@ -1,6 +1,6 @@
-// The delete run of the fault lists by fault location: the question, the
+// The delete run of the gas lists: the question, the
 // rights and lock checks per fault, and the closing report.
-#include "gas/evaluations/cgasauswertstoelistekunde_loeschen.h"
+#include "gas/evaluations/cgasauswertloeschlauf.h"
 
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"
@@ -102,6 +102,24 @@ TEST_F(OrtslisteLoeschen, RightsAndOwnEditLockRefuse)
     const QString text = log.zeilen.join('\n');
     EXPECT_TRUE(text.contains(QStringLiteral("WARN|")) && text.contains(QStringLiteral("keine Rechte"))) << text.toStdString();
     EXPECT_EQ(QString(fmeldung), QStringLiteral("2 Fehler beim Löschen der Gas-Störungen"));
+}
+
+// A fault whose entry form here holds its edit lock.
+class CGehalteneStoerung : public CGasStoerung {
+public:
+    using CGasStoerung::CGasStoerung;
+    using CGasStoerung::setze_schreibberechtigung_wert;
+};
+
+TEST_F(OrtslisteLoeschen, FaultHeldInAFormHereIsRefused)
+{
+    auto gehalten = std::make_unique<CGehalteneStoerung>(CGasSchluessel(2, CQString("E1"), CQString("N1"), 2022));
+    gehalten->setze_schreibberechtigung_wert(true);
+    fstoerungen[1] = std::move(gehalten);
+    lauf({0, 1});
+    EXPECT_EQ(fgeloescht, (std::vector<CGasStoerung*>{fstoerungen[0].get()}));
+    EXPECT_EQ(ffehler, 1);
+    EXPECT_EQ(QString(fmeldung), QStringLiteral("1 Fehler beim Löschen der Gas-Störungen"));
 }
 
 TEST_F(OrtslisteLoeschen, RowCallsOutsideAConfirmedRunDoNothing)

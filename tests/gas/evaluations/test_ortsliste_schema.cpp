@@ -2,6 +2,7 @@
 // each list takes, which columns it offers, the period cells, the computed
 // cells and the delete checks.
 #include "gas/evaluations/cgasauswertstoelistekunde_schema.h"
+#include "gas/evaluations/cgasauswertloeschlauf.h"
 
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetz.h"
@@ -271,6 +272,35 @@ TEST_F(OrtslisteSchema, SelectionOfFaults)
     fs->setze_netz(nullptr);
 }
 
+// "nur stoch. VU": an unplanned fault with a supply interruption, i.e. its
+// net in capture scheme A or supply stages of its own.
+TEST_F(OrtslisteSchema, StochasticWithInterruption)
+{
+    const struct {
+        const char* anlass;
+        int schema;
+        bool stufe;
+        bool gelistet;
+    } faelle[] = {
+        {"2", 0, false, true},   // scheme A
+        {"2", 1, false, false},  // scheme B, no stage
+        {"2", 1, true, true},    // scheme B with a stage
+        {"G1", 0, true, false},  // planned
+    };
+    SGasOrtslisteFilter f;
+    f.unterbrechung = SGasOrtslisteFilter::stochastisch_mit_vu;
+    for (const auto& fall : faelle) {
+        CGasNetz netz;
+        netz.setze_erfassungsmodus(fall.schema);
+        CGasStoerung s(CGasSchluessel(2, CQString("E1"), CQString("00001"), 2022));
+        s.setze_netz(&netz);
+        s.setze_string(e_gs_s_a, CQString(fall.anlass));
+        if (fall.stufe) s.neue_versorgungsstufe(true);
+        EXPECT_EQ(pruefe_filter(s, f), fall.gelistet) << fall.anlass << " " << fall.schema << " " << fall.stufe;
+        s.setze_netz(nullptr);
+    }
+}
+
 // Five faults for the pipeline list: A (location 1, net "Nord", MOP 4.5,
 // BNetzA relevant), B (location 4: a customer installation), C (location 08
 // without net: a message), D (location 9, year 2010), E (location 2, net
@@ -326,13 +356,13 @@ TEST_F(OrtslisteSchema, GoldenTableOfThePipelineList)
 
 TEST_F(OrtslisteSchema, DeleteChecksRightsThenLock)
 {
-    EXPECT_EQ(pruefe_loeschen(*fs, CQString()), ELoeschpruefung::erlaubt);
-    EXPECT_EQ(pruefe_loeschen(*fs, CQString("meier")), ELoeschpruefung::in_bearbeitung);
+    EXPECT_EQ(pruefe_gas_loeschen(*fs, CQString()), EGasLoeschpruefung::erlaubt);
+    EXPECT_EQ(pruefe_gas_loeschen(*fs, CQString("meier")), EGasLoeschpruefung::in_bearbeitung);
     fs->setze_bool(e_gs_b_lock, true);
-    EXPECT_EQ(pruefe_loeschen(*fs, CQString()), ELoeschpruefung::in_bearbeitung);
+    EXPECT_EQ(pruefe_gas_loeschen(*fs, CQString()), EGasLoeschpruefung::in_bearbeitung);
     fs->setze_schreibrecht(false);
-    EXPECT_EQ(pruefe_loeschen(*fs, CQString("meier")), ELoeschpruefung::keine_rechte);
-    EXPECT_EQ(pruefe_loeschen(*fs, CQString()), ELoeschpruefung::keine_rechte);
+    EXPECT_EQ(pruefe_gas_loeschen(*fs, CQString("meier")), EGasLoeschpruefung::keine_rechte);
+    EXPECT_EQ(pruefe_gas_loeschen(*fs, CQString()), EGasLoeschpruefung::keine_rechte);
 }
 
 }  // namespace

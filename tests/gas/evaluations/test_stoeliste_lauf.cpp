@@ -21,6 +21,8 @@
 #include "tests/gas/evaluations/stoeliste_testhilfe.h"
 #include "tests/gas/model/gas_testzugriff.h"
 
+#include "tests/support/logmitschnitt.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -268,6 +270,51 @@ TEST_F(GasStoeliste, DeleteMarkedRowsWithLockAndRights)
     ASSERT_EQ(meldungen.size(), 1);
     EXPECT_EQ(meldungen[0], QStringLiteral("2 Fehler beim Löschen der Gas-Störungen"));
     setze_gas_listenaktionen_anbindung({});
+}
+
+namespace {
+
+// The database's lock holder of a fault by its id.
+class CSperrZugriff : public orvesta::test::CGasTestZugriff {
+public:
+    CQString ist_stoerung_gelockt(unsigned int id) override { return id == 7 ? CQString("meier") : CQString(); }
+};
+
+}  // namespace
+
+// A fault whose database edit lock another user holds is refused like one
+// held here: logged, counted, not deleted; the fault beside it is deleted.
+TEST_F(GasStoeliste, DeleteRefusesFaultLockedInTheDatabase)
+{
+    CSperrZugriff zugriff;
+    CTestStoerung* frei = lege_an({"00001", "1", "S1"});
+    CTestStoerung* fremd = lege_an({"00001", "2", "S1"});
+    frei->setze_id(6);
+    fremd->setze_id(7);
+    ASSERT_TRUE(fliste->berechne_lokal());
+
+    QStringList meldungen;
+    SGasListenaktionenAnbindung a;
+    a.frage = [](const CQString&, const CQString&) { return true; };
+    a.melde_fehler = [&](const CQString&, const CQString& text) { meldungen << QString(text); };
+    setze_gas_listenaktionen_anbindung(a);
+    orvesta::test::CLogMitschnitt log;
+
+    std::vector<CGasStoerung*> geloescht;
+    auto finde = [this](int z) { return fliste->suche_stoerung_zeile(z); };
+    auto loesche = [&](CGasStoerung* s) {
+        geloescht.push_back(s);
+        return true;
+    };
+    for (int wert : {-2, 0, 1, -1}) fliste->loesche_markierte(wert, finde, loesche);
+    setze_gas_listenaktionen_anbindung({});
+
+    EXPECT_EQ(geloescht, std::vector<CGasStoerung*>{frei});
+    ASSERT_EQ(meldungen.size(), 1);
+    EXPECT_EQ(meldungen[0], QStringLiteral("1 Fehler beim Löschen der Gas-Störungen"));
+    const QString text = log.zeilen.join('\n');
+    EXPECT_TRUE(text.contains(QStringLiteral("wird gerade bearbeitet"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString(fremd->gib_name()))) << text.toStdString();
 }
 
 // Critical message content "1"; report at 10:00:00, forwarded after 30:59

@@ -826,15 +826,15 @@ const std::set<std::string>& keine_dienste()
         "O2_server_Zevav/server_komponentenbaum.h:fdarf_lesen",
         "damage/canlagebasiswidget.h:zeile",
         "evaluations/auswertungsfabrik.h:darf_lesen",
-        // The services one delete run of a fault list by location is handed, and
-        // the check-class test of its column choice.
-        "gas/evaluations/cgasauswertstoelistekunde_loeschen.h:frage",
-        "gas/evaluations/cgasauswertstoelistekunde_loeschen.h:sperrinhaber",
-        "gas/evaluations/cgasauswertstoelistekunde_loeschen.h:schliesse_formular",
-        "gas/evaluations/cgasauswertstoelistekunde_loeschen.h:loesche",
-        "gas/evaluations/cgasauswertstoelistekunde_loeschen.h:baue_baum",
-        "gas/evaluations/cgasauswertstoelistekunde_loeschen.h:melde_fehler",
-        "gas/evaluations/cgasauswertstoelistekunde_loeschen.h:signalton",
+        // The services one delete run of a gas list is handed, and the
+        // check-class test of a fault list by location's column choice.
+        "gas/evaluations/cgasauswertloeschlauf.h:frage",
+        "gas/evaluations/cgasauswertloeschlauf.h:sperrinhaber",
+        "gas/evaluations/cgasauswertloeschlauf.h:schliesse_formular",
+        "gas/evaluations/cgasauswertloeschlauf.h:loesche",
+        "gas/evaluations/cgasauswertloeschlauf.h:baue_baum",
+        "gas/evaluations/cgasauswertloeschlauf.h:melde_fehler",
+        "gas/evaluations/cgasauswertloeschlauf.h:signalton",
         "gas/evaluations/cgasauswertstoelistekunde_schema.h:ist_plausi_klasse",
         // The look-ups and the record store given to one GIS import object.
         "gas/kunden/cgasgisimport.h:anlegen",

@@ -1,26 +1,27 @@
-#include "gas/evaluations/cgasauswertstoelistekunde_loeschen.h"
+#include "gas/evaluations/cgasauswertloeschlauf.h"
 
 #include "gas/cux_gas.h"
-#include "gas/evaluations/cgasauswertstoelistekunde_schema.h"
-#include "gas/gas_formular_dienste.h"
+#include "gas/evaluations/cgasauswertlistenaktionen.h"
 #include "gas/gas_registrierung.h"
 #include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/model/cgasstoerung.h"
+#include "gas/model/gas_bezeichner.h"
 
 #include "foundation/core/fangen.h"
 #include "foundation/gui/formularhilfen.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/cqcat.h"
+#include "foundation/widgets/guihilfen.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QMessageBox>
-#include <QWidget>
 
 SGasLoeschlaufDienste gib_gas_loeschlauf_standarddienste()
 {
     SGasLoeschlaufDienste d;
     d.frage = [](const CQString& text) {
+        const SGasListenaktionenAnbindung& a = gib_gas_listenaktionen_anbindung();
+        if (a.frage) return a.frage(gib_programmname(), text);
         return frage_ja_nein(gib_hauptwidget(), QMessageBox::Question, gib_programmname(), text);
     };
     d.sperrinhaber = [](const CGasStoerung& s) {
@@ -28,24 +29,29 @@ SGasLoeschlaufDienste gib_gas_loeschlauf_standarddienste()
         if (!db || s.gib_id() < 0) return CQString();
         return db->ist_stoerung_gelockt(static_cast<unsigned>(s.gib_id()));
     };
-    d.schliesse_formular = [](CGasStoerung* s) {
-        CUX_Gas* modul = gib_gas_modul();
-        if (!modul) return;
-        if (CGasFormular* f = modul->gib_stoerungsfenster(s)) f->gib_widget()->close();
-    };
-    d.loesche = [](CGasStoerung* s) {
-        CUX_Gas* modul = gib_gas_modul();
-        return modul && modul->loesche_stoerung(s);
-    };
+    d.schliesse_formular = &CGasAuswertListenaktionen::schliesse_formular;
+    d.loesche = &CGasAuswertListenaktionen::loesche_ueber_modul;
     d.baue_baum = [] {
         if (CUX_Gas* modul = gib_gas_modul()) modul->aktualisiere_datenbaum();
     };
     d.melde_fehler = [](const CQString& titel, const CQString& text) {
         zeige_protokollfenster();
-        melde_kritisch(gib_hauptwidget(), titel, text);
+        const SGasListenaktionenAnbindung& a = gib_gas_listenaktionen_anbindung();
+        if (a.melde_fehler)
+            a.melde_fehler(titel, text);
+        else
+            melde_kritisch(gib_hauptwidget(), titel, text);
     };
-    d.signalton = [] { QApplication::beep(); };
+    d.signalton = [] { signalton(); };
     return d;
+}
+
+EGasLoeschpruefung pruefe_gas_loeschen(const CGasStoerung& stoerung, const CQString& sperrinhaber)
+{
+    if (!stoerung.hat_schreibrecht()) return EGasLoeschpruefung::keine_rechte;
+    if (stoerung.hat_schreibberechtigung() || stoerung.gib_bool(e_gs_b_lock) || !sperrinhaber.isEmpty())
+        return EGasLoeschpruefung::in_bearbeitung;
+    return EGasLoeschpruefung::erlaubt;
 }
 
 void gas_loeschlauf_schritt(int wert, int& zustand, int& fehler, const std::function<CGasStoerung*(int zeile)>& finde,
@@ -83,16 +89,16 @@ void gas_loeschlauf_schritt(int wert, int& zustand, int& fehler, const std::func
     const CQString name = s->gib_name();
     CQCat* cat = CQCat::gib_instanz();
     const CQString inhaber = d.sperrinhaber ? d.sperrinhaber(*s) : CQString();
-    switch (gas_ortsliste::pruefe_loeschen(*s, inhaber)) {
-    case gas_ortsliste::ELoeschpruefung::keine_rechte:
+    switch (pruefe_gas_loeschen(*s, inhaber)) {
+    case EGasLoeschpruefung::keine_rechte:
         cat->warn(CQString(tr("Löschen Gas-Störung '%1': keine Rechte").arg(name)));
         ++fehler;
         return;
-    case gas_ortsliste::ELoeschpruefung::in_bearbeitung:
+    case EGasLoeschpruefung::in_bearbeitung:
         cat->error(CQString(tr("Löschen Gas-Störung '%1': wird gerade bearbeitet").arg(name)));
         ++fehler;
         return;
-    case gas_ortsliste::ELoeschpruefung::erlaubt:
+    case EGasLoeschpruefung::erlaubt:
         break;
     }
     zeige_statusmeldung(CQString(tr("Lösche Gas-Störung '%1'").arg(name)), 0);

@@ -1,7 +1,8 @@
-// The delete run of the gas fault lists by fault location over the marked
-// rows: the question, the rights and lock check of each fault, closing its
-// form, deleting, and the closing report. The services default to the gas
-// module and the message boxes; tests hand in their own.
+// The delete run of the gas lists (fault list, message list, the fault lists
+// by fault location) over the marked rows: the question, the rights and lock
+// checks of each fault, closing its form, deleting, and the closing report.
+// The services default to the gas module and the message boxes; tests hand
+// in their own.
 #pragma once
 
 #include "foundation/steuer/cqstring.h"
@@ -22,6 +23,12 @@ struct SGasLoeschlaufDienste {
 
 // The services of the running program.
 SGasLoeschlaufDienste gib_gas_loeschlauf_standarddienste();
+
+// Why a fault may not be deleted.
+enum class EGasLoeschpruefung { erlaubt, keine_rechte, in_bearbeitung };
+// Being edited: a form here holds its edit lock, its lock flag is set, or
+// sperrinhaber, the holder of its edit lock in the database, is not empty.
+EGasLoeschpruefung pruefe_gas_loeschen(const CGasStoerung& stoerung, const CQString& sperrinhaber);
 
 // One call of the delete protocol: a negative wert starts a run (state 0,
 // -wert rows) or ends it, a row index deletes that row's fault once the run
