@@ -6,6 +6,7 @@
 #include "foundation/widgets/czeitvdn.h"
 #include "foundation/widgets/zeittexte.h"
 #include "gas/evaluations/cgasstoeliste_spalten.h"
+#include "gas/evaluations/gas_ortszellen.h"
 #include "gas/model/cgasinfobasis.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"
@@ -157,6 +158,9 @@ QVariant gib_zelle(CGasStoerung& m, int spalte, const CDBTabelle* beschreibung, 
         const CZeitVDN zeit = m.gib_zeit(e_gs_v_meld_zeit);
         return zeit.ist_ungueltig() ? leer : QVariant(gib_wochentag(zeit));
     }
+    case 910:
+    case 911:
+    case 912: return gib_gas_ortszelle(m, spalte);
     case 913:
     case 914:
     case 915:

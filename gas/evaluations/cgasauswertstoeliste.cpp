@@ -10,6 +10,7 @@
 #include "foundation/widgets/czeitvdn.h"
 #include "foundation/widgets/zeittexte.h"
 #include "gas/db/cgasdatabase.h"
+#include "gas/evaluations/gas_ortszellen.h"
 #include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/model/cgasinfobasis.h"
 #include "gas/model/cgasmisc.h"
@@ -509,6 +510,9 @@ QVariant CGasAuswertStoeliste::bilde_zelle(const SSpalte& info, CGasStoerung& st
     case e_gs_s_meld_art: return QVariant(QString(st.gib_string(e_gs_s_meld_art)));
     case e_gs_s_meld_inhalt: return text_aus(st.gib_string(e_gs_s_meld_inhalt));
     case e_gs_x_kommentar: return QVariant(QString(gib_gas_kommentar_einzeilig(st.gib_kommentar())));
+    case CGasmisc::evall_eigentuemer:
+    case CGasmisc::evall_gemeindeschluessel:
+    case CGasmisc::evall_odorierung: return gib_gas_ortszelle(st, spalte);
     case CGasmisc::evall_meldungstext: return QVariant(QString(gib_gas_kommentarblock(st.gib_kommentar(), 0)));
     case CGasmisc::evall_bemerkung: return QVariant(QString(gib_gas_kommentarblock(st.gib_kommentar(), 1)));
     case CGasmisc::evall_30minbemerkung: return QVariant(QString(gib_gas_kommentarblock(st.gib_kommentar(), 2)));

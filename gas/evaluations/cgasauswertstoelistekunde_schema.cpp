@@ -1,5 +1,6 @@
 #include "gas/evaluations/cgasauswertstoelistekunde_schema.h"
 
+#include "gas/evaluations/gas_ortszellen.h"
 #include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/model/cgasinfobasis.h"
 #include "gas/model/cgasmisc.h"
@@ -314,6 +315,10 @@ QVariant gib_zelle(EGasOrtsliste liste, int spalte, CGasStoerung& s, const SGasO
     }
     case 908:
         return QVariant(QString(CGasNetze::gib_netzbetreibername(s.gib_evunummer())));
+    case 910:
+    case 911:
+    case 912:
+        return gib_gas_ortszelle(s, spalte);
     case 909: {
         const CZeitVDN z = s.gib_zeit(e_gs_v_meld_zeit);
         return QVariant(z.ist_ungueltig() ? QString() : gib_wochentag(z));
