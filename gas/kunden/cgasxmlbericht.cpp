@@ -262,4 +262,6 @@ void CGasXmlBericht::mailrelay_slot(const bool& aberr, const bool& abstart)
     QString text;
     if (gib_kundenmail_status(aberr, abstart, fmailstatus, text) && fstoerung)
         fstoerung->setze_mailergebnis(fmailart, CQString(text));
+    // A customer mail's report shows nothing: it goes once its mail has ended.
+    if (!abstart && fmailstatus == STATUS_BEENDET) deleteLater();
 }

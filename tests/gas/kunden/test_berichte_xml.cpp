@@ -10,6 +10,8 @@
 #include "foundation/steuer/cqfehler.h"
 #include "tests/support/logmitschnitt.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QPointer>
 
 using namespace gas_berichte_test;
@@ -240,6 +242,9 @@ TEST_F(GasXmlBericht, KundenmailOhneDateienMitStatus)
         emit b->mailrelay_signal(true);
         EXPECT_EQ(b->gib_mailstatus(), CGasXmlBericht::STATUS_BEENDET);
         EXPECT_EQ(QString(s->gib_string(e_gs_s_email_beginn)), QStringLiteral("- fehlgeschlagen -"));
+        // Its report object goes once the mail has ended.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(b.isNull());
         delete b;
         CGMail::setze_versand_beendet(true);
     }
