@@ -11,6 +11,7 @@
 #include "foundation/widgets/zeittexte.h"
 #include "gas/db/cgasdatabase.h"
 #include "gas/evaluations/gas_ortszellen.h"
+#include "gas/kunden/chuvanto_kontierung_gas.h"
 #include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/model/cgasinfobasis.h"
 #include "gas/model/cgasmisc.h"
@@ -510,6 +511,14 @@ QVariant CGasAuswertStoeliste::bilde_zelle(const SSpalte& info, CGasStoerung& st
     case e_gs_s_meld_art: return QVariant(QString(st.gib_string(e_gs_s_meld_art)));
     case e_gs_s_meld_inhalt: return text_aus(st.gib_string(e_gs_s_meld_inhalt));
     case e_gs_x_kommentar: return QVariant(QString(gib_gas_kommentar_einzeilig(st.gib_kommentar())));
+    case e_gs_s_kontierung_bez: {
+        // The stored description, else the one of the assignment it names.
+        const CQString bez = st.gib_string(e_gs_s_kontierung_bez);
+        if (!QString(bez).trimmed().isEmpty()) return QVariant(QString(bez));
+        return QVariant(QString(CHUVANTO_kontierung_gas::gib_abrechnungsbeschreibung(
+            st.gib_string(e_gs_s_kontierung_kokrs), st.gib_string(e_gs_s_kontierung_typ),
+            st.gib_string(e_gs_s_kontierung_nr))));
+    }
     case CGasmisc::evall_eigentuemer:
     case CGasmisc::evall_gemeindeschluessel:
     case CGasmisc::evall_odorierung: return gib_gas_ortszelle(st, spalte);
