@@ -245,7 +245,8 @@ size_t CZeilensammler::SHash::operator()(const CGasAuswertSchluessel* p) const
     const CGasAuswertSchluessel& k = *p;
     // The texts and the parts that vary most; equal keys hash equal.
     return qHash(k.fbetreiber) ^ (qHash(k.fnetznr) * 31u) ^ (qHash(k.ftext) * 131u) ^
-           static_cast<size_t>(k.fdruckstufe * 1009 + k.fjahr * 17 + k.fperiode * 7 + k.fwert2);
+           static_cast<size_t>(static_cast<uint32_t>(k.fdruckstufe) * 1009u + static_cast<uint32_t>(k.fjahr) * 17u +
+                               static_cast<uint32_t>(k.fperiode) * 7u + static_cast<uint32_t>(k.fwert2));
 }
 
 bool CZeilensammler::SGleich::operator()(const CGasAuswertSchluessel* pa, const CGasAuswertSchluessel* pb) const
