@@ -10,6 +10,7 @@
 #include "gas/model/cgasversorgungsstufen.h"
 #include "tests/evaluations/kundenversion_testhilfe.h"
 #include "tests/gas/evaluations/vuschaden_testhilfe.h"
+#include "tests/support/logmitschnitt.h"
 
 #include <gtest/gtest.h>
 
@@ -250,6 +251,30 @@ TEST_F(GasVUliste, RowFaultConfigurationAndTitle)
     EXPECT_EQ(QString(l->lese_konfiguration()), QStringLiteral("x;y"));
     setze_einstellung_wert("/Privat/Auswertung_Gas/Konfiguration/VUliste", CQString());
     EXPECT_TRUE(QString(l->gib_titel()).startsWith(QStringLiteral("Auswertung ")));
+}
+
+namespace {
+// Loading a fault's details fails with a text.
+class CLadefehlerZugriff : public orvesta::test::CGasTestZugriff {
+public:
+    CQString read_from_db(CGasStoerung&) override { return CQString("Lesefehler 42"); }
+};
+}  // namespace
+
+// A fault whose details cannot be loaded is logged and skipped; the run
+// goes on with the next one.
+TEST_F(GasVUliste, UnloadableFaultLoggedAndSkipped)
+{
+    CGasStoerung* offen = lege_an("1", "S1");
+    stufe(offen, zeit_um(1, 10, 0, 0), zeit_um(1, 11, 0, 0), 1);
+    offen->setze_komplett_eingelesen(false);
+    stufe(lege_an("2", "S1"), zeit_um(1, 10, 0, 0), zeit_um(1, 11, 0, 0), 1);
+    CLadefehlerZugriff zugriff;
+    orvesta::test::CLogMitschnitt log;
+    auto l = liste();
+    ASSERT_TRUE(l->berechne_lokal());
+    EXPECT_EQ(nummern(*l), (std::vector<QString>{"2"}));
+    EXPECT_TRUE(log.zeilen.join(QLatin1Char('\n')).contains(QStringLiteral("Lesefehler 42"))) << log.zeilen.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST(GasVUSchadenlisteRegistrierung, MakersOfBothLists)
