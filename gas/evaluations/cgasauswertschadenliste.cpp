@@ -14,7 +14,6 @@ ORV_KLASSE_DEF(CGasAuswertSchadenliste, CGasAuswertTeilliste)
 
 namespace {
 
-enum : int { TYP_JANEIN = 1, TYP_TEXT = 18, TYP_ZEIT = 21 };
 constexpr int kText = CGasmisc::textspalten_versatz;
 
 QString tr_d(const char* text) { return QCoreApplication::translate("CGasAuswertSchadenliste", text); }
@@ -32,14 +31,9 @@ CGasAuswertSchadenliste::CGasAuswertSchadenliste(QObject* parent, const CQString
       foesterreich(ist_oesterreich_variante()),
       fkundenversion(gib_ovmisc_kundenversion())
 {
-    uebernimm_katalog(*this, baue_spaltenkatalog(foesterreich, fkundenversion));
+    uebernimm_spalten(baue_spaltenkatalog(foesterreich, fkundenversion));
     registriere_filter(foesterreich);
     registriere_gruppierungen();
-    var_typ.clear();
-    var_col = 0;
-    num_of_colums = 0;
-    num_of_rows = 0;
-    start_summe_col = var_col;
 }
 
 CGasAuswertSchadenliste::~CGasAuswertSchadenliste() = default;
@@ -117,20 +111,7 @@ void CGasAuswertSchadenliste::registriere_filter(bool a)
                            CQString());
         for (int i = 1; i < texte.size(); ++i) fuege_filtereintrag_an(CQString(texte[i]), kennung);
     }
-    setze_auswahl_zwei(CQString(tr_d("Suchen in:")), false, 48, 7, CQString(), CQString());
-    // Net number (names the filter), net name, then the yes/no, text and
-    // time fields of the damage table among the columns.
-    std::vector<int> such{e_gn_s_netz_nr, e_gn_s_netzname};
-    for (const Ergebnis& e : ergall) {
-        const int s = e.first;
-        if (s >= kText || CGasmisc::gib_spaltenklasse(s) != CGasmisc::klasse_schaeden) continue;
-        const int typ = CGasmisc::gib_db_datentyp(s);
-        if (typ == TYP_JANEIN || typ == TYP_TEXT || typ == TYP_ZEIT) such.push_back(s);
-    }
-    for (size_t i = 0; i < such.size(); ++i) fuege_suchbegriff_an(&such[i], i == 0);
-    setze_auswahl_zwei(CQString(tr_d("Störungsbeginn")), false, 44, 7, CQString(), CQString());
-    setze_auswahl_zwei(CQString(tr_d("von")), false, 45, 9, CQString(), CQString());
-    setze_auswahl_zwei(CQString(tr_d("bis")), false, 46, 9, CQString(), CQString());
+    registriere_suche(CGasmisc::klasse_schaeden);
 }
 
 void CGasAuswertSchadenliste::registriere_gruppierungen()

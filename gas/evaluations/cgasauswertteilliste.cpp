@@ -7,6 +7,7 @@
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/steuer/meldung.h"
 #include "foundation/widgets/czeitvdn.h"
+#include "gas/evaluations/cgasauswertnetz_zellen.h"
 #include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/model/cgasinfobasis.h"
 #include "gas/model/cgasmisc.h"
@@ -77,6 +78,34 @@ CQString CGasAuswertTeilliste::lese_konfiguration() { return gib_text_einstellun
 
 void CGasAuswertTeilliste::schreibe_konfiguration(CQString text) { setze_einstellung_wert(fkonfiguration, text); }
 
+void CGasAuswertTeilliste::uebernimm_spalten(const std::vector<std::pair<int, bool>>& katalog)
+{
+    uebernimm_katalog(*this, katalog);
+    var_typ.clear();
+    var_col = 0;
+    num_of_colums = 0;
+    num_of_rows = 0;
+    start_summe_col = var_col;
+}
+
+void CGasAuswertTeilliste::registriere_suche(int klasse)
+{
+    setze_auswahl_zwei(CQString(tr_t("Suchen in:")), false, 48, 7, CQString(), CQString());
+    // Net number (names the filter), net name, then the yes/no, text and
+    // time fields of the part table among the columns.
+    std::vector<int> such{e_gn_s_netz_nr, e_gn_s_netzname};
+    for (const Ergebnis& e : ergall) {
+        const int s = e.first;
+        if (s >= static_cast<int>(CGasmisc::textspalten_versatz) || CGasmisc::gib_spaltenklasse(s) != klasse) continue;
+        const int typ = CGasmisc::gib_db_datentyp(s);
+        if (typ == TYP_JANEIN || typ == TYP_TEXT || typ == TYP_ZEIT) such.push_back(s);
+    }
+    for (size_t i = 0; i < such.size(); ++i) fuege_suchbegriff_an(&such[i], i == 0);
+    setze_auswahl_zwei(CQString(tr_t("Störungsbeginn")), false, 44, 7, CQString(), CQString());
+    setze_auswahl_zwei(CQString(tr_t("von")), false, 45, 9, CQString(), CQString());
+    setze_auswahl_zwei(CQString(tr_t("bis")), false, 46, 9, CQString(), CQString());
+}
+
 // ---- rows and opening a row
 
 void CGasAuswertTeilliste::fuege_schluesselzellen_an(QVector<QVariant>& werte, const CGasAuswertSchluessel& k,
@@ -104,23 +133,9 @@ CGasStoerung* CGasAuswertTeilliste::suche_stoerung_zeile(int zeile)
 
 void CGasAuswertTeilliste::zeige_maske(int zeile) { oeffne(suche_stoerung_zeile(zeile)); }
 
-bool CGasAuswertTeilliste::erste_zeile()
-{
-    if (fzellen.empty()) return false;
-    fzellenzeiger = fzellen.begin();
-    act_row = 1;
-    fuelle_zeile();
-    return true;
-}
+bool CGasAuswertTeilliste::erste_zeile() { return gas_netzzellen::liefere_erste_zeile(*this, fzellenzeiger); }
 
-bool CGasAuswertTeilliste::naechste_zeile()
-{
-    ++act_row;
-    if (act_row > num_of_rows || fzellenzeiger == fzellen.end()) return false;
-    if (++fzellenzeiger == fzellen.end()) return false;
-    fuelle_zeile();
-    return true;
-}
+bool CGasAuswertTeilliste::naechste_zeile() { return gas_netzzellen::liefere_naechste_zeile(*this, fzellenzeiger); }
 
 bool CGasAuswertTeilliste::fuelle_zeile()
 {

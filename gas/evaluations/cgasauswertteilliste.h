@@ -9,6 +9,7 @@
 
 #include <QVariant>
 
+#include <utility>
 #include <vector>
 
 class CGasStoerung;
@@ -62,6 +63,11 @@ public:
     const char* fkonfiguration;
 
 protected:
+    // The catalogue (id, chosen) becomes the columns; no key columns yet.
+    void uebernimm_spalten(const std::vector<std::pair<int, bool>>& katalog);
+    // The rows "Suchen in:" (search fields of the part table of the column
+    // class klasse) and "Störungsbeginn" "von" "bis".
+    void registriere_suche(int klasse);
     // Heading of a column id.
     virtual CQString gib_spaltenueberschrift(int spalte);
     // Reads a filter row of the list's own (called for every row).

@@ -17,8 +17,6 @@ ORV_KLASSE_DEF(CGasAuswertVUliste, CGasAuswertTeilliste)
 
 namespace {
 
-enum : int { TYP_JANEIN = 1, TYP_TEXT = 18, TYP_ZEIT = 21 };
-
 QString tr_v(const char* text) { return QCoreApplication::translate("CGasAuswertVUliste", text); }
 
 }  // namespace
@@ -27,14 +25,9 @@ CGasAuswertVUliste::CGasAuswertVUliste(QObject* parent, const CQString& name)
     : CGasAuswertTeilliste(parent, name, kNummer, kKonfiguration)
 {
     const bool a = ist_oesterreich_variante();
-    uebernimm_katalog(*this, baue_spaltenkatalog(a, gib_ovmisc_kundenversion()));
+    uebernimm_spalten(baue_spaltenkatalog(a, gib_ovmisc_kundenversion()));
     registriere_filter(a);
     registriere_gruppierungen();
-    var_typ.clear();
-    var_col = 0;
-    num_of_colums = 0;
-    num_of_rows = 0;
-    start_summe_col = var_col;
 }
 
 CGasAuswertVUliste::~CGasAuswertVUliste() = default;
@@ -82,22 +75,7 @@ void CGasAuswertVUliste::registriere_filter(bool a)
         setze_auswahl_zwei(CQString(tr_v("  mit Höhere Gewalt  ")), true, 51, 3, CQString(), CQString());
         setze_filterwert(CQString(tr_v("ohne Höhere Gewalt")), false, 51);
     }
-    setze_auswahl_zwei(CQString(tr_v("Suchen in:")), false, 48, 7, CQString(), CQString());
-    // Net number (names the filter), net name, then the yes/no, text and
-    // time fields of the interruption table among the columns.
-    std::vector<int> such{e_gn_s_netz_nr, e_gn_s_netzname};
-    for (const Ergebnis& e : ergall) {
-        const int s = e.first;
-        if (s >= static_cast<int>(CGasmisc::textspalten_versatz) ||
-            CGasmisc::gib_spaltenklasse(s) != CGasmisc::klasse_vu)
-            continue;
-        const int typ = CGasmisc::gib_db_datentyp(s);
-        if (typ == TYP_JANEIN || typ == TYP_TEXT || typ == TYP_ZEIT) such.push_back(s);
-    }
-    for (size_t i = 0; i < such.size(); ++i) fuege_suchbegriff_an(&such[i], i == 0);
-    setze_auswahl_zwei(CQString(tr_v("Störungsbeginn")), false, 44, 7, CQString(), CQString());
-    setze_auswahl_zwei(CQString(tr_v("von")), false, 45, 9, CQString(), CQString());
-    setze_auswahl_zwei(CQString(tr_v("bis")), false, 46, 9, CQString(), CQString());
+    registriere_suche(CGasmisc::klasse_vu);
 }
 
 void CGasAuswertVUliste::registriere_gruppierungen()
