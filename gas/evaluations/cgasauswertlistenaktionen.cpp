@@ -1,5 +1,7 @@
 #include "gas/evaluations/cgasauswertlistenaktionen.h"
 
+#include <algorithm>
+
 #include "evaluations/cbasisauswertungcontrol.h"
 #include "evaluations/cbasisauswertungpresentation.h"
 #include "evaluations/spaltenbeschreibung.h"
@@ -82,6 +84,27 @@ void CGasAuswertListenaktionen::registriere_gruppierungen(CBasisAuswertungen& a,
         a.setze_auswahl(CGasmisc::gib_variablentitel(kennung), true, kennung, 0, CQString(), CQString());
         if (markiert) a.markiere_variante(kennung);
     }
+}
+
+std::vector<int> CGasAuswertListenaktionen::bereite_zeilenvorlage(CGasAuswertungen& liste)
+{
+    CGasAuswertSchluessel vorlage;
+    vorlage = liste.baue_schluesselvorlage(vorlage, false);
+    vorlage.fnetznr = CQString("?");
+    vorlage.ftext = CQString("?");
+    vorlage.fwert1 = vorlage.fwert2 = vorlage.fwert3 = vorlage.fwert4 = 0;
+    liste.ffiltersatz = vorlage;
+
+    std::vector<int> aktiv = gib_schluesselspalten(liste);
+    if (std::find(aktiv.begin(), aktiv.end(), 1) == aktiv.end() &&
+        QString(liste.ffiltersatz.fbetreiber) == QLatin1String("Alle")) {
+        liste.ffiltersatz.fbetreiber = CQString();
+        liste.var_typ.resize(liste.var_col);
+        liste.var_typ.append(1);
+        ++liste.var_col;
+        aktiv.push_back(1);
+    }
+    return aktiv;
 }
 
 std::vector<int> CGasAuswertListenaktionen::gib_schluesselspalten(const CBasisAuswertungen& a)

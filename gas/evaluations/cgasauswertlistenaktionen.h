@@ -63,6 +63,10 @@ public:
     static void registriere_gruppierungen(CBasisAuswertungen& auswertung,
                                           const std::vector<std::pair<int, bool>>& weitere);
 
+    // The row template of a record list: net and fault texts "?", the four
+    // numbers 0; the operator becomes a key column when "Netzbetreiber" is
+    // off and the selection is "Alle". Gives the active key columns.
+    static std::vector<int> bereite_zeilenvorlage(CGasAuswertungen& liste);
     // The active key columns in order.
     static std::vector<int> gib_schluesselspalten(const CBasisAuswertungen& auswertung);
     // The key cells of a row (key columns in order) appended to werte.

@@ -334,21 +334,7 @@ bool CGasAuswertStoeliste::auswerten(int*)
     const bool mit_meldungen = unterbrechung == tr_s("mit Meldungen");
 
     const bool filter = set_stoe_filter();
-    CGasAuswertSchluessel vorlage;
-    vorlage = baue_schluesselvorlage(vorlage, false);
-    vorlage.fnetznr = CQString("?");
-    vorlage.ftext = CQString("?");
-    vorlage.fwert1 = vorlage.fwert2 = vorlage.fwert3 = vorlage.fwert4 = 0;
-    ffiltersatz = vorlage;
-
-    std::vector<int> aktiv = gib_aktive_gruppierungen();
-    if (std::find(aktiv.begin(), aktiv.end(), 1) == aktiv.end() && QString(ffiltersatz.fbetreiber) == QLatin1String("Alle")) {
-        ffiltersatz.fbetreiber = CQString();
-        var_typ.resize(var_col);
-        var_typ.append(1);
-        ++var_col;
-        aktiv.push_back(1);
-    }
+    std::vector<int> aktiv = bereite_zeilenvorlage(*this);
     int zeitart = 0;
     for (int k : aktiv)
         if (k >= 11 && k <= 14) zeitart = k;
