@@ -191,7 +191,6 @@ bool CGasAuswertTeilliste::auswerten(int*)
     fzellen.clear();
     num_of_rows = 0;
 
-    CGasDatenbankZugriff* db = gib_gas_datenbank_zugriff();
     for (CGasStoerung* st : CGasStoerung::geladene_stoerungen()) {
         if (fabbruch) break;
         if (!st) continue;
@@ -203,26 +202,8 @@ bool CGasAuswertTeilliste::auswerten(int*)
         if (!zaehlt) continue;
         zeile.fnetznr = st->gib_netznummer();
         zeile.ftext = st->gib_nummer();
-        if (!st->ist_komplett_eingelesen() && db) {
-            const CQString fehler = db->read_from_db(*st);
-            if (!fehler.isEmpty()) {
-                CQCat::gib_instanz()->error(fehler);
-                fuehre_im_gui_thread_aus([] { zeige_protokollfenster(); });
-                continue;
-            }
-        }
-        if (fbna == 1 && !st->gib_bool(e_gs_b_BNArelevant)) continue;
-        if (fbna == 2 && st->gib_bool(e_gs_b_BNArelevant)) continue;
-        if (fdvgw == 1 && !st->gib_bool(e_gs_b_DVGWrelevant)) continue;
-        if (fdvgw == 2 && st->gib_bool(e_gs_b_DVGWrelevant)) continue;
-        const bool geplant = st->ist_geplant();
-        if (fbeschraenkung == 'G' && !geplant) continue;
-        if (fbeschraenkung == 'N' && geplant) continue;
-        if (fbeschraenkung == 'S') {
-            const bool vu = st->ist_erfassungsmodus_a() || !st->gib_versorgungsstufen().empty();
-            if (geplant || !vu) continue;
-        }
-        if (fohne_hg && st->ist_hoehere_gewalt()) continue;
+        if (!lade_details(*st)) continue;
+        if (!passt_zu_stoerungsfiltern(*st, fbna, fdvgw, fbeschraenkung, fohne_hg)) continue;
         if (zeitart != 0) zeile.fperiode = gib_periode(zeitart, st->gib_zeit(e_gs_v_ta));
         fuege_zeilen_an(*st, zeile, filter);
     }
