@@ -3,6 +3,9 @@
 #include "evaluations/cbasisauswertungcontrol.h"
 #include "evaluations/cbasisauswertungpresentation.h"
 #include "evaluations/spaltenbeschreibung.h"
+#include "foundation/core/fangen.h"
+#include "foundation/gui/allgemeinhilfen.h"
+#include "foundation/steuer/cqcat.h"
 #include "foundation/widgets/ctable.h"
 #include "foundation/widgets/zeittexte.h"
 #include "foundation/shell/camisc.h"
@@ -11,11 +14,17 @@
 #include "gas/evaluations/cgasstoeliste_spalten.h"
 #include "gas/forms/cgasstoerungerfassungwidget.h"
 #include "gas/gas_registrierung.h"
+#include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/model/cgasmisc.h"
+#include "gas/model/cgasnetz.h"
+#include "gas/model/cgasstoerung.h"
+#include "gas/model/gas_bezeichner.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -82,6 +91,56 @@ void CGasAuswertListenaktionen::registriere_gruppierungen(CBasisAuswertungen& a,
         a.setze_auswahl(CGasmisc::gib_variablentitel(kennung), true, kennung, 0, CQString(), CQString());
         if (markiert) a.markiere_variante(kennung);
     }
+}
+
+bool CGasAuswertListenaktionen::lade_details(CGasStoerung& st)
+{
+    CGasDatenbankZugriff* db = gib_gas_datenbank_zugriff();
+    if (st.ist_komplett_eingelesen() || !db) return true;
+    const CQString fehler = db->read_from_db(st);
+    if (fehler.isEmpty()) return true;
+    CQCat::gib_instanz()->error(fehler);
+    // The run is on the worker thread: the window opens on the GUI thread.
+    fuehre_im_gui_thread_aus([] { zeige_protokollfenster(); });
+    return false;
+}
+
+bool CGasAuswertListenaktionen::passt_zu_stoerungsfiltern(const CGasStoerung& st, int bna, int dvgw,
+                                                         char beschraenkung, bool ohne_hg)
+{
+    if (bna == 1 && !st.gib_bool(e_gs_b_BNArelevant)) return false;
+    if (bna == 2 && st.gib_bool(e_gs_b_BNArelevant)) return false;
+    if (dvgw == 1 && !st.gib_bool(e_gs_b_DVGWrelevant)) return false;
+    if (dvgw == 2 && st.gib_bool(e_gs_b_DVGWrelevant)) return false;
+    const bool geplant = st.ist_geplant();
+    if (beschraenkung == 'G' && !geplant) return false;
+    if (beschraenkung == 'N' && geplant) return false;
+    if (beschraenkung == 'S') {
+        const bool vu = (st.gib_netz() && st.ist_erfassungsmodus_a()) || !st.gib_versorgungsstufen().empty();
+        if (geplant || !vu) return false;
+    }
+    return !(ohne_hg && st.ist_hoehere_gewalt());
+}
+
+std::vector<int> CGasAuswertListenaktionen::bereite_zeilenvorlage(CGasAuswertungen& liste)
+{
+    CGasAuswertSchluessel vorlage;
+    vorlage = liste.baue_schluesselvorlage(vorlage, false);
+    vorlage.fnetznr = CQString("?");
+    vorlage.ftext = CQString("?");
+    vorlage.fwert1 = vorlage.fwert2 = vorlage.fwert3 = vorlage.fwert4 = 0;
+    liste.ffiltersatz = vorlage;
+
+    std::vector<int> aktiv = gib_schluesselspalten(liste);
+    if (std::find(aktiv.begin(), aktiv.end(), 1) == aktiv.end() &&
+        QString(liste.ffiltersatz.fbetreiber) == QLatin1String("Alle")) {
+        liste.ffiltersatz.fbetreiber = CQString();
+        liste.var_typ.resize(liste.var_col);
+        liste.var_typ.append(1);
+        ++liste.var_col;
+        aktiv.push_back(1);
+    }
+    return aktiv;
 }
 
 std::vector<int> CGasAuswertListenaktionen::gib_schluesselspalten(const CBasisAuswertungen& a)

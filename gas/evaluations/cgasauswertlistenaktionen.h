@@ -63,6 +63,18 @@ public:
     static void registriere_gruppierungen(CBasisAuswertungen& auswertung,
                                           const std::vector<std::pair<int, bool>>& weitere);
 
+    // The row template of a record list: net and fault texts "?", the four
+    // numbers 0; the operator becomes a key column when "Netzbetreiber" is
+    // off and the selection is "Alle". Gives the active key columns.
+    static std::vector<int> bereite_zeilenvorlage(CGasAuswertungen& liste);
+    // Loads the fault's details when they are not loaded; false (the text
+    // logged, the log window shown) when that fails.
+    static bool lade_details(CGasStoerung& stoerung);
+    // The fault filters of the record lists: BNA and DVGW relevance (1 only
+    // yes, 2 only no, 0 any), the restriction ('G' planned, 'N' not planned,
+    // 'S' not planned with an interruption, 0 any) and force majeure.
+    static bool passt_zu_stoerungsfiltern(const CGasStoerung& stoerung, int bna, int dvgw, char beschraenkung,
+                                         bool ohne_hoehere_gewalt);
     // The active key columns in order.
     static std::vector<int> gib_schluesselspalten(const CBasisAuswertungen& auswertung);
     // The key cells of a row (key columns in order) appended to werte.

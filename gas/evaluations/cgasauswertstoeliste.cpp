@@ -334,21 +334,7 @@ bool CGasAuswertStoeliste::auswerten(int*)
     const bool mit_meldungen = unterbrechung == tr_s("mit Meldungen");
 
     const bool filter = set_stoe_filter();
-    CGasAuswertSchluessel vorlage;
-    vorlage = baue_schluesselvorlage(vorlage, false);
-    vorlage.fnetznr = CQString("?");
-    vorlage.ftext = CQString("?");
-    vorlage.fwert1 = vorlage.fwert2 = vorlage.fwert3 = vorlage.fwert4 = 0;
-    ffiltersatz = vorlage;
-
-    std::vector<int> aktiv = gib_aktive_gruppierungen();
-    if (std::find(aktiv.begin(), aktiv.end(), 1) == aktiv.end() && QString(ffiltersatz.fbetreiber) == QLatin1String("Alle")) {
-        ffiltersatz.fbetreiber = CQString();
-        var_typ.resize(var_col);
-        var_typ.append(1);
-        ++var_col;
-        aktiv.push_back(1);
-    }
+    std::vector<int> aktiv = bereite_zeilenvorlage(*this);
     int zeitart = 0;
     for (int k : aktiv)
         if (k >= 11 && k <= 14) zeitart = k;
@@ -361,7 +347,6 @@ bool CGasAuswertStoeliste::auswerten(int*)
     const bool nur_stochastisch = unterbrechung == tr_s("nur stochastisch");
     const bool nur_stoch_vu = unterbrechung == tr_s("nur stoch. VU");
 
-    CGasDatenbankZugriff* db = gib_gas_datenbank_zugriff();
     for (CGasStoerung* st : CGasStoerung::geladene_stoerungen()) {
         if (fabbruch) break;
         if (!st) continue;
@@ -372,31 +357,13 @@ bool CGasAuswertStoeliste::auswerten(int*)
         zeile = gib_zeilenschluessel_schema(zeile, st->gib_schluessel(), netz && st->ist_erfassungsmodus_a(), zaehlt);
         zeile.fnetznr = st->gib_netznummer();
         zeile.ftext = st->gib_nummer();
-        if (!st->ist_komplett_eingelesen() && db) {
-            const CQString fehler = db->read_from_db(*st);
-            if (!fehler.isEmpty()) {
-                CQCat::gib_instanz()->error(fehler);
-                // The run is on the worker thread: the window opens on the GUI thread.
-                if (QCoreApplication* app = QCoreApplication::instance())
-                    QMetaObject::invokeMethod(app, [] { zeige_protokollfenster(); }, Qt::QueuedConnection);
-                continue;
-            }
-        }
+        if (!lade_details(*st)) continue;
         if (!zaehlt) continue;
-        if (bna == 1 && !st->gib_bool(e_gs_b_BNArelevant)) continue;
-        if (bna == 2 && st->gib_bool(e_gs_b_BNArelevant)) continue;
-        if (dvgw == 1 && !st->gib_bool(e_gs_b_DVGWrelevant)) continue;
-        if (dvgw == 2 && st->gib_bool(e_gs_b_DVGWrelevant)) continue;
-        if (nur_gvu && !beginnt_mit_g(*st)) continue;
-        if (nur_stochastisch && beginnt_mit_g(*st)) continue;
-        if (nur_stoch_vu) {
-            const bool vu = (netz && st->ist_erfassungsmodus_a()) || !st->gib_versorgungsstufen().empty();
-            if (beginnt_mit_g(*st) || !vu) continue;
-        }
+        const char beschraenkung = nur_gvu ? 'G' : nur_stochastisch ? 'N' : nur_stoch_vu ? 'S' : 0;
+        if (!passt_zu_stoerungsfiltern(*st, bna, dvgw, beschraenkung, !mit_hg)) continue;
         if (kritisch == 1 && !st->ist_kritische_meldung()) continue;
         if (kritisch == 2 && st->ist_kritische_meldung()) continue;
         if (kritisch == 3 && st->gib_minuten_bis_wl_um2(true) < 31) continue;
-        if (!mit_hg && st->ist_hoehere_gewalt()) continue;
         if (filter && !pruefe_stoerung_filter(st, nullptr, nullptr)) continue;
         if (zeitart != 0) zeile.fperiode = gib_periode(zeitart, st->gib_zeit(e_gs_v_ta));
         fzellen.insert_or_assign(zeile, bilde_zellen(*st));

@@ -30,11 +30,16 @@
 #include "gas/evaluations/gas_auswertungsfilter_registrierung.h"
 #include "gas/evaluations/gas_auswertungsrahmen_registrierung.h"
 #include "gas/evaluations/gas_disqual_registrierung.h"
+#include "gas/evaluations/gas_dvgw_bestand_registrierung.h"
+#include "gas/evaluations/gas_dvgw_ereignisse_registrierung.h"
 #include "gas/evaluations/gas_exportassistent_registrierung.h"
+#include "gas/evaluations/gas_geruch_oevgw_registrierung.h"
 #include "gas/evaluations/gas_meldungsliste_registrierung.h"
 #include "gas/evaluations/gas_netzauswertung_registrierung.h"
 #include "gas/evaluations/gas_ortsstoerungslisten_registrierung.h"
+#include "gas/evaluations/gas_plausiauswertung_registrierung.h"
 #include "gas/evaluations/gas_stoerungsliste_registrierung.h"
+#include "gas/evaluations/gas_vu_schadenliste_registrierung.h"
 #include "gas/forms/gas_netzformular_registrierung.h"
 #include "gas/forms/gas_neuanlage_registrierung.h"
 #include "gas/forms/gas_stoerungsformular_registrierung.h"
@@ -229,4 +234,9 @@ void registriere_orvestaqt_dienste()
     registriere_gas_netzauswertungen();
     registriere_gas_ortsstoerungslisten();
     registriere_gas_disqual_und_dvgw();
+    registriere_gas_vu_und_schadenliste();
+    registriere_gas_geruch_und_oevgw();
+    registriere_gas_dvgw_ereignisse();
+    registriere_gas_dvgw_bestand();
+    registriere_gas_plausiauswertungen();
 }

@@ -727,6 +727,8 @@ std::vector<SDienst> globale_haken()
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(7)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(7)); }},
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(8)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(8)); }},
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(9)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(9)); }},
+        {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(2)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(2)); }},
+        {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(3)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(3)); }},
         {"gas/gas_formular_dienste.h", "aktiviere_gas_auswertungsschnittstelle", [] { return ist_gas_auswertungsschnittstelle_registriert(); }},
         {"gas/evaluations/cgasawinterface.h", "FGasAutoAuswertung", [] { return static_cast<bool>(gib_gas_auto_auswertung()); }},
         {"gas/gas_formular_dienste.h", "FGasBefehl(auswertungen)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::auswertungen)); }},

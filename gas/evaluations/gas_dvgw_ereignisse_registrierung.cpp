@@ -1,0 +1,3 @@
+#include "gas/evaluations/gas_dvgw_ereignisse_registrierung.h"
+
+void registriere_gas_dvgw_ereignisse() {}

@@ -1,0 +1,3 @@
+#include "gas/evaluations/gas_plausiauswertung_registrierung.h"
+
+void registriere_gas_plausiauswertungen() {}
