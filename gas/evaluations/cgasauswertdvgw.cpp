@@ -50,7 +50,8 @@ int gib_ursache(const CQString& text)
     return codes.contains(text) ? text.toInt() : kOffen;
 }
 
-// Adds the damage's cells to the first row that takes the key, or adds a row.
+}  // namespace
+
 void zaehle(CGasAuswertungen::WerteMap& zeilen, const CGasAuswertSchluessel& k, const std::vector<double>& zellen)
 {
     for (auto& [schluessel, zeile] : zeilen) {
@@ -61,8 +62,6 @@ void zaehle(CGasAuswertungen::WerteMap& zeilen, const CGasAuswertSchluessel& k, 
     }
     zeilen.emplace(k, zellen);
 }
-
-}  // namespace
 
 const STabelle& gib_tabelle_k1()
 {

@@ -40,6 +40,9 @@ const STabelle& gib_tabelle_k4();
 void richte_ein(CGasAuswertungen& a, const STabelle& t);
 // Fills the rows; the number of faults left out by the DVGW check.
 int berechne(CGasAuswertungen& a, const STabelle& t);
+// Adds the damage's cells to the first row that takes the key (an unset
+// cell takes the cell), or adds a row.
+void zaehle(CGasAuswertungen::WerteMap& zeilen, const CGasAuswertSchluessel& k, const std::vector<double>& zellen);
 // Heading of a column id: the evaluation's own, else the catalogue's.
 CQString gib_titel(const CGasAuswertungen& a, int spalten_id);
 // "Achtung: %1 Störung(en) mit DVGW-fehlerhaft." on the GUI thread.
