@@ -727,6 +727,7 @@ std::vector<SDienst> globale_haken()
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(7)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(7)); }},
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(8)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(8)); }},
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(9)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(9)); }},
+        {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(11)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(11)); }},
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(19)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(19)); }},
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(20)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(20)); }},
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(21)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(21)); }},
