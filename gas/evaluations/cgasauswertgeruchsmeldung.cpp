@@ -108,10 +108,15 @@ void CGasAuswertGeruchsmeldung::zaehle_geruchsmeldungen()
             if (odorierung->ist_odoriermittel_gewaehlt(mittel) && statistik) zaehler = zaehler_von(*statistik);
             std::vector<QVariant> zellen;
             zellen.reserve(static_cast<size_t>(erg_typ.size()));
+            // Without the odorant the seven contributions share one row:
+            // the record's own fields enter with the first only.
+            const bool mit_feldern = fnach_mittel || mittel == 1;
             for (int spalte : erg_typ) {
                 const int n = spalte - fspalten_basis;
                 if (n >= 1 && n <= kZaehler)
                     zellen.emplace_back(zaehler[static_cast<size_t>(n - 1)]);
+                else if (!mit_feldern)
+                    zellen.emplace_back();
                 else
                     zellen.push_back(gas_netzzellen::odorierung_zelle(*odorierung, static_cast<unsigned>(spalte),
                                                                       std::numeric_limits<unsigned>::max(), je_netz,

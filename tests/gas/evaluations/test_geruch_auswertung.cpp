@@ -143,8 +143,8 @@ TEST_F(GeruchAuswertungTest, WithoutOdorantTheSevenContributionsFallOnOneRow)
     EXPECT_FALSE(fa.fnach_mittel);
     const std::map<QString, std::vector<long long>> z = zeilen();
     ASSERT_EQ(z.size(), 1u);
-    // T1's 12 house connections enter once per odorant index: 7 * 12.
-    EXPECT_EQ(z.begin()->second, (std::vector<long long>{84, 7, 2, 5, 2, 1, 1, 1}));
+    // T1's 12 house connections enter once, not once per odorant index.
+    EXPECT_EQ(z.begin()->second, (std::vector<long long>{12, 7, 2, 5, 2, 1, 1, 1}));
 }
 
 TEST_F(GeruchAuswertungTest, ByNetEachRecordHasItsRows)
