@@ -82,19 +82,7 @@ bool ist_ganzzahlig(const STabelle& t, int spalte)
 
 void richte_ein(CGasAuswertungen& a, const STabelle& t)
 {
-    a.setze_auswertungsnummer(t.nummer);
-    a.ergall.clear();
-    for (int id : t.spalten) a.ergall.append({id, false});
-    a.erg_all = a.ergall.size();
-    a.baue_aktive_varianten();
-    a.loesche_auswahl_zwei();
-    a.loesche_auswahl();
-    for (const auto& [id, gewaehlt] : {std::pair{2, false}, {1, false}, {5, true}})
-        a.setze_auswahl(CGasmisc::gib_variablentitel(id), gewaehlt, id, 0, CQString(), CQString());
-    a.loesche_zaehler();
-    a.num_of_colums = 0;
-    a.num_of_rows = 0;
-    a.start_summe_col = a.var_col;
+    gas_dvgw::richte_tabelle_ein(a, t.nummer, t.spalten, {{2, false}, {1, false}, {5, true}});
 }
 
 void berechne(CGasAuswertungen& a, const STabelle& t)
@@ -173,27 +161,15 @@ bool CGasAuswertOEVGW::auswerten(int*)
     return true;
 }
 
-CQString CGasAuswertOEVGW::gib_aktive_ueberschrift(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return CQString("???");
-    return gas_dvgw::gib_titel(*this, erg_typ[i]);
-}
+CQString CGasAuswertOEVGW::gib_aktive_ueberschrift(int i) { return gas_dvgw::gib_aktive_ueberschrift(*this, i); }
 
-int CGasAuswertOEVGW::gib_aktives_format(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return 0;
-    return CGasmisc::gib_spaltentyp(static_cast<unsigned>(erg_typ[i]));
-}
+int CGasAuswertOEVGW::gib_aktives_format(int i) { return gas_dvgw::gib_aktives_format(*this, i); }
 
 CQString CGasAuswertOEVGW::lese_konfiguration() { return ftabelle.konfiguration().gib_qwert(); }
 
 void CGasAuswertOEVGW::schreibe_konfiguration(CQString text) { ftabelle.konfiguration().setze_qwert(text); }
 
-CQString CGasAuswertOEVGW::gib_ergebnisueberschrift(int i)
-{
-    if (i < 0 || i >= erg_all || i >= ergall.size()) return CQString("???");
-    return gas_dvgw::gib_titel(*this, ergall[i].first);
-}
+CQString CGasAuswertOEVGW::gib_ergebnisueberschrift(int i) { return gas_dvgw::gib_ergebnisueberschrift(*this, i); }
 
 bool CGasAuswertOEVGW::ist_summierbar(int) { return false; }
 
