@@ -119,7 +119,7 @@ void richte_tabelle_ein(CGasAuswertungen& a, int nummer, const std::vector<int>&
     a.start_summe_col = a.var_col;
 }
 
-int berechne(CGasAuswertungen& a, const STabelle& t)
+void bereite_tabellenlauf_vor(CGasAuswertungen& a)
 {
     // The sum row is wanted (no column is summed); the flags only, as this
     // runs on the worker thread.
@@ -135,6 +135,11 @@ int berechne(CGasAuswertungen& a, const STabelle& t)
     a.fwerte.clear();
     a.fzeiger = a.fwerte.end();
     a.num_of_rows = 0;
+}
+
+int berechne(CGasAuswertungen& a, const STabelle& t)
+{
+    bereite_tabellenlauf_vor(a);
     const QVector<int>& spalten = a.erg_typ;
     const size_t n = static_cast<size_t>(spalten.size());
 

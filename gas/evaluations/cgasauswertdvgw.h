@@ -43,6 +43,10 @@ void richte_ein(CGasAuswertungen& a, const STabelle& t);
 // in this order, no filters, no rows.
 void richte_tabelle_ein(CGasAuswertungen& a, int nummer, const std::vector<int>& spalten,
                         const std::vector<std::pair<int, bool>>& variationen);
+// Before the rows of a run: sums on, the row-key template without nets of
+// capture scheme A, the damage-cause key column last, the columns built,
+// no rows.
+void bereite_tabellenlauf_vor(CGasAuswertungen& a);
 // Fills the rows; the number of faults left out by the DVGW check.
 int berechne(CGasAuswertungen& a, const STabelle& t);
 // Adds the damage's cells to the first row that takes the key (an unset

@@ -17,8 +17,6 @@ namespace gas_oevgw {
 namespace {
 
 constexpr int kOffen = 99999999;
-// Grouping variable of the damage cause.
-constexpr int kVariableUrsache = 10;
 // Customer version whose cause category comes from the fault's occasion.
 constexpr unsigned kVersionAnlass = 24;
 
@@ -87,19 +85,7 @@ void richte_ein(CGasAuswertungen& a, const STabelle& t)
 
 void berechne(CGasAuswertungen& a, const STabelle& t)
 {
-    // The flags only, as this runs on the worker thread.
-    a.b_summiere = true;
-    a.bildesummen = true;
-    CGasAuswertSchluessel vorlage;
-    a.ffiltersatz = a.baue_schluesselvorlage(vorlage, false);
-    // Statistics kind 2: nets of capture scheme A form no stock row.
-    a.ffiltersatz.fstatistikart = 2;
-    a.ffiltersatz.fwert1 = 0;
-    a.fuege_gruppierung_ein(kVariableUrsache, -1);
-    a.baue_spalten();
-    a.fwerte.clear();
-    a.fzeiger = a.fwerte.end();
-    a.num_of_rows = 0;
+    gas_dvgw::bereite_tabellenlauf_vor(a);
     const QVector<int>& spalten = a.erg_typ;
     const size_t n = static_cast<size_t>(spalten.size());
 
