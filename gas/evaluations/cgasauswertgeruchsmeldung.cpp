@@ -34,13 +34,6 @@ const char* const kUeberschriften[kZaehler] = {
     QT_TRANSLATE_NOOP("QObject", "Versorgungsleitungen"),
 };
 
-const CDBTabelle* odorierung_tabelle()
-{
-    CGasDatenbankZugriff* db = gib_gas_datenbank_zugriff();
-    CDBDatenstruktur* struktur = db ? db->gib_datenstruktur() : nullptr;
-    return struktur ? struktur->gib_tabelle(e_t_odorierung) : nullptr;
-}
-
 std::array<int, kZaehler> zaehler_von(const COdorierungStatistik& s)
 {
     return {s.gib_gesamt(), s.gib_nicht_bestaetigt(), s.gib_bestaetigt(), s.gib_innen(),
@@ -92,7 +85,7 @@ void CGasAuswertGeruchsmeldung::zaehle_geruchsmeldungen()
     fzellen.clear();
     fzeile = fzellen.end();
     num_of_rows = 0;
-    const CDBTabelle* tabelle = odorierung_tabelle();
+    const CDBTabelle* tabelle = gas_netzzellen::gib_odorierung_tabelle();
     const bool je_netz = ffiltersatz.fnetznr.isEmpty();
     for (COdorierung* odorierung : COdorierungen::gib_alle()) {
         if (!odorierung) continue;
