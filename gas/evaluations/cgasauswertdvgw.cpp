@@ -50,7 +50,8 @@ int gib_ursache(const CQString& text)
     return codes.contains(text) ? text.toInt() : kOffen;
 }
 
-// Adds the damage's cells to the first row that takes the key, or adds a row.
+}  // namespace
+
 void zaehle(CGasAuswertungen::WerteMap& zeilen, const CGasAuswertSchluessel& k, const std::vector<double>& zellen)
 {
     for (auto& [schluessel, zeile] : zeilen) {
@@ -61,8 +62,6 @@ void zaehle(CGasAuswertungen::WerteMap& zeilen, const CGasAuswertSchluessel& k, 
     }
     zeilen.emplace(k, zellen);
 }
-
-}  // namespace
 
 const STabelle& gib_tabelle_k1()
 {
@@ -99,14 +98,20 @@ const STabelle& gib_tabelle_k4()
 
 void richte_ein(CGasAuswertungen& a, const STabelle& t)
 {
-    a.setze_auswertungsnummer(t.nummer);
+    richte_tabelle_ein(a, t.nummer, t.spalten, {{2, false}, {1, false}, {5, true}, {4, true}});
+}
+
+void richte_tabelle_ein(CGasAuswertungen& a, int nummer, const std::vector<int>& spalten,
+                        const std::vector<std::pair<int, bool>>& variationen)
+{
+    a.setze_auswertungsnummer(nummer);
     a.ergall.clear();
-    for (int id : t.spalten) a.ergall.append({id, false});
+    for (int id : spalten) a.ergall.append({id, false});
     a.erg_all = a.ergall.size();
     a.baue_aktive_varianten();
     a.loesche_auswahl_zwei();
     a.loesche_auswahl();
-    for (const auto& [id, gewaehlt] : {std::pair{2, false}, {1, false}, {5, true}, {4, true}})
+    for (const auto& [id, gewaehlt] : variationen)
         a.setze_auswahl(CGasmisc::gib_variablentitel(id), gewaehlt, id, 0, CQString(), CQString());
     a.loesche_zaehler();
     a.num_of_colums = 0;
@@ -114,7 +119,7 @@ void richte_ein(CGasAuswertungen& a, const STabelle& t)
     a.start_summe_col = a.var_col;
 }
 
-int berechne(CGasAuswertungen& a, const STabelle& t)
+void bereite_tabellenlauf_vor(CGasAuswertungen& a)
 {
     // The sum row is wanted (no column is summed); the flags only, as this
     // runs on the worker thread.
@@ -130,6 +135,11 @@ int berechne(CGasAuswertungen& a, const STabelle& t)
     a.fwerte.clear();
     a.fzeiger = a.fwerte.end();
     a.num_of_rows = 0;
+}
+
+int berechne(CGasAuswertungen& a, const STabelle& t)
+{
+    bereite_tabellenlauf_vor(a);
     const QVector<int>& spalten = a.erg_typ;
     const size_t n = static_cast<size_t>(spalten.size());
 
@@ -196,6 +206,24 @@ CQString gib_titel(const CGasAuswertungen& a, int spalten_id)
                                             std::numeric_limits<unsigned>::max());
 }
 
+CQString gib_aktive_ueberschrift(const CGasAuswertungen& a, int i)
+{
+    if (i < 0 || i >= a.erg_col || i >= a.erg_typ.size()) return CQString("???");
+    return gib_titel(a, a.erg_typ[i]);
+}
+
+int gib_aktives_format(const CGasAuswertungen& a, int i)
+{
+    if (i < 0 || i >= a.erg_col || i >= a.erg_typ.size()) return 0;
+    return CGasmisc::gib_spaltentyp(static_cast<unsigned>(a.erg_typ[i]));
+}
+
+CQString gib_ergebnisueberschrift(const CGasAuswertungen& a, int i)
+{
+    if (i < 0 || i >= a.erg_all || i >= a.ergall.size()) return CQString("???");
+    return gib_titel(a, a.ergall[i].first);
+}
+
 void zeige_fehlerwarnung(int anzahl)
 {
     auto text = [](const char* t) { return QCoreApplication::translate("CGasAuswertDVGW_Alth", t); };
@@ -230,27 +258,15 @@ bool CGasAuswertDVGW::auswerten(int*)
     return true;
 }
 
-CQString CGasAuswertDVGW::gib_aktive_ueberschrift(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return CQString("???");
-    return gas_dvgw::gib_titel(*this, erg_typ[i]);
-}
+CQString CGasAuswertDVGW::gib_aktive_ueberschrift(int i) { return gas_dvgw::gib_aktive_ueberschrift(*this, i); }
 
-int CGasAuswertDVGW::gib_aktives_format(int i)
-{
-    if (i < 0 || i >= erg_col || i >= erg_typ.size()) return 0;
-    return CGasmisc::gib_spaltentyp(static_cast<unsigned>(erg_typ[i]));
-}
+int CGasAuswertDVGW::gib_aktives_format(int i) { return gas_dvgw::gib_aktives_format(*this, i); }
 
 CQString CGasAuswertDVGW::lese_konfiguration() { return ftabelle.konfiguration().gib_qwert(); }
 
 void CGasAuswertDVGW::schreibe_konfiguration(CQString text) { ftabelle.konfiguration().setze_qwert(text); }
 
-CQString CGasAuswertDVGW::gib_ergebnisueberschrift(int i)
-{
-    if (i < 0 || i >= erg_all || i >= ergall.size()) return CQString("???");
-    return gas_dvgw::gib_titel(*this, ergall[i].first);
-}
+CQString CGasAuswertDVGW::gib_ergebnisueberschrift(int i) { return gas_dvgw::gib_ergebnisueberschrift(*this, i); }
 
 bool CGasAuswertDVGW::ist_summierbar(int) { return false; }
 

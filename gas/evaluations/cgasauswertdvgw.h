@@ -7,6 +7,7 @@
 
 #include "gas/evaluations/cgasauswertungen.h"
 
+#include <utility>
 #include <vector>
 
 class CQStringSteuer;
@@ -38,10 +39,26 @@ const STabelle& gib_tabelle_k4();
 
 // Columns, grouping variables; no filters.
 void richte_ein(CGasAuswertungen& a, const STabelle& t);
+// The offered columns (none chosen), the grouping variables (id, chosen)
+// in this order, no filters, no rows.
+void richte_tabelle_ein(CGasAuswertungen& a, int nummer, const std::vector<int>& spalten,
+                        const std::vector<std::pair<int, bool>>& variationen);
+// Before the rows of a run: sums on, the row-key template without nets of
+// capture scheme A, the damage-cause key column last, the columns built,
+// no rows.
+void bereite_tabellenlauf_vor(CGasAuswertungen& a);
 // Fills the rows; the number of faults left out by the DVGW check.
 int berechne(CGasAuswertungen& a, const STabelle& t);
+// Adds the damage's cells to the first row that takes the key (an unset
+// cell takes the cell), or adds a row.
+void zaehle(CGasAuswertungen::WerteMap& zeilen, const CGasAuswertSchluessel& k, const std::vector<double>& zellen);
 // Heading of a column id: the evaluation's own, else the catalogue's.
 CQString gib_titel(const CGasAuswertungen& a, int spalten_id);
+// Heading and format of shown column i, heading of offered column i;
+// "???" and 0 outside.
+CQString gib_aktive_ueberschrift(const CGasAuswertungen& a, int i);
+int gib_aktives_format(const CGasAuswertungen& a, int i);
+CQString gib_ergebnisueberschrift(const CGasAuswertungen& a, int i);
 // "Achtung: %1 Störung(en) mit DVGW-fehlerhaft." on the GUI thread.
 void zeige_fehlerwarnung(int anzahl);
 

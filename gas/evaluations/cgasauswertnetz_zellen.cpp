@@ -1,6 +1,7 @@
 #include "gas/evaluations/cgasauswertnetz_zellen.h"
 
 #include "gas/forms/gas_formularkopf.h"
+#include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasstoerung.h"
@@ -11,6 +12,7 @@
 #include "evaluations/cbasisauswertungcontrol.h"
 #include "evaluations/cbasisauswertungpresentation.h"
 #include "evaluations/spaltenbeschreibung.h"
+#include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/widgets/ctable.h"
 #include "foundation/widgets/czeitvdn.h"
@@ -150,6 +152,13 @@ std::vector<QVariant> netz_zellen(CGasNetz& netz, const QVector<int>& spalten, b
     for (int spalte : spalten)
         zellen.push_back(netz_zelle(netz, static_cast<unsigned>(spalte), je_netz, pruefungen, zahlen));
     return zellen;
+}
+
+const CDBTabelle* gib_odorierung_tabelle()
+{
+    CGasDatenbankZugriff* db = gib_gas_datenbank_zugriff();
+    CDBDatenstruktur* struktur = db ? db->gib_datenstruktur() : nullptr;
+    return struktur ? struktur->gib_tabelle(e_t_odorierung) : nullptr;
 }
 
 QVariant odorierung_zelle(COdorierung& odorierung, unsigned spalte, unsigned statusspalten_start, bool je_netz,

@@ -62,6 +62,8 @@ QVariant netz_zelle(CGasNetz& netz, unsigned spalte, bool je_netz, CNetzPruefung
 // All cells of a net in output-column order.
 std::vector<QVariant> netz_zellen(CGasNetz& netz, const QVector<int>& spalten, bool je_netz);
 
+// Description of the odorisation table; null without a gas database.
+const CDBTabelle* gib_odorierung_tabelle();
 // The cell of the odorisation evaluation's column for a record; tabelle is
 // the odorisation table's description (null: no value by data type).
 QVariant odorierung_zelle(COdorierung& odorierung, unsigned spalte, unsigned statusspalten_start, bool je_netz,

@@ -37,13 +37,6 @@ QVector<CBasisAuswertungen::Ergebnis> odorierung_spalten()
     return spalten;
 }
 
-const CDBTabelle* odorierung_tabelle()
-{
-    CGasDatenbankZugriff* db = gib_gas_datenbank_zugriff();
-    CDBDatenstruktur* struktur = db ? db->gib_datenstruktur() : nullptr;
-    return struktur ? struktur->gib_tabelle(e_t_odorierung) : nullptr;
-}
-
 }  // namespace
 
 CGasAuswertOdorierung::CGasAuswertOdorierung(QObject* parent, const CQString& name) : CGasAuswertNetzBasis(parent, name)
@@ -66,7 +59,7 @@ bool CGasAuswertOdorierung::auswerten(int*) { return berechne_ergebnis(bereite_l
 bool CGasAuswertOdorierung::berechne_ergebnis(bool seq)
 {
     const bool je_netz = ffiltersatz.fnetznr.isEmpty();
-    const CDBTabelle* tabelle = odorierung_tabelle();
+    const CDBTabelle* tabelle = gas_netzzellen::gib_odorierung_tabelle();
     fzellen.clear();
     fzeile = fzellen.end();
     num_of_rows = 0;
