@@ -99,6 +99,8 @@ TEST(DvgwEreignisTabellen, MakersNamesAndSetUp)
         EXPECT_EQ(e->gib_anzahl_gruppierungen(), 0);
         EXPECT_EQ(e->num_of_rows, 0);
     }
+    // The makers go again: other tests expect the numbers without one.
+    for (int nummer : {16, 17, 18}) registriere_gas_auswertung(nummer, nullptr);
 }
 
 TEST(DvgwEreignisTabellen, HeadingsKindsAndVariables)
