@@ -1,5 +1,7 @@
 #include "gas/evaluations/cgasauswertergbasis.h"
 
+#include "gas/evaluations/gas_zellenzeilen.h"
+
 #include "gas/cux_gas.h"
 #include "gas/gas_registrierung.h"
 #include "gas/model/cgasdatenbankzugriff.h"
@@ -9,14 +11,11 @@
 #include "gas/model/registrierung_gas.h"
 #include "gas/plausi/gas_plausi.h"
 
-#include "evaluations/cbasisauswertungcontrol.h"
-#include "evaluations/cbasisauswertungpresentation.h"
 #include "evaluations/spaltenbeschreibung.h"
 #include "foundation/core/fangen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqstringsteuer.h"
-#include "foundation/widgets/ctable.h"
 #include "foundation/widgets/guihilfen.h"
 
 #include <QApplication>
@@ -184,80 +183,17 @@ bool CGasAuswertErgBasis::auswerten(int*)
     return true;
 }
 
-bool CGasAuswertErgBasis::erste_zeile()
-{
-    if (num_of_rows < 0 || fzellen.empty()) return false;
-    act_row = 1;
-    fzeile = fzellen.begin();
-    return fuelle_zeile();
-}
+bool CGasAuswertErgBasis::erste_zeile() { return gas_zellenzeilen::erste_zeile(*this, fzeile); }
 
-bool CGasAuswertErgBasis::naechste_zeile()
-{
-    if (fzellen.empty() || fzeile == fzellen.end()) return false;
-    ++act_row;
-    if (act_row > num_of_rows) return false;
-    ++fzeile;
-    if (fzeile == fzellen.end()) return false;
-    return fuelle_zeile();
-}
+bool CGasAuswertErgBasis::naechste_zeile() { return gas_zellenzeilen::naechste_zeile(*this, fzeile); }
 
-bool CGasAuswertErgBasis::fuelle_zeile()
-{
-    value_vector.clear();
-    if (fzeile == fzellen.end()) return false;
-    const CGasAuswertSchluessel& k = fzeile->first;
-    const int n = gib_anzahl_gruppierungen();
-    for (int i = 0; i < n; ++i) {
-        switch (gib_gruppierung(i)) {
-        case 1: value_vector.append(QString(k.fbetreiber)); break;
-        case 2: value_vector.append(k.fjahr); break;
-        case 4: value_vector.append(QString(CGasmisc::gib_druckstufe_text(k.fdruckstufe, true, false))); break;
-        case 5: value_vector.append(QString(k.fnetznr)); break;
-        case 6: value_vector.append(QString(k.ftext)); break;
-        default: value_vector.append(QVariant()); break;
-        }
-    }
-    for (const QVariant& v : fzeile->second) value_vector.append(v);
-    return true;
-}
+bool CGasAuswertErgBasis::fuelle_zeile() { return gas_zellenzeilen::fuelle_zeile(*this, fzeile); }
 
 // ---- row action ----
 
-CQString CGasAuswertErgBasis::zellentext(int zeile, int spalte)
-{
-    auto* control = qobject_cast<CBasisAuswertungControl*>(fsteuerung);
-    CBasisAuswertungPresentation* fenster = control ? control->fpresentation.data() : nullptr;
-    if (CTable* tabelle = fenster ? fenster->gib_tabelle() : nullptr) return tabelle->gib_zellen_text(zeile, spalte);
-    // Without a window: the row in key order.
-    if (zeile < 0 || zeile >= static_cast<int>(fzellen.size())) return CQString();
-    const auto vorher = fzeile;
-    const QVector<QVariant> werte_vorher = value_vector;
-    fzeile = std::next(fzellen.begin(), zeile);
-    fuelle_zeile();
-    const QVector<QVariant> werte = value_vector;
-    fzeile = vorher;
-    value_vector = werte_vorher;
-    if (spalte < 0 || spalte >= werte.size()) return CQString();
-    return CQString(werte[spalte].toString());
-}
-
 CGasStoerung* CGasAuswertErgBasis::finde_stoerung_zeile(int zeile)
 {
-    CQString betreiber = auswerteevu;
-    CQString netz, nummer;
-    int jahr = gib_jahr();
-    const int n = gib_anzahl_gruppierungen();
-    for (int i = 0; i < n; ++i) {
-        switch (gib_gruppierung(i)) {
-        case 1: betreiber = zellentext(zeile, i); break;
-        case 2: jahr = QString(zellentext(zeile, i)).toInt(nullptr, 10); break;
-        case 5: netz = zellentext(zeile, i); break;
-        case 6: nummer = zellentext(zeile, i); break;
-        default: break;
-        }
-    }
-    return CGasStoerung::gib_stoerung(netz, betreiber, jahr, nummer);
+    return gas_zellenzeilen::finde_stoerung(*this, fzeile, zeile, auswerteevu);
 }
 
 void CGasAuswertErgBasis::zeige_maske(int zeile)

@@ -47,7 +47,6 @@ public:
 
 private:
     CQString gib_spaltentitel_id(int id) const;
-    CQString zellentext(int zeile, int spalte);
     CQStringSteuer& konfiguration() const;
 
     EGasEreignistabelle ftabelle;

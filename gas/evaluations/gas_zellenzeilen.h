@@ -1,0 +1,31 @@
+// The row operations of the gas evaluations that keep one variant row per
+// row key (fzellen): walking the rows, the key cells of the output row, a
+// cell of the result table and the fault a row names.
+#pragma once
+
+#include "gas/evaluations/cgasauswertungen.h"
+
+#include <functional>
+
+namespace gas_zellenzeilen {
+
+using Zeiger = CGasAuswertungen::ZellenMap::iterator;
+// The key cell of a kind other than 1, 2, 4, 5 and 6.
+using FWeitereZelle = std::function<QVariant(int art, const CGasAuswertSchluessel& schluessel)>;
+
+// First row: row counter 1, the evaluation's fuelle_zeile; false without rows.
+bool erste_zeile(CGasAuswertungen& a, Zeiger& zeiger);
+// Next row while the counter stays within the row count.
+bool naechste_zeile(CGasAuswertungen& a, Zeiger& zeiger);
+// value_vector := the key cells by kind (1 operator, 2 year, 4 pressure
+// stage, 5 net number, 6 fault number, others through weitere or empty),
+// then the row's cells; false at the end.
+bool fuelle_zeile(CGasAuswertungen& a, Zeiger zeiger, const FWeitereZelle& weitere = FWeitereZelle());
+// Text of the cell of the result table; without a window, of the row in
+// key order.
+CQString zellentext(CGasAuswertungen& a, Zeiger& zeiger, int zeile, int spalte);
+// The loaded fault named by the key cells of the row; operator and year
+// start as given.
+CGasStoerung* finde_stoerung(CGasAuswertungen& a, Zeiger& zeiger, int zeile, const CQString& betreiber);
+
+}  // namespace gas_zellenzeilen
