@@ -1,9 +1,8 @@
 #include "gas/evaluations/cgasauswertergbasis.h"
 
+#include "gas/evaluations/cgasauswertlistenaktionen.h"
 #include "gas/evaluations/gas_zellenzeilen.h"
 
-#include "gas/cux_gas.h"
-#include "gas/gas_registrierung.h"
 #include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasstoerung.h"
@@ -13,10 +12,8 @@
 
 #include "evaluations/spaltenbeschreibung.h"
 #include "foundation/core/fangen.h"
-#include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqstringsteuer.h"
-#include "foundation/widgets/guihilfen.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -199,13 +196,10 @@ CGasStoerung* CGasAuswertErgBasis::finde_stoerung_zeile(int zeile)
 void CGasAuswertErgBasis::zeige_maske(int zeile)
 {
     CGasStoerung* s = finde_stoerung_zeile(zeile);
-    CUX_Gas* modul = gib_gas_modul();
     if (s && fzeige_stoerung)
         fzeige_stoerung(s);
-    else if (s && modul)
-        modul->zeige_stoerung(s, false, false);
-    else if (fsignalton)
+    else if (!s && fsignalton)
         fsignalton();
     else
-        signalton();
+        CGasAuswertListenaktionen::oeffne(s);
 }

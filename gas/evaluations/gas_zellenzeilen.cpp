@@ -1,13 +1,9 @@
 #include "gas/evaluations/gas_zellenzeilen.h"
 
+#include "gas/evaluations/cgasauswertlistenaktionen.h"
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasstoerung.h"
 
-#include "evaluations/cbasisauswertungcontrol.h"
-#include "evaluations/cbasisauswertungpresentation.h"
-#include "foundation/widgets/ctable.h"
-
-#include <iterator>
 
 namespace gas_zellenzeilen {
 
@@ -50,39 +46,13 @@ bool fuelle_zeile(CGasAuswertungen& a, Zeiger zeiger, const FWeitereZelle& weite
     return true;
 }
 
-CQString zellentext(CGasAuswertungen& a, Zeiger& zeiger, int zeile, int spalte)
+CGasStoerung* finde_stoerung(CGasAuswertungen& a, Zeiger& zeiger, int zeile, const CQString& betreiber)
 {
-    auto* control = qobject_cast<CBasisAuswertungControl*>(a.fsteuerung);
-    CBasisAuswertungPresentation* fenster = control ? control->fpresentation.data() : nullptr;
-    if (CTable* tabelle = fenster ? fenster->gib_tabelle() : nullptr) return tabelle->gib_zellen_text(zeile, spalte);
-    if (zeile < 0 || zeile >= static_cast<int>(a.fzellen.size())) return CQString();
-    const Zeiger vorher = zeiger;
-    const QVector<QVariant> werte_vorher = a.value_vector;
-    zeiger = std::next(a.fzellen.begin(), zeile);
-    a.fuelle_zeile();
-    const QVector<QVariant> werte = a.value_vector;
-    zeiger = vorher;
-    a.value_vector = werte_vorher;
-    if (spalte < 0 || spalte >= werte.size()) return CQString();
-    return CQString(werte[spalte].toString());
-}
-
-CGasStoerung* finde_stoerung(CGasAuswertungen& a, Zeiger& zeiger, int zeile, const CQString& betreiber_vorgabe)
-{
-    CQString betreiber = betreiber_vorgabe;
-    CQString netz, nummer;
-    int jahr = a.gib_jahr();
-    const int n = a.gib_anzahl_gruppierungen();
-    for (int i = 0; i < n; ++i) {
-        switch (a.gib_gruppierung(i)) {
-        case 1: betreiber = zellentext(a, zeiger, zeile, i); break;
-        case 2: jahr = QString(zellentext(a, zeiger, zeile, i)).toInt(nullptr, 10); break;
-        case 5: netz = zellentext(a, zeiger, zeile, i); break;
-        case 6: nummer = zellentext(a, zeiger, zeile, i); break;
-        default: break;
-        }
-    }
-    return CGasStoerung::gib_stoerung(netz, betreiber, jahr, nummer);
+    const SGasZeilenidentitaet z = CGasAuswertListenaktionen::lies_zeile(
+        CGasAuswertListenaktionen::gib_schluesselspalten(a),
+        [&](int spalte) { return CGasAuswertListenaktionen::gib_zellentext(a, zeiger, zeile, spalte); }, betreiber,
+        a.gib_jahr());
+    return CGasStoerung::gib_stoerung(z.netznr, z.evu, z.jahr, z.nummer);
 }
 
 }  // namespace gas_zellenzeilen

@@ -1,6 +1,6 @@
 // The row operations of the gas evaluations that keep one variant row per
-// row key (fzellen): walking the rows, the key cells of the output row, a
-// cell of the result table and the fault a row names.
+// row key (fzellen): walking the rows, the key cells of the output row and
+// the fault a row names.
 #pragma once
 
 #include "gas/evaluations/cgasauswertungen.h"
@@ -21,9 +21,6 @@ bool naechste_zeile(CGasAuswertungen& a, Zeiger& zeiger);
 // stage, 5 net number, 6 fault number, others through weitere or empty),
 // then the row's cells; false at the end.
 bool fuelle_zeile(CGasAuswertungen& a, Zeiger zeiger, const FWeitereZelle& weitere = FWeitereZelle());
-// Text of the cell of the result table; without a window, of the row in
-// key order.
-CQString zellentext(CGasAuswertungen& a, Zeiger& zeiger, int zeile, int spalte);
 // The loaded fault named by the key cells of the row; operator and year
 // start as given.
 CGasStoerung* finde_stoerung(CGasAuswertungen& a, Zeiger& zeiger, int zeile, const CQString& betreiber);
