@@ -3,7 +3,6 @@
 #include "gas/evaluations/cgasauswertlistenaktionen.h"
 #include "gas/evaluations/gas_zellenzeilen.h"
 
-#include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/gas_bezeichner.h"
@@ -11,11 +10,8 @@
 #include "gas/plausi/gas_plausi.h"
 
 #include "evaluations/spaltenbeschreibung.h"
-#include "foundation/core/fangen.h"
-#include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqstringsteuer.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 
 ORV_KLASSE_DEF(CGasAuswertErgBasis, CGasAuswertungen)
@@ -132,17 +128,7 @@ bool CGasAuswertErgBasis::auswerten(int*)
     for (int i = 0; i < num_of_settings; ++i)
         if (gib_filterkennung(i) == kNurFehlerfrei && ist_filter_gewaehlt(i)) nur_fehlerfrei = true;
 
-    baue_schluesselvorlage(ffiltersatz, false);
-    ffiltersatz.fwert1 = ffiltersatz.fwert2 = ffiltersatz.fwert3 = ffiltersatz.fwert4 = 0;
-    ffiltersatz.fnetznr = CQString("?");
-    ffiltersatz.ftext = CQString("?");
-    bool mit_betreiber = false;
-    for (int i = 0; i < num_of_variation; ++i)
-        if (ist_variation_gewaehlt(i) && gib_variationskennung(i) == 1) mit_betreiber = true;
-    if (!mit_betreiber && ffiltersatz.fbetreiber == QLatin1String("Alle")) {
-        ffiltersatz.fbetreiber = CQString();
-        fuege_gruppierung_ein(1, -1);
-    }
+    gas_zellenzeilen::bereite_auswahl_vor(*this);
     baue_spalten();
     fzellen.clear();
     fzeile = fzellen.end();
@@ -156,15 +142,7 @@ bool CGasAuswertErgBasis::auswerten(int*)
         gib_zeilenschluessel_schema(zeile, s->gib_schluessel(), s->ist_erfassungsmodus_a(), zaehlt);
         zeile.fnetznr = s->gib_netznummer();
         zeile.ftext = s->gib_nummer();
-        if (!s->ist_komplett_eingelesen()) {
-            CGasDatenbankZugriff* db = gib_gas_datenbank_zugriff();
-            const CQString fehler = db ? db->read_from_db(*s) : CQString();
-            if (!fehler.isEmpty()) {
-                CQCat::gib_instanz()->error(fehler);
-                QMetaObject::invokeMethod(qApp, [] { zeige_protokollfenster(); }, Qt::QueuedConnection);
-                continue;
-            }
-        }
+        if (!gas_zellenzeilen::lade_vollstaendig(*s)) continue;
         if (!zaehlt || !s->gib_bool(e_gs_b_DVGWrelevant)) continue;
         if (nur_fehlerfrei) {
             CQString text;

@@ -13,11 +13,9 @@
 #include "gas/model/registrierung_gas.h"
 
 #include "evaluations/spaltenbeschreibung.h"
-#include "foundation/core/fangen.h"
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/gui/covmisc.h"
-#include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqstringsteuer.h"
 
 #include <QApplication>
@@ -239,17 +237,7 @@ bool CGasAuswertOrtsliste::auswerten(int*)
                                           zeigt_filter_wert(i));
 
     const bool basistest = set_stoe_filter();
-    baue_schluesselvorlage(ffiltersatz, false);
-    ffiltersatz.fwert1 = ffiltersatz.fwert2 = ffiltersatz.fwert3 = ffiltersatz.fwert4 = 0;
-    ffiltersatz.fnetznr = CQString("?");
-    ffiltersatz.ftext = CQString("?");
-    bool mit_betreiber = false;
-    for (int i = 0; i < num_of_variation; ++i)
-        if (ist_variation_gewaehlt(i) && gib_variationskennung(i) == 1) mit_betreiber = true;
-    if (!mit_betreiber && ffiltersatz.fbetreiber == QLatin1String("Alle")) {
-        ffiltersatz.fbetreiber = CQString();
-        fuege_gruppierung_ein(1, -1);
-    }
+    gas_zellenzeilen::bereite_auswahl_vor(*this);
     baue_spalten();
     fzellen.clear();
     fzeile = fzellen.end();
@@ -265,15 +253,7 @@ bool CGasAuswertOrtsliste::auswerten(int*)
         zeile.fnetznr = s.gib_netznummer();
         zeile.ftext = s.gib_nummer();
         zeile.fperiode = mit_periode ? gib_periode(periodenart, s.gib_zeit(e_gs_v_ta)) : NICHT_GESETZT;
-        if (!s.ist_komplett_eingelesen()) {
-            CGasDatenbankZugriff* db = gib_gas_datenbank_zugriff();
-            const CQString fehler = db ? db->read_from_db(s) : CQString();
-            if (!fehler.isEmpty()) {
-                CQCat::gib_instanz()->error(fehler);
-                QMetaObject::invokeMethod(qApp, [] { zeige_protokollfenster(); }, Qt::QueuedConnection);
-                zaehlt = false;
-            }
-        }
+        if (!gas_zellenzeilen::lade_vollstaendig(s)) zaehlt = false;
         if (zaehlt) schluessel[&s] = zeile;
         return zaehlt;
     };

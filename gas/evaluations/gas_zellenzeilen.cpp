@@ -1,11 +1,43 @@
 #include "gas/evaluations/gas_zellenzeilen.h"
 
 #include "gas/evaluations/cgasauswertlistenaktionen.h"
+#include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasstoerung.h"
 
+#include "foundation/core/fangen.h"
+#include "foundation/steuer/cqcat.h"
+
+#include <QApplication>
+
 
 namespace gas_zellenzeilen {
+
+void bereite_auswahl_vor(CGasAuswertungen& a)
+{
+    a.baue_schluesselvorlage(a.ffiltersatz, false);
+    a.ffiltersatz.fwert1 = a.ffiltersatz.fwert2 = a.ffiltersatz.fwert3 = a.ffiltersatz.fwert4 = 0;
+    a.ffiltersatz.fnetznr = CQString("?");
+    a.ffiltersatz.ftext = CQString("?");
+    bool mit_betreiber = false;
+    for (int i = 0; i < a.num_of_variation; ++i)
+        if (a.ist_variation_gewaehlt(i) && a.gib_variationskennung(i) == 1) mit_betreiber = true;
+    if (!mit_betreiber && a.ffiltersatz.fbetreiber == QLatin1String("Alle")) {
+        a.ffiltersatz.fbetreiber = CQString();
+        a.fuege_gruppierung_ein(1, -1);
+    }
+}
+
+bool lade_vollstaendig(CGasStoerung& s)
+{
+    if (s.ist_komplett_eingelesen()) return true;
+    CGasDatenbankZugriff* db = gib_gas_datenbank_zugriff();
+    const CQString fehler = db ? db->read_from_db(s) : CQString();
+    if (fehler.isEmpty()) return true;
+    CQCat::gib_instanz()->error(fehler);
+    QMetaObject::invokeMethod(qApp, [] { zeige_protokollfenster(); }, Qt::QueuedConnection);
+    return false;
+}
 
 bool erste_zeile(CGasAuswertungen& a, Zeiger& zeiger)
 {
