@@ -100,4 +100,26 @@ TEST(DvgwEreignisRegeln, CataloguesOwnColumnsAndReference)
     EXPECT_EQ(QString(gas_dvgw_ereignis::gib_referenznummer(f.neu("17", "2", "12"))), QStringLiteral("0815_17"));
 }
 
+// Catalogues of the code columns; the customer table chooses the event
+// cause and installation kind per fault (2022: after the start of G 410 A
+// and after 2016).
+TEST(DvgwEreignisRegeln, CataloguesOfTheCodeColumns)
+{
+    CErgFixture f;
+    using gas_dvgw_ereignis::gib_katalogname;
+    const auto ltg = EGasEreignistabelle::leitung;
+    const auto gta = EGasEreignistabelle::anlage;
+    const auto ku = EGasEreignistabelle::kunde;
+    CGasStoerung& kunde = f.neu("1", "4", "12");
+    CGasStoerung& anlage = f.neu("2", "10", "12");
+    EXPECT_EQ(QString(gib_katalogname(ku, e_gs_s_uus, kunde)), QStringLiteral("Unfallursache_K"));
+    EXPECT_EQ(QString(gib_katalogname(ku, e_gs_s_uus, anlage)), QStringLiteral("Unfallursache_E"));
+    EXPECT_EQ(QString(gib_katalogname(ku, e_gs_s_uar, kunde)), QStringLiteral("Anlagenteile"));
+    EXPECT_EQ(QString(gib_katalogname(ku, e_gs_s_komp_kunde_hausart, kunde)), QStringLiteral("Gebaeudeart"));
+    EXPECT_EQ(QString(gib_katalogname(ltg, e_gs_s_bjahr, kunde)), QStringLiteral("Baujahr"));
+    EXPECT_EQ(QString(gib_katalogname(gta, e_gs_s_komp_spei_typ, kunde)), QStringLiteral("Speicherart"));
+    EXPECT_EQ(QString(gib_katalogname(gta, e_gs_s_bjahr, kunde)), QString());
+    EXPECT_EQ(QString(gib_katalogname(ltg, e_gs_s_eursache_anm, kunde)), QString());
+}
+
 }  // namespace

@@ -837,6 +837,11 @@ const std::set<std::string>& keine_dienste()
         "gas/evaluations/cgasauswertloeschlauf.h:loesche",
         "gas/evaluations/cgasauswertloeschlauf.h:baue_baum",
         "gas/evaluations/cgasauswertloeschlauf.h:melde_fehler",
+        // The row action of a DVGW event table (test seams) and the key
+        // cell of a further kind of a variant-row list (a parameter).
+        "gas/evaluations/cgasauswertergbasis.h:fzeige_stoerung",
+        "gas/evaluations/cgasauswertergbasis.h:fsignalton",
+        "gas/evaluations/gas_zellenzeilen.h:weitere",
         "gas/evaluations/cgasauswertloeschlauf.h:signalton",
         "gas/evaluations/cgasauswertstoelistekunde_schema.h:ist_plausi_klasse",
         // The look-ups and the record store given to one GIS import object.
@@ -998,6 +1003,7 @@ const std::set<std::string>& keine_haken_typen()
         "O2_server_Zevav/web_sitzungen.h:FVerbindung",
         "zevav/evaluations/stoerungsaktionen.h:FindeStoerung",
         "gas/evaluations/cgasauswertlistenaktionen.h:FindeStoerung",
+        "gas/evaluations/gas_zellenzeilen.h:FWeitereZelle",
         "gas/evaluations/cgasauswertlistenaktionen.h:LoescheStoerung",
         "O2_server_Zevav/auswertungen_fabrik.h:FAuswertungErzeuger",
         "evaluations/auswertungsfabrik.h:FBasisAuswertungErzeuger",
