@@ -1,5 +1,7 @@
 #include "gas/evaluations/cgasauswertstoelistekunde_basis.h"
 
+#include "gas/evaluations/gas_zellenzeilen.h"
+
 #include "gas/cgaseinstellungen.h"
 #include "gas/cux_gas.h"
 #include "gas/db/cgasdatabase.h"
@@ -10,16 +12,11 @@
 #include "gas/model/gas_bezeichner.h"
 #include "gas/model/registrierung_gas.h"
 
-#include "evaluations/cbasisauswertungcontrol.h"
-#include "evaluations/cbasisauswertungpresentation.h"
 #include "evaluations/spaltenbeschreibung.h"
-#include "foundation/core/fangen.h"
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/gui/covmisc.h"
-#include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqstringsteuer.h"
-#include "foundation/widgets/ctable.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -240,17 +237,7 @@ bool CGasAuswertOrtsliste::auswerten(int*)
                                           zeigt_filter_wert(i));
 
     const bool basistest = set_stoe_filter();
-    baue_schluesselvorlage(ffiltersatz, false);
-    ffiltersatz.fwert1 = ffiltersatz.fwert2 = ffiltersatz.fwert3 = ffiltersatz.fwert4 = 0;
-    ffiltersatz.fnetznr = CQString("?");
-    ffiltersatz.ftext = CQString("?");
-    bool mit_betreiber = false;
-    for (int i = 0; i < num_of_variation; ++i)
-        if (ist_variation_gewaehlt(i) && gib_variationskennung(i) == 1) mit_betreiber = true;
-    if (!mit_betreiber && ffiltersatz.fbetreiber == QLatin1String("Alle")) {
-        ffiltersatz.fbetreiber = CQString();
-        fuege_gruppierung_ein(1, -1);
-    }
+    gas_zellenzeilen::bereite_auswahl_vor(*this);
     baue_spalten();
     fzellen.clear();
     fzeile = fzellen.end();
@@ -266,15 +253,7 @@ bool CGasAuswertOrtsliste::auswerten(int*)
         zeile.fnetznr = s.gib_netznummer();
         zeile.ftext = s.gib_nummer();
         zeile.fperiode = mit_periode ? gib_periode(periodenart, s.gib_zeit(e_gs_v_ta)) : NICHT_GESETZT;
-        if (!s.ist_komplett_eingelesen()) {
-            CGasDatenbankZugriff* db = gib_gas_datenbank_zugriff();
-            const CQString fehler = db ? db->read_from_db(s) : CQString();
-            if (!fehler.isEmpty()) {
-                CQCat::gib_instanz()->error(fehler);
-                QMetaObject::invokeMethod(qApp, [] { zeige_protokollfenster(); }, Qt::QueuedConnection);
-                zaehlt = false;
-            }
-        }
+        if (!gas_zellenzeilen::lade_vollstaendig(s)) zaehlt = false;
         if (zaehlt) schluessel[&s] = zeile;
         return zaehlt;
     };
@@ -288,84 +267,22 @@ bool CGasAuswertOrtsliste::auswerten(int*)
     return true;
 }
 
-bool CGasAuswertOrtsliste::erste_zeile()
-{
-    if (fzellen.empty()) return false;
-    act_row = 1;
-    fzeile = fzellen.begin();
-    return fuelle_zeile();
-}
+bool CGasAuswertOrtsliste::erste_zeile() { return gas_zellenzeilen::erste_zeile(*this, fzeile); }
 
-bool CGasAuswertOrtsliste::naechste_zeile()
-{
-    if (fzellen.empty() || fzeile == fzellen.end()) return false;
-    ++act_row;
-    if (act_row > num_of_rows) return false;
-    ++fzeile;
-    if (fzeile == fzellen.end()) return false;
-    return fuelle_zeile();
-}
+bool CGasAuswertOrtsliste::naechste_zeile() { return gas_zellenzeilen::naechste_zeile(*this, fzeile); }
 
 bool CGasAuswertOrtsliste::fuelle_zeile()
 {
-    value_vector.clear();
-    if (fzeile == fzellen.end()) return false;
-    const CGasAuswertSchluessel& k = fzeile->first;
-    const int n = gib_anzahl_gruppierungen();
-    for (int i = 0; i < n; ++i) {
-        const int art = static_cast<int>(gib_gruppierung(i));
-        switch (art) {
-        case 1: value_vector.append(QString(k.fbetreiber)); break;
-        case 2: value_vector.append(k.fjahr); break;
-        case 4: value_vector.append(QString(CGasmisc::gib_druckstufe_text(k.fdruckstufe, true, false))); break;
-        case 5: value_vector.append(QString(k.fnetznr)); break;
-        case 6: value_vector.append(QString(k.ftext)); break;
-        case 11:
-        case 12:
-        case 13:
-        case 14: value_vector.append(gas_ortsliste::gib_periodenzelle(art, k.fperiode)); break;
-        default: value_vector.append(QVariant()); break;
-        }
-    }
-    for (const QVariant& v : fzeile->second) value_vector.append(v);
-    return true;
+    return gas_zellenzeilen::fuelle_zeile(*this, fzeile, [](int art, const CGasAuswertSchluessel& k) {
+        return art >= 11 && art <= 14 ? gas_ortsliste::gib_periodenzelle(art, k.fperiode) : QVariant();
+    });
 }
 
 // ---- row actions ----
 
-CQString CGasAuswertOrtsliste::zellentext(int zeile, int spalte)
-{
-    auto* control = qobject_cast<CBasisAuswertungControl*>(fsteuerung);
-    CBasisAuswertungPresentation* fenster = control ? control->fpresentation.data() : nullptr;
-    if (CTable* tabelle = fenster ? fenster->gib_tabelle() : nullptr) return tabelle->gib_zellen_text(zeile, spalte);
-    // Without a window: the row in key order.
-    if (zeile < 0 || zeile >= static_cast<int>(fzellen.size())) return CQString();
-    const auto vorher = fzeile;
-    const QVector<QVariant> werte_vorher = value_vector;
-    fzeile = std::next(fzellen.begin(), zeile);
-    fuelle_zeile();
-    const QVector<QVariant> werte = value_vector;
-    fzeile = vorher;
-    value_vector = werte_vorher;
-    if (spalte < 0 || spalte >= werte.size()) return CQString();
-    return CQString(werte[spalte].toString());
-}
-
 CGasStoerung* CGasAuswertOrtsliste::finde_stoerung_zeile(int zeile)
 {
-    CQString betreiber, netz, nummer;
-    int jahr = gib_jahr();
-    const int n = gib_anzahl_gruppierungen();
-    for (int i = 0; i < n; ++i) {
-        switch (gib_gruppierung(i)) {
-        case 1: betreiber = zellentext(zeile, i); break;
-        case 2: jahr = QString(zellentext(zeile, i)).toInt(nullptr, 10); break;
-        case 5: netz = zellentext(zeile, i); break;
-        case 6: nummer = zellentext(zeile, i); break;
-        default: break;
-        }
-    }
-    return CGasStoerung::gib_stoerung(netz, betreiber, jahr, nummer);
+    return gas_zellenzeilen::finde_stoerung(*this, fzeile, zeile, CQString());
 }
 
 void CGasAuswertOrtsliste::zeige_maske(int zeile)

@@ -53,7 +53,6 @@ private:
     CQString gib_spaltentitel_id(int id) const;
     int gib_spaltenformat_id(int id) const;
     CQString tr_liste(const char* text) const;
-    CQString zellentext(int zeile, int spalte);
 
     EGasOrtsliste fliste;
     const char* fkontext;

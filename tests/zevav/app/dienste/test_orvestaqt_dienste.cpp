@@ -717,6 +717,9 @@ std::vector<SDienst> globale_haken()
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(23)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(23)); }},
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(24)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(24)); }},
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(25)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(25)); }},
+        {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(16)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(16)); }},
+        {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(17)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(17)); }},
+        {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(18)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(18)); }},
         {"gas/gas_formular_dienste.h", "FGasBefehl(auto_auswertung)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::auto_auswertung)); }},
         {"gas/gas_formular_dienste.h", "FGasBefehl(meldungsliste_abgeschlossen)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::meldungsliste_abgeschlossen)); }},
         {"gas/evaluations/gas_auswertung_fabrik.h", "FGasAuswertungFabrik(4)", [] { return static_cast<bool>(gib_gas_auswertung_fabrik(4)); }},
@@ -841,6 +844,11 @@ const std::set<std::string>& keine_dienste()
         "gas/evaluations/cgasauswertloeschlauf.h:loesche",
         "gas/evaluations/cgasauswertloeschlauf.h:baue_baum",
         "gas/evaluations/cgasauswertloeschlauf.h:melde_fehler",
+        // The row action of a DVGW event table (test seams) and the key
+        // cell of a further kind of a variant-row list (a parameter).
+        "gas/evaluations/cgasauswertergbasis.h:fzeige_stoerung",
+        "gas/evaluations/cgasauswertergbasis.h:fsignalton",
+        "gas/evaluations/gas_zellenzeilen.h:weitere",
         "gas/evaluations/cgasauswertloeschlauf.h:signalton",
         "gas/evaluations/cgasauswertstoelistekunde_schema.h:ist_plausi_klasse",
         // The look-ups and the record store given to one GIS import object.
@@ -1002,6 +1010,7 @@ const std::set<std::string>& keine_haken_typen()
         "O2_server_Zevav/web_sitzungen.h:FVerbindung",
         "zevav/evaluations/stoerungsaktionen.h:FindeStoerung",
         "gas/evaluations/cgasauswertlistenaktionen.h:FindeStoerung",
+        "gas/evaluations/gas_zellenzeilen.h:FWeitereZelle",
         "gas/evaluations/cgasauswertlistenaktionen.h:LoescheStoerung",
         "O2_server_Zevav/auswertungen_fabrik.h:FAuswertungErzeuger",
         "evaluations/auswertungsfabrik.h:FBasisAuswertungErzeuger",
