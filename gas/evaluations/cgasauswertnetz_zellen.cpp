@@ -200,10 +200,15 @@ QVariant zelle_nach_datentyp(const CSektorDatensatz& satz, unsigned spalte, cons
     }
 }
 
-void zeige_netzmaske(CGasAuswertungen& auswertung, int zeile)
+CGasNetz* finde_zeilennetz(CGasAuswertungen& auswertung, int zeile)
 {
     const SZeilennetz z = lies_zeilennetz(auswertung, zeile);
-    CGasNetz* netz = CGasNetze::gib_netz_jahr_evu_nr(z.jahr, z.evu, z.netznr);
+    return CGasNetze::gib_netz_jahr_evu_nr(z.jahr, z.evu, z.netznr);
+}
+
+void zeige_netzmaske(CGasAuswertungen& auswertung, int zeile)
+{
+    CGasNetz* netz = finde_zeilennetz(auswertung, zeile);
     CUX_Gas* modul = gib_gas_modul();
     if (!netz || !modul) {
         signalton();

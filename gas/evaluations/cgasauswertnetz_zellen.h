@@ -138,6 +138,9 @@ struct SZeilennetz {
 };
 SZeilennetz lies_zeilennetz(CGasAuswertungen& auswertung, int zeile);
 
+// The net of a result row: year, operator and net number as the table
+// shows them; null when there is none.
+CGasNetz* finde_zeilennetz(CGasAuswertungen& auswertung, int zeile);
 // Opens the entry form of the row's net (year, operator, net number as
 // the table shows them); only the signal when there is none.
 void zeige_netzmaske(CGasAuswertungen& auswertung, int zeile);
