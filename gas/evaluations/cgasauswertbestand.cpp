@@ -344,20 +344,7 @@ bool CGasAuswertBestand::auswerten(int*)
     b_summiere = true;
     bildesummen = true;
     const bool nur_fehlerfrei = ist_filter_kennung_gewaehlt(93);
-    CGasAuswertSchluessel vorlage;
-    vorlage = baue_schluesselvorlage(vorlage, false);
-    vorlage.fnetznr = CQString("?");
-    vorlage.ftext = CQString("?");
-    vorlage.fwert1 = vorlage.fwert2 = vorlage.fwert3 = vorlage.fwert4 = 0;
-    ffiltersatz = vorlage;
-    bool je_betreiber = false;
-    for (int i = 0; i < num_of_variation; ++i)
-        je_betreiber = je_betreiber || (gib_variationskennung(i) == 1 && ist_variation_gewaehlt(i));
-    // All operators: the key column keeps rows of different operators apart.
-    if (!je_betreiber && QString(ffiltersatz.fbetreiber) == QLatin1String("Alle")) {
-        ffiltersatz.fbetreiber = CQString();
-        fuege_gruppierung_ein(1, -1);
-    }
+    baue_listenvorlage(*this);
     baue_spalten();
     fzellen.clear();
     fzeile = fzellen.end();

@@ -200,6 +200,21 @@ QVariant zelle_nach_datentyp(const CSektorDatensatz& satz, unsigned spalte, cons
     }
 }
 
+void baue_listenvorlage(CGasAuswertungen& a)
+{
+    a.baue_schluesselvorlage(a.ffiltersatz, false);
+    a.ffiltersatz.fwert1 = a.ffiltersatz.fwert2 = a.ffiltersatz.fwert3 = a.ffiltersatz.fwert4 = 0;
+    a.ffiltersatz.fnetznr = CQString("?");
+    a.ffiltersatz.ftext = CQString("?");
+    bool mit_betreiber = false;
+    for (int i = 0; i < a.num_of_variation; ++i)
+        if (a.ist_variation_gewaehlt(i) && a.gib_variationskennung(i) == 1) mit_betreiber = true;
+    if (!mit_betreiber && a.ffiltersatz.fbetreiber == QLatin1String("Alle")) {
+        a.ffiltersatz.fbetreiber = CQString();
+        a.fuege_gruppierung_ein(1, -1);
+    }
+}
+
 CGasNetz* finde_zeilennetz(CGasAuswertungen& auswertung, int zeile)
 {
     const SZeilennetz z = lies_zeilennetz(auswertung, zeile);

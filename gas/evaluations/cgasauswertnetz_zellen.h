@@ -138,6 +138,12 @@ struct SZeilennetz {
 };
 SZeilennetz lies_zeilennetz(CGasAuswertungen& auswertung, int zeile);
 
+// The selection template of a list run: net number and fault number "?",
+// the four numbers 0; with the operator "Alle" and no operator variation
+// the operator is left open and an operator key column keeps rows of
+// different operators apart.
+void baue_listenvorlage(CGasAuswertungen& auswertung);
+
 // The net of a result row: year, operator and net number as the table
 // shows them; null when there is none.
 CGasNetz* finde_zeilennetz(CGasAuswertungen& auswertung, int zeile);

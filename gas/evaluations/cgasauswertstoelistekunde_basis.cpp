@@ -1,5 +1,7 @@
 #include "gas/evaluations/cgasauswertstoelistekunde_basis.h"
 
+#include "gas/evaluations/cgasauswertnetz_zellen.h"
+
 #include "gas/cgaseinstellungen.h"
 #include "gas/cux_gas.h"
 #include "gas/db/cgasdatabase.h"
@@ -240,17 +242,7 @@ bool CGasAuswertOrtsliste::auswerten(int*)
                                           zeigt_filter_wert(i));
 
     const bool basistest = set_stoe_filter();
-    baue_schluesselvorlage(ffiltersatz, false);
-    ffiltersatz.fwert1 = ffiltersatz.fwert2 = ffiltersatz.fwert3 = ffiltersatz.fwert4 = 0;
-    ffiltersatz.fnetznr = CQString("?");
-    ffiltersatz.ftext = CQString("?");
-    bool mit_betreiber = false;
-    for (int i = 0; i < num_of_variation; ++i)
-        if (ist_variation_gewaehlt(i) && gib_variationskennung(i) == 1) mit_betreiber = true;
-    if (!mit_betreiber && ffiltersatz.fbetreiber == QLatin1String("Alle")) {
-        ffiltersatz.fbetreiber = CQString();
-        fuege_gruppierung_ein(1, -1);
-    }
+    gas_netzzellen::baue_listenvorlage(*this);
     baue_spalten();
     fzellen.clear();
     fzeile = fzellen.end();
