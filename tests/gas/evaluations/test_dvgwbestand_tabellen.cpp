@@ -250,7 +250,9 @@ TEST_F(DvgwBestandTest, OnlyFaultFreeNetsLeaveOutThoseFailingTheCheck)
     for (const auto& [nr, fehler] : fehlerhaft) {
         SCOPED_TRACE(nr.toStdString());
         EXPECT_EQ(z.count(nr), fehler ? 0u : 1u);
-        if (!fehler) EXPECT_EQ(z.at(nr), (QVector<QVariant>{QStringLiteral("OK")}));
+        if (!fehler) {
+            EXPECT_EQ(z.at(nr), (QVector<QVariant>{QStringLiteral("OK")}));
+        }
     }
     setze_filter(*a, 93, false);
     ASSERT_TRUE(a->auswerten(nullptr));
