@@ -166,14 +166,4 @@ void CGasAuswertNetz::schreibe_konfiguration(CQString text) { gib_sv_gas_auswert
 
 CQString CGasAuswertNetz::gib_text_maske() { return tr("Maske des Netzes aufschalten"); }
 
-void CGasAuswertNetz::zeige_maske(int zeile)
-{
-    const SZeilennetz z = lies_zeilennetz(*this, zeile);
-    CGasNetz* netz = CGasNetze::gib_netz_jahr_evu_nr(z.jahr, z.evu, z.netznr);
-    CUX_Gas* modul = gib_gas_modul();
-    if (!netz || !modul) {
-        signalton();
-        return;
-    }
-    modul->zeige_netz(netz, false);
-}
+void CGasAuswertNetz::zeige_maske(int zeile) { zeige_netzmaske(*this, zeile); }

@@ -1,7 +1,10 @@
 #include "gas/evaluations/cgasauswertnetz_zellen.h"
 
+#include "gas/cux_gas.h"
 #include "gas/forms/gas_formularkopf.h"
 #include "gas/model/cgasdatenbankzugriff.h"
+#include "gas/gas_registrierung.h"
+#include "gas/model/cgasnetze.h"
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasstoerung.h"
@@ -16,6 +19,7 @@
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/widgets/ctable.h"
 #include "foundation/widgets/czeitvdn.h"
+#include "foundation/widgets/guihilfen.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -184,17 +188,42 @@ QVariant odorierung_zelle(COdorierung& odorierung, unsigned spalte, unsigned sta
         return je_netz ? QVariant(QString(odorierung.gib_string(e_gno_s_netzname))) : zelle;
     default: break;
     }
-    if (!tabelle) return zelle;
+    return zelle_nach_datentyp(odorierung, spalte, tabelle, zelle, "CGasAuswertOdorierung");
+}
+
+QVariant zelle_nach_datentyp(const CSektorDatensatz& satz, unsigned spalte, const CDBTabelle* tabelle,
+                             const QVariant& sonst, const char* kontext)
+{
+    if (!tabelle) return sonst;
     const int s = static_cast<int>(spalte);
     switch (tabelle->gib_datentyp(spalte)) {
-    case 1: return odorierung.gib_bool(s) ? tr_odor("ja") : tr_odor("nein");
-    case 4: return odorierung.gib_double(s, true);
+    case 1:
+        return satz.gib_bool(s) ? QCoreApplication::translate(kontext, "ja")
+                                : QCoreApplication::translate(kontext, "nein");
+    case 4: return satz.gib_double(s, true);
     case 5:
-    case 8: return odorierung.gib_uint(s, true);
-    case 18: return QString(odorierung.gib_string(s));
-    case 21: return odorierung.gib_zeit(s).gib_qdatetime();
-    default: return zelle;
+    case 8: return satz.gib_uint(s, true);
+    case 18: return QString(satz.gib_string(s));
+    case 21: return satz.gib_zeit(s).gib_qdatetime();
+    default: return sonst;
     }
+}
+
+CGasNetz* finde_zeilennetz(CGasAuswertungen& auswertung, int zeile)
+{
+    const SZeilennetz z = lies_zeilennetz(auswertung, zeile);
+    return CGasNetze::gib_netz_jahr_evu_nr(z.jahr, z.evu, z.netznr);
+}
+
+void zeige_netzmaske(CGasAuswertungen& auswertung, int zeile)
+{
+    CGasNetz* netz = finde_zeilennetz(auswertung, zeile);
+    CUX_Gas* modul = gib_gas_modul();
+    if (!netz || !modul) {
+        signalton();
+        return;
+    }
+    modul->zeige_netz(netz, false);
 }
 
 std::vector<QVariant> odorierung_zellen(COdorierung& odorierung, const QVector<int>& spalten,

@@ -14,6 +14,7 @@
 class CDBTabelle;
 class CGasNetz;
 class COdorierung;
+class CSektorDatensatz;
 
 namespace gas_netzzellen {
 
@@ -70,6 +71,12 @@ QVariant odorierung_zelle(COdorierung& odorierung, unsigned spalte, unsigned sta
                           const CDBTabelle* tabelle);
 std::vector<QVariant> odorierung_zellen(COdorierung& odorierung, const QVector<int>& spalten,
                                         unsigned statusspalten_start, bool je_netz, const CDBTabelle* tabelle);
+
+// A record's value by the column's data type in the table description:
+// yes/no as "ja" / "nein" of the translation context, numbers raw, texts,
+// date-times; sonst for another type or without a description.
+QVariant zelle_nach_datentyp(const CSektorDatensatz& satz, unsigned spalte, const CDBTabelle* tabelle,
+                             const QVariant& sonst, const char* kontext);
 
 // Adds a record's cells to a row column by column: decimals and whole
 // numbers are summed with unset values counting as 0, any other cell keeps
@@ -132,6 +139,14 @@ struct SZeilennetz {
     CQString netznr;
 };
 SZeilennetz lies_zeilennetz(CGasAuswertungen& auswertung, int zeile);
+
+
+// The net of a result row: year, operator and net number as the table
+// shows them; null when there is none.
+CGasNetz* finde_zeilennetz(CGasAuswertungen& auswertung, int zeile);
+// Opens the entry form of the row's net (year, operator, net number as
+// the table shows them); only the signal when there is none.
+void zeige_netzmaske(CGasAuswertungen& auswertung, int zeile);
 
 // Row delivery over fzellen: the first / next row into value_vector.
 bool liefere_erste_zeile(CGasAuswertungen& auswertung, CGasAuswertungen::ZellenMap::iterator& zeiger);
