@@ -1,0 +1,98 @@
+#include "gas/evaluations/cgasauswertplausi_netz.h"
+
+#include "foundation/gui/covmisc.h"
+#include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/widgets/guihilfen.h"
+#include "gas/cux_gas.h"
+#include "gas/gas_registrierung.h"
+#include "gas/model/cgasmisc.h"
+#include "gas/model/cgasnetz.h"
+#include "gas/model/cgasnetzbetreiberdata.h"
+#include "gas/model/cgasnetze.h"
+#include "gas/model/gas_bezeichner.h"
+#include "gas/model/registrierung_gas.h"
+#include "gas/plausi/gas_plausi.h"
+
+ORV_KLASSE_DEF(CGasAuswertPlausi_Netz, CGasAuswertPlausiBasis)
+
+CGasAuswertPlausi_Netz::CGasAuswertPlausi_Netz(QObject* parent, const CQString& name)
+    : CGasAuswertPlausiBasis(parent, name)
+{
+    setze_auswertungsnummer(NUMMER);
+    uebernimm_spalten({CGasmisc::evall_evuname, e_gn_s_netzname, CGasmisc::evall_serrtxt}, {CGasmisc::evall_serrtxt},
+                      true);
+    loesche_auswahl_zwei();
+    std::vector<SVariation> variationen{{2, false, false}, {1, true, true}, {5, true, true}};
+    if (!ist_oesterreich_variante()) variationen.push_back({4, true, true});
+    baue_variationen(variationen);
+}
+
+CGasAuswertPlausi_Netz::~CGasAuswertPlausi_Netz() = default;
+
+bool CGasAuswertPlausi_Netz::auswerten(int*)
+{
+    starte_lauf(true);
+    const std::vector<int> spalten = gib_gezeigte_spalten();
+    uint32_t nummer = 0;
+    for (CGasNetz* netz : CGasNetze::gib_netzliste()) {
+        if (fabbruch) break;
+        if (!netz) continue;
+        bool zaehlt = false;
+        CGasAuswertSchluessel k;
+        k = gib_netz_zeilenschluessel(k, netz, zaehlt);
+        if (!zaehlt) continue;
+        k.fnetznr = netz->gib_schluessel().gib_netznummer();
+        CQString text;
+        pruefe_plausibilitaet(*netz, text);
+        const QStringList befunde = zerlege_befunde(text);
+        if (befunde.isEmpty()) continue;
+        // Net checks answer true when a rule failed; the cell is whether
+        // the class found nothing.
+        auto status = [netz](int regelwerk) -> QVariant {
+            CQString t;
+            if (regelwerk == 0) return !plausi_bna(*netz, t);
+            if (regelwerk == 1) return !plausi_dvgw_netz(*netz, t);
+            return QVariant();
+        };
+        for (const QString& befund : befunde) {
+            std::vector<QVariant> zellen(spalten.size());
+            for (size_t i = 0; i < spalten.size(); ++i) {
+                const int id = spalten[i];
+                if (CGasmisc::gib_spaltentyp(static_cast<unsigned>(id)) < 0) zellen[i] = QString();
+                if (id >= fspalten_basis) {
+                    const QVariant wert = status(id - fspalten_basis);
+                    if (wert.isValid()) zellen[i] = wert;
+                } else if (id == CGasmisc::evall_evuname) {
+                    zellen[i] = QString(CGasNetzBetreiberData::gib_netzbetreibername(netz->gib_schluessel().gib_evunummer()));
+                } else if (id == e_gn_s_netzname) {
+                    zellen[i] = QString(netz->gib_string(e_gn_s_netzname));
+                } else if (id == CGasmisc::evall_serrtxt) {
+                    zellen[i] = befund;
+                    ++nummer;
+                }
+            }
+            fuege_zeile_ein(k, nummer, std::move(zellen));
+        }
+    }
+    num_of_rows = static_cast<int>(fzellen.size());
+    fzellenzeiger = fzellen.end();
+    return true;
+}
+
+CQString CGasAuswertPlausi_Netz::lese_konfiguration() { return gib_sv_gas_auswertkonf_plausinetz().gib_qwert(); }
+
+void CGasAuswertPlausi_Netz::schreibe_konfiguration(CQString text) { gib_sv_gas_auswertkonf_plausinetz().setze_qwert(text); }
+
+CQString CGasAuswertPlausi_Netz::gib_text_maske() { return tr("Maske des Netzes aufschalten"); }
+
+void CGasAuswertPlausi_Netz::zeige_maske(int zeile)
+{
+    const SGasZeilenidentitaet z = lies_zeilenidentitaet(zeile);
+    CGasNetz* netz = CGasNetze::gib_netz_jahr_evu_nr(z.jahr, z.evu, z.netznr);
+    CUX_Gas* modul = gib_gas_modul();
+    if (!netz || !modul) {
+        signalton();
+        return;
+    }
+    modul->zeige_netz(netz, false);
+}
