@@ -1,5 +1,7 @@
 #include "gas/evaluations/cgasauswertplausi_stoe.h"
 
+#include "foundation/core/cfehler.h"
+#include "foundation/core/fangen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/meldung.h"

@@ -10,6 +10,11 @@
 
 ORV_KLASSE_DEF(CGasAuswertPlausiBasis, CGasAuswertungen)
 
+namespace {
+// Sector number of the gas headings in the column-heading file.
+constexpr int kSparteGas = 1;
+}  // namespace
+
 CGasAuswertPlausiBasis::CGasAuswertPlausiBasis(QObject* parent, const CQString& name) : CGasAuswertungen(parent, name)
 {
 }
