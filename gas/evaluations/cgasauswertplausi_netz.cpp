@@ -33,7 +33,6 @@ bool CGasAuswertPlausi_Netz::auswerten(int*)
 {
     starte_lauf(true);
     const std::vector<int> spalten = gib_gezeigte_spalten();
-    uint32_t nummer = 0;
     for (CGasNetz* netz : CGasNetze::gib_netzliste()) {
         if (fabbruch) break;
         if (!netz) continue;
@@ -44,38 +43,19 @@ bool CGasAuswertPlausi_Netz::auswerten(int*)
         k.fnetznr = netz->gib_schluessel().gib_netznummer();
         CQString text;
         pruefe_plausibilitaet(*netz, text);
-        const QStringList befunde = zerlege_befunde(text);
-        if (befunde.isEmpty()) continue;
-        // Net checks answer true when a rule failed; the cell is whether
-        // the class found nothing.
-        auto status = [netz](int regelwerk) -> QVariant {
+        fuege_befunde_ein(k, zerlege_befunde(text), spalten, [this, netz](int id) -> QVariant {
+            // Net checks answer true when a rule failed; the cell is
+            // whether the class found nothing.
             CQString t;
-            if (regelwerk == 0) return !plausi_bna(*netz, t);
-            if (regelwerk == 1) return !plausi_dvgw_netz(*netz, t);
+            if (id == fspalten_basis) return !plausi_bna(*netz, t);
+            if (id == fspalten_basis + 1) return !plausi_dvgw_netz(*netz, t);
+            if (id == CGasmisc::evall_evuname)
+                return QString(CGasNetzBetreiberData::gib_netzbetreibername(netz->gib_schluessel().gib_evunummer()));
+            if (id == e_gn_s_netzname) return QString(netz->gib_string(e_gn_s_netzname));
             return QVariant();
-        };
-        for (const QString& befund : befunde) {
-            std::vector<QVariant> zellen(spalten.size());
-            for (size_t i = 0; i < spalten.size(); ++i) {
-                const int id = spalten[i];
-                if (CGasmisc::gib_spaltentyp(static_cast<unsigned>(id)) < 0) zellen[i] = QString();
-                if (id >= fspalten_basis) {
-                    const QVariant wert = status(id - fspalten_basis);
-                    if (wert.isValid()) zellen[i] = wert;
-                } else if (id == CGasmisc::evall_evuname) {
-                    zellen[i] = QString(CGasNetzBetreiberData::gib_netzbetreibername(netz->gib_schluessel().gib_evunummer()));
-                } else if (id == e_gn_s_netzname) {
-                    zellen[i] = QString(netz->gib_string(e_gn_s_netzname));
-                } else if (id == CGasmisc::evall_serrtxt) {
-                    zellen[i] = befund;
-                    ++nummer;
-                }
-            }
-            fuege_zeile_ein(k, nummer, std::move(zellen));
-        }
+        });
     }
-    num_of_rows = static_cast<int>(fzellen.size());
-    fzellenzeiger = fzellen.end();
+    beende_lauf();
     return true;
 }
 

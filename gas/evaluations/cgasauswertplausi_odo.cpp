@@ -28,7 +28,6 @@ bool CGasAuswertPlausi_Odo::auswerten(int*)
 {
     starte_lauf(false);
     const std::vector<int> spalten = gib_gezeigte_spalten();
-    uint32_t nummer = 0;
     for (COdorierung* odorierung : COdorierungen::gib_alle()) {
         if (fabbruch) break;
         if (!odorierung) continue;
@@ -38,23 +37,12 @@ bool CGasAuswertPlausi_Odo::auswerten(int*)
         if (!zaehlt) continue;
         CQString text;
         pruefe_plausibilitaet(*odorierung, text);
-        for (const QString& befund : zerlege_befunde(text)) {
-            std::vector<QVariant> zellen(spalten.size());
-            for (size_t i = 0; i < spalten.size(); ++i) {
-                const int id = spalten[i];
-                if (CGasmisc::gib_spaltentyp(static_cast<unsigned>(id)) < 0) zellen[i] = QString();
-                if (id == e_gno_s_netzname) {
-                    zellen[i] = QString(odorierung->gib_string(e_gno_s_netzname));
-                } else if (id == CGasmisc::evall_serrtxt) {
-                    zellen[i] = befund;
-                    ++nummer;
-                }
-            }
-            fuege_zeile_ein(k, nummer, std::move(zellen));
-        }
+        fuege_befunde_ein(k, zerlege_befunde(text), spalten, [odorierung](int id) -> QVariant {
+            if (id == e_gno_s_netzname) return QString(odorierung->gib_string(e_gno_s_netzname));
+            return QVariant();
+        });
     }
-    num_of_rows = static_cast<int>(fzellen.size());
-    fzellenzeiger = fzellen.end();
+    beende_lauf();
     return true;
 }
 

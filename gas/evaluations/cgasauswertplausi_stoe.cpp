@@ -86,7 +86,6 @@ bool CGasAuswertPlausi_Stoe::auswerten(int*)
     }
     starte_lauf(true);
     const std::vector<int> spalten = gib_gezeigte_spalten();
-    uint32_t nummer = 0;
     for (CGasStoerung* st : CGasStoerung::geladene_stoerungen()) {
         if (fabbruch) break;
         if (!st) continue;
@@ -108,52 +107,25 @@ bool CGasAuswertPlausi_Stoe::auswerten(int*)
         if (dvgw >= 0 && st->gib_bool(e_gs_b_DVGWrelevant) != (dvgw == 1)) continue;
         CQString text;
         pruefe_plausibilitaet(*st, text, false);
-        for (const QString& befund : zerlege_befunde(text)) {
-            std::vector<QVariant> zellen = baue_zellen(*st, spalten, befund, nummer);
-            fuege_zeile_ein(k, nummer, std::move(zellen));
-        }
+        fuege_befunde_ein(k, zerlege_befunde(text), spalten, [this, st](int id) { return gib_zelle(*st, id); },
+                          {e_gs_s_KC, e_gs_v_meld_zeit});
     }
-    num_of_rows = static_cast<int>(fzellen.size());
-    fzellenzeiger = fzellen.end();
+    beende_lauf();
     return true;
 }
 
-std::vector<QVariant> CGasAuswertPlausi_Stoe::baue_zellen(CGasStoerung& st, const std::vector<int>& spalten,
-                                                          const QString& befund, uint32_t& nummer)
+QVariant CGasAuswertPlausi_Stoe::gib_zelle(CGasStoerung& st, int id)
 {
-    std::vector<QVariant> zellen(spalten.size());
-    for (size_t i = 0; i < spalten.size(); ++i) {
-        const int id = spalten[i];
-        QVariant& zelle = zellen[i];
-        if (CGasmisc::gib_spaltentyp(static_cast<unsigned>(id)) < 0) zelle = QString();
-        if (id >= fspalten_basis) {
-            const QVariant status = regelwerk_status(st, id - fspalten_basis);
-            if (status.isValid()) zelle = status;
-            continue;
-        }
-        switch (id) {
-        case CGasmisc::evall_evuname:
-            zelle = QString(CGasNetzBetreiberData::gib_netzbetreibername(st.gib_evunummer()));
-            break;
-        case e_gn_s_netzname: zelle = st.gib_netz() ? QString(st.gib_netz()->gib_string(e_gn_s_netzname)) : QString(); break;
-        case e_gs_b_DVGWrelevant:
-        case e_gs_b_BNArelevant: zelle = QString(st.gib_bool(id) ? tr_("ja") : tr_("nein")); break;
-        case CGasmisc::evall_serrtxt:
-            zelle = befund;
-            ++nummer;
-            break;
-        case e_gs_s_KC:
-            zelle = QString(st.gib_string(e_gs_s_KC));
-            ++nummer;
-            break;
-        case e_gs_v_meld_zeit:
-            zelle = st.gib_zeit(e_gs_v_meld_zeit).gib_qdatetime();
-            ++nummer;
-            break;
-        default: break;
-        }
+    if (id >= fspalten_basis) return regelwerk_status(st, id - fspalten_basis);
+    switch (id) {
+    case CGasmisc::evall_evuname: return QString(CGasNetzBetreiberData::gib_netzbetreibername(st.gib_evunummer()));
+    case e_gn_s_netzname: return st.gib_netz() ? QString(st.gib_netz()->gib_string(e_gn_s_netzname)) : QString();
+    case e_gs_b_DVGWrelevant:
+    case e_gs_b_BNArelevant: return QString(st.gib_bool(id) ? tr_("ja") : tr_("nein"));
+    case e_gs_s_KC: return QString(st.gib_string(e_gs_s_KC));
+    case e_gs_v_meld_zeit: return st.gib_zeit(e_gs_v_meld_zeit).gib_qdatetime();
+    default: return QVariant();
     }
-    return zellen;
 }
 
 CQString CGasAuswertPlausi_Stoe::lese_konfiguration() { return gib_sv_gas_auswertkonf_plausistoerung().gib_qwert(); }

@@ -36,6 +36,6 @@ public:
     std::function<CQString(CGasStoerung&)> flade;
 
 private:
-    std::vector<QVariant> baue_zellen(CGasStoerung& stoerung, const std::vector<int>& spalten, const QString& befund,
-                                      uint32_t& nummer);
+    // The cell of a column other than "Fehlertext"; invalid: none.
+    QVariant gib_zelle(CGasStoerung& stoerung, int id);
 };

@@ -86,6 +86,7 @@ void CGasAuswertPlausiBasis::starte_lauf(bool mit_betreiberspalte)
     fzellen.clear();
     fzellenzeiger = fzellen.end();
     num_of_rows = 0;
+    fbefundnummer = 0;
 }
 
 std::vector<int> CGasAuswertPlausiBasis::gib_gezeigte_spalten()
@@ -96,10 +97,36 @@ std::vector<int> CGasAuswertPlausiBasis::gib_gezeigte_spalten()
     return spalten;
 }
 
-void CGasAuswertPlausiBasis::fuege_zeile_ein(CGasAuswertSchluessel k, uint32_t nummer, std::vector<QVariant> zellen)
+void CGasAuswertPlausiBasis::fuege_befunde_ein(const CGasAuswertSchluessel& k, const QStringList& befunde,
+                                               const std::vector<int>& spalten,
+                                               const std::function<QVariant(int)>& zelle,
+                                               const std::vector<int>& weiterzaehlend)
 {
-    k.fzeilennr = nummer;
-    fzellen.emplace(k, std::move(zellen));
+    for (const QString& befund : befunde) {
+        std::vector<QVariant> zellen(spalten.size());
+        for (size_t i = 0; i < spalten.size(); ++i) {
+            const int id = spalten[i];
+            if (CGasmisc::gib_spaltentyp(static_cast<unsigned>(id)) < 0) zellen[i] = QString();
+            if (id == CGasmisc::evall_serrtxt) {
+                zellen[i] = befund;
+            } else {
+                const QVariant wert = zelle(id);
+                if (wert.isValid()) zellen[i] = wert;
+            }
+            if (id == CGasmisc::evall_serrtxt ||
+                std::find(weiterzaehlend.begin(), weiterzaehlend.end(), id) != weiterzaehlend.end())
+                ++fbefundnummer;
+        }
+        CGasAuswertSchluessel zeile = k;
+        zeile.fzeilennr = fbefundnummer;
+        fzellen.emplace(zeile, std::move(zellen));
+    }
+}
+
+void CGasAuswertPlausiBasis::beende_lauf()
+{
+    num_of_rows = static_cast<int>(fzellen.size());
+    fzellenzeiger = fzellen.end();
 }
 
 SGasZeilenidentitaet CGasAuswertPlausiBasis::lies_zeilenidentitaet(int zeile)

@@ -71,12 +71,21 @@ protected:
     void starte_lauf(bool mit_betreiberspalte);
     // The shown column ids in shown order.
     std::vector<int> gib_gezeigte_spalten();
-    // The row under k (with the running number) unless k is already taken.
-    void fuege_zeile_ein(CGasAuswertSchluessel k, uint32_t nummer, std::vector<QVariant> zellen);
+    // A row per finding under k, each with the running number as it stands
+    // after its cells, unless that key is taken. Cells of a negative kind
+    // start as the empty text; "Fehlertext" gets the finding, the others
+    // zelle(id) when valid. "Fehlertext" and the ids in weiterzaehlend
+    // advance the number.
+    void fuege_befunde_ein(const CGasAuswertSchluessel& k, const QStringList& befunde, const std::vector<int>& spalten,
+                           const std::function<QVariant(int)>& zelle, const std::vector<int>& weiterzaehlend = {});
+    // After the records: the row count, the row cursor reset.
+    void beende_lauf();
     // Year, operator, net and fault number of a shown row.
     SGasZeilenidentitaet lies_zeilenidentitaet(int zeile);
 
     ZellenMap::iterator fzellenzeiger = fzellen.end();
+    // Running finding number of the current run.
+    uint32_t fbefundnummer = 0;
 
 private:
     CQString gib_titel_id(int spalten_id);

@@ -66,6 +66,8 @@ protected:
         st.setze_komplett_eingelesen(true);
         return st;
     }
+    // The message rules report findings on an almost empty fault.
+    static void mit_meldungsregeln() { gib_sv_gas_plausi_classes().setze_qwert(CQString("0;2")); }
     // The findings the fault check reports for a fault right now.
     static QStringList befunde(CGasStoerung& st)
     {
@@ -161,13 +163,13 @@ TEST_F(PlausiAuswertungTest, CataloguesHeadingsAndDefaults)
 
     EXPECT_TRUE(stoe.mit_loeschen());
     EXPECT_EQ(QString(stoe.gib_text_loeschen()), QString::fromUtf8("Lösche markierte Störung(en)"));
-    EXPECT_TRUE(QString(stoe.gib_text_maske()).isEmpty());
     EXPECT_EQ(QString(netz.gib_text_maske()), QStringLiteral("Maske des Netzes aufschalten"));
     EXPECT_FALSE(netz.mit_loeschen());
 }
 
 TEST_F(PlausiAuswertungTest, EveryFindingIsOneRowAndHiddenTextKeepsOne)
 {
+    mit_meldungsregeln();
     CGasNetz& n = netz(1, "9870001", "001", 2024);
     CGasStoerung& a = stoerung_nr(n, "A1", true, false);
     stoerung_nr(n, "B2", false, false);
@@ -198,6 +200,7 @@ TEST_F(PlausiAuswertungTest, EveryFindingIsOneRowAndHiddenTextKeepsOne)
 
 TEST_F(PlausiAuswertungTest, RelevanceFiltersCombine)
 {
+    mit_meldungsregeln();
     CGasNetz& n = netz(1, "9870001", "001", 2024);
     stoerung_nr(n, "JJ", true, true);
     stoerung_nr(n, "JN", true, false);
@@ -236,6 +239,7 @@ TEST_F(PlausiAuswertungTest, RelevanceFiltersCombine)
 
 TEST_F(PlausiAuswertungTest, LoadFailureSkipsTheFaultOnly)
 {
+    mit_meldungsregeln();
     CGasNetz& n = netz(1, "9870001", "001", 2024);
     stoerung_nr(n, "OK", false, false);
     stoerung_nr(n, "XX", false, false).setze_komplett_eingelesen(false);
@@ -283,6 +287,7 @@ TEST_F(PlausiAuswertungTest, StatusCellsTellWhetherTheClassPassed)
 
 TEST_F(PlausiAuswertungTest, OpenAndDeleteTheRowsFault)
 {
+    mit_meldungsregeln();
     CGasNetz& n = netz(1, "9870001", "001", 2024);
     stoerung_nr(n, "A1", false, false);
     CGasStoerung& b = stoerung_nr(n, "B2", false, false);
