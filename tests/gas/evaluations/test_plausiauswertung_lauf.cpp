@@ -358,3 +358,25 @@ TEST_F(PlausiAuswertungTest, RegisteredByNumber)
         EXPECT_EQ(a->aktuelle_auswertung, f.nummer);
     }
 }
+
+TEST_F(PlausiAuswertungTest, OdorisationRowsAndTheirRecord)
+{
+    COdorierung* o = COdorierungen::neueOdorierung(CGasSchluessel(1, CQString("9870001"), CQString("001"), 2024));
+    o->setze_string(e_gno_s_netzname, CQString("Odornetz"));
+    CQString text;
+    pruefe_plausibilitaet(*o, text);
+    const QStringList erwartet = befunde_von(text);
+    ASSERT_FALSE(erwartet.isEmpty()) << "an empty record breaks a rule";
+
+    auto odo = auswertung<CGasAuswertPlausi_Odo>();
+    zeige_nur(*odo, {712, 883});
+    ASSERT_TRUE(odo->auswerten(nullptr));
+    ASSERT_EQ(odo->fzellen.size(), static_cast<size_t>(erwartet.size()));
+    std::multiset<QString> texte;
+    for (const auto& [k, zellen] : odo->fzellen) {
+        EXPECT_EQ(zellen[0].toString(), QStringLiteral("Odornetz"));
+        texte.insert(zellen[1].toString());
+    }
+    EXPECT_EQ(texte, std::multiset<QString>(erwartet.begin(), erwartet.end()));
+    EXPECT_EQ(odo->finde_zeilenodorierung(0), o);
+}
