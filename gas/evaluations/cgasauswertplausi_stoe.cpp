@@ -62,14 +62,15 @@ CGasAuswertPlausi_Stoe::CGasAuswertPlausi_Stoe(QObject* parent, const CQString& 
     if (!ist_oesterreich_variante()) variationen.push_back({4, true, true});
     variationen.push_back({6, true, true});
     baue_variationen(variationen);
-
-    flade = [](CGasStoerung& st) {
-        CGasDataBase* db = gib_gas_datenbank();
-        return db ? db->gib_dbstoerungen(st) : tr_("Fehler beim Lesen der Gasdaten aus der Datenbank");
-    };
 }
 
 CGasAuswertPlausi_Stoe::~CGasAuswertPlausi_Stoe() = default;
+
+CQString CGasAuswertPlausi_Stoe::lade_stoerung(CGasStoerung& st)
+{
+    CGasDataBase* db = gib_gas_datenbank();
+    return db ? db->gib_dbstoerungen(st) : tr_("Fehler beim Lesen der Gasdaten aus der Datenbank");
+}
 
 bool CGasAuswertPlausi_Stoe::auswerten(int*)
 {
@@ -94,8 +95,8 @@ bool CGasAuswertPlausi_Stoe::auswerten(int*)
         k = gib_zeilenschluessel_schema(k, st->gib_schluessel(), false, in_auswahl);
         k.fnetznr = st->gib_netznummer();
         k.ftext = st->gib_nummer();
-        if (!st->ist_komplett_eingelesen() && flade) {
-            const CQString fehler = flade(*st);
+        if (!st->ist_komplett_eingelesen()) {
+            const CQString fehler = lade_stoerung(*st);
             if (!fehler.isEmpty()) {
                 protokolliere_meldung(E_SYNTAXFEHLER, gib_klassen_id(), CQString("auswerten"), fehler);
                 zeige_protokollfenster();

@@ -31,9 +31,9 @@ public:
     // The fault of a shown row; null when none matches.
     CGasStoerung* finde_zeilenstoerung(int zeile);
 
-    // Loads a fault not yet read completely; the error text, empty when
-    // loaded. Defaults to the gas database; tests hand in their own.
-    std::function<CQString(CGasStoerung&)> flade;
+    // Loads a fault not yet read completely from the gas database; the
+    // error text, empty when loaded.
+    virtual CQString lade_stoerung(CGasStoerung& stoerung);
 
 private:
     // The cell of a column other than "Fehlertext"; invalid: none.

@@ -42,6 +42,17 @@ int filterindex(CGasAuswertungen& a, unsigned kennung)
     return -1;
 }
 
+// Every load fails.
+class LadefehlerStoe : public CGasAuswertPlausi_Stoe {
+public:
+    CQString lade_stoerung(CGasStoerung&) override
+    {
+        ++geladen;
+        return CQString("Lesefehler");
+    }
+    int geladen = 0;
+};
+
 class PlausiAuswertungTest : public NetzauswertungTest {
 protected:
     void SetUp() override
@@ -243,15 +254,10 @@ TEST_F(PlausiAuswertungTest, LoadFailureSkipsTheFaultOnly)
     CGasNetz& n = netz(1, "9870001", "001", 2024);
     stoerung_nr(n, "OK", false, false);
     stoerung_nr(n, "XX", false, false).setze_komplett_eingelesen(false);
-    auto stoe = auswertung<CGasAuswertPlausi_Stoe>();
+    auto stoe = auswertung<LadefehlerStoe>();
     zeige_nur(*stoe, {908});
-    int geladen = 0;
-    stoe->flade = [&](CGasStoerung&) {
-        ++geladen;
-        return CQString("Lesefehler");
-    };
     ASSERT_TRUE(stoe->auswerten(nullptr));
-    EXPECT_EQ(geladen, 1);
+    EXPECT_EQ(stoe->geladen, 1);
     EXPECT_EQ(nummern(*stoe), (std::multiset<QString>{"OK"}));
 }
 
