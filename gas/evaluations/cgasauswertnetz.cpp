@@ -169,11 +169,5 @@ CQString CGasAuswertNetz::gib_text_maske() { return tr("Maske des Netzes aufscha
 void CGasAuswertNetz::zeige_maske(int zeile)
 {
     const SZeilennetz z = lies_zeilennetz(*this, zeile);
-    CGasNetz* netz = CGasNetze::gib_netz_jahr_evu_nr(z.jahr, z.evu, z.netznr);
-    CUX_Gas* modul = gib_gas_modul();
-    if (!netz || !modul) {
-        signalton();
-        return;
-    }
-    modul->zeige_netz(netz, false);
+    zeige_netzmaske(z.jahr, z.evu, z.netznr);
 }

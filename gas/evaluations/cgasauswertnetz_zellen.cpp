@@ -1,8 +1,11 @@
 #include "gas/evaluations/cgasauswertnetz_zellen.h"
 
+#include "gas/cux_gas.h"
 #include "gas/forms/gas_formularkopf.h"
+#include "gas/gas_registrierung.h"
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetz.h"
+#include "gas/model/cgasnetze.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/codorierung.h"
 #include "gas/model/gas_bezeichner.h"
@@ -14,6 +17,7 @@
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/widgets/ctable.h"
 #include "foundation/widgets/czeitvdn.h"
+#include "foundation/widgets/guihilfen.h"
 
 #include <QCoreApplication>
 #include <QHash>
@@ -326,6 +330,17 @@ void fuege_schluesselwerte_an(QVector<QVariant>& werte, const QVector<int>& arte
         default: break;
         }
     }
+}
+
+void zeige_netzmaske(int jahr, const CQString& evu, const CQString& netznr)
+{
+    CGasNetz* netz = CGasNetze::gib_netz_jahr_evu_nr(jahr, evu, netznr);
+    CUX_Gas* modul = gib_gas_modul();
+    if (!netz || !modul) {
+        signalton();
+        return;
+    }
+    modul->zeige_netz(netz, false);
 }
 
 SZeilennetz lies_zeilennetz(CGasAuswertungen& auswertung, int zeile)

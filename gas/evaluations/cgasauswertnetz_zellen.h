@@ -130,6 +130,9 @@ struct SZeilennetz {
     CQString netznr;
 };
 SZeilennetz lies_zeilennetz(CGasAuswertungen& auswertung, int zeile);
+// The entry form of the net of that year, operator and number through the
+// gas module; beep when there is none.
+void zeige_netzmaske(int jahr, const CQString& evu, const CQString& netznr);
 
 // Row delivery over fzellen: the first / next row into value_vector.
 bool liefere_erste_zeile(CGasAuswertungen& auswertung, CGasAuswertungen::ZellenMap::iterator& zeiger);

@@ -2,9 +2,7 @@
 
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqstringsteuer.h"
-#include "foundation/widgets/guihilfen.h"
-#include "gas/cux_gas.h"
-#include "gas/gas_registrierung.h"
+#include "gas/evaluations/cgasauswertnetz_zellen.h"
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasnetzbetreiberdata.h"
@@ -68,11 +66,5 @@ CQString CGasAuswertPlausi_Netz::gib_text_maske() { return tr("Maske des Netzes 
 void CGasAuswertPlausi_Netz::zeige_maske(int zeile)
 {
     const SGasZeilenidentitaet z = lies_zeilenidentitaet(zeile);
-    CGasNetz* netz = CGasNetze::gib_netz_jahr_evu_nr(z.jahr, z.evu, z.netznr);
-    CUX_Gas* modul = gib_gas_modul();
-    if (!netz || !modul) {
-        signalton();
-        return;
-    }
-    modul->zeige_netz(netz, false);
+    gas_netzzellen::zeige_netzmaske(z.jahr, z.evu, z.netznr);
 }
