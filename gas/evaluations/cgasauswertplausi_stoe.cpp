@@ -29,7 +29,8 @@ QVariant regelwerk_status(CGasStoerung& st, int regelwerk)
     CQString text;
     switch (regelwerk) {
     case 0: return plausi_bna(st, text, false);
-    case 1: return plausi_dvgw(st, text, false, true, true);
+    // No guiding of the form's inputs: this runs on the worker thread.
+    case 1: return plausi_dvgw(st, text, false, true, false);
     case 2: return plausi_meldung(st, text);
     case 3: return plausi_evu(st, text);
     case 4: return plausi_statistik(st, text);
