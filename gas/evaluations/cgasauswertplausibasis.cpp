@@ -106,7 +106,8 @@ void CGasAuswertPlausiBasis::fuege_befunde_ein(const CGasAuswertSchluessel& k, c
         std::vector<QVariant> zellen(spalten.size());
         for (size_t i = 0; i < spalten.size(); ++i) {
             const int id = spalten[i];
-            if (CGasmisc::gib_spaltentyp(static_cast<unsigned>(id)) < 0) zellen[i] = QString();
+            const int art = id >= fspalten_basis ? -1 : CGasmisc::gib_spaltentyp(static_cast<unsigned>(id));
+            if (art < 0) zellen[i] = QString();
             if (id == CGasmisc::evall_serrtxt) {
                 zellen[i] = befund;
             } else {

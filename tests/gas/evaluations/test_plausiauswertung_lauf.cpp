@@ -386,3 +386,20 @@ TEST_F(PlausiAuswertungTest, OdorisationRowsAndTheirRecord)
     EXPECT_EQ(texte, std::multiset<QString>(erwartet.begin(), erwartet.end()));
     EXPECT_EQ(odo->finde_zeilenodorierung(0), o);
 }
+
+TEST_F(PlausiAuswertungTest, StatusOfAClassWithoutCheckStaysEmpty)
+{
+    // Class 7 has a status column but no fault or net check.
+    gib_sv_gas_plausi_classes().setze_qwert(CQString("0;2;7"));
+    CGasNetz& n = netz(1, "9870001", "001", 2024);
+    stoerung_nr(n, "A1", false, false);
+    auto stoe = auswertung<CGasAuswertPlausi_Stoe>();
+    zeige_nur(*stoe, {883, 5008});
+    EXPECT_EQ(QString(stoe->gib_aktive_ueberschrift(1)), QStringLiteral("?pn?-Status"));
+    ASSERT_TRUE(stoe->auswerten(nullptr));
+    ASSERT_FALSE(stoe->fzellen.empty());
+    for (const auto& [k, zellen] : stoe->fzellen) {
+        EXPECT_EQ(zellen[1].type(), QVariant::String);
+        EXPECT_TRUE(zellen[1].toString().isEmpty());
+    }
+}
