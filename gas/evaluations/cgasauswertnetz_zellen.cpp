@@ -217,13 +217,8 @@ CGasNetz* finde_zeilennetz(CGasAuswertungen& auswertung, int zeile)
 
 void zeige_netzmaske(CGasAuswertungen& auswertung, int zeile)
 {
-    CGasNetz* netz = finde_zeilennetz(auswertung, zeile);
-    CUX_Gas* modul = gib_gas_modul();
-    if (!netz || !modul) {
-        signalton();
-        return;
-    }
-    modul->zeige_netz(netz, false);
+    const SZeilennetz z = lies_zeilennetz(auswertung, zeile);
+    zeige_netzmaske(z.jahr, z.evu, z.netznr);
 }
 
 std::vector<QVariant> odorierung_zellen(COdorierung& odorierung, const QVector<int>& spalten,
@@ -365,6 +360,17 @@ void fuege_schluesselwerte_an(QVector<QVariant>& werte, const QVector<int>& arte
         default: break;
         }
     }
+}
+
+void zeige_netzmaske(int jahr, const CQString& evu, const CQString& netznr)
+{
+    CGasNetz* netz = CGasNetze::gib_netz_jahr_evu_nr(jahr, evu, netznr);
+    CUX_Gas* modul = gib_gas_modul();
+    if (!netz || !modul) {
+        signalton();
+        return;
+    }
+    modul->zeige_netz(netz, false);
 }
 
 SZeilennetz lies_zeilennetz(CGasAuswertungen& auswertung, int zeile)

@@ -139,6 +139,9 @@ struct SZeilennetz {
     CQString netznr;
 };
 SZeilennetz lies_zeilennetz(CGasAuswertungen& auswertung, int zeile);
+// The entry form of the net of that year, operator and number through the
+// gas module; beep when there is none.
+void zeige_netzmaske(int jahr, const CQString& evu, const CQString& netznr);
 
 
 // The net of a result row: year, operator and net number as the table
