@@ -2,11 +2,11 @@
 
 #include "gas/cux_gas.h"
 #include "gas/forms/gas_formularkopf.h"
-#include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/gas_registrierung.h"
-#include "gas/model/cgasnetze.h"
+#include "gas/model/cgasdatenbankzugriff.h"
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetz.h"
+#include "gas/model/cgasnetze.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/codorierung.h"
 #include "gas/model/gas_bezeichner.h"
