@@ -40,6 +40,9 @@
 #include "gas/evaluations/gas_plausiauswertung_registrierung.h"
 #include "gas/evaluations/gas_stoerungsliste_registrierung.h"
 #include "gas/evaluations/gas_vu_schadenliste_registrierung.h"
+#include "gas/bna/gas_bna_registrierung.h"
+#include "gas/bna/gas_erhebungsbogen_registrierung.h"
+#include "gas/dvgw/gas_dvgw_registrierung.h"
 #include "gas/forms/gas_netzformular_registrierung.h"
 #include "gas/forms/gas_neuanlage_registrierung.h"
 #include "gas/forms/gas_stoerungsformular_registrierung.h"
@@ -239,4 +242,7 @@ void registriere_orvestaqt_dienste()
     registriere_gas_dvgw_ereignisse();
     registriere_gas_dvgw_bestand();
     registriere_gas_plausiauswertungen();
+    registriere_gas_bna_uebertragung();
+    registriere_gas_erhebungsbogen();
+    registriere_gas_dvgw_uebertragung();
 }

@@ -1,0 +1,5 @@
+#include "gas/bna/gas_bna_registrierung.h"
+
+void registriere_gas_bna_uebertragung()
+{
+}

@@ -1,0 +1,5 @@
+#include "gas/bna/gas_erhebungsbogen_registrierung.h"
+
+void registriere_gas_erhebungsbogen()
+{
+}
