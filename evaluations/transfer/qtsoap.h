@@ -1,7 +1,8 @@
-// A small SOAP 1.1 layer over Qt Network and QDom: values, messages (with
-// the method name and the raw bytes of a received answer) and an HTTP(S)
-// transport that posts a message or fetches a URL and answers through
-// responseReady.
+// A small SOAP 1.1 layer over Qt Network and QDom: values (simple ones of
+// type int, double or string, structs whose members keep their order),
+// messages (with the method name and the raw bytes of a received answer) and
+// an HTTP(S) transport that posts a message or fetches a URL and answers
+// through responseReady.
 #pragma once
 
 #include <QByteArray>

@@ -2,11 +2,13 @@
 // with its rejection box, and the stored answer file.
 #include "gas/bna/gasbna_antwort.h"
 
+#include "foundation/core/fangen.h"
 #include "foundation/gui/ccmessagebox.h"
 #include "tests/support/modalantwort.h"
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -98,15 +100,19 @@ TEST(GasBNAAntwort, KeineSoapAntwortUndFaultSindAbgelehnt)
 TEST(GasBNAAntwort, AbgelehnteAntwortZeigtDieBox)
 {
     QString gezeigt;
-    QString titel;
+    QString titelzeile;
     beim_zeigen<CCMessageBox>([&](CCMessageBox& box) {
         gezeigt = box.ftextview ? box.ftextview->toPlainText() : QString();
-        titel = box.windowTitle();
+        titelzeile = box.ftitel ? box.ftitel->text() : QString();
+        EXPECT_EQ(box.windowTitle(), QString(gib_programmname()));
+        EXPECT_TRUE(box.isModal());
         box.reject();
     });
     EXPECT_FALSE(pruefe_antwort(antwort("<Meldungscode>200</Meldungscode>"), CQString("VuGas (BNetzA Daten nach Paragraph 52)")));
     EXPECT_TRUE(gezeigt.contains(QStringLiteral("Meldungscode:200"))) << gezeigt.toStdString();
     EXPECT_TRUE(gezeigt.contains(QStringLiteral("Die gesendeten Daten wurden NICHT akzeptiert!!")));
+    EXPECT_TRUE(titelzeile.contains(QStringLiteral("Sende VuGas (BNetzA Daten nach Paragraph 52)")))
+        << titelzeile.toStdString();
 }
 
 TEST(GasBNAAntwort, AkzeptierteAntwortZeigtNichts)
