@@ -1,6 +1,7 @@
 #include "evaluations/transfer/qtsoap.h"
 
 #include <QDomDocument>
+#include <QLocale>
 #include <QDomElement>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -191,6 +192,50 @@ QString QtSoapType::typeName(Type typ)
 void QtSoapType::setXsiTypeAktiv(bool an) { xsi_type_schalter() = an; }
 bool QtSoapType::istXsiTypeAktiv() { return xsi_type_schalter(); }
 
+QtSoapSimpleType::QtSoapSimpleType(const QtSoapQName& name) : QtSoapType(name, String, QString()) {}
+
+QtSoapSimpleType::QtSoapSimpleType(const QtSoapQName& name, int wert)
+    : QtSoapType(name, Int, QString::number(wert))
+{
+}
+
+QtSoapSimpleType::QtSoapSimpleType(const QtSoapQName& name, double wert)
+    : QtSoapType(name, Double, formatiere_double(wert))
+{
+}
+
+QtSoapSimpleType::QtSoapSimpleType(const QtSoapQName& name, const QString& wert)
+    : QtSoapType(name, String, wert)
+{
+}
+
+QtSoapSimpleType::QtSoapSimpleType(const QtSoapQName& name, const char* wert)
+    : QtSoapType(name, String, QString::fromUtf8(wert))
+{
+}
+
+QtSoapSimpleType::QtSoapSimpleType(const QtSoapQName& name, const QString& wert, Type typ)
+    : QtSoapType(name,
+                 (typ == Invalid || typ == Struct || typ == Array || typ == Complex) ? String : typ,
+                 wert)
+{
+}
+
+QString QtSoapSimpleType::formatiere_double(double wert)
+{
+    // QString::number is locale-free: always "." and no group separators.
+    return QString::number(wert, 'g', QLocale::FloatingPointShortest);
+}
+
+QtSoapStruct::QtSoapStruct(const QtSoapQName& name) : QtSoapType(name, Struct, std::vector<QtSoapType>()) {}
+
+void QtSoapStruct::insert(QtSoapType* kind)
+{
+    if (kind == nullptr) return;
+    addItem(*kind);
+    delete kind;
+}
+
 // ---------------------------------------------------------------------------
 // Messages
 
@@ -201,7 +246,19 @@ void QtSoapMessage::addMethodArgument(const QString& name, const QString& uri, c
 
 void QtSoapMessage::addMethodArgument(const QString& name, const QString& uri, int wert)
 {
-    addMethodArgument(QtSoapType(QtSoapQName(name, uri), QtSoapType::Int, QString::number(wert)));
+    addMethodArgument(QtSoapSimpleType(QtSoapQName(name, uri), wert));
+}
+
+void QtSoapMessage::addMethodArgument(const QString& name, const QString& uri, double wert)
+{
+    addMethodArgument(QtSoapSimpleType(QtSoapQName(name, uri), wert));
+}
+
+void QtSoapMessage::addMethodArgument(QtSoapType* argument)
+{
+    if (argument == nullptr) return;
+    fargumente.push_back(*argument);
+    delete argument;
 }
 
 QString QtSoapMessage::toXmlString() const

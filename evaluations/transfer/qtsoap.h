@@ -1,7 +1,8 @@
-// A small SOAP 1.1 layer over Qt Network and QDom: values, messages (with
-// the method name and the raw bytes of a received answer) and an HTTP(S)
-// transport that posts a message or fetches a URL and answers through
-// responseReady.
+// A small SOAP 1.1 layer over Qt Network and QDom: values (simple ones of
+// type int, double or string, structs whose members keep their order),
+// messages (with the method name and the raw bytes of a received answer) and
+// an HTTP(S) transport that posts a message or fetches a URL and answers
+// through responseReady.
 #pragma once
 
 #include <QByteArray>
@@ -37,6 +38,11 @@ public:
     enum Type { Invalid, String, Int, Double, Boolean, AnyType, Struct, Array, Complex };
 
     QtSoapType() = default;
+    virtual ~QtSoapType() = default;
+    QtSoapType(const QtSoapType&) = default;
+    QtSoapType(QtSoapType&&) = default;
+    QtSoapType& operator=(const QtSoapType&) = default;
+    QtSoapType& operator=(QtSoapType&&) = default;
     // A simple value.
     QtSoapType(const QtSoapQName& name, Type typ, const QString& wert = QString());
     // An empty struct, array or complex value.
@@ -69,6 +75,32 @@ private:
     std::vector<QtSoapType> fkinder;
 };
 
+// A named simple value: int, double (shortest text that reads back, with a
+// point) or string, or a text with a type of the caller's choice.
+class QtSoapSimpleType : public QtSoapType {
+public:
+    explicit QtSoapSimpleType(const QtSoapQName& name);
+    QtSoapSimpleType(const QtSoapQName& name, int wert);
+    QtSoapSimpleType(const QtSoapQName& name, double wert);
+    QtSoapSimpleType(const QtSoapQName& name, const QString& wert);
+    QtSoapSimpleType(const QtSoapQName& name, const char* wert);
+    // The text as given, written with the type's xsi:type; a type that is
+    // no simple one counts as string.
+    QtSoapSimpleType(const QtSoapQName& name, const QString& wert, Type typ);
+
+    // The text form of a double in a request.
+    static QString formatiere_double(double wert);
+};
+
+// A named structure; its members stay in the order they are inserted.
+class QtSoapStruct : public QtSoapType {
+public:
+    explicit QtSoapStruct(const QtSoapQName& name = QtSoapQName());
+    void insert(const QtSoapType& kind) { addItem(kind); }
+    // Takes the value over (and deletes it); null is ignored.
+    void insert(QtSoapType* kind);
+};
+
 class QtSoapMessage {
 public:
     QtSoapMessage() = default;
@@ -78,8 +110,11 @@ public:
     void setMethod(const QString& name, const QString& uri = QString()) { fmethode = QtSoapQName(name, uri); }
     const QtSoapQName& method() const { return fmethode; }
     void addMethodArgument(const QtSoapType& argument) { fargumente.push_back(argument); }
+    // Takes the value over (and deletes it); null is ignored.
+    void addMethodArgument(QtSoapType* argument);
     void addMethodArgument(const QString& name, const QString& uri, const QString& wert);
     void addMethodArgument(const QString& name, const QString& uri, int wert);
+    void addMethodArgument(const QString& name, const QString& uri, double wert);
     QString toXmlString() const;
 
     // Answer side: parses a SOAP envelope. Input that is not one becomes a

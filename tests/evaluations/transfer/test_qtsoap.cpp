@@ -1,5 +1,7 @@
 #include "evaluations/transfer/qtsoap.h"
 
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,6 +117,96 @@ TEST(QtSoapAnfrage, SchreibtMethodeImNamensraumUndXsiTypeNachSchalter)
     const QtSoapMessage zurueck = lies_soap_antwort(ohne.toUtf8());
     EXPECT_FALSE(zurueck.isFault());
     EXPECT_EQ(zurueck.returnValue().toString(), QStringLiteral("2024"));
+}
+
+TEST(QtSoapAnfrage, StrukturHaeltDieReihenfolgeIhrerKinder)
+{
+    QtSoapStruct ndaten(QtSoapQName(QStringLiteral("ndaten")));
+    ndaten.insert(new QtSoapSimpleType(QtSoapQName(QStringLiteral("zeta")), QStringLiteral("z")));
+    ndaten.insert(new QtSoapSimpleType(QtSoapQName(QStringLiteral("alpha")), 7));
+    auto* innen = new QtSoapStruct(QtSoapQName(QStringLiteral("Unterbrechung")));
+    innen->insert(QtSoapSimpleType(QtSoapQName(QStringLiteral("LfdNr")), 1));
+    ndaten.insert(innen);
+    ndaten.insert(static_cast<QtSoapType*>(nullptr));
+    ndaten.insert(new QtSoapSimpleType(QtSoapQName(QStringLiteral("mitte")), 2.5));
+    ASSERT_EQ(ndaten.count(), 4);
+    EXPECT_EQ(ndaten.type(), QtSoapType::Struct);
+
+    QtSoapMessage m;
+    m.setMethod(QStringLiteral("TransNetzdaten"), QStringLiteral("urn:vugas"));
+    m.addMethodArgument(new QtSoapSimpleType(QtSoapQName(QStringLiteral("transNr")), QStringLiteral("T1")));
+    m.addMethodArgument(new QtSoapStruct(ndaten));
+    QtSoapType::setXsiTypeAktiv(false);
+    const QString xml = m.toXmlString();
+    QtSoapType::setXsiTypeAktiv(true);
+    EXPECT_TRUE(xml.contains(QStringLiteral(
+        "<m:TransNetzdaten xmlns:m=\"urn:vugas\"><transNr>T1</transNr><ndaten><zeta>z</zeta><alpha>7</alpha>"
+        "<Unterbrechung><LfdNr>1</LfdNr></Unterbrechung><mitte>2.5</mitte></ndaten></m:TransNetzdaten>")))
+        << xml.toStdString();
+
+    const QtSoapMessage zurueck = lies_soap_antwort(xml.toUtf8());
+    const QtSoapType& antwort = zurueck.method_antwort();
+    ASSERT_EQ(antwort.count(), 2);
+    const QtSoapType& gelesen = antwort[1];
+    ASSERT_EQ(gelesen.count(), 4);
+    const char* namen[] = {"zeta", "alpha", "Unterbrechung", "mitte"};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(gelesen[i].name().name(), QString::fromLatin1(namen[i]));
+}
+
+struct SZahl {
+    double wert;
+    const char* text;
+};
+
+class QtSoapDouble : public ::testing::TestWithParam<SZahl> {};
+
+TEST_P(QtSoapDouble, KuerzesteFormMitPunkt)
+{
+    const QtSoapSimpleType wert(QtSoapQName(QStringLiteral("d")), GetParam().wert);
+    EXPECT_EQ(wert.type(), QtSoapType::Double);
+    EXPECT_EQ(wert.toString(), QString::fromLatin1(GetParam().text));
+    EXPECT_EQ(wert.toString().toDouble(), GetParam().wert);
+}
+
+INSTANTIATE_TEST_SUITE_P(Werte, QtSoapDouble,
+                         ::testing::Values(SZahl{0.0, "0"}, SZahl{2.5, "2.5"}, SZahl{0.1, "0.1"},
+                                           SZahl{-3.75, "-3.75"}, SZahl{1234567.0, "1234567"},
+                                           SZahl{1.0 / 3.0, "0.3333333333333333"}));
+
+TEST(QtSoapAnfrage, DoubleBleibtBeiDeutschemGebietsschemaMitPunkt)
+{
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QtSoapSimpleType wert(QtSoapQName(QStringLiteral("d")), 12345.5);
+    QLocale::setDefault(vorher);
+    EXPECT_EQ(wert.toString(), QStringLiteral("12345.5"));
+}
+
+TEST(QtSoapAnfrage, TextMitEigenemTypcode)
+{
+    struct SFall {
+        QtSoapType::Type typ;
+        const char* xsi;
+    };
+    const SFall faelle[] = {{QtSoapType::Int, "xsd:int"},
+                            {QtSoapType::Double, "xsd:double"},
+                            {QtSoapType::Boolean, "xsd:boolean"},
+                            {QtSoapType::Struct, "xsd:string"}};
+    for (const SFall& fall : faelle) {
+        QtSoapMessage m;
+        m.setMethod(QStringLiteral("M"));
+        m.addMethodArgument(
+            new QtSoapSimpleType(QtSoapQName(QStringLiteral("jahr")), QStringLiteral("2010"), fall.typ));
+        QtSoapType::setXsiTypeAktiv(true);
+        const QString xml = m.toXmlString();
+        EXPECT_TRUE(xml.contains(QStringLiteral("<jahr xsi:type=\"%1\"").arg(QLatin1String(fall.xsi))))
+            << xml.toStdString();
+        EXPECT_TRUE(xml.contains(QStringLiteral(">2010</jahr>"))) << xml.toStdString();
+    }
+    const QtSoapSimpleType leer(QtSoapQName(QStringLiteral("x")));
+    EXPECT_TRUE(leer.isSimple());
+    EXPECT_EQ(leer.type(), QtSoapType::String);
+    EXPECT_TRUE(leer.toString().isEmpty());
 }
 
 }  // namespace
