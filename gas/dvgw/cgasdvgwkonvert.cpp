@@ -35,6 +35,7 @@ CGasDVGWKonvert::CGasDVGWKonvert(QWidget* eltern, const CQString& name, bool mod
       fdvgw_benutzer(dvgw_benutzer), fdvgw_kennwort(dvgw_passwort), fverbose(dvgw_verbose),
       ftestsystem(dvgw_testsystem), fansprech_name(dvgw_ansprechpartner), fansprech_telefon(dvgw_telefon)
 {
+    if (!name.isEmpty() && objectName().isEmpty()) setObjectName(name);
     fform.setupUi(this);
     setWindowTitle(tr("GAS-Datenübertragung zur DVGW mit XML Webservice 2010"));
     fsperre_slots = true;

@@ -12,9 +12,9 @@
 
 namespace {
 
-FDvgwAblehnungsanzeige& ablehnungsanzeige()
+std::function<void(const CQString&, const CQString&)>& ablehnungsanzeige()
 {
-    static FDvgwAblehnungsanzeige anzeige;
+    static std::function<void(const CQString&, const CQString&)> anzeige;
     return anzeige;
 }
 
@@ -84,7 +84,7 @@ bool pruefe_dvgw_antwort(const QByteArray& antwort, const CQString& art)
     return true;
 }
 
-void setze_dvgw_ablehnungsanzeige(FDvgwAblehnungsanzeige anzeige) { ablehnungsanzeige() = std::move(anzeige); }
+void setze_dvgw_ablehnungsanzeige(std::function<void(const CQString&, const CQString&)> anzeige) { ablehnungsanzeige() = std::move(anzeige); }
 
 void lade_dvgw_zugang(const CGasStoerung* stoerung)
 {

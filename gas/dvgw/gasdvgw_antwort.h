@@ -27,8 +27,7 @@ bool pruefe_dvgw_antwort(const QByteArray& antwort, const CQString& art);
 
 // Shows the message of a refused reply; replaceable for tests (an empty
 // function restores the message window).
-using FDvgwAblehnungsanzeige = std::function<void(const CQString& titelzeile, const CQString& text)>;
-void setze_dvgw_ablehnungsanzeige(FDvgwAblehnungsanzeige anzeige);
+void setze_dvgw_ablehnungsanzeige(std::function<void(const CQString& titelzeile, const CQString& text)> anzeige);
 
 // Operator and year of the fault, login emptied, then its user file read.
 void lade_dvgw_zugang(const CGasStoerung* stoerung);
