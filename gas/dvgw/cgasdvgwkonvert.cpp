@@ -351,9 +351,14 @@ void CGasDVGWKonvert::closeEvent(QCloseEvent* ereignis) { QWidget::closeEvent(er
 
 void CGasDVGWKonvert::ZeigeCertifikat_slot()
 {
+    const QString host = gib_dvgw_portal_host(false);
+    if (host.isEmpty()) {
+        melde_dvgw_nicht_verfuegbar(this, tr("Zeige Zertifikat (Adresse des DVGW-Portals nicht festgelegt)"));
+        return;
+    }
     auto* info = new CertificateInfo(gib_hauptwidget());
     info->setAttribute(Qt::WA_DeleteOnClose);
-    info->frage_zertifikat_ab(QUrl(QStringLiteral("https://") + gib_dvgw_portal_host(false) + QLatin1Char('/')));
+    info->frage_zertifikat_ab(QUrl(QStringLiteral("https://") + host + QLatin1Char('/')));
     info->show();
 }
 

@@ -158,6 +158,12 @@ TEST_F(DvgwDialogTest, TheFaultEntryPoints)
         ASSERT_EQ(antwort.texte().size(), 2);
         EXPECT_TRUE(antwort.texte()[1].contains(QStringLiteral("Art 27"))) << antwort.texte()[1].toStdString();
     }
+    {
+        CModalAntwort antwort;
+        d->gib_form().ZeigeCertifikat->click();
+        ASSERT_EQ(antwort.texte().size(), 1) << "no portal host in this build";
+        EXPECT_TRUE(antwort.texte()[0].contains(QStringLiteral("nicht verfügbar")));
+    }
     d->melde_dvgw_ereignis(nullptr);
     d->zeige_dvgw_ereignis_pdf(nullptr);
 }
