@@ -5,6 +5,7 @@
 
 #include "gas/dvgw/cgasdvgwkonvert.h"
 #include "gas/model/cgasstoerung.h"
+#include "gas/plausi/gas_plausi.h"
 #include "tests/support/formpruefung.h"
 
 #include "foundation/gui/covmisc.h"
@@ -183,4 +184,24 @@ TEST_F(DvgwDialogTest, CloseEmptiesTheTempFolder)
     EXPECT_FALSE(QDir(arbeit.filePath(QStringLiteral("temp"))).exists());
     EXPECT_TRUE(d->isHidden());
     setze_arbeitsverzeichnis(vorher);
+}
+
+TEST_F(DvgwDialogTest, AFaultFailingTheDvgwCheckHoldsBackTheStatusCheckUntilTheEventsAreSent)
+{
+    fordner.schreibe(QStringLiteral("DVGW_2021_4711_status.conf"), kAlleDaten);
+    auto* s = new CGasStoerung(CGasSchluessel(2, CQString("4711"), CQString("N1"), 2021));
+    CGasStoerung::fuege_geladene_stoerung_hinzu(s);
+    auto d = neuer_dialog();
+    d->oeffne_dvgw_dialog();
+    CQString text;
+    ASSERT_FALSE(plausi_dvgw(*s, text, false, false, false)) << "an empty fault breaks DVGW rules";
+    EXPECT_EQ(d->zaehle_dvgw_ereignisse(CQString("1")), -1);
+    EXPECT_FALSE(d->gib_form().Pruefe_Status->isEnabled());
+    d->fdatum_ereignis_hal = CQString("gesendet");
+    d->aktualisiere_anzeige();
+    EXPECT_TRUE(d->gib_form().Pruefe_Status->isEnabled());
+    dvgw_betrieb = CQString("andere");
+    EXPECT_EQ(d->zaehle_dvgw_ereignisse(CQString("1")), 0) << "faults of other operators do not count";
+    CGasStoerung::entferne_geladene_stoerung(s);
+    delete s;
 }
