@@ -37,8 +37,8 @@ CDvgwSoap::CDvgwSoap(QWidget* eltern, const CQString& benutzer, const CQString& 
     : CCDiagLog(eltern, CQString()), fausfuehrlich(ausfuehrlich), ftestsystem(testsystem)
 {
     schreibe_steuertext(CQString("/DVGW/Soap_upddat"), CQString("Dynamische Steuervariable"));
-    dvgw_benutzer = benutzer;
-    dvgw_kennwort = kennwort;
+    dvgw_job_benutzer = benutzer;
+    dvgw_job_kennwort = kennwort;
     dvgw_abgebrochen = false;
     dvgw_fehler = false;
     if (art == 1) {
@@ -58,7 +58,15 @@ CDvgwSoap::CDvgwSoap(QWidget* eltern, const CQString& benutzer, const CQString& 
     if (fausfuehrlich) setze_offen_halten();
 }
 
-CDvgwSoap::~CDvgwSoap() = default;
+CDvgwSoap::~CDvgwSoap() { vergiss_zugang(); }
+
+void CDvgwSoap::vergiss_zugang()
+{
+    dvgw_job_benutzer.fill(QLatin1Char(' '));
+    dvgw_job_benutzer = CQString();
+    dvgw_job_kennwort.fill(QLatin1Char(' '));
+    dvgw_job_kennwort = CQString();
+}
 
 void CDvgwSoap::sende(QtSoapMessage* nachricht, QByteArray* antwort)
 {
@@ -69,6 +77,8 @@ void CDvgwSoap::sende(QtSoapMessage* nachricht, QByteArray* antwort)
 void CDvgwSoap::thread_beendet()
 {
     ::setze_wartecursor(false);
+    // The worker has ended: the login is of no use to a later request.
+    vergiss_zugang();
     const bool abgebrochen = gib_abbruch();
     dvgw_abgebrochen = abgebrochen;
     const unsigned int gesamt = gib_gesamtschritte();

@@ -27,6 +27,8 @@ public:
     static bool hatte_fehler();
 
 private:
+    static void vergiss_zugang();
+
     bool fausfuehrlich;
     bool ftestsystem;
 };

@@ -66,25 +66,17 @@ CSoapAction::CSoapAction(CCBaseLog* log, const QtSoapMessage& nachricht, QByteAr
     }
 
     const QString schema = QStringLiteral("https");
-    QString host = QString::fromLatin1(DVGW_PORTAL_HOST);
+    const QString host = gib_dvgw_portal_host(ftestsystem);
     if (!ftestsystem && host.isEmpty()) {
         zeile(flog, tr("Der Rechner des DVGW-Dienstes ist in dieser Installation nicht festgelegt."), 2);
         ffertig = true;
         return;
     }
-    if (ftestsystem) {
+    if (ftestsystem && host.isEmpty()) {
         const QString basis = lies_steuertext(CQString("/DVGW/Soap_ent"));
-        const int anfang = basis.indexOf(QLatin1String("https://"));
-        host.clear();
-        if (anfang >= 0) {
-            host = basis.mid(anfang + 8);
-            host.chop(1);
-        }
-        if (host.isEmpty() || host.contains(QLatin1Char('/'))) {
-            zeile(flog, tr("Die Adresse des DVGW-Testsystems (\"/DVGW/Soap_ent\") ist ungültig: %1").arg(basis), 2);
-            ffertig = true;
-            return;
-        }
+        zeile(flog, tr("Die Adresse des DVGW-Testsystems (\"/DVGW/Soap_ent\") ist ungültig: %1").arg(basis), 2);
+        ffertig = true;
+        return;
     }
     // The host text may name a port ("host:port").
     const QUrl basis_url(schema + QStringLiteral("://") + host);
@@ -125,7 +117,7 @@ void CSoapAction::beende() { ffertig = true; }
 void CSoapAction::SLOTAuthenticationRequired(QNetworkReply*, QAuthenticator* auth)
 {
     if (ffertig) return;
-    if (!beantworte_anmeldung(false, fauth_versuche, fausfuehrlich, dvgw_benutzer, dvgw_kennwort, auth, flog))
+    if (!beantworte_anmeldung(false, fauth_versuche, fausfuehrlich, dvgw_job_benutzer, dvgw_job_kennwort, auth, flog))
         beende();
 }
 

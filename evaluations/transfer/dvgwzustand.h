@@ -9,8 +9,10 @@
 extern CQString dvgw_proc_pfad;
 // URL path of the service endpoint on the portal host.
 extern CQString dvgw_soap_pfad;
-extern CQString dvgw_benutzer;
-extern CQString dvgw_kennwort;
+// Portal login of the running job: set by the job's constructor, emptied
+// when the job ends.
+extern CQString dvgw_job_benutzer;
+extern CQString dvgw_job_kennwort;
 // A fault text that counts as an ordinary answer (never when empty).
 extern CQString dvgw_erwarteter_fehlertext;
 extern bool dvgw_erwarteter_fehler_gemeldet;
@@ -19,3 +21,8 @@ extern bool dvgw_fehler;
 
 // Host of the portal's SOAP service (the production system).
 extern const char* const DVGW_PORTAL_HOST;
+
+// The portal host ("host" or "host:port") a job uses: the production host,
+// or with testsystem the host of the address in "/DVGW/Soap_ent"; empty
+// when that is not configured or not a plain https address.
+QString gib_dvgw_portal_host(bool testsystem);

@@ -68,6 +68,22 @@ TEST_F(CDvgwSoapTest, ErfolgOhneAusfuehrlichSchliesstSichSelbst)
     EXPECT_EQ(QString(lies_steuertext(CQString("/DVGW/Soap_upddat"))), QStringLiteral("Dynamische Steuervariable"));
 }
 
+TEST_F(CDvgwSoapTest, DieAnmeldungGiltNurFuerDenLaufendenJob)
+{
+    // The server asks for the login once; after the job it is gone, so a
+    // later request cannot send it.
+    const QByteArray gut = "Basic " + QByteArray("meier:Geheim42").toBase64();
+    CHttpsTestServer server([&](const SHttpAnfrage& a) {
+        if (a.kopf.value("authorization") == gut) return http_antwort(200, "OK", kAntwort);
+        return http_antwort(401, "Unauthorized", "nein", {{"WWW-Authenticate", "Basic realm=\"dvgw\""}});
+    });
+    sende(server, 1, false);
+    EXPECT_EQ(fantwort, kAntwort);
+    EXPECT_FALSE(CDvgwSoap::hatte_fehler());
+    EXPECT_TRUE(dvgw_job_benutzer.isEmpty());
+    EXPECT_TRUE(dvgw_job_kennwort.isEmpty());
+}
+
 TEST_F(CDvgwSoapTest, AusfuehrlichBleibtOffenUndZeigtDenLaufendenJob)
 {
     CHttpsTestServer server([](const SHttpAnfrage&) { return http_antwort(200, "OK", kAntwort); });

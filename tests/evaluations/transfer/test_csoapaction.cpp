@@ -200,8 +200,8 @@ class SoapAnmeldung : public CSoapActionTest, public ::testing::WithParamInterfa
 TEST_P(SoapAnmeldung, BeantwortetEinmalUndBeendetBeimZweitenMal)
 {
     const SAnmeldeFall& fall = GetParam();
-    dvgw_benutzer = CQString(fall.benutzer);
-    dvgw_kennwort = CQString(fall.kennwort);
+    dvgw_job_benutzer = CQString(fall.benutzer);
+    dvgw_job_kennwort = CQString(fall.kennwort);
     const QByteArray gut = "Basic " + QByteArray(fall.benutzer).append(':').append(fall.kennwort).toBase64();
     CHttpsTestServer server([&](const SHttpAnfrage& a) {
         if (fall.annehmen && a.kopf.value("authorization") == gut) return http_antwort(200, "OK", kStruktur);
@@ -288,8 +288,8 @@ TEST_F(CSoapActionTest, OhneFestgelegtenProduktionsrechnerSendetNichts)
     // The test build fixes no production host: the request is refused with
     // one error line before anything is sent, the credentials go nowhere.
     ASSERT_STREQ(DVGW_PORTAL_HOST, "");
-    dvgw_benutzer = CQString("anna");
-    dvgw_kennwort = CQString("geheim");
+    dvgw_job_benutzer = CQString("anna");
+    dvgw_job_kennwort = CQString("geheim");
     CSoapAction aktion(&flog, anfrage(), &fantwort, false, false);
     EXPECT_TRUE(aktion.ist_fertig());
     EXPECT_EQ(flog.zeilen(2),

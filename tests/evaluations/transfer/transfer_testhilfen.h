@@ -45,8 +45,8 @@ inline void setze_transfer_zurueck()
     setze_netz_zeitlimit_ms(60000);
     dvgw_proc_pfad = CQString("urn:dvgw:g410");
     dvgw_soap_pfad = CQString("/soap/g410");
-    dvgw_benutzer = CQString();
-    dvgw_kennwort = CQString();
+    dvgw_job_benutzer = CQString();
+    dvgw_job_kennwort = CQString();
     dvgw_erwarteter_fehlertext = CQString();
     dvgw_erwarteter_fehler_gemeldet = false;
 }

@@ -747,6 +747,7 @@ std::vector<SDienst> globale_haken()
         {"gas/gas_formular_dienste.h", "aktiviere_gas_auswertungsschnittstelle", [] { return ist_gas_auswertungsschnittstelle_registriert(); }},
         {"gas/evaluations/cgasawinterface.h", "FGasAutoAuswertung", [] { return static_cast<bool>(gib_gas_auto_auswertung()); }},
         {"gas/gas_formular_dienste.h", "FGasBefehl(auswertungen)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::auswertungen)); }},
+        {"gas/gas_formular_dienste.h", "FGasBefehl(dvgw_export)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::dvgw_export)); }},
     };
 }
 
@@ -757,9 +758,6 @@ std::vector<SOffenerDienst> offene_dienste()
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
         {"gas/gas_befehl_dienste.h", "schreibe_erhebungsbogen", 81},
         {"gas/gas_befehl_dienste.h", "importiere_erhebungsbogen", 81},
-        {"gas/forms/gas_seiten.h", "sende_dvgw_ereignis", 81},
-        {"gas/forms/gas_seiten.h", "zeige_dvgw_ereignis", 81},
-        {"gas/forms/gas_seiten.h", "erzeuge_aufsichtsformular", 81},
     };
 }
 
