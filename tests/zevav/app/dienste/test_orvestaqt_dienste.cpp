@@ -755,8 +755,6 @@ std::vector<SOffenerDienst> offene_dienste()
 {
     return {
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
-        {"gas/gas_befehl_dienste.h", "schreibe_erhebungsbogen", 81},
-        {"gas/gas_befehl_dienste.h", "importiere_erhebungsbogen", 81},
         {"gas/forms/gas_seiten.h", "sende_dvgw_ereignis", 81},
         {"gas/forms/gas_seiten.h", "zeige_dvgw_ereignis", 81},
         {"gas/forms/gas_seiten.h", "erzeuge_aufsichtsformular", 81},
