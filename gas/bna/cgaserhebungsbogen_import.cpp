@@ -56,17 +56,6 @@ void melde_box(const QString& text) { melde_kritisch(gib_hauptwidget(), gib_prog
 
 QString blatt(const char* name) { return QString::fromUtf8(name); }
 
-// The cells of the open workbook's current sheet.
-class CExcelZellen : public CGasErhebungsZellen {
-public:
-    explicit CExcelZellen(CQExcel& excel) : fexcel(excel) {}
-    QString text(int zeile, int spalte) override { return QString(fexcel.lese_zelle(zeile, spalte)); }
-    QVariant wert(int zeile, int spalte) override { return fexcel.lese_wert(zeile, spalte); }
-
-private:
-    CQExcel& fexcel;
-};
-
 bool ganzzahl(const QString& text, int& wert)
 {
     bool ok = false;
@@ -255,7 +244,7 @@ SGasErhebungsImportErgebnis CLauf::lauf()
         setze_wartecursor(false);
         return ferg;
     }
-    CExcelZellen z(excel);
+    CGasErhebungsExcelZellen z(excel);
     const auto fehlendes_blatt = [&](const QString& name) {
         const QString text = tr_a("Fehler: Das Blatt '%1' ist nicht vorhanden!").arg(name);
         fehler(text);
@@ -309,6 +298,10 @@ SGasErhebungsImportErgebnis CLauf::lauf()
 }  // namespace
 
 CGasErhebungsZellen::~CGasErhebungsZellen() = default;
+
+QString CGasErhebungsExcelZellen::text(int zeile, int spalte) { return QString(fexcel.lese_zelle(zeile, spalte)); }
+
+QVariant CGasErhebungsExcelZellen::wert(int zeile, int spalte) { return fexcel.lese_wert(zeile, spalte); }
 
 QDate CGasErhebungsZellen::datum(int zeile, int spalte)
 {

@@ -16,6 +16,7 @@
 class CCMessageBox;
 class CGasNetz;
 class CGasStoerung;
+class CQExcel;
 
 // The cells of the current sheet: text and value (date, time, date and
 // time, number or text, as the workbook holds it). Rows and columns from 1.
@@ -32,6 +33,17 @@ public:
     QTime zeit(int zeile, int spalte);
     // The time part of a date-and-time value; none for a date alone.
     QTime zeit_des_datums(int zeile, int spalte);
+};
+
+// The cells of an open workbook's current sheet.
+class CGasErhebungsExcelZellen : public CGasErhebungsZellen {
+public:
+    explicit CGasErhebungsExcelZellen(CQExcel& excel) : fexcel(excel) {}
+    QString text(int zeile, int spalte) override;
+    QVariant wert(int zeile, int spalte) override;
+
+private:
+    CQExcel& fexcel;
 };
 
 // Row r of the interruption sheet as a new fault of the net with its one

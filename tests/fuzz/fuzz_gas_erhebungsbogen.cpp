@@ -15,20 +15,6 @@
 
 #include <cstring>
 
-namespace {
-
-class CZellen : public CGasErhebungsZellen {
-public:
-    explicit CZellen(CQExcel& excel) : fexcel(excel) {}
-    QString text(int zeile, int spalte) override { return QString(fexcel.lese_zelle(zeile, spalte)); }
-    QVariant wert(int zeile, int spalte) override { return fexcel.lese_wert(zeile, spalte); }
-
-private:
-    CQExcel& fexcel;
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
     orvesta_fuzz::bereite_vor();
@@ -41,7 +27,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         CQExcel excel(false, false, false);
         if (excel.oeffne_mappe(CQString(pfad), CQString()) &&
             excel.setze_blatt(CQString(QStringLiteral("Versorgungsunterbrechungen")))) {
-            CZellen zellen(excel);
+            CGasErhebungsExcelZellen zellen(excel);
             for (int r = 4; r < 100000; ++r) {
                 auto s = lies_gas_erhebungszeile(zellen, r, *netz, 2024, QStringLiteral("0815"));
                 if (!s && r > 4) break;
