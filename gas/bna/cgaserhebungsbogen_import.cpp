@@ -120,12 +120,21 @@ bool CLauf::lies_netz(CGasErhebungsZellen& z)
         return false;
     }
     const CGasSchluessel schluessel(2, CQString(fevu), CQString("BNetzA"), fjahr);
-    try {
-        fnetz = CGasNetze::neuesNetz(schluessel);
-    } catch (CQFehler& f) {
+    QString vorhanden;
+    // A stored net that is not loaded exists just as well.
+    if (fdb && fdb->istNetzVorhanden(schluessel))
+        vorhanden = QCoreApplication::translate("CGasNetze", "Netz %1 ist bereits vorhanden !")
+                        .arg(QString(CGasNetz::gib_netzname_zu_schluessel(schluessel, CQString(), 3, false)));
+    else
+        try {
+            fnetz = CGasNetze::neuesNetz(schluessel);
+        } catch (CQFehler& f) {
+            vorhanden = QString(f.gib_text());
+        }
+    if (!fnetz) {
         setze_wartecursor(false);
         zeige_protokollfenster();
-        melde_box(QString(f.gib_text()));
+        melde_box(vorhanden);
         return false;
     }
     fnetz->setze_protokollart(7);

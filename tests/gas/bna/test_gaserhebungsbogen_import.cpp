@@ -342,12 +342,17 @@ TEST_P(GasErhebungsbogenImport, TheWritersWorkbookComesBackAsNetAndFaults)
     EXPECT_EQ(QString(b->gib_string(e_gs_s_a)), "00");
     EXPECT_EQ(b->gib_versorgungsstufen().front()->gib_uint(e_gv_i_leistung_lv, true), 30);
 
-    // A second run stops at the existing net and leaves its faults alone.
+    // A second run stops at the existing net and leaves its faults alone,
+    // also when the net is stored but not loaded.
     const SGasErhebungsImportErgebnis zweite = importiere(pfad);
     EXPECT_FALSE(zweite.durchgelaufen);
+    CGasStoerung::loesche_alle_stoerungen();
+    CGasNetze::loesche_alle();
+    EXPECT_FALSE(importiere(pfad).durchgelaufen);
+    EXPECT_EQ(CGasNetze::gib_anzahl(), 0);
     EXPECT_EQ(netze(), 1);
     EXPECT_EQ(stoerungen(), 2);
-    EXPECT_EQ(log.zeilen.filter(QStringLiteral("ist bereits vorhanden !")).size(), 1);
+    EXPECT_EQ(log.zeilen.filter(QStringLiteral("ist bereits vorhanden !")).size(), 2);
 }
 
 TEST_P(GasErhebungsbogenImport, AnEmptyRowFourIsSkippedAndTheFirstEmptyRowAfterEndsTheList)
