@@ -12,31 +12,27 @@ void text(CZellen& zellen, int zeile, int spalte, const QString& wert) { zellen[
 
 void kopfzeile(CZellen& zellen, int zeile, const QStringList& koepfe)
 {
-    for (int i = 0; i < koepfe.size(); ++i) text(zellen, zeile, 2 + i, koepfe[i]);
+    for (int i = 0; i < koepfe.size(); ++i) text(zellen, zeile, 1 + i, koepfe[i]);
 }
 
+// Labels stay out of the cells that the survey writer fills and the import
+// reads: values in column 3 of the master data and of the report sheet,
+// interruption rows from row 4 in columns 1 to 9, the report text in A5.
 CQExcelDatei::CBlatt grunddaten()
 {
     CQExcelDatei::CBlatt blatt;
     blatt.name = QStringLiteral("Grunddaten");
     CZellen& z = blatt.zellen;
-    text(z, 2, 2, QStringLiteral("Erhebungsbogen Gas: Grunddaten des Netzbetreibers"));
-    const QStringList angaben{QStringLiteral("Name des Netzbetreibers"), QStringLiteral("Betriebsnummer"),
-                              QStringLiteral("Netz"), QStringLiteral("Berichtsjahr"),
-                              QStringLiteral("Datum der Erstellung")};
-    for (int i = 0; i < angaben.size(); ++i) text(z, 5 + i, 2, angaben[i]);
-    text(z, 12, 2, QStringLiteral("Netzdaten"));
-    text(z, 12, 5, QStringLiteral("Einheit"));
-    const QStringList netz{QStringLiteral("Leitungslänge Niederdruck (bis 100 mbar)"),
-                           QStringLiteral("Leitungslänge Mitteldruck (über 100 mbar bis 1 bar)"),
-                           QStringLiteral("Leitungslänge Hochdruck (über 1 bar)"),
-                           QStringLiteral("Anzahl der Hausanschlüsse"), QStringLiteral("Anzahl der Letztverbraucher")};
-    const QStringList einheit{QStringLiteral("km"), QStringLiteral("km"), QStringLiteral("km"),
-                              QStringLiteral("Anzahl"), QStringLiteral("Anzahl")};
-    for (int i = 0; i < netz.size(); ++i) {
-        text(z, 13 + i, 2, netz[i]);
-        text(z, 13 + i, 5, einheit[i]);
-    }
+    text(z, 1, 2, QStringLiteral("Erhebungsbogen Gas: Grunddaten des Netzbetreibers"));
+    text(z, 3, 2, QStringLiteral("BNetzA-Betriebsnummer"));
+    text(z, 4, 2, QStringLiteral("BNetzA-Netznummer"));
+    text(z, 5, 2, QStringLiteral("Name des Netzbetreibers"));
+    text(z, 7, 2, QStringLiteral("Netzdaten"));
+    const QStringList netz{QStringLiteral("Anzahl der Letztverbraucher"), QStringLiteral("Leistung"),
+                           QStringLiteral("Kapazität vorgelagerter Netzbetreiber"),
+                           QStringLiteral("Kapazität nachgelagerter Netzbetreiber"),
+                           QStringLiteral("Keine Versorgungsunterbrechungen (ja/nein)")};
+    for (int i = 0; i < netz.size(); ++i) text(z, 8 + i, 2, netz[i]);
     return blatt;
 }
 
@@ -45,12 +41,11 @@ CQExcelDatei::CBlatt versorgungsunterbrechungen()
     CQExcelDatei::CBlatt blatt;
     blatt.name = QStringLiteral("Versorgungsunterbrechungen");
     CZellen& z = blatt.zellen;
-    text(z, 2, 2, QStringLiteral("Versorgungsunterbrechungen Gas"));
-    kopfzeile(z, 5,
-              {QStringLiteral("Lfd. Nr."), QStringLiteral("Netz"), QStringLiteral("Beginn Datum"),
-               QStringLiteral("Beginn Uhrzeit"), QStringLiteral("Dauer (min)"), QStringLiteral("Druckstufe"),
-               QStringLiteral("Anlass"), QStringLiteral("Höhere Gewalt"), QStringLiteral("Betroffene Letztverbraucher"),
-               QStringLiteral("Ausgefallene Leistung (kW)")});
+    text(z, 1, 1, QStringLiteral("Versorgungsunterbrechungen Gas"));
+    kopfzeile(z, 3,
+              {QStringLiteral("Beginn Datum"), QStringLiteral("Beginn Uhrzeit"), QStringLiteral("Dauer (min)"),
+               QStringLiteral("BNA - Anlass"), QStringLiteral("Erfassungsgruppe"), QStringLiteral("Ausmass"),
+               QStringLiteral("Erläuterung"), QStringLiteral("ETSO-EIC"), QStringLiteral("Minuten")});
     return blatt;
 }
 
@@ -60,9 +55,9 @@ CQExcelDatei::CBlatt berichte()
     blatt.name = QStringLiteral("Berichte gemäß §52 S.3 und 4");
     CZellen& z = blatt.zellen;
     text(z, 2, 2, QStringLiteral("Berichte gemäß §52 Satz 3 und 4 EnWG"));
-    kopfzeile(z, 5,
-              {QStringLiteral("Lfd. Nr."), QStringLiteral("Netz"), QStringLiteral("Datum"),
-               QStringLiteral("Grund der Unterbrechung"), QStringLiteral("Maßnahmen zur Vermeidung")});
+    text(z, 4, 1, QStringLiteral("Bericht"));
+    text(z, 7, 2, QStringLiteral("Quote Kundengruppe 1 (<= 100 mbar)"));
+    text(z, 8, 2, QStringLiteral("Quote Kundengruppe 2 (> 100 mbar)"));
     return blatt;
 }
 

@@ -756,8 +756,6 @@ std::vector<SOffenerDienst> offene_dienste()
 {
     return {
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
-        {"gas/gas_befehl_dienste.h", "schreibe_erhebungsbogen", 81},
-        {"gas/gas_befehl_dienste.h", "importiere_erhebungsbogen", 81},
     };
 }
 
