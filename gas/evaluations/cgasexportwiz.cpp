@@ -83,7 +83,7 @@ bool CGasWiz::richte_ein()
         QString pfad = gib_sv_gas_dirs_experhebung().gib_qwert();
         if (pfad.isEmpty())
             pfad = gib_arbeitsverzeichnis_dir().absolutePath() + QLatin1Char('/') +
-                   QStringLiteral("erhebungsbogen_gas.xls");
+                   QStringLiteral("erhebungsbogen_gas.xlsx");
         fdateiname = CQString(pfad);
     }
     zeige_dateiname();

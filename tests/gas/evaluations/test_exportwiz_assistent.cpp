@@ -192,7 +192,7 @@ TEST_F(GasExportAssistent, ErhebungsbogenBetreiberNetzeUndDatei)
     EXPECT_EQ(eintraege(liste(w, "fnetznrCombo")), (QStringList{"1", "B7"}));
     EXPECT_TRUE(weiter_erlaubt(w));
     EXPECT_EQ(w.findChild<QLabel*>(QStringLiteral("LfileName"))->text(),
-              QDir(farbeit.path()).absolutePath() + QStringLiteral("/erhebungsbogen_gas.xls"));
+              QDir(farbeit.path()).absolutePath() + QStringLiteral("/erhebungsbogen_gas.xlsx"));
     EXPECT_TRUE(pruefe_texte_passen(&w));
     QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/gas"));
     EXPECT_TRUE(w.grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/gas/gas_export_erhebungsbogen.png")));
