@@ -20,12 +20,14 @@ namespace orvesta::test {
 
 class CGasBNATestLog : public CQLogBase {
 public:
-    // abbruch_bei: the progress step at which the user cancels (0: never).
+    // abbruch_bei: the progress step at which the user cancels, once (0: never).
     void setze_fortschritt(const unsigned int& schritt) override
     {
         schritte << schritt;
-        if (abbruch_bei != 0 && schritt >= abbruch_bei)
+        if (abbruch_bei != 0 && schritt >= abbruch_bei) {
+            abbruch_bei = 0;
             throw CQFehler(E_WARNUNG, nullptr, CQString("setze_fortschritt"), CQString("Abbruch"));
+        }
     }
     void setze_gesamtschritte(const unsigned int& anzahl) override { gesamt << anzahl; }
     void schreibe_zeile(const CQString& text, const int&) override { zeilen << text; }
