@@ -313,13 +313,18 @@ void CGasBNANetz::ermittle_unterbrechungen(CQLogBase* log)
     }
 
     for (CGasNetz* netz : fnetze) {
-        std::vector<CGasStoerung*> warteschlange;
+        struct SWartend {
+            CZeitVDN zeit;
+            CQString name;
+            CGasStoerung* stoerung;
+        };
+        std::vector<SWartend> warteschlange;
         for (CGasStoerung* st : netz->gib_stoerungen()) {
             if (!st) continue;
             CQString text;
             const bool bestanden = fregelpruefung ? fregelpruefung(*st, text) : plausi_bna(*st, text, false);
             if (bestanden) {
-                warteschlange.push_back(st);
+                warteschlange.push_back({st->gib_zeit(e_gs_v_ta), st->gib_name(), st});
                 continue;
             }
             ++fanzahl_fehler;
@@ -328,14 +333,13 @@ void CGasBNANetz::ermittle_unterbrechungen(CQLogBase* log)
                                       CQString(QStringLiteral("%1: %2").arg(st->gib_name(), text)), log);
         }
         // Equal times in the order of the fault names, so runs repeat.
-        std::sort(warteschlange.begin(), warteschlange.end(), [](CGasStoerung* a, CGasStoerung* b) {
-            const CZeitVDN ta = a->gib_zeit(e_gs_v_ta);
-            const CZeitVDN tb = b->gib_zeit(e_gs_v_ta);
-            if (ta < tb) return true;
-            if (tb < ta) return false;
-            return a->gib_name() < b->gib_name();
+        std::sort(warteschlange.begin(), warteschlange.end(), [](const SWartend& a, const SWartend& b) {
+            if (a.zeit < b.zeit) return true;
+            if (b.zeit < a.zeit) return false;
+            return a.name < b.name;
         });
-        for (CGasStoerung* st : warteschlange) {
+        for (const SWartend& wartend : warteschlange) {
+            CGasStoerung* st = wartend.stoerung;
             auto stoe = std::make_shared<CGasBNAStoe>(st);
             if (!stoe->fgueltig) continue;
             ++fanzahl_stoerungen;
