@@ -253,3 +253,34 @@ bool ist_neu_konvertiert(const CQString& basis, const CQString& bna_datum)
     if (!netzdatei.exists() || !daten.exists()) return false;
     return netzdatei.lastModified() > daten.lastModified();
 }
+
+CGasBNAFreigaben ermittle_gas_bna_freigaben(const CQString& ordner, const CQString& jahr,
+                                            const CQString& betriebsnummer, const CQString& netznummer,
+                                            CGasBNANetz* netz, const CQString& bericht_text,
+                                            const CGasBNAStatus& status, unsigned kundenversion)
+{
+    const CQString basis = gib_gas_bna_datei(ordner, jahr, betriebsnummer, netznummer, "");
+    const bool ist_ordner = !ordner.isEmpty() && QDir(ordner).exists();
+    const bool auswahl = ist_ordner && !betriebsnummer.isEmpty();
+    const bool netze = auswahl && netz && (kundenversion == 9 || !netz->fnetze.empty());
+    const bool konvertierbar = netze && !bericht_text.isEmpty() && !jahr.isEmpty() && !netznummer.isEmpty();
+    const bool konvertiert = konvertierbar && !status.fanzahl_unt_gesamt.isEmpty();
+    const bool zelconf = netzliste_aus_zelconf();
+
+    CGasBNAFreigaben f;
+    f.zusatzdaten = auswahl && !zelconf;
+    f.konvertieren = konvertierbar && !zelconf;
+    f.konvertierte_daten = konvertiert;
+    f.senden = konvertiert;
+    f.zuruecksetzen = ist_ordner && !jahr.isEmpty() && !netznummer.isEmpty();
+    f.datenbericht = !status.ftransaktionsnummer.isEmpty() && QFileInfo::exists(basis + QStringLiteral("_daten.xml"));
+    f.statusbericht = !status.fbna_status.isEmpty() && QFileInfo::exists(basis + QStringLiteral("_status.xml"));
+    f.statusabfrage = !status.ftransaktionsnummer.isEmpty();
+    const auto tr = [](const char* text) { return QCoreApplication::translate("CGasBNAKonvert", text); };
+    if (ist_konvertierung_veraltet(basis, netz))
+        f.hinweis = tr("Netzliste oder Daten geändert/fehlerhaft: Daten müssen konvertiert werden!");
+    else if (ist_neu_konvertiert(basis, status.fbna_datum) && konvertierbar)
+        f.hinweis = konvertiert ? tr("Daten neu konvertiert: Daten müssen an BNetzA neu übertragen werden!")
+                                : tr("Fehler bei der Datenkonvertierung!");
+    return f;
+}

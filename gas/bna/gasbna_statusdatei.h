@@ -63,3 +63,25 @@ bool sind_bna_werte_gleich(double a, double b);
 bool ist_konvertierung_veraltet(const CQString& basis, CGasBNANetz* netz);
 // The net data file is newer than the data report of the last transfer.
 bool ist_neu_konvertiert(const CQString& basis, const CQString& bna_datum);
+
+// What the dialog's state update enables, and its hint line (empty: the
+// line is hidden; shown in red otherwise).
+struct CGasBNAFreigaben {
+    bool zusatzdaten = false;
+    bool konvertieren = false;
+    bool konvertierte_daten = false;
+    bool senden = false;
+    bool zuruecksetzen = false;
+    bool datenbericht = false;
+    bool statusbericht = false;
+    bool statusabfrage = false;
+    QString hinweis;
+};
+
+// The gate of the actions for a selection: ordner the output-folder setting,
+// netz the selection's net set (may be null), bericht_text the additional
+// data's report text, status the four values the dialog holds.
+CGasBNAFreigaben ermittle_gas_bna_freigaben(const CQString& ordner, const CQString& jahr,
+                                            const CQString& betriebsnummer, const CQString& netznummer,
+                                            CGasBNANetz* netz, const CQString& bericht_text,
+                                            const CGasBNAStatus& status, unsigned kundenversion);

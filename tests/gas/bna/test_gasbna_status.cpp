@@ -130,3 +130,81 @@ TEST_F(GasBNAStatusTest, NewlyConvertedWhenTheNetFileIsNewerThanTheDataReport)
 
 }  // namespace
 }  // namespace orvesta::test
+
+namespace orvesta::test {
+namespace {
+
+class GasBNAFreigabeTest : public GasBNATest {
+protected:
+    CGasBNAFreigaben freigaben(CGasBNANetz* netz, const CGasBNAStatus& status, const char* bericht = "Bericht",
+                               unsigned kundenversion = 11)
+    {
+        return ermittle_gas_bna_freigaben(CQString(QDir::currentPath()), CQString("2023"), CQString("BN1"),
+                                          CQString("1"), netz, CQString(bericht), status, kundenversion);
+    }
+};
+
+TEST_F(GasBNAFreigabeTest, ConvertNeedsNetsAndReportTextSendNeedsACount)
+{
+    netzliste_aus_zelconf() = false;
+    netzliste_aus_conf() = false;
+    CGasNetz& n = bna_netz("N1");
+    CGasBNANetz netz(&n);
+    CGasBNAStatus status;
+    CGasBNAFreigaben f = freigaben(&netz, status);
+    EXPECT_TRUE(f.zusatzdaten);
+    EXPECT_TRUE(f.konvertieren);
+    EXPECT_FALSE(f.senden);
+    EXPECT_FALSE(f.statusabfrage);
+    EXPECT_TRUE(f.zuruecksetzen);
+    EXPECT_TRUE(f.hinweis.isEmpty());
+    EXPECT_FALSE(freigaben(&netz, status, "").konvertieren);
+
+    // After a conversion with errors both report files exist, but no count.
+    schreibe(QStringLiteral("GAS_2023_BN1_1_netz.xml"), "<x/>");
+    schreibe(QStringLiteral("GAS_2023_BN1_1_stoerungen.xml"), "<udaten/>");
+    EXPECT_FALSE(freigaben(&netz, status).senden);
+    status.fanzahl_unt_gesamt = CQString("3");
+    status.ftransaktionsnummer = CQString("T");
+    f = freigaben(&netz, status);
+    EXPECT_TRUE(f.senden);
+    EXPECT_TRUE(f.konvertierte_daten);
+    EXPECT_TRUE(f.statusabfrage);
+    EXPECT_FALSE(f.datenbericht);
+    schreibe(QStringLiteral("GAS_2023_BN1_1_daten.xml"), "<x/>");
+    EXPECT_TRUE(freigaben(&netz, status).datenbericht);
+
+    // The older list file blocks editing and converting.
+    netzliste_aus_zelconf() = true;
+    f = freigaben(&netz, status);
+    EXPECT_FALSE(f.zusatzdaten);
+    EXPECT_FALSE(f.konvertieren);
+    EXPECT_TRUE(f.senden);
+    netzliste_aus_zelconf() = false;
+}
+
+TEST_F(GasBNAFreigabeTest, EmptyNetSetOnlyForCustomerVersionNine)
+{
+    netzliste_aus_zelconf() = false;
+    CGasBNANetz leer;
+    EXPECT_FALSE(freigaben(&leer, CGasBNAStatus()).konvertieren);
+    EXPECT_TRUE(freigaben(&leer, CGasBNAStatus(), "Bericht", 9).konvertieren);
+    EXPECT_FALSE(freigaben(nullptr, CGasBNAStatus(), "Bericht", 9).konvertieren);
+}
+
+TEST_F(GasBNAFreigabeTest, WithoutFolderNothingThatNeedsIt)
+{
+    CGasNetz& n = bna_netz("N1");
+    CGasBNANetz netz(&n);
+    CGasBNAStatus status;
+    status.fanzahl_unt_gesamt = CQString("1");
+    const CGasBNAFreigaben f = ermittle_gas_bna_freigaben(CQString(), CQString("2023"), CQString("BN1"), CQString("1"),
+                                                          &netz, CQString("Bericht"), status, 11);
+    EXPECT_FALSE(f.zusatzdaten);
+    EXPECT_FALSE(f.konvertieren);
+    EXPECT_FALSE(f.senden);
+    EXPECT_FALSE(f.zuruecksetzen);
+}
+
+}  // namespace
+}  // namespace orvesta::test
