@@ -285,3 +285,11 @@ void konvertiere_netze_und_stoerungen(CGasBNAKonvertierung& lauf, CQLogBase* log
     schreibe_status(lauf, log);
     if (log) log->setze_fortschritt(gesamt);
 }
+
+QString gib_gas_bna_berichtstitel(const QString& funktion)
+{
+    if (funktion == QLatin1String("ErgebnisPruefung")) return tr_k("Bericht Statusabfrage bei BNetzA");
+    if (funktion == QLatin1String("DatenSenden")) return tr_k("Bericht Datenübertragung an die BNetzA");
+    if (funktion == QLatin1String("DatenInvalidieren")) return tr_k("Bericht Dateninvalidierung bei BNetzA");
+    return tr_k("BNetzA Webclient");
+}

@@ -61,3 +61,7 @@ void schreibe_gas_bna_unterbrechung(CXmlSchreiber& xml, const CGasBNAUnterbrechu
 // to temporary files and put in place at the end, so an exception or a
 // cancellation leaves the earlier files and an empty count.
 void konvertiere_netze_und_stoerungen(CGasBNAKonvertierung& lauf, CQLogBase* log);
+
+// Title of the report on the upload tool's answer, by the answer's function:
+// "ErgebnisPruefung", "DatenSenden", "DatenInvalidieren", else the general one.
+QString gib_gas_bna_berichtstitel(const QString& funktion);

@@ -292,3 +292,30 @@ TEST_F(GasBNAKonvertTest, ZeroModeOfOtherWritersIsLeftAlone)
 
 }  // namespace
 }  // namespace orvesta::test
+
+#include "gas/bna/cgasrinterface.h"
+
+namespace orvesta::test {
+namespace {
+
+TEST(GasBNABerichtTest, TitleByTheAnswersFunction)
+{
+    EXPECT_EQ(gib_gas_bna_berichtstitel(QStringLiteral("ErgebnisPruefung")), QString("Bericht Statusabfrage bei BNetzA"));
+    EXPECT_EQ(gib_gas_bna_berichtstitel(QStringLiteral("DatenSenden")), QString("Bericht Datenübertragung an die BNetzA"));
+    EXPECT_EQ(gib_gas_bna_berichtstitel(QStringLiteral("DatenInvalidieren")),
+              QString("Bericht Dateninvalidierung bei BNetzA"));
+    EXPECT_EQ(gib_gas_bna_berichtstitel(QString()), QString("BNetzA Webclient"));
+    EXPECT_EQ(gib_gas_bna_berichtstitel(QStringLiteral("datensenden")), QString("BNetzA Webclient"));
+}
+
+TEST(GasBNABerichtTest, HandleForgetsAnOwnerThatIsGone)
+{
+    auto besitzer = std::make_unique<QObject>();
+    CGasRInterface handle(besitzer.get());
+    EXPECT_EQ(handle.fbesitzer.data(), besitzer.get());
+    besitzer.reset();
+    EXPECT_TRUE(handle.fbesitzer.isNull());
+}
+
+}  // namespace
+}  // namespace orvesta::test
