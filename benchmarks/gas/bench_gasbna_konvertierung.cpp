@@ -82,7 +82,14 @@ std::vector<std::pair<QString, QString>> lies_eintrag(const QString& datei)
     return kinder;
 }
 
-bool bestanden(CGasStoerung&, CQString&) { return true; }
+// The net set with every fault passing the rule check.
+class CBenchNetz : public CGasBNANetz {
+public:
+    using CGasBNANetz::CGasBNANetz;
+
+protected:
+    bool pruefe_regeln(CGasStoerung&, CQString&) override { return true; }
+};
 
 CGasBNAKonvertierung gib_lauf(CGasBNANetz& netz)
 {
@@ -112,9 +119,8 @@ SUmgebung& umgebung()
         vorlage.write("<TransEinmalig><vug_ANZ_LV>#vug_ANZ_LV#</vug_ANZ_LV><A_qu_kg1>#A_qu_kg1#</A_qu_kg1>"
                       "<vug_Bericht_Text>#vug_Bericht_Text#</vug_Bericht_Text></TransEinmalig>");
     vorlage.close();
-    CGasBNANetz netz(u.netz);
+    CBenchNetz netz(u.netz);
     netz.fjahr = 2023;
-    netz.fregelpruefung = bestanden;
     CGasBNAKonvertierung lauf = gib_lauf(netz);
     konvertiere_netze_und_stoerungen(lauf, nullptr);
     if (lauf.fanzahl_fehler != 0 || static_cast<int>(lauf.fanzahl_unterbrechungen) != u.anzahl)
@@ -160,10 +166,9 @@ void BM_GasBNAKonvertierung(benchmark::State& state)
     miss_paarweise(
         state, u.anzahl,
         [&u] {
-            CGasBNANetz netz(u.netz);
+            CBenchNetz netz(u.netz);
             netz.fjahr = 2023;
-            netz.fregelpruefung = bestanden;
-            CGasBNAKonvertierung lauf = gib_lauf(netz);
+                    CGasBNAKonvertierung lauf = gib_lauf(netz);
             konvertiere_netze_und_stoerungen(lauf, nullptr);
             if (static_cast<int>(lauf.fanzahl_unterbrechungen) != u.anzahl) std::abort();
         },

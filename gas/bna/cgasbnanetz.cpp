@@ -226,6 +226,8 @@ CGasBNANetz::CGasBNANetz(CGasNetz* netz) { fuege_netz_hinzu(netz); }
 
 CGasBNANetz::~CGasBNANetz() = default;
 
+bool CGasBNANetz::pruefe_regeln(CGasStoerung& stoerung, CQString& text) { return plausi_bna(stoerung, text, false); }
+
 QList<QPair<CQString, CQString>> CGasBNANetz::lese_netzliste() const
 {
     netzliste_aus_conf() = false;
@@ -322,7 +324,7 @@ void CGasBNANetz::ermittle_unterbrechungen(CQLogBase* log)
         for (CGasStoerung* st : netz->gib_stoerungen()) {
             if (!st) continue;
             CQString text;
-            const bool bestanden = fregelpruefung ? fregelpruefung(*st, text) : plausi_bna(*st, text, false);
+            const bool bestanden = pruefe_regeln(*st, text);
             if (bestanden) {
                 warteschlange.push_back({st->gib_zeit(e_gs_v_ta), st->gib_name(), st});
                 continue;

@@ -10,7 +10,6 @@
 #include <QPair>
 #include <QStringList>
 
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -78,7 +77,7 @@ public:
     explicit CGasBNANetz(CGasNetz* netz = nullptr);
     CGasBNANetz(const CGasBNANetz&) = delete;
     CGasBNANetz& operator=(const CGasBNANetz&) = delete;
-    ~CGasBNANetz();
+    virtual ~CGasBNANetz();
 
     // Null is ignored.
     void fuege_netz_hinzu(CGasNetz* netz);
@@ -105,8 +104,11 @@ public:
     std::vector<std::unique_ptr<CGasBNAUnterbrechung>> funterbrechungen;
     // "operator number;net number" of listed nets that are not loaded.
     QStringList ffehlende_netze;
-    // The BNetzA rule check of a fault (plausi_bna); true: passed.
-    std::function<bool(CGasStoerung&, CQString&)> fregelpruefung;
+
+protected:
+    // The BNetzA rule check of a fault (plausi_bna); true: passed, else the
+    // findings in text.
+    virtual bool pruefe_regeln(CGasStoerung& stoerung, CQString& text);
 
 private:
     void fuege_eintraege_hinzu(const std::shared_ptr<CGasBNAStoe>& stoe, int kundengruppe);

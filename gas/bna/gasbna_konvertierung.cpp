@@ -8,17 +8,15 @@
 #include "foundation/core/cfehler.h"
 #include "foundation/shell/ccthread.h"
 #include "foundation/steuer/cqfehler.h"
-#include "foundation/steuer/cqiodatei.h"
-#include "foundation/steuer/dateihilfen.h"
 #include "foundation/steuer/meldung.h"
 #include "foundation/steuer/verzeichnisse.h"
 #include "foundation/widgets/cxmlschreiber.h"
+#include "foundation/widgets/cxmlzieldatei.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
-#include <QTemporaryFile>
 #include <QTextStream>
 
 #include <cmath>
@@ -57,56 +55,6 @@ void schreibe_int(CXmlSchreiber& xml, const char* name, int wert)
 {
     xml.schreibe_element(CQString(name), wert == kNichtGesetzt ? CQString() : CQString(QString::number(wert)));
 }
-
-// The interruption file, written to a temporary file beside its target.
-class CUnterbrechungsdatei {
-public:
-    explicit CUnterbrechungsdatei(const CQString& ziel) : fziel(ziel) {}
-    ~CUnterbrechungsdatei()
-    {
-        fxml.reset();
-        fdatei.reset();
-        if (!fuebernommen && !ftemp.isEmpty()) QFile::remove(ftemp);
-    }
-    CUnterbrechungsdatei(const CUnterbrechungsdatei&) = delete;
-    CUnterbrechungsdatei& operator=(const CUnterbrechungsdatei&) = delete;
-
-    bool oeffne()
-    {
-        QTemporaryFile reserviert(fziel + QStringLiteral(".XXXXXX"));
-        reserviert.setAutoRemove(false);
-        if (!reserviert.open()) return false;
-        ftemp = CQString(reserviert.fileName());
-        reserviert.close();
-        fdatei = std::make_unique<CQIODatei>(ftemp);
-        if (!fdatei->oeffne(false, true, true, false, true)) return false;
-        fxml = std::make_unique<CXmlSchreiber>(*fdatei, nullptr, CQString(), false);
-        return true;
-    }
-    CXmlSchreiber& xml() { return *fxml; }
-    bool schliesse()
-    {
-        if (!fxml || !fdatei) return false;
-        fxml->schliesse_alle();
-        fxml.reset();
-        const bool ok = fdatei->error() == QFileDevice::NoError;
-        fdatei->schliesse();
-        return ok && fdatei->error() == QFileDevice::NoError;
-    }
-    bool uebernimm()
-    {
-        if (ftemp.isEmpty() || !entferne_einfache_datei(fziel) || !QFile::rename(ftemp, fziel)) return false;
-        fuebernommen = true;
-        return true;
-    }
-
-private:
-    CQString fziel;
-    CQString ftemp;
-    std::unique_ptr<CQIODatei> fdatei;
-    std::unique_ptr<CXmlSchreiber> fxml;
-    bool fuebernommen = false;
-};
 
 bool schreibe_status(CGasBNAKonvertierung& lauf, CQLogBase* log)
 {
@@ -220,8 +168,8 @@ void konvertiere_netze_und_stoerungen(CGasBNAKonvertierung& lauf, CQLogBase* log
         fehler(log, nicht_offen.arg(netzziel), E_FATALER_FEHLER);
         return;
     }
-    CUnterbrechungsdatei stoerdatei(stoerziel);
-    if (!stoerdatei.oeffne()) {
+    CXmlZieldatei stoerdatei(stoerziel);
+    if (!stoerdatei.oeffne(false)) {
         netzdatei.cancelWriting();
         fehler(log, nicht_offen.arg(stoerziel), E_FATALER_FEHLER);
         return;

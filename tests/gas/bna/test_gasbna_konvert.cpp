@@ -74,8 +74,7 @@ protected:
 TEST_F(GasBNAKonvertTest, NetSetWithoutEntries)
 {
     CGasNetz& n = bna_netz("N1");
-    CGasBNANetz netz(&n);
-    alle_bestanden(netz);
+    CGasBNATestNetz netz(&n);
     konvertiere(netz);
     const QByteArray xml = lies(pfad("_stoerungen.xml"));
     EXPECT_TRUE(xml.startsWith("<?xml version=\"1.0\" encoding=\"UTF-8\"?>")) << xml.constData();
@@ -98,8 +97,7 @@ TEST_F(GasBNAKonvertTest, PairOfAGroupTwoFault)
     stufe(st, 2, 90, 99999999, 30, 20, 10, "EIC-X");
     CGasStoerung& g1 = bna_stoerung(n, "20", "2", 12);
     stufe(g1, 1, 30, 7, 99999999, 99999999, 12);
-    CGasBNANetz netz(&n);
-    alle_bestanden(netz);
+    CGasBNATestNetz netz(&n);
     konvertiere(netz);
 
     const QDomElement wurzel = stoerungen();
@@ -155,8 +153,7 @@ TEST_F(GasBNAKonvertTest, EntryWithoutBeginHasNoDateElements)
     CGasNetz& n = bna_netz("N1");
     CGasStoerung& st = bna_stoerung(n, "30", "1");
     stufe(st, 1, -1, 5, 99999999, 99999999);
-    CGasBNANetz netz(&n);
-    alle_bestanden(netz);
+    CGasBNATestNetz netz(&n);
     konvertiere(netz);
     const QDomElement e = stoerungen().firstChildElement(QStringLiteral("Unterbrechung"));
     ASSERT_FALSE(e.isNull());
@@ -167,7 +164,7 @@ TEST_F(GasBNAKonvertTest, EntryWithoutBeginHasNoDateElements)
 
 TEST_F(GasBNAKonvertTest, TemplateFilling)
 {
-    CGasBNANetz netz;
+    CGasBNATestNetz netz;
     netz.fanzahl_lv = 42;
     netz.fsumme_leistung = 1234.9;
     netz.fsumme_kap_vor = 7.99;
@@ -193,8 +190,7 @@ TEST_F(GasBNAKonvertTest, NetDataFileAndItsOutOfDateCheck)
     n.setze_double(e_gn_d_leistung, 1234.9);
     CGasStoerung& st = bna_stoerung(n, "30", "1");
     stufe(st, 1, 60, 3, 99999999, 99999999);
-    CGasBNANetz netz(&n);
-    alle_bestanden(netz);
+    CGasBNATestNetz netz(&n);
     konvertiere(netz);
     const QByteArray inhalt = lies(pfad("_netz.xml"));
     EXPECT_TRUE(inhalt.endsWith("</TransEinmalig>\n"));
@@ -206,9 +202,8 @@ TEST_F(GasBNAKonvertTest, NetDataFileAndItsOutOfDateCheck)
     netzliste_aus_zelconf() = false;
     EXPECT_FALSE(ist_konvertierung_veraltet(basis, &netz));
     n.setze_uint(e_gn_i_anzahl_lv, 101);
-    CGasBNANetz geaendert(&n);
+    CGasBNATestNetz geaendert(&n);
     geaendert.fjahr = 2023;
-    alle_bestanden(geaendert);
     EXPECT_TRUE(ist_konvertierung_veraltet(basis, &geaendert));
     netzliste_aus_zelconf() = true;
     EXPECT_FALSE(ist_konvertierung_veraltet(basis, &geaendert));
@@ -222,8 +217,8 @@ TEST_F(GasBNAKonvertTest, RuleFailureWritesBothFilesButNoCount)
     stufe(gut, 1, 30, 5, 99999999, 99999999);
     CGasStoerung& schlecht = bna_stoerung(n, "30", "2");
     stufe(schlecht, 1, 30, 5, 99999999, 99999999);
-    CGasBNANetz netz(&n);
-    netz.fregelpruefung = [&](CGasStoerung& s, CQString& text) {
+    CGasBNATestNetz netz(&n);
+    netz.regeln = [&](CGasStoerung& s, CQString& text) {
         text = CQString("BNA3");
         return &s != &schlecht;
     };
@@ -245,8 +240,7 @@ TEST_F(GasBNAKonvertTest, CancelledRunLeavesTheEarlierFilesAndNoCount)
         CGasStoerung& st = bna_stoerung(n, "30", QByteArray::number(i).constData(), i);
         stufe(st, 1, 30, 5, 99999999, 99999999, i);
     }
-    CGasBNANetz netz(&n);
-    alle_bestanden(netz);
+    CGasBNATestNetz netz(&n);
     schreibe(pfad("_netz.xml"), "alt");
     schreibe(pfad("_stoerungen.xml"), "alt");
     flog.abbruch_bei = 2;
@@ -262,7 +256,7 @@ TEST_F(GasBNAKonvertTest, MissingTemplateWritesNothing)
 {
     QFile::remove(QStringLiteral("vorlagen/bna_gas_TransEinmalig.xml"));
     CGasNetz& n = bna_netz("N1");
-    CGasBNANetz netz(&n);
+    CGasBNATestNetz netz(&n);
     konvertiere(netz);
     EXPECT_TRUE(QDir(flauf.fausgabeordner).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(flog.enthaelt(QStringLiteral("XML Datei kann nicht geöffnet werden")));
@@ -272,7 +266,7 @@ TEST_F(GasBNAKonvertTest, UnwritableOutputFolderWritesNothing)
 {
     flauf.fausgabeordner = CQString(QDir::current().filePath(QStringLiteral("gibt_es_nicht")));
     CGasNetz& n = bna_netz("N1");
-    CGasBNANetz netz(&n);
+    CGasBNATestNetz netz(&n);
     konvertiere(netz);
     EXPECT_TRUE(flog.enthaelt(QStringLiteral("kann nicht zum Schreiben geöffnet werden")));
     EXPECT_FALSE(QDir(flauf.fausgabeordner).exists());
@@ -283,8 +277,7 @@ TEST_F(GasBNAKonvertTest, ZeroModeOfOtherWritersIsLeftAlone)
     const bool vorher = CXmlSchreiber::leere_werte_schreiben();
     CXmlSchreiber::setze_leere_werte_schreiben(false);
     CGasNetz& n = bna_netz("N1");
-    CGasBNANetz netz(&n);
-    alle_bestanden(netz);
+    CGasBNATestNetz netz(&n);
     konvertiere(netz);
     EXPECT_FALSE(CXmlSchreiber::leere_werte_schreiben());
     CXmlSchreiber::setze_leere_werte_schreiben(vorher);

@@ -13,9 +13,8 @@ TEST_F(GasBNANetzTest, GroupTwoWithConsumersAndDownstreamGivesAPairOfEntries)
     CGasNetz& n = bna_netz("N1");
     CGasStoerung& st = bna_stoerung(n, "30", "1");
     stufe(st, 2, 90, 99999999, 30, 20, 10, "EIC-X");
-    CGasBNANetz set(&n);
+    CGasBNATestNetz set(&n);
     set.fjahr = 2023;
-    alle_bestanden(set);
     set.ermittle_unterbrechungen(nullptr);
 
     ASSERT_EQ(set.funterbrechungen.size(), 2u);
@@ -58,9 +57,8 @@ TEST_F(GasBNANetzTest, EntriesOfEachKind)
         CGasNetz& n = bna_netz("N1");
         CGasStoerung& st = bna_stoerung(n, "20", "1");
         stufe(st, f.kg, f.minuten, f.lv, f.leistung_lv, f.leistung_nb);
-        CGasBNANetz set(&n);
+        CGasBNATestNetz set(&n);
         set.fjahr = 2023;
-        alle_bestanden(set);
         set.ermittle_unterbrechungen(nullptr);
         ASSERT_EQ(set.funterbrechungen.size(), 1u);
         const CGasBNAUnterbrechung& e = *set.funterbrechungen[0];
@@ -84,9 +82,8 @@ TEST_F(GasBNANetzTest, PlannedInterruptionZWNeedsAnHour)
         CGasNetz& n = bna_netz("N1");
         CGasStoerung& st = bna_stoerung(n, "G6", "1");
         stufe(st, 1, minuten, 5, 99999999, 99999999);
-        CGasBNANetz set(&n);
+        CGasBNATestNetz set(&n);
         set.fjahr = 2023;
-        alle_bestanden(set);
         set.ermittle_unterbrechungen(nullptr);
         EXPECT_EQ(set.fanzahl_stoerungen, minuten >= 60 ? 1 : 0);
         EXPECT_EQ(set.funterbrechungen.size(), minuten >= 60 ? 1u : 0u);
@@ -106,9 +103,8 @@ TEST_F(GasBNANetzTest, FaultsThatAreNotReported)
     CGasStoerung& irrelevant = bna_stoerung(n, "30", "3");
     irrelevant.setze_bool(e_gs_b_BNArelevant, false);
     stufe(irrelevant, 1, 30, 5, 99999999, 99999999);
-    CGasBNANetz set(&n);
+    CGasBNATestNetz set(&n);
     set.fjahr = 2023;
-    alle_bestanden(set);
     set.ermittle_unterbrechungen(nullptr);
     EXPECT_EQ(set.fanzahl_stoerungen, 0);
     EXPECT_EQ(set.fanzahl_fehler, 0);
@@ -146,10 +142,9 @@ TEST_F(GasBNANetzTest, EntriesAreNumberedInTimeOrderOverAllNets)
     stufe(frueh, 1, 30, 5, 99999999, 99999999, 5);
     CGasStoerung& zweites_netz = bna_stoerung(n2, "30", "3", 1);
     stufe(zweites_netz, 1, 30, 5, 99999999, 99999999, 1);
-    CGasBNANetz set(&n1);
+    CGasBNATestNetz set(&n1);
     set.fuege_netz_hinzu(&n2);
     set.fjahr = 2023;
-    alle_bestanden(set);
     set.ermittle_unterbrechungen(nullptr);
     ASSERT_EQ(set.funterbrechungen.size(), 3u);
     EXPECT_EQ(set.funterbrechungen[0]->fstoerung, &frueh);
@@ -170,9 +165,9 @@ TEST_F(GasBNANetzTest, FaultsFailingTheRuleCheckAreCountedAndLogged)
     stufe(gut, 1, 30, 5, 99999999, 99999999);
     CGasStoerung& schlecht = bna_stoerung(n, "30", "2");
     stufe(schlecht, 1, 30, 5, 99999999, 99999999);
-    CGasBNANetz set(&n);
+    CGasBNATestNetz set(&n);
     set.fjahr = 2023;
-    set.fregelpruefung = [&](CGasStoerung& st, CQString& text) {
+    set.regeln = [&](CGasStoerung& st, CQString& text) {
         if (&st != &schlecht) return true;
         text = CQString("BNA3 : Nummer fehlt");
         return false;
@@ -196,7 +191,7 @@ TEST_F(GasBNANetzTest, SumsSkipUnsetValues)
     b.setze_double(e_gn_d_leistung, 1.0);
     b.setze_double(e_gn_d_kapa_vorgel_nb, 3.0);
     b.setze_double(e_gn_d_kapa_nachgel_nb, 99999999.0);
-    CGasBNANetz set(&a);
+    CGasBNATestNetz set(&a);
     set.fuege_netz_hinzu(&b);
     set.fuege_netz_hinzu(nullptr);
     EXPECT_EQ(set.fnetze.size(), 2u);
@@ -226,7 +221,7 @@ TEST_F(GasBNANetzTest, NetListFromTheCurrentFile)
     bna_netz("N1");
     netz(0, "EVU1", "N9", 2023);
     schreibe(QStringLiteral("GAS_2023_BN1_1_netze.conf"), "EVU1;N9\n");
-    CGasBNANetz set(2023, CQString("BN1"), CQString("1"));
+    CGasBNATestNetz set(2023, CQString("BN1"), CQString("1"));
     EXPECT_TRUE(netzliste_aus_conf());
     EXPECT_FALSE(netzliste_aus_zelconf());
     ASSERT_EQ(set.fnetze.size(), 1u);
@@ -239,7 +234,7 @@ TEST_F(GasBNANetzTest, NetListFromTheLoadedNetsInStageAndNumberOrder)
     bna_netz("N3", 0);
     bna_netz("N1", 1);
     bna_netz("N4", 0, "BN1", "2");
-    CGasBNANetz set(2023, CQString("BN1"), CQString("1"));
+    CGasBNATestNetz set(2023, CQString("BN1"), CQString("1"));
     EXPECT_FALSE(netzliste_aus_conf());
     EXPECT_FALSE(netzliste_aus_zelconf());
     ASSERT_EQ(set.fnetze.size(), 3u);
@@ -253,7 +248,7 @@ TEST_F(GasBNANetzTest, OlderListFileIsTheLastFallback)
     netz(0, "EVU1", "A", 2023);
     netz(0, "EVU1", "B", 2023);
     schreibe(QStringLiteral("2023_BN1_1_netze.zelconf"), "EVU1;A\nEVU1;B\n");
-    CGasBNANetz set(2023, CQString("BN1"), CQString("1"));
+    CGasBNATestNetz set(2023, CQString("BN1"), CQString("1"));
     EXPECT_FALSE(netzliste_aus_conf());
     EXPECT_TRUE(netzliste_aus_zelconf());
     EXPECT_EQ(set.fnetze.size(), 2u);
@@ -265,7 +260,7 @@ TEST_F(GasBNANetzTest, ListedNetThatIsNotLoadedIsRefused)
     bna_netz("N1");
     schreibe(QStringLiteral("GAS_2023_BN1_1_netze.conf"), "EVU1;N1\nEVU1;FEHLT\n");
     const int vorher = CGasNetze::gib_anzahl();
-    CGasBNANetz set(2023, CQString("BN1"), CQString("1"));
+    CGasBNATestNetz set(2023, CQString("BN1"), CQString("1"));
     EXPECT_EQ(CGasNetze::gib_anzahl(), vorher);
     EXPECT_EQ(set.fnetze.size(), 1u);
     EXPECT_EQ(set.ffehlende_netze, QStringList() << QStringLiteral("EVU1;FEHLT"));
@@ -283,20 +278,18 @@ TEST_F(GasBNANetzTest, QuotasOverTheReportYear)
     n.setze_double(e_gn_d_kapa_nachgel_nb, 50.0);
     CGasStoerung& st = bna_stoerung(n, "30", "1");
     stufe(st, 1, 60, 10, 99999999, 99999999);
-    CGasBNANetz set(&n);
+    CGasBNATestNetz set(&n);
     set.fjahr = 2023;
-    alle_bestanden(set);
     set.ermittle_unterbrechungen(nullptr);
     // 10 consumers x 60 minutes over 100 consumers, the whole year.
     EXPECT_NEAR(set.fquote_kg1, 6.0, 1e-3);
     EXPECT_DOUBLE_EQ(set.fquote_kg2, 0.0);
 
-    CGasBNANetz leer(&n);
+    CGasBNATestNetz leer(&n);
     leer.fjahr = 2023;
     n.setze_uint(e_gn_i_anzahl_lv, 0);
-    CGasBNANetz ohne_lv(&n);
+    CGasBNATestNetz ohne_lv(&n);
     ohne_lv.fjahr = 2023;
-    alle_bestanden(ohne_lv);
     ohne_lv.ermittle_unterbrechungen(nullptr);
     EXPECT_DOUBLE_EQ(ohne_lv.fquote_kg1, 0.0);
 }

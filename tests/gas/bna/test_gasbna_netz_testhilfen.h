@@ -1,6 +1,6 @@
 // What the tests of the gas BNetzA net set, conversion and status files
 // share: nets and faults with supply stages in memory, a log that keeps its
-// lines and can cancel, and the rule check switched to "passed".
+// lines and can cancel, and a net set whose rule check the test decides.
 #pragma once
 
 #include "gas/bna/cgasbnanetz.h"
@@ -9,16 +9,19 @@
 #include "gas/model/registrierung_gas.h"
 
 #include "tests/gas/evaluations/netz_testhilfen.h"
+#include "tests/gas/model/gas_xml_testhilfe.h"
 
 #include "foundation/steuer/cqfehler.h"
 #include "foundation/steuer/meldung.h"
 
 #include <QFile>
-#include <QTextDocumentFragment>
+
+#include <functional>
 
 namespace orvesta::test {
 
-class CGasBNATestLog : public CQLogBase {
+// A log that keeps its lines and progress and can cancel.
+class CGasBNATestLog : public gas_xml_test::CZeilenLog {
 public:
     // abbruch_bei: the progress step at which the user cancels, once (0: never).
     void setze_fortschritt(const unsigned int& schritt) override
@@ -30,21 +33,20 @@ public:
         }
     }
     void setze_gesamtschritte(const unsigned int& anzahl) override { gesamt << anzahl; }
-    void schreibe_zeile(const CQString& text, const int&) override { zeilen << text; }
-    void neue_textzeile(const CQString& text, int) override { zeilen << text; }
-    void setze_text(const CQString&) override {}
-    void schreibe_titelzeile(const CQString&) override {}
-    void setze_titeldaten(const CQString&) override {}
-    bool enthaelt(const QString& text) const
-    {
-        for (const QString& z : zeilen)
-            if (QTextDocumentFragment::fromHtml(z).toPlainText().contains(text)) return true;
-        return false;
-    }
-    QStringList zeilen;
     QList<unsigned> schritte;
     QList<unsigned> gesamt;
     unsigned abbruch_bei = 0;
+};
+
+// A net set whose rule check is the test's: every fault passes unless
+// regeln says otherwise.
+class CGasBNATestNetz : public CGasBNANetz {
+public:
+    using CGasBNANetz::CGasBNANetz;
+    std::function<bool(CGasStoerung&, CQString&)> regeln = [](CGasStoerung&, CQString&) { return true; };
+
+protected:
+    bool pruefe_regeln(CGasStoerung& stoerung, CQString& text) override { return regeln(stoerung, text); }
 };
 
 class GasBNATest : public NetzauswertungTest {
@@ -100,11 +102,6 @@ protected:
             s->setze_vu_ende(ende);
         }
         return *s;
-    }
-    // Every fault passes the rule check.
-    static void alle_bestanden(CGasBNANetz& netz)
-    {
-        netz.fregelpruefung = [](CGasStoerung&, CQString&) { return true; };
     }
     static void schreibe(const QString& datei, const QByteArray& inhalt)
     {

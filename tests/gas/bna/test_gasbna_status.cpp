@@ -149,7 +149,7 @@ TEST_F(GasBNAFreigabeTest, ConvertNeedsNetsAndReportTextSendNeedsACount)
     netzliste_aus_zelconf() = false;
     netzliste_aus_conf() = false;
     CGasNetz& n = bna_netz("N1");
-    CGasBNANetz netz(&n);
+    CGasBNATestNetz netz(&n);
     CGasBNAStatus status;
     CGasBNAFreigaben f = freigaben(&netz, status);
     EXPECT_TRUE(f.zusatzdaten);
@@ -186,7 +186,7 @@ TEST_F(GasBNAFreigabeTest, ConvertNeedsNetsAndReportTextSendNeedsACount)
 TEST_F(GasBNAFreigabeTest, EmptyNetSetOnlyForCustomerVersionNine)
 {
     netzliste_aus_zelconf() = false;
-    CGasBNANetz leer;
+    CGasBNATestNetz leer;
     EXPECT_FALSE(freigaben(&leer, CGasBNAStatus()).konvertieren);
     EXPECT_TRUE(freigaben(&leer, CGasBNAStatus(), "Bericht", 9).konvertieren);
     EXPECT_FALSE(freigaben(nullptr, CGasBNAStatus(), "Bericht", 9).konvertieren);
@@ -195,7 +195,7 @@ TEST_F(GasBNAFreigabeTest, EmptyNetSetOnlyForCustomerVersionNine)
 TEST_F(GasBNAFreigabeTest, WithoutFolderNothingThatNeedsIt)
 {
     CGasNetz& n = bna_netz("N1");
-    CGasBNANetz netz(&n);
+    CGasBNATestNetz netz(&n);
     CGasBNAStatus status;
     status.fanzahl_unt_gesamt = CQString("1");
     const CGasBNAFreigaben f = ermittle_gas_bna_freigaben(CQString(), CQString("2023"), CQString("BN1"), CQString("1"),
