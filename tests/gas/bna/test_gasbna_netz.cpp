@@ -296,3 +296,25 @@ TEST_F(GasBNANetzTest, QuotasOverTheReportYear)
 
 }  // namespace
 }  // namespace orvesta::test
+
+namespace orvesta::test {
+namespace {
+
+TEST_F(GasBNANetzTest, TheBNetzARulesDecideByDefault)
+{
+    CGasNetz& n = bna_netz("N1");
+    CGasStoerung& ohne_nummer = stoerung(n, true, 1);
+    ohne_nummer.setze_string(e_gs_s_a, CQString("30"));
+    stufe(ohne_nummer, 1, 30, 5, 99999999, 99999999);
+    CGasBNANetz set(&n);
+    set.fjahr = 2023;
+    CGasBNATestLog log;
+    set.ermittle_unterbrechungen(&log);
+    EXPECT_EQ(set.fanzahl_fehler, 1);
+    EXPECT_TRUE(set.funterbrechungen.empty());
+    EXPECT_TRUE(log.enthaelt(ohne_nummer.gib_name() + QStringLiteral(": ")));
+    EXPECT_TRUE(log.enthaelt(QStringLiteral("BNA3")));
+}
+
+}  // namespace
+}  // namespace orvesta::test
