@@ -167,8 +167,12 @@ CGasBNAUnterbrechung::CGasBNAUnterbrechung(const std::shared_ptr<CGasBNAStoe>& s
     fanlass = stoe->fanlass;
     fstoerung = stoe->fstoerung;
     fbna_stoe = stoe;
-    fdauer = minuten(st.gib_vu_dauer(0, 0));
-    if (st.ist_geplant() && fdauer < 60 && fanlass == QLatin1String("ZW")) fgueltig = false;
+    // The duration over all stages decides only for planned "ZW"; a valid
+    // entry takes that of its group.
+    if (fanlass == QLatin1String("ZW") && st.ist_geplant()) {
+        fdauer = minuten(st.gib_vu_dauer(0, 0));
+        if (fdauer < 60) fgueltig = false;
+    }
     if (!fgueltig) return;
 
     fart = CQString("Letztverbraucher");
