@@ -1,5 +1,6 @@
 // The gas BNetzA net set: net list, sums and the interruption entries.
 #include "gas/bna/cgasbnanetz.h"
+#include "gas/bna/gasbna_statusdatei.h"
 
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasnetze.h"
@@ -239,7 +240,10 @@ QList<QPair<CQString, CQString>> CGasBNANetz::lese_netzliste() const
     const CQString ordner = gib_sv_gas_bna_gas_ausgabeordner().gib_qwert();
     const CQString datei = gib_gas_bna_netzliste_datei(ordner, fjahr, fbetriebsnummer, fnetznummer);
     debug(QStringLiteral("BNetzA Netz-Konfiguration: '%1'").arg(datei));
-    auto liste = lese_gas_bna_netzlistendatei(datei);
+    // No folder, or a name part that would leave it: no list file.
+    const bool mit_datei = !ordner.isEmpty() && ist_gas_bna_namensteil(fbetriebsnummer) &&
+                           ist_gas_bna_namensteil(fnetznummer);
+    auto liste = mit_datei ? lese_gas_bna_netzlistendatei(datei) : QList<QPair<CQString, CQString>>();
     netzliste_aus_conf() = !liste.isEmpty();
     if (liste.isEmpty()) {
         std::vector<CGasNetz*> netze;
@@ -258,7 +262,7 @@ QList<QPair<CQString, CQString>> CGasBNANetz::lese_netzliste() const
         for (CGasNetz* netz : netze)
             liste.append({netz->gib_schluessel().gib_evunummer(), netz->gib_schluessel().gib_netznummer()});
     }
-    if (liste.isEmpty()) {
+    if (liste.isEmpty() && mit_datei) {
         liste = lese_gas_bna_netzlistendatei(gib_gas_bna_netzliste_altdatei(ordner, fjahr, fbetriebsnummer, fnetznummer));
         netzliste_aus_zelconf() = !liste.isEmpty();
     }

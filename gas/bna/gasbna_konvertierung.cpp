@@ -161,6 +161,13 @@ void konvertiere_netze_und_stoerungen(CGasBNAKonvertierung& lauf, CQLogBase* log
         return gib_gas_bna_datei(lauf.fausgabeordner, lauf.fjahr, lauf.fbetriebsnummer, lauf.fnetznummer, endung);
     };
     const CQString netzziel = datei("_netz.xml");
+    // Without a folder, or with a name part that would leave it, nothing is
+    // written.
+    if (lauf.fausgabeordner.isEmpty() || !ist_gas_bna_namensteil(lauf.fjahr) ||
+        !ist_gas_bna_namensteil(lauf.fbetriebsnummer) || !ist_gas_bna_namensteil(lauf.fnetznummer)) {
+        fehler(log, tr_k("Datei '%1' kann nicht zum Schreiben geöffnet werden").arg(netzziel), E_FATALER_FEHLER);
+        return;
+    }
     const CQString stoerziel = datei("_stoerungen.xml");
     const QString nicht_offen = tr_k("Datei '%1' kann nicht zum Schreiben geöffnet werden");
     QSaveFile netzdatei(netzziel);

@@ -92,6 +92,12 @@ CQString gib_gas_bna_datei(const CQString& ordner, const CQString& jahr, const C
                     netznummer + QLatin1String(endung));
 }
 
+bool ist_gas_bna_namensteil(const QString& teil)
+{
+    if (teil == QLatin1String(".") || teil == QLatin1String("..")) return false;
+    return !teil.contains(QLatin1Char('/')) && !teil.contains(QLatin1Char('\\')) && !teil.contains(QChar(0));
+}
+
 bool schreibe_gas_bna_statusdatei(const QString& datei, const CGasBNAStatus& status, CQString* fehler)
 {
     const CQString* werte[] = {&status.fanzahl_unt_gesamt, &status.ftransaktionsnummer, &status.fbna_datum,

@@ -29,6 +29,10 @@ struct CGasBNAStatus {
 CQString gib_gas_bna_datei(const CQString& ordner, const CQString& jahr, const CQString& betriebsnummer,
                            const CQString& netznummer, const char* endung);
 
+// A year, BNR or NNR that keeps a report file inside its folder: no "/",
+// backslash or NUL, not "." or ".."; blanks and other characters are kept.
+bool ist_gas_bna_namensteil(const QString& teil);
+
 // Writes the four lines; false with the message "Datei %1 kann nicht
 // schreibend geöffnet werden!" in fehler (the caller shows it on the GUI
 // thread). The file is replaced only when it was written completely.

@@ -312,3 +312,27 @@ TEST(GasBNABerichtTest, HandleForgetsAnOwnerThatIsGone)
 
 }  // namespace
 }  // namespace orvesta::test
+
+namespace orvesta::test {
+namespace {
+
+TEST_F(GasBNAKonvertTest, NamePartsStayInsideTheOutputFolder)
+{
+    CGasNetz& n = bna_netz("N1");
+    CGasBNATestNetz netz(&n);
+    flauf.fbetriebsnummer = CQString("../weg");
+    konvertiere(netz);
+    EXPECT_TRUE(QDir(flauf.fausgabeordner).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir().entryList(QStringList() << QStringLiteral("weg*"), QDir::Files).isEmpty());
+    EXPECT_TRUE(flog.enthaelt(QStringLiteral("kann nicht zum Schreiben geöffnet werden")));
+
+    // Blanks and other characters are used unchanged.
+    flauf.fbetriebsnummer = CQString("B N+1");
+    konvertiere(netz);
+    EXPECT_TRUE(QFileInfo::exists(flauf.fausgabeordner + QStringLiteral("/GAS_2023_B N+1_1_stoerungen.xml")));
+    for (const char* teil : {"", "a b", "x.y"}) EXPECT_TRUE(ist_gas_bna_namensteil(QString::fromLatin1(teil)));
+    for (const char* teil : {".", "..", "a/b", "a\\b"}) EXPECT_FALSE(ist_gas_bna_namensteil(QString::fromLatin1(teil)));
+}
+
+}  // namespace
+}  // namespace orvesta::test
