@@ -8,6 +8,7 @@
 #include "foundation/steuer/meldung.h"
 #include "foundation/steuer/umgebung.h"
 #include "foundation/widgets/cxmlschreiber.h"
+#include "foundation/widgets/cxmlzieldatei.h"
 #include "zevav/bna/bna_dienste.h"
 #include "zevav/bna/bna_transaktionsdateien.h"
 #include "zevav/bna/cbnanetz.h"
@@ -19,7 +20,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QTemporaryFile>
 
 #include <exception>
 #include <memory>
@@ -68,67 +68,6 @@ public:
 private:
     QChar fvorher;
     bool faktiv = true;
-};
-
-// One transaction file, written to a new temporary file beside its target
-// (a unique name, created by QTemporaryFile) and put in place by uebernimm;
-// a file that was not taken over is removed.
-class CTransaktionsdatei {
-public:
-    explicit CTransaktionsdatei(const CQString& ziel) : fziel(ziel) {}
-    ~CTransaktionsdatei() { verwirf(); }
-    CTransaktionsdatei(const CTransaktionsdatei&) = delete;
-    CTransaktionsdatei& operator=(const CTransaktionsdatei&) = delete;
-
-    bool oeffne()
-    {
-        QTemporaryFile reserviert(fziel + QStringLiteral(".XXXXXX"));
-        reserviert.setAutoRemove(false);
-        if (!reserviert.open()) return false;
-        ftemp = CQString(reserviert.fileName());
-        reserviert.close();
-        fdatei = std::make_unique<CQIODatei>(ftemp);
-        if (!fdatei->oeffne(false, true, true, false, true)) return false;
-        fxml = std::make_unique<CXmlSchreiber>(*fdatei, nullptr, CQString(), true);
-        CXmlSchreiber::setze_leere_werte_schreiben(true);
-        return true;
-    }
-    CXmlSchreiber& xml() { return *fxml; }
-
-    // Closes all elements and the file; false when a write failed.
-    bool schliesse()
-    {
-        if (!fxml || !fdatei) return false;
-        fxml->schliesse_alle();
-        fxml.reset();
-        const bool geschrieben = fdatei->error() == QFileDevice::NoError;
-        fdatei->schliesse();
-        return geschrieben && fdatei->error() == QFileDevice::NoError;
-    }
-    // Replaces the target by the written file.
-    bool uebernimm()
-    {
-        if (ftemp.isEmpty()) return false;
-        // A link or anything else that is no plain file stays untouched.
-        if (!entferne_einfache_datei(fziel)) return false;
-        if (!QFile::rename(ftemp, fziel)) return false;
-        fuebernommen = true;
-        return true;
-    }
-    void verwirf()
-    {
-        fxml.reset();
-        if (fdatei && fdatei->ist_offen()) fdatei->schliesse();
-        fdatei.reset();
-        if (!fuebernommen && !ftemp.isEmpty()) QFile::remove(ftemp);
-    }
-
-private:
-    CQString fziel;
-    CQString ftemp;
-    std::unique_ptr<CQIODatei> fdatei;
-    std::unique_ptr<CXmlSchreiber> fxml;
-    bool fuebernommen = false;
 };
 
 double wert_oder_leer(const CBNANetz& netz, CBNANetz::EWert art, double wert)
@@ -215,14 +154,15 @@ void schreibe_bna_dateien(CBNAUebertragung* dialog, CCBaseLog* log)
     }
 
     const QString nicht_offen = tr_bt("Datei '%1' kann nicht zum Schreiben geöffnet werden");
-    CTransaktionsdatei netzdatei(netzziel);
-    if (!netzdatei.oeffne()) {
+    CXmlZieldatei netzdatei(netzziel);
+    if (!netzdatei.oeffne(true)) {
         fehler(log, nicht_offen.arg(netzziel), E_FATALER_FEHLER);
         return;
     }
+    CXmlSchreiber::setze_leere_werte_schreiben(true);
     schreibe_bna_netzkopf(netzdatei.xml());
-    CTransaktionsdatei stoerdatei(stoerziel);
-    if (!stoerdatei.oeffne()) {
+    CXmlZieldatei stoerdatei(stoerziel);
+    if (!stoerdatei.oeffne(true)) {
         fehler(log, nicht_offen.arg(stoerziel), E_FATALER_FEHLER);
         return;
     }
