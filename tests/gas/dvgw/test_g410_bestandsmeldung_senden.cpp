@@ -150,10 +150,11 @@ TEST_P(G410BestandAntwort, OnlyAnAcceptedReportGetsItsDate)
     EXPECT_TRUE(datei.contains("DVGWDatum_Status;\n")) << datei.constData();
     EXPECT_TRUE(datei.contains("DVGWDatum_Bestand_DsoGt16;alt\n")) << "the other reports keep their dates";
     ASSERT_EQ(fabgelehnt.size(), f.abgelehnt_gezeigt ? 1 : 0) << f.name;
-    if (f.abgelehnt_gezeigt && f.angenommen == false && f.rumpf == kAbgelehnt)
+    if (f.rumpf == kAbgelehnt) {
         EXPECT_EQ(fabgelehnt.first().toStdString(),
                   "Sende Bestandsdaten für Hausanschlüsse (<= 5 bar)|Die gesendeten Daten wurden NICHT akzeptiert:"
                   "\n\nerrorCode:E17\n\nBHA_JAHR ist gesperrt\nBitte Netze pruefen\n");
+    }
     EXPECT_TRUE(dvgw_job_benutzer.isEmpty() && dvgw_job_kennwort.isEmpty()) << "the login ended with the job";
 }
 
