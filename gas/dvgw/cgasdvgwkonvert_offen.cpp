@@ -17,19 +17,6 @@ void melde_dvgw_nicht_verfuegbar(QWidget* eltern, const QString& funktion)
     QMessageBox::information(eltern, gib_programmname(), text, QMessageBox::Ok);
 }
 
-void CGasDVGWKonvert::SendeBestandHA_slot() { melde_dvgw_nicht_verfuegbar(this, tr("Melde Bestandsdaten Hausanschlüsse")); }
-void CGasDVGWKonvert::SendeBestandDsoGt16bar_slot()
-{
-    melde_dvgw_nicht_verfuegbar(this, tr("Melde Bestandsdaten Gasleitungen > 16 bar"));
-}
-void CGasDVGWKonvert::SendeBestandDsoLe16bar_slot()
-{
-    melde_dvgw_nicht_verfuegbar(this, tr("Melde Bestandsdaten Gasleitungen <= 16 bar"));
-}
-void CGasDVGWKonvert::SendeBestandGasTechnischeAnlagen_slot()
-{
-    melde_dvgw_nicht_verfuegbar(this, tr("Melde Bestandsdaten gastechnische Anlagen"));
-}
 void CGasDVGWKonvert::SendeEreignisHausanschluss_slot()
 {
     melde_dvgw_nicht_verfuegbar(this, tr("Melde Ereignisse Hausanschluss"));
