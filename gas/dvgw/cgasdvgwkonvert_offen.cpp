@@ -30,30 +30,6 @@ void CGasDVGWKonvert::SendeBestandGasTechnischeAnlagen_slot()
 {
     melde_dvgw_nicht_verfuegbar(this, tr("Melde Bestandsdaten gastechnische Anlagen"));
 }
-void CGasDVGWKonvert::SendeEreignisHausanschluss_slot()
-{
-    melde_dvgw_nicht_verfuegbar(this, tr("Melde Ereignisse Hausanschluss"));
-}
-void CGasDVGWKonvert::SendeEreignisGasTechnischeAnlage_slot()
-{
-    melde_dvgw_nicht_verfuegbar(this, tr("Melde Ereignisse gastechnische Anlagen"));
-}
-void CGasDVGWKonvert::SendeEreignisKundenanlage_slot()
-{
-    melde_dvgw_nicht_verfuegbar(this, tr("Melde Ereignisse Kundenanlagen"));
-}
-void CGasDVGWKonvert::sende_ereignis_hausanschluss(CGasStoerung*)
-{
-    melde_dvgw_nicht_verfuegbar(gib_hauptwidget(), tr("Melde Ereignis Hausanschluss"));
-}
-void CGasDVGWKonvert::sende_ereignis_kundenanlage(CGasStoerung*)
-{
-    melde_dvgw_nicht_verfuegbar(gib_hauptwidget(), tr("Melde Ereignis Kundenanlage"));
-}
-void CGasDVGWKonvert::sende_ereignis_gastechnische_anlage(CGasStoerung*)
-{
-    melde_dvgw_nicht_verfuegbar(gib_hauptwidget(), tr("Melde Ereignis gastechnische Anlage"));
-}
 
 void CGasDVGWKonvert::lese_dvgw_daten(int art, CGasStoerung*)
 {
