@@ -2,7 +2,7 @@
 // contact-person fallback, and one event sent to the loopback HTTPS server:
 // accepted, refused, SOAP fault and HTTP 500, with the report date set or
 // kept.
-#include "tests/gas/dvgw/test_gasdvgw_status_hilfen.h"
+#include "tests/gas/dvgw/test_g410_ereignis_hilfen.h"
 
 #include "gas/dvgw/cgasdvgwkonvert.h"
 #include "gas/dvgw/g410_codelisten.h"
@@ -385,13 +385,7 @@ TEST_P(G410EreignisSenden, TheReportDateIsSetOnlyWhenThePortalAccepts)
     CGasDVGWKonvert d(nullptr, CQString("CDVGWKonvert"), false, Qt::WindowFlags());
     QStringList gezeigt;
     setze_dvgw_ablehnungsanzeige([&](const CQString& titel, const CQString&) { gezeigt << titel; });
-    QString titel;
-    beim_dialog<CDvgwSoap>([&titel](CDvgwSoap& job) {
-        titel = job.windowTitle();
-        if (job.gib_thread() || job.ist_fehlerfrei()) return false;
-        job.close();
-        return true;
-    });
+    CModalBeobachter modal;
     struct SArt {
         const char* ort;
         const char* methode;
@@ -405,12 +399,6 @@ TEST_P(G410EreignisSenden, TheReportDateIsSetOnlyWhenThePortalAccepts)
         auto s = neue_stoerung(2, a.ort);
         const CZeitVDN alt(3, 1, 2022, 12, 0, 0, 0);
         s->setze_zeit(e_gs_v_mdvgw, alt);
-        if (anfragen > 0)
-            beim_dialog<CDvgwSoap>([](CDvgwSoap& job) {
-                if (job.gib_thread() || job.ist_fehlerfrei()) return false;
-                job.close();
-                return true;
-            });
         d.melde_dvgw_ereignis(s.get());
         ASSERT_EQ(server.anzahl_anfragen(), ++anfragen) << f.name << " " << a.methode;
         const SHttpAnfrage anfrage = server.anfragen().last();
@@ -430,7 +418,7 @@ TEST_P(G410EreignisSenden, TheReportDateIsSetOnlyWhenThePortalAccepts)
         EXPECT_EQ(war_g410_ereignis_angenommen(), f.angenommen) << f.name;
         EXPECT_TRUE(dvgw_job_benutzer.isEmpty() && dvgw_job_kennwort.isEmpty());
     }
-    EXPECT_EQ(titel, QStringLiteral("Orvesta - GAS Datenübertragung DVGW"));
+    EXPECT_EQ(modal.fjobtitel, QStringList{QStringLiteral("Orvesta - GAS Datenübertragung DVGW")});
     if (f.status == 200 && !f.angenommen) {
         ASSERT_EQ(gezeigt.size(), 3) << f.name;
         EXPECT_EQ(gezeigt[2], QStringLiteral("Sende Ereignis Gastechnische Anlage"));

@@ -3,7 +3,7 @@
 // required, a fault failing the DVGW check stops everything, a refused event
 // stops the send, the sent faults are stored with the lock results honoured,
 // and the report lists what happened.
-#include "tests/gas/dvgw/test_gasdvgw_status_hilfen.h"
+#include "tests/gas/dvgw/test_g410_ereignis_hilfen.h"
 
 #include "gas/db/cgasdatabase.h"
 #include "gas/dvgw/cgasdvgwkonvert.h"
@@ -38,42 +38,6 @@ QByteArray antwort(bool angenommen)
            + (angenommen ? "true" : "false")
            + "</accepted></return></ns:MeldeEreignisHausanschlussResponse></soap:Body></soap:Envelope>";
 }
-
-// Closes whatever runs modally during the send: job dialogs once their
-// worker has ended, the report (its text kept, a picture taken) and boxes.
-class CModalBeobachter {
-public:
-    CModalBeobachter()
-    {
-        fzeitgeber.setInterval(20);
-        QObject::connect(&fzeitgeber, &QTimer::timeout, [this] {
-            QWidget* w = QApplication::activeModalWidget();
-            if (!w) return;
-            if (auto* job = qobject_cast<CDvgwSoap*>(w)) {
-                if (job->gib_thread()) return;
-                if (job->isVisible()) job->close();
-                return;
-            }
-            if (auto* bericht = qobject_cast<CCMessageBox*>(w)) {
-                fbericht = text_von(*bericht);
-                fberichte++;
-                QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/gas"));
-                bericht->grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/gas/dvgw_jahresmeldung_bericht.png"));
-                bericht->close();
-                return;
-            }
-            if (auto* box = qobject_cast<QMessageBox*>(w)) fboxen << box->text();
-            w->close();
-        });
-        fzeitgeber.start();
-    }
-    QString fbericht;
-    int fberichte = 0;
-    QStringList fboxen;
-
-private:
-    QTimer fzeitgeber;
-};
 
 class G410Jahresmeldung : public ::testing::Test {
 protected:
