@@ -25,7 +25,7 @@ bool fletztes_angenommen = false;
 // Appends the simple elements of one payload in order.
 class CEreignisDaten {
 public:
-    CEreignisDaten(const CGasStoerung& stoerung) : fs(stoerung), fstruct(QtSoapQName(QStringLiteral("ereignis"))) {}
+    explicit CEreignisDaten(const CGasStoerung& stoerung) : fs(stoerung), fstruct(QtSoapQName(QStringLiteral("ereignis"))) {}
 
     void text(const char* name, const QString& wert) { fstruct.insert(QtSoapSimpleType(QtSoapQName(QLatin1String(name)), wert)); }
     void ganzzahl(const char* name, int wert) { fstruct.insert(QtSoapSimpleType(QtSoapQName(QLatin1String(name)), wert)); }
@@ -64,9 +64,14 @@ public:
         text(name, fs.gib_nummer());
         text(referenz, fs.gib_netznummer_und_nummer());
     }
-    QString strasse() const
+    // Postcode, town, street with house number (one blank between them
+    // even when a part is empty) and the description of the place.
+    void ort(const char* plz, const char* ort, const char* strasse, const char* ortsbez)
     {
-        return fs.gib_string(e_gs_s_stoer_strasse) + QLatin1Char(' ') + fs.gib_string(e_gs_s_stoer_hausnr);
+        spalte(plz, e_gs_s_stoer_plz);
+        spalte(ort, e_gs_s_stoer_ort);
+        text(strasse, fs.gib_string(e_gs_s_stoer_strasse) + QLatin1Char(' ') + fs.gib_string(e_gs_s_stoer_hausnr));
+        spalte(ortsbez, e_gs_s_unfallortort);
     }
     QString flagge(int spalte) const { return fs.gib_bool(spalte) ? QStringLiteral("true") : QStringLiteral("false"); }
     QString ganzzahl_text(int spalte) const
@@ -122,10 +127,7 @@ QtSoapStruct baue_ereignis_hausanschluss(const CGasStoerung& s)
     CEreignisDaten d(s);
     d.kopf("EHA_SUS_CORPID", "EHA_JAHR", "EHA_NAME", "EHA_REFERNZNR");
     d.liste("EHA_LART", e_gs_s_stoerort, gib_g410_leitungsart);
-    d.spalte("EHA_HAL_PLZ", e_gs_s_stoer_plz);
-    d.spalte("EHA_HAL_ORT", e_gs_s_stoer_ort);
-    d.text("EHA_HAL_STRASSE", d.strasse());
-    d.spalte("EHA_ORTSBEZ", e_gs_s_unfallortort);
+    d.ort("EHA_HAL_PLZ", "EHA_HAL_ORT", "EHA_HAL_STRASSE", "EHA_ORTSBEZ");
     d.text("EHA_ANSP_NAME", s.gib_ansprechpartner_name());
     d.text("EHA_ANSP_TEL", s.gib_ansprechpartner_telefon());
     d.datum_und_zeit("EHA_DATUM", "EHA_ZEIT");
@@ -190,10 +192,7 @@ QtSoapStruct baue_ereignis_gastechnische_anlage(const CGasStoerung& s)
 
     d.kopf("EGA_SUS_CORPID", "EGA_JAHR", "EGA_NAME", "EGA_REFERNZNR");
     d.liste("EGA_SCHAD_HKOMP", e_gs_s_stoerort, gib_g410_hauptkomponente);
-    d.spalte("EGA_GTA_PLZ", e_gs_s_stoer_plz);
-    d.spalte("EGA_GTA_ORT", e_gs_s_stoer_ort);
-    d.text("EGA_GTA_STRASSE", d.strasse());
-    d.spalte("EGA_ORTSBEZ", e_gs_s_unfallortort);
+    d.ort("EGA_GTA_PLZ", "EGA_GTA_ORT", "EGA_GTA_STRASSE", "EGA_ORTSBEZ");
     d.spalte("EGA_ANSP_NAME", e_gs_s_unameansprech);
     d.spalte("EGA_ANSP_TEL", e_gs_s_utelefonansprech);
     d.datum_und_zeit("EGA_DATUM", "EGA_ZEIT");

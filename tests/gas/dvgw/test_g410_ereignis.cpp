@@ -355,9 +355,7 @@ class G410EreignisSenden : public ::testing::TestWithParam<SSendeFall> {
 protected:
     void SetUp() override
     {
-        setze_transfer_zurueck();
-        setze_dvgw("/DVGW/Proc_g410", QStringLiteral("urn:dvgw:g410"));
-        setze_dvgw("/DVGW/Soap_g410", QStringLiteral("/soap/g410"));
+        setze_g410_dienst();
         fordner = std::make_unique<SUmgebung>();
         ASSERT_TRUE(schreibe_dvgw_benutzer(nullptr, CQString("4711"), CQString("nb"), CQString("pw")));
     }

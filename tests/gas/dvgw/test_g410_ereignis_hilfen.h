@@ -12,6 +12,15 @@
 
 namespace orvesta::test {
 
+// The G 410 service settings of the tests: namespace "urn:dvgw:g410",
+// endpoint "/soap/g410"; the other transfer settings emptied.
+inline void setze_g410_dienst()
+{
+    setze_transfer_zurueck();
+    setze_dvgw("/DVGW/Proc_g410", QStringLiteral("urn:dvgw:g410"));
+    setze_dvgw("/DVGW/Soap_g410", QStringLiteral("/soap/g410"));
+}
+
 // Closes whatever runs modally during the send: job dialogs once their
 // worker has ended, the report (its text kept, a picture taken) and boxes.
 class CModalBeobachter {

@@ -43,9 +43,7 @@ class G410Jahresmeldung : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        setze_transfer_zurueck();
-        setze_dvgw("/DVGW/Proc_g410", QStringLiteral("urn:dvgw:g410"));
-        setze_dvgw("/DVGW/Soap_g410", QStringLiteral("/soap/g410"));
+        setze_g410_dienst();
         fordner = std::make_unique<CDvgwOrdner>();
         fanwender = gib_anwender();
         setze_anwender(CQString("anna"));
