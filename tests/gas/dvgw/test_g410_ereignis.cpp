@@ -13,6 +13,7 @@
 #include "gas/model/gas_fremddienste.h"
 #include "tests/evaluations/transfer/https_testserver.h"
 #include "tests/gas/model/gas_testzugriff.h"
+#include "tests/support/logmitschnitt.h"
 #include "tests/evaluations/transfer/transfer_testhilfen.h"
 
 #include "evaluations/transfer/cdvgwsoap.h"
@@ -397,7 +398,11 @@ TEST_P(G410EreignisSenden, TheReportDateIsSetOnlyWhenThePortalAccepts)
         auto s = neue_stoerung(2, a.ort);
         const CZeitVDN alt(3, 1, 2022, 12, 0, 0, 0);
         s->setze_zeit(e_gs_v_mdvgw, alt);
+        CLogMitschnitt log;
         d.melde_dvgw_ereignis(s.get());
+        // Only an accepted house-connection event is written to the program log.
+        const bool protokolliert = log.zeilen.contains(QStringLiteral("INFO|Gesendet an DVGW Ereignis N1_S-17\n"));
+        EXPECT_EQ(protokolliert, f.angenommen && a.ort == std::string("2")) << log.zeilen.join('|').toStdString();
         ASSERT_EQ(server.anzahl_anfragen(), ++anfragen) << f.name << " " << a.methode;
         const SHttpAnfrage anfrage = server.anfragen().last();
         EXPECT_EQ(anfrage.pfad, QByteArray("/soap/g410"));
