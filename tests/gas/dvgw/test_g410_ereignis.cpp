@@ -352,6 +352,8 @@ struct SSendeFall {
     bool angenommen;
 };
 
+void PrintTo(const SSendeFall& f, std::ostream* os) { *os << f.name; }
+
 class G410EreignisSenden : public ::testing::TestWithParam<SSendeFall> {
 protected:
     void SetUp() override
