@@ -55,43 +55,5 @@ void CGasDVGWKonvert::sende_ereignis_gastechnische_anlage(CGasStoerung*)
     melde_dvgw_nicht_verfuegbar(gib_hauptwidget(), tr("Melde Ereignis gastechnische Anlage"));
 }
 
-void CGasDVGWKonvert::lese_dvgw_daten(int art, CGasStoerung*)
-{
-    melde_dvgw_nicht_verfuegbar(gib_hauptwidget(), tr("Lese DVGW-Daten (Art %1)").arg(art));
-}
-void CGasDVGWKonvert::LeseBestandHA_slot() { lese_dvgw_daten(0, nullptr); }
-void CGasDVGWKonvert::LeseBestandTsoGt16bar_slot() { lese_dvgw_daten(1, nullptr); }
-void CGasDVGWKonvert::LeseBestandTsoLe16bar_slot() { lese_dvgw_daten(2, nullptr); }
-void CGasDVGWKonvert::LeseBestandDsoGt16bar_slot() { lese_dvgw_daten(3, nullptr); }
-void CGasDVGWKonvert::LeseBestandDsoLe16bar_slot() { lese_dvgw_daten(4, nullptr); }
-void CGasDVGWKonvert::LeseBestandGasTechnischeAnlagen_slot() { lese_dvgw_daten(5, nullptr); }
-void CGasDVGWKonvert::LeseEreignisHausanschluss_slot() { lese_dvgw_daten(6, nullptr); }
-void CGasDVGWKonvert::LeseEreignisGasTechnischeAnlage_slot() { lese_dvgw_daten(7, nullptr); }
-void CGasDVGWKonvert::LeseEreignisKundenanlage_slot() { lese_dvgw_daten(8, nullptr); }
-
-void CGasDVGWKonvert::lese_ereignisse(int art)
-{
-    melde_dvgw_nicht_verfuegbar(this, tr("Lese Ereignisliste (Art %1)").arg(art));
-}
-void CGasDVGWKonvert::LeseHausanschluss_slot() { lese_ereignisse(0); }
-void CGasDVGWKonvert::LeseKundenanlage_slot() { lese_ereignisse(1); }
-void CGasDVGWKonvert::LeseGasTechnischeAnlage_slot() { lese_ereignisse(2); }
-
-void CGasDVGWKonvert::lese_ereignis_pdf(int art, CGasStoerung*, bool& gefunden)
-{
-    gefunden = false;
-    melde_dvgw_nicht_verfuegbar(gib_hauptwidget(), tr("Lese Ereignis (PDF, Art %1)").arg(art));
-}
-bool CGasDVGWKonvert::loesche_ereignis(int art, CGasStoerung*)
-{
-    melde_dvgw_nicht_verfuegbar(gib_hauptwidget(), tr("Lösche Ereignis (Art %1)").arg(art));
-    return false;
-}
-void CGasDVGWKonvert::loesche_dvgw_ereignis(CGasStoerung*)
-{
-    melde_dvgw_nicht_verfuegbar(gib_hauptwidget(), tr("Lösche DVGW-Ereignis"));
-}
-
 void CGasDVGWKonvert::SendeVuGas_slot() { melde_dvgw_nicht_verfuegbar(this, tr("Melde VuGas")); }
 void CGasDVGWKonvert::LeseVuGas_slot() { melde_dvgw_nicht_verfuegbar(this, tr("Zeige VuGas")); }
-void CGasDVGWKonvert::SendeOdorieriung_slot() { melde_dvgw_nicht_verfuegbar(this, tr("Melde Odorierung")); }
