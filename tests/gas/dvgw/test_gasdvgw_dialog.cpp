@@ -156,8 +156,9 @@ TEST_F(DvgwDialogTest, TheFaultEntryPoints)
             << "no fault location: an installation event; " << antwort.texte()[0].toStdString();
         EXPECT_TRUE(antwort.texte()[0].contains(QStringLiteral("nicht verfügbar")));
         d->zeige_dvgw_ereignis(&s, true);
-        ASSERT_EQ(antwort.texte().size(), 2);
-        EXPECT_TRUE(antwort.texte()[1].contains(QStringLiteral("Art 27"))) << antwort.texte()[1].toStdString();
+        ASSERT_GE(antwort.texte().size(), 2) << antwort.texte().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(antwort.texte()[1], QStringLiteral("Orvesta - GAS Datenabfrage DVGW"))
+            << "the event is read from the portal";
     }
     {
         CModalAntwort antwort;

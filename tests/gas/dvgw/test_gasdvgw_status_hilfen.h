@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace orvesta::test {
@@ -83,6 +84,30 @@ public:
 private:
     QTimer fzeitgeber;
     QStringList ftexte;
+};
+
+// Hands each modal window of the class to the step, then closes it; stops
+// when it goes out of scope.
+template <class TFenster>
+class CFensterFaenger {
+public:
+    explicit CFensterFaenger(std::function<void(TFenster&)> schritt)
+    {
+        fzeitgeber.setInterval(20);
+        QObject::connect(&fzeitgeber, &QTimer::timeout, [this, schritt] {
+            auto* f = qobject_cast<TFenster*>(QApplication::activeModalWidget());
+            if (!f) return;
+            ++fanzahl;
+            schritt(*f);
+            f->close();
+        });
+        fzeitgeber.start();
+    }
+    int anzahl() const { return fanzahl; }
+
+private:
+    QTimer fzeitgeber;
+    int fanzahl = 0;
 };
 
 }  // namespace orvesta::test
