@@ -36,6 +36,14 @@ SDvgwEreignisArt art_von(const char* bericht, const char* methode, const char* k
     return {QString::fromUtf8(bericht), QLatin1String(methode), QLatin1String(kennung)};
 }
 
+// A request naming one event: "jahr" and "referenzNr".
+void setze_ereignis_anfrage(QtSoapMessage& anfrage, const QString& methode, const CQString& referenz)
+{
+    anfrage.setMethod(methode);
+    anfrage.addMethodArgument(QStringLiteral("jahr"), QString(), QString(dvgw_jahr));
+    anfrage.addMethodArgument(QStringLiteral("referenzNr"), QString(), QString(referenz));
+}
+
 // Runs the request through a job dialog with the main window as parent;
 // false when cancelled or with transfer errors (the job's log tells).
 bool sende_dvgw_job(const QString& titelzeile, QtSoapMessage& anfrage, QByteArray& antwort)
@@ -54,9 +62,7 @@ bool sende_dvgw_job(const QString& titelzeile, QtSoapMessage& anfrage, QByteArra
 bool ist_ereignis_vorhanden(const QString& methode, const CQString& referenz)
 {
     QtSoapMessage anfrage;
-    anfrage.setMethod(methode);
-    anfrage.addMethodArgument(QStringLiteral("jahr"), QString(), QString(dvgw_jahr));
-    anfrage.addMethodArgument(QStringLiteral("referenzNr"), QString(), QString(referenz));
+    setze_ereignis_anfrage(anfrage, methode, referenz);
     QByteArray antwort;
     if (!sende_dvgw_job(methode + QLatin1Char(' ') + referenz, anfrage, antwort)) return false;
     CQString text;
@@ -216,9 +222,7 @@ void CGasDVGWKonvert::lese_ereignis_pdf(int art, CGasStoerung* stoerung, bool& g
     const CQString referenz = gas_dvgw_ereignis::gib_referenznummer(*stoerung);
     const SDvgwEreignisArt a = gib_dvgw_pdfart(art);
     QtSoapMessage anfrage;
-    anfrage.setMethod(a.methode);
-    anfrage.addMethodArgument(QStringLiteral("jahr"), QString(), QString(fjahr));
-    anfrage.addMethodArgument(QStringLiteral("referenzNr"), QString(), QString(referenz));
+    setze_ereignis_anfrage(anfrage, a.methode, referenz);
     QByteArray antwort;
     if (!sende_dvgw_g410(a.bericht + QLatin1Char(' ') + referenz, anfrage, antwort, CQString(a.bericht), true))
         return;
@@ -274,9 +278,7 @@ bool CGasDVGWKonvert::loesche_ereignis(int art, CGasStoerung* stoerung)
     const CQString referenz = gas_dvgw_ereignis::gib_referenznummer(*stoerung);
     const SDvgwEreignisArt a = gib_dvgw_loeschart(art);
     QtSoapMessage anfrage;
-    anfrage.setMethod(a.methode);
-    anfrage.addMethodArgument(QStringLiteral("jahr"), QString(), QString(fjahr));
-    anfrage.addMethodArgument(QStringLiteral("referenzNr"), QString(), QString(referenz));
+    setze_ereignis_anfrage(anfrage, a.methode, referenz);
     QByteArray antwort;
     return sende_dvgw_g410(a.bericht + QLatin1Char(' ') + referenz, anfrage, antwort, CQString(a.bericht), false);
 }

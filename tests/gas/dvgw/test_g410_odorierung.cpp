@@ -1,6 +1,6 @@
 // The yearly odorisation report: the checks before sending, the request
 // body, and the send with its status file against the loopback server.
-#include "tests/gas/dvgw/test_gasdvgw_status_hilfen.h"
+#include "tests/gas/dvgw/test_gasdvgw_lesen_hilfen.h"
 
 #include "gas/dvgw/cgasdvgwkonvert.h"
 #include "gas/dvgw/g410_odorierung.h"
@@ -166,20 +166,10 @@ class G410OdorierungSenden : public ::testing::TestWithParam<SSendeFall> {
 protected:
     void SetUp() override
     {
-        setze_transfer_zurueck();
-        setze_dvgw("/DVGW/Proc_g410", QStringLiteral("urn:dvgw:g410"));
-        setze_dvgw("/DVGW/Soap_g410", QStringLiteral("/soap/g410"));
-        fordner = std::make_unique<CDvgwOrdner>();
-        fordner->schreibe(QStringLiteral("DVGW_2017_4711_status.conf"),
-                          "DVGWDatum_Odorierung;alt\nDVGWDatum_Status;alt\n");
+        fportal.ordner().schreibe(QStringLiteral("DVGW_2017_4711_status.conf"),
+                                  "DVGWDatum_Odorierung;alt\nDVGWDatum_Status;alt\n");
     }
-    void TearDown() override
-    {
-        setze_dvgw_ablehnungsanzeige(nullptr);
-        fordner.reset();
-        setze_transfer_zurueck();
-    }
-    std::unique_ptr<CDvgwOrdner> fordner;
+    CDvgwPortal fportal;
 };
 
 }  // namespace
@@ -189,25 +179,19 @@ TEST_P(G410OdorierungSenden, TheDateIsSetOnlyAfterAnAcceptedSend)
     const SSendeFall& f = GetParam();
     COdorierungsDaten daten;
     if (f.teilnetz) daten.neu(f.teilnetz, 2017, "4711", 10).setze_bool(e_gno_b_spotl_z, true);
-    CHttpsTestServer server([&](const SHttpAnfrage&) { return http_antwort(200, "OK", f.rumpf); });
-    setze_dvgw("/DVGW/Soap_ent", server.adresse(QStringLiteral("/")));
+    fportal.starte([&](const SHttpAnfrage&) { return http_antwort(200, "OK", f.rumpf); });
     CGasDVGWKonvert d(nullptr, CQString("CDVGWKonvert"), false, Qt::WindowFlags());
-    dvgw_jahr = CQString("2017");
-    dvgw_betrieb = CQString("4711");
-    dvgw_benutzer = CQString("nb");
-    dvgw_passwort = CQString("pw");
+    CDvgwPortal::melde_an("2017");
     dvgw_firmen_id = CQString("C-9");
-    dvgw_testsystem = true;
     d.lese_dvgw_status();
     ASSERT_EQ(d.fdatum_odorierung, QStringLiteral("alt"));
-    QStringList abgelehnt;
-    setze_dvgw_ablehnungsanzeige([&](const CQString& titel, const CQString&) { abgelehnt << titel; });
+    const QStringList& abgelehnt = fportal.abgelehnt();
     QStringList texte;
     CFensterFaenger<QMessageBox> boxen([&](QMessageBox& box) { texte << box.text(); });
     d.SendeOdorieriung_slot();
-    EXPECT_EQ(server.anzahl_anfragen(), f.gesendet ? 1 : 0) << f.name;
+    EXPECT_EQ(fportal.server().anzahl_anfragen(), f.gesendet ? 1 : 0) << f.name;
     if (f.gesendet) {
-        const QByteArray rumpf = server.anfragen().first().rumpf;
+        const QByteArray rumpf = fportal.server().anfragen().first().rumpf;
         EXPECT_TRUE(rumpf.contains("MeldeOdorieriung")) << rumpf.constData();
         EXPECT_TRUE(rumpf.contains("<ODOR_CORPID>C-9</ODOR_CORPID>")) << rumpf.constData();
         EXPECT_TRUE(rumpf.contains("<ODOR_TNM_MITTEL>SPOT_Z</ODOR_TNM_MITTEL>")) << rumpf.constData();
@@ -221,7 +205,7 @@ TEST_P(G410OdorierungSenden, TheDateIsSetOnlyAfterAnAcceptedSend)
     EXPECT_TRUE(d.fdatum_status.isEmpty());
     EXPECT_EQ(abgelehnt.size(), f.gesendet && !f.angenommen ? 1 : 0);
     if (!abgelehnt.isEmpty()) EXPECT_EQ(abgelehnt[0], QStringLiteral("Sende Geruchsmeldestatistik"));
-    const QByteArray datei = fordner->lies(QStringLiteral("DVGW_2017_4711_status.conf"));
+    const QByteArray datei = fportal.ordner().lies(QStringLiteral("DVGW_2017_4711_status.conf"));
     EXPECT_EQ(datei.contains("DVGWDatum_Odorierung;\n"), !f.angenommen) << datei.constData();
     EXPECT_TRUE(datei.contains("DVGWDatum_Status;\n")) << datei.constData();
 }

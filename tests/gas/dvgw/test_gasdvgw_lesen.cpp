@@ -1,6 +1,6 @@
 // The DVGW read-back pages: kinds, the template filled from a reply, and the
 // read against the loopback HTTPS server ending in the report viewer.
-#include "tests/gas/dvgw/test_gasdvgw_status_hilfen.h"
+#include "tests/gas/dvgw/test_gasdvgw_lesen_hilfen.h"
 
 #include "gas/dvgw/cgasdvgwkonvert.h"
 #include "gas/dvgw/gasdvgw_antwort.h"
@@ -185,24 +185,12 @@ struct SLeseFall {
     int status;
     QByteArray rumpf;
     bool gezeigt;
+    bool abgelehnt;  // the reply check shows its message
 };
 
 class DvgwLesen : public ::testing::TestWithParam<SLeseFall> {
 protected:
-    void SetUp() override
-    {
-        setze_transfer_zurueck();
-        setze_dvgw("/DVGW/Proc_g410", QStringLiteral("urn:dvgw:g410"));
-        setze_dvgw("/DVGW/Soap_g410", QStringLiteral("/soap/g410"));
-        fordner = std::make_unique<CDvgwOrdner>();
-    }
-    void TearDown() override
-    {
-        setze_dvgw_ablehnungsanzeige(nullptr);
-        fordner.reset();
-        setze_transfer_zurueck();
-    }
-    std::unique_ptr<CDvgwOrdner> fordner;
+    CDvgwPortal fportal;
 };
 
 }  // namespace
@@ -211,21 +199,9 @@ TEST_P(DvgwLesen, APageIsShownOnlyForAnAcceptedReply)
 {
     const SLeseFall& f = GetParam();
     CExportOrdner vorlagen;
-    CHttpsTestServer server([&](const SHttpAnfrage&) { return http_antwort(f.status, "X", f.rumpf); });
-    setze_dvgw("/DVGW/Soap_ent", server.adresse(QStringLiteral("/")));
+    fportal.starte([&](const SHttpAnfrage&) { return http_antwort(f.status, "X", f.rumpf); });
     CGasDVGWKonvert d(nullptr, CQString("CDVGWKonvert"), false, Qt::WindowFlags());
-    dvgw_jahr = CQString("2022");
-    dvgw_betrieb = CQString("4711");
-    dvgw_benutzer = CQString("nb");
-    dvgw_passwort = CQString("pw");
-    dvgw_testsystem = true;
-    QStringList abgelehnt;
-    setze_dvgw_ablehnungsanzeige([&](const CQString& titel, const CQString&) { abgelehnt << titel; });
-    beim_dialog<CDvgwSoap>([](CDvgwSoap& job) {
-        if (job.gib_thread() || job.ist_fehlerfrei()) return false;
-        job.close();
-        return true;
-    });
+    CDvgwPortal::melde_an("2022");
     QString seite;
     QString titel;
     CFensterFaenger<CGBrowserDiag> faenger([&](CGBrowserDiag& fenster) {
@@ -235,12 +211,13 @@ TEST_P(DvgwLesen, APageIsShownOnlyForAnAcceptedReply)
         speichere_gas_bild(&fenster, "gasdvgw_lesen_bestand_ha.png");
     });
     EXPECT_EQ(d.lese_dvgw_daten(0, nullptr), f.gezeigt) << f.name;
-    ASSERT_EQ(server.anzahl_anfragen(), 1);
-    const QByteArray rumpf = server.anfragen().first().rumpf;
+    ASSERT_EQ(fportal.server().anzahl_anfragen(), 1);
+    const QByteArray rumpf = fportal.server().anfragen().first().rumpf;
     EXPECT_TRUE(rumpf.contains("LeseBestandHALE5bar")) << rumpf.constData();
     EXPECT_TRUE(rumpf.contains("<jahr>2022</jahr>")) << rumpf.constData();
     EXPECT_FALSE(rumpf.contains("referenzNr"));
     EXPECT_EQ(!seite.isEmpty(), f.gezeigt) << f.name;
+    EXPECT_EQ(fportal.abgelehnt().size(), f.abgelehnt ? 1 : 0) << f.name;
     if (f.gezeigt) {
         EXPECT_EQ(titel, QStringLiteral("Bestandsdaten für Hausanschlüsse (<= 5 bar)"));
         EXPECT_TRUE(seite.contains(QStringLiteral("<td>12,5 &lt;km&gt;</td>"))) << seite.toStdString();
@@ -253,12 +230,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SLeseFall{"accepted", 200,
                   leseantwort("LeseBestandHALE5bar", "<BHA_JAHR>2022</BHA_JAHR><BHA_WS_ST>12,5 &lt;km&gt;</BHA_WS_ST>"),
-                  true},
+                  true, false},
         SLeseFall{"refused", 200,
-                  leseantwort("LeseBestandHALE5bar", "<accepted>false</accepted><errorCode>E1</errorCode>"), false},
-        SLeseFall{"SOAP fault", 500, kFehler, false},
-        SLeseFall{"HTTP 500", 500, "Internal Server Error", false},
-        SLeseFall{"not SOAP", 200, "<html>kaputt", false}));
+                  leseantwort("LeseBestandHALE5bar", "<accepted>false</accepted><errorCode>E1</errorCode>"), false,
+                  true},
+        SLeseFall{"SOAP fault", 500, kFehler, false, false},
+        SLeseFall{"HTTP 500", 500, "Internal Server Error", false, false},
+        SLeseFall{"not SOAP", 200, "<html>kaputt", false, false}));
 
 TEST(DvgwLesenOhneStoerung, AnEventKindWithoutFaultSendsNothing)
 {

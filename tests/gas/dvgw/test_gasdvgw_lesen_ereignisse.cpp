@@ -1,6 +1,6 @@
 // The event lists read page by page, the event's PDF document and the
 // deletion, against the loopback HTTPS server.
-#include "tests/gas/dvgw/test_gasdvgw_status_hilfen.h"
+#include "tests/gas/dvgw/test_gasdvgw_lesen_hilfen.h"
 
 #include "gas/dvgw/cgasdvgwkonvert.h"
 #include "gas/dvgw/gasdvgw_antwort.h"
@@ -57,49 +57,18 @@ int seite_der_anfrage(const SHttpAnfrage& a)
 
 class DvgwEreignisse : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        setze_transfer_zurueck();
-        setze_dvgw("/DVGW/Proc_g410", QStringLiteral("urn:dvgw:g410"));
-        setze_dvgw("/DVGW/Soap_g410", QStringLiteral("/soap/g410"));
-        fordner = std::make_unique<CDvgwOrdner>();
-        setze_dvgw_ablehnungsanzeige([this](const CQString& titel, const CQString&) { fabgelehnt << titel; });
-        // A job with errors stays open: closed once its worker has ended.
-        fzeitgeber.setInterval(20);
-        QObject::connect(&fzeitgeber, &QTimer::timeout, [] {
-            auto* job = qobject_cast<CDvgwSoap*>(QApplication::activeModalWidget());
-            if (job && !job->gib_thread() && !job->ist_fehlerfrei()) job->close();
-        });
-        fzeitgeber.start();
-    }
-    void TearDown() override
-    {
-        setze_dvgw_ablehnungsanzeige(nullptr);
-        fordner.reset();
-        setze_transfer_zurueck();
-    }
-    void starte(CHttpAntwortgeber antwortgeber)
-    {
-        fserver = std::make_unique<CHttpsTestServer>(std::move(antwortgeber));
-        setze_dvgw("/DVGW/Soap_ent", fserver->adresse(QStringLiteral("/")));
-    }
-    // The dialog sets up the access values; the test's follow.
+    void starte(CHttpAntwortgeber antwortgeber) { fportal.starte(std::move(antwortgeber)); }
     std::unique_ptr<CGasDVGWKonvert> neuer_dialog()
     {
         auto d = std::make_unique<CGasDVGWKonvert>(nullptr, CQString("CDVGWKonvert"), false, Qt::WindowFlags());
-        dvgw_jahr = CQString("2023");
-        dvgw_betrieb = CQString("4711");
-        dvgw_benutzer = CQString("nb");
-        dvgw_passwort = CQString("pw");
-        dvgw_testsystem = true;
+        CDvgwPortal::melde_an("2023");
         return d;
     }
     QString listendatei() const { return fordner->pfad(QStringLiteral("GAS_2023_4711_ereignisse_HAL.xml")); }
 
-    std::unique_ptr<CDvgwOrdner> fordner;
-    std::unique_ptr<CHttpsTestServer> fserver;
-    QStringList fabgelehnt;
-    QTimer fzeitgeber;
+    CDvgwPortal fportal;
+    CDvgwOrdner* fordner = &fportal.ordner();
+    CHttpsTestServer* server() { return &fportal.server(); }
 };
 
 }  // namespace
@@ -144,9 +113,9 @@ TEST_F(DvgwEreignisse, PagesAreReadUntilOneIsNotFullAndJoinedIntoOneDocument)
         });
         auto d = neuer_dialog();
         d->LeseHausanschluss_slot();
-        ASSERT_EQ(fserver->anzahl_anfragen(), f.anfragen) << f.gesamt;
+        ASSERT_EQ(server()->anzahl_anfragen(), f.anfragen) << f.gesamt;
         for (int i = 0; i < f.anfragen; ++i) {
-            const QByteArray rumpf = fserver->anfragen()[i].rumpf;
+            const QByteArray rumpf = server()->anfragen()[i].rumpf;
             EXPECT_TRUE(rumpf.contains("LeseHausanschluss")) << rumpf.constData();
             EXPECT_TRUE(rumpf.contains("<jahr>2023</jahr>")) << rumpf.constData();
             EXPECT_TRUE(rumpf.contains("<page>" + QByteArray::number(i + 1) + "</page>")) << rumpf.constData();
@@ -164,7 +133,7 @@ TEST_F(DvgwEreignisse, PagesAreReadUntilOneIsNotFullAndJoinedIntoOneDocument)
         EXPECT_EQ(gelesen.returnValue().count(), f.gesamt);
         QFile::remove(listendatei());
     }
-    EXPECT_TRUE(fabgelehnt.isEmpty());
+    EXPECT_TRUE(fportal.abgelehnt().isEmpty());
 }
 
 TEST_F(DvgwEreignisse, ARefusedSecondPageWritesNoFile)
@@ -175,9 +144,9 @@ TEST_F(DvgwEreignisse, ARefusedSecondPageWritesNoFile)
     });
     auto d = neuer_dialog();
     d->lese_ereignisse(0);
-    EXPECT_EQ(fserver->anzahl_anfragen(), 2);
+    EXPECT_EQ(server()->anzahl_anfragen(), 2);
     EXPECT_FALSE(QFile::exists(listendatei()));
-    EXPECT_EQ(fabgelehnt, QStringList{QStringLiteral("Sende Lese Ereignisse Hausanschluss")});
+    EXPECT_EQ(fportal.abgelehnt(), QStringList{QStringLiteral("Sende Lese Ereignisse Hausanschluss")});
 }
 
 TEST_F(DvgwEreignisse, AnEmptyFirstPageSaysSoAndWritesNothing)
@@ -191,7 +160,7 @@ TEST_F(DvgwEreignisse, AnEmptyFirstPageSaysSoAndWritesNothing)
     d->LeseKundenanlage_slot();
     EXPECT_EQ(boxen.anzahl(), 1);
     EXPECT_FALSE(QFile::exists(fordner->pfad(QStringLiteral("GAS_2023_4711_ereignisse_KUA.xml"))));
-    EXPECT_TRUE(fabgelehnt.isEmpty()) << "an empty result is no refusal";
+    EXPECT_TRUE(fportal.abgelehnt().isEmpty()) << "an empty result is no refusal";
 }
 
 namespace {
@@ -245,8 +214,8 @@ TEST_F(DvgwEreignisse, ThePdfIsDecodedSavedAndOpened)
     bool gefunden = false;
     d->lese_ereignis_pdf(0, &s, gefunden);
     EXPECT_TRUE(gefunden);
-    ASSERT_EQ(fserver->anzahl_anfragen(), 1);
-    const QByteArray rumpf = fserver->anfragen().first().rumpf;
+    ASSERT_EQ(server()->anzahl_anfragen(), 1);
+    const QByteArray rumpf = server()->anfragen().first().rumpf;
     EXPECT_TRUE(rumpf.contains("LeseEreignisHausanschlussPdf"));
     EXPECT_TRUE(rumpf.contains("<jahr>2023</jahr>"));
     const QString referenz = QString(gas_dvgw_ereignis::gib_referenznummer(s));
@@ -320,8 +289,8 @@ TEST_F(DvgwEreignisse, ADeletionIsTrueOnlyWhenAccepted)
     for (const SFall& f : faelle) {
         starte([&](const SHttpAnfrage&) { return http_antwort(f.status, "X", f.rumpf); });
         EXPECT_EQ(d->loesche_ereignis(1, &s), f.geloescht) << f.name;
-        ASSERT_EQ(fserver->anzahl_anfragen(), 1);
-        const QByteArray rumpf = fserver->anfragen().first().rumpf;
+        ASSERT_EQ(server()->anzahl_anfragen(), 1);
+        const QByteArray rumpf = server()->anfragen().first().rumpf;
         EXPECT_TRUE(rumpf.contains("LoescheEreignisGastechnischeAnlage")) << rumpf.constData();
         EXPECT_TRUE(rumpf.contains("<referenzNr>")) << rumpf.constData();
     }
