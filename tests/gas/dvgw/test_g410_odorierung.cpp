@@ -5,6 +5,7 @@
 #include "gas/dvgw/cgasdvgwkonvert.h"
 #include "gas/dvgw/g410_odorierung.h"
 #include "gas/dvgw/gasdvgw_antwort.h"
+#include "gas/model/cgasstoerung.h"
 #include "gas/model/codorierung.h"
 #include "gas/model/gas_bezeichner.h"
 #include "tests/evaluations/transfer/https_testserver.h"
@@ -215,3 +216,34 @@ INSTANTIATE_TEST_SUITE_P(Faelle, G410OdorierungSenden,
                                            SSendeFall{"refused", "3", kAbgelehnt, true, false},
                                            SSendeFall{"not numeric", "7a", kAngenommen, false, false},
                                            SSendeFall{"no record", nullptr, kAngenommen, false, false}));
+
+TEST(G410Odorierung, OdourCountersComeOnlyWithFaultsInTheOdorantsPeriod)
+{
+    COdorierungsDaten daten;
+    for (const char* teilnetz : {"5", "6"}) {
+        COdorierung& o = daten.neu(teilnetz, 2017);
+        o.setze_bool(e_gno_b_tetrahyd, true);
+        o.setze_zeit(e_gno_v_tetrahyd_v, tag(2017, 1, 1));
+        o.setze_zeit(e_gno_v_tetrahyd_b, tag(2017, 12, 31));
+    }
+    // A fault of partial network 5 inside the period, but no odour report.
+    auto* s = new CGasStoerung(CGasSchluessel(2, CQString("4711"), CQString("N1"), 2017));
+    s->setze_string(e_gs_s_teilnetz_nr, CQString("5"));
+    s->setze_zeit(e_gs_v_ta, tag(2017, 6, 1));
+    CGasStoerung::fuege_geladene_stoerung_hinzu(s);
+    QtSoapMessage m;
+    baue_odorierung_anfrage(m, QString(), daten.liste(), CQString("2017"), CQString("C"));
+    CGasStoerung::entferne_geladene_stoerung(s);
+    delete s;
+    const QString k = koerper(m);
+    const int zweites = k.indexOf(QStringLiteral("<ODOR_TNM_NR>6</ODOR_TNM_NR>"));
+    ASSERT_GT(zweites, 0) << k.toStdString();
+    const QString erstes_item = k.left(zweites);
+    EXPECT_TRUE(erstes_item.contains(QStringLiteral(
+        "<ODOR_TNM_GM_GESAMT>0</ODOR_TNM_GM_GESAMT><ODOR_TNM_GM_N_BEST>0</ODOR_TNM_GM_N_BEST>"
+        "<ODOR_TNM_GM_BEST>0</ODOR_TNM_GM_BEST><ODOR_TNM_GM_BEST_INNEN>0</ODOR_TNM_GM_BEST_INNEN>"
+        "<ODOR_TNM_GM_BEST_AUSSEN>0</ODOR_TNM_GM_BEST_AUSSEN><ODOR_TNM_GM_BEST_G600>0</ODOR_TNM_GM_BEST_G600>"
+        "<ODOR_TNM_GM_BEST_VLEIT>0</ODOR_TNM_GM_BEST_VLEIT></item>")))
+        << erstes_item.toStdString();
+    EXPECT_FALSE(k.mid(zweites).contains(QStringLiteral("ODOR_TNM_GM_"))) << "no fault of partial network 6";
+}
