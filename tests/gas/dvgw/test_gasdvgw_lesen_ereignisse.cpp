@@ -173,18 +173,6 @@ QByteArray pdfantwort(const QByteArray& inhalt)
                       "</SOAP-ENV:Body></SOAP-ENV:Envelope>";
 }
 
-// A viewer program that copies its argument's path into a file.
-QString schreibe_betrachter(const QString& ordner, const QString& ziel)
-{
-    const QString programm = ordner + QStringLiteral("/betrachter.sh");
-    QFile datei(programm);
-    if (!datei.open(QIODevice::WriteOnly)) return QString();
-    datei.write("#!/bin/sh\nprintf '%s' \"$1\" > \"" + ziel.toUtf8() + "\"\n");
-    datei.close();
-    datei.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return programm;
-}
-
 class CPdfBetrachter {
 public:
     explicit CPdfBetrachter(const QString& programm)
@@ -208,7 +196,7 @@ TEST_F(DvgwEreignisse, ThePdfIsDecodedSavedAndOpened)
     const QByteArray pdf("%PDF-1.4\n\x01\x02\xff binary\n%%EOF", 27);
     starte([&](const SHttpAnfrage&) { return http_antwort(200, "OK", pdfantwort(pdf.toBase64())); });
     const QString ziel = fordner->pfad(QStringLiteral("geoeffnet.txt"));
-    CPdfBetrachter betrachter(schreibe_betrachter(fordner->pfad(), ziel));
+    CPdfBetrachter betrachter(schreibe_aufzeichner(fordner->pfad(), QStringLiteral("betrachter.sh"), ziel));
     auto d = neuer_dialog();
     CGasStoerung s(CGasSchluessel(2, CQString("4711"), CQString("N1"), 2023));
     bool gefunden = false;

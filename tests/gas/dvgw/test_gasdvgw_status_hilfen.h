@@ -63,6 +63,19 @@ private:
     QTemporaryDir fordner;
 };
 
+// A program that writes its first argument into the file ziel (a stand-in
+// for the browser or the PDF viewer); its path.
+inline QString schreibe_aufzeichner(const QString& ordner, const QString& name, const QString& ziel)
+{
+    const QString programm = ordner + QLatin1Char('/') + name;
+    QFile datei(programm);
+    if (!datei.open(QIODevice::WriteOnly)) return QString();
+    datei.write("#!/bin/sh\nprintf '%s' \"$1\" > \"" + ziel.toUtf8() + "\"\n");
+    datei.close();
+    datei.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return programm;
+}
+
 // Answers the next modal message box (or any modal dialog) by closing it and
 // keeps its text.
 class CModalAntwort {
