@@ -283,3 +283,30 @@ TEST_F(DvgwEreignisse, ADeletionIsTrueOnlyWhenAccepted)
         EXPECT_TRUE(rumpf.contains("<referenzNr>")) << rumpf.constData();
     }
 }
+
+TEST_F(DvgwEreignisse, TheDeletionLooksForTheEventKindByKindAndClearsTheSendDate)
+{
+    QList<QByteArray> methoden;
+    starte([&](const SHttpAnfrage& a) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("<m:(\\w+) ")).match(QString::fromUtf8(a.rumpf));
+        methoden << m.captured(1).toUtf8();
+        if (methoden.last() == "LeseEreignisGasTechnischeAnlage")
+            return http_antwort(200, "OK", "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                                           "<soap:Body><ns:R xmlns:ns=\"urn:dvgw:g410\"><return><EGA_JAHR>2023</EGA_JAHR>"
+                                           "</return></ns:R></soap:Body></soap:Envelope>");
+        if (methoden.last().startsWith("Lese")) return http_antwort(200, "OK", kAbgelehnt);
+        return http_antwort(200, "OK", kAngenommen);
+    });
+    auto d = neuer_dialog();
+    ASSERT_TRUE(schreibe_dvgw_benutzer(nullptr, CQString("4711"), CQString("nb"), CQString("pw")));
+    CGasStoerung s(CGasSchluessel(2, CQString("4711"), CQString("N1"), 2023));
+    CZeitVDN gemeldet;
+    gemeldet.setze_jetzt();
+    s.setze_zeit(e_gs_v_mdvgw, gemeldet);
+    d->loesche_dvgw_ereignis(&s);
+    EXPECT_EQ(methoden, (QList<QByteArray>{"LeseEreignisHausanschluss", "LeseEreignisGasTechnischeAnlage",
+                                           "LoescheEreignisGastechnischeAnlage"}));
+    EXPECT_TRUE(s.gib_zeit(e_gs_v_mdvgw).ist_ungueltig());
+    EXPECT_TRUE(fportal.abgelehnt().isEmpty()) << "the look-up shows nothing";
+}
