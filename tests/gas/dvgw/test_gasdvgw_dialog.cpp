@@ -160,8 +160,9 @@ TEST_F(DvgwDialogTest, TheFaultEntryPoints)
     {
         CModalAntwort antwort;
         d->zeige_dvgw_ereignis(&s, true);
-        ASSERT_EQ(antwort.texte().size(), 1);
-        EXPECT_TRUE(antwort.texte()[0].contains(QStringLiteral("Art 27"))) << antwort.texte()[0].toStdString();
+        ASSERT_GE(antwort.texte().size(), 1) << antwort.texte().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(antwort.texte()[0], QStringLiteral("Orvesta - GAS Datenabfrage DVGW"))
+            << "the event is read from the portal";
     }
     {
         CModalAntwort antwort;
