@@ -24,15 +24,6 @@ const QString KONTROLLNUMMER = QStringLiteral("kontrollNummer");
 // An operator file holds one line; anything longer is no such file.
 constexpr qint64 MAX_BETRIEBSDATEI = 64 * 1024;
 
-QString gib_text(const QString& datei, qint64 hoechstens, bool* offen)
-{
-    QFile f(datei);
-    *offen = f.open(QIODevice::ReadOnly | QIODevice::Text);
-    if (!*offen) return QString();
-    const QByteArray bytes = f.read(hoechstens);
-    return QString::fromUtf8(bytes);
-}
-
 }  // namespace
 
 CQString gib_gas_bna_betriebsdatei(const CQString& ordner, const CQString& betriebsnummer)
@@ -103,10 +94,9 @@ QString lese_gas_bna_betriebstext(const QByteArray& inhalt)
 
 QString lese_gas_bna_betriebsdatei(const QString& datei)
 {
-    bool offen = false;
-    const QString text = gib_text(datei, MAX_BETRIEBSDATEI, &offen);
-    if (!offen) return QString();
-    return lese_gas_bna_betriebstext(text.toUtf8());
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return lese_gas_bna_betriebstext(f.read(MAX_BETRIEBSDATEI));
 }
 
 CQString gib_gas_bna_proxydatei(const CQString& ordner) { return CQString(ordner + QStringLiteral("/proxy.conf")); }
