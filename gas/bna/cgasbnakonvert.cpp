@@ -159,9 +159,9 @@ void CGasBNAKonvert::initialisiere()
         fnetztabelle = new CQTableView(this, 3);
         fnetztabelle->setObjectName(QStringLiteral("fnetztabelle"));
         fform.netzeLayout->addWidget(fnetztabelle, 0, 0, 1, 4);
-        fnetztabelle->fuege_spalte_an(CQString(tr("Netzbetreiber")), -1);
-        fnetztabelle->fuege_spalte_an(CQString(tr("Spgs.gruppe")), -1);
-        fnetztabelle->fuege_spalte_an(CQString(tr("Netznummer")), -1);
+        fnetztabelle->setze_spalte(0, CQString(tr("Netzbetreiber")), -1);
+        fnetztabelle->setze_spalte(1, CQString(tr("Spgs.gruppe")), -1);
+        fnetztabelle->setze_spalte(2, CQString(tr("Netznummer")), -1);
         fnetztabelle->setze_spaltenbreiten();
     }
     fform.fBNAcheck->setChecked(false);

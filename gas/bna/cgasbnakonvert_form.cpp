@@ -159,7 +159,8 @@ void Ui_BNAGasKonvert::setupUi(QDialog* dialog)
     transaktionsmummerEdit = anzeige(groupBox3, "transaktionsmummerEdit", QSizePolicy::Expanding, 220);
     transaktionsmummerEdit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     statusButton = benenne(new QPushButton(groupBox3), "statusButton");
-    statusEdit = anzeige(groupBox3, "statusEdit", QSizePolicy::Expanding, 0);
+    // Wide enough for the status texts of the BNetzA.
+    statusEdit = anzeige(groupBox3, "statusEdit", QSizePolicy::Expanding, 220);
     QSizePolicy status(QSizePolicy::Expanding, QSizePolicy::Fixed);
     status.setHorizontalStretch(1);
     statusEdit->setSizePolicy(status);

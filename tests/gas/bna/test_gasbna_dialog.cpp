@@ -202,6 +202,10 @@ TEST_F(GasBNADialogTest, SelectionFromStatusFilesAndNets)
     ASSERT_NE(d.gib_bna_netz(), nullptr);
     ASSERT_EQ(d.gib_netztabelle()->gib_datenmodell()->rowCount(), 2);
     EXPECT_EQ(d.gib_netztabelle()->gib_zellwert(0, 0).toString(), QStringLiteral("EVU1"));
+    EXPECT_EQ(d.gib_netztabelle()->gib_datenmodell()->columnCount(), 3);
+    EXPECT_EQ(d.gib_netztabelle()->gib_datenmodell()->headerData(2, Qt::Horizontal).toString(),
+              QStringLiteral("Netznummer"));
+    EXPECT_EQ(d.gib_netztabelle()->gib_zellwert(1, 2).toString(), QStringLiteral("N2"));
     EXPECT_TRUE(f.fBNA_XML->isEnabled());
     EXPECT_TRUE(f.button_BNAZusatz->isEnabled());
     EXPECT_FALSE(f.fBNAkonvertsend->isEnabled()) << "not converted yet";
