@@ -92,6 +92,4 @@ void CGasDVGWKonvert::loesche_dvgw_ereignis(CGasStoerung*)
     melde_dvgw_nicht_verfuegbar(gib_hauptwidget(), tr("Lösche DVGW-Ereignis"));
 }
 
-void CGasDVGWKonvert::SendeVuGas_slot() { melde_dvgw_nicht_verfuegbar(this, tr("Melde VuGas")); }
-void CGasDVGWKonvert::LeseVuGas_slot() { melde_dvgw_nicht_verfuegbar(this, tr("Zeige VuGas")); }
 void CGasDVGWKonvert::SendeOdorieriung_slot() { melde_dvgw_nicht_verfuegbar(this, tr("Melde Odorierung")); }
