@@ -111,15 +111,7 @@ CDvgwBNASoap::CDvgwBNASoap(QWidget* eltern, const CQString& benutzer, const CQSt
     if (fprogressbar) fprogressbar->setMaximum(fmaximum);
 }
 
-CDvgwBNASoap::~CDvgwBNASoap() { vergiss_zugang(); }
-
-void CDvgwBNASoap::vergiss_zugang()
-{
-    dvgw_job_benutzer.fill(QLatin1Char(' '));
-    dvgw_job_benutzer = CQString();
-    dvgw_job_kennwort.fill(QLatin1Char(' '));
-    dvgw_job_kennwort = CQString();
-}
+CDvgwBNASoap::~CDvgwBNASoap() { CDvgwSoap::vergiss_zugang(); }
 
 void CDvgwBNASoap::starte_vugas(const CQString& titel, const CQString& betriebsnummer, const CQString& jahr,
                                 bool voll, const CQString& trans_nr)
@@ -199,7 +191,7 @@ void CDvgwBNASoap::starte_anfrage(bool sofort)
 
 void CDvgwBNASoap::beende_lauf()
 {
-    vergiss_zugang();
+    CDvgwSoap::vergiss_zugang();
     if (fokknopf) fokknopf->show();
 }
 

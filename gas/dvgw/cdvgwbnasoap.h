@@ -71,7 +71,6 @@ private:
     void starte_anfrage(bool sofort);
     void beende_lauf();
     void schreibe_daten();
-    static void vergiss_zugang();
 
     static CQString ftransaktionsnummer;
 

@@ -131,18 +131,26 @@ protected:
         return http_antwort(200, "OK", antwort(m.toUtf8(), elemente));
     }
 
+    // Once the run is over: the log into text, the picture, the dialog closed.
+    void schliesse_am_ende(QString& text, const char* bild = nullptr)
+    {
+        beim_dialog<CDvgwBNASoap>([this, &text, bild](CDvgwBNASoap& d) {
+            if (d.gib_thread() || !d.fokknopf || !d.fokknopf->isVisible()) return false;
+            text = text_von(d);
+            fmaximum = d.gib_maximum();
+            ftitel = d.windowTitle();
+            if (bild) speichere_gas_bild(&d, bild);
+            d.close();
+            return true;
+        });
+    }
+
     // Runs the transaction; returns the dialog's log.
     QString laufe(CHttpsTestServer& server, CDvgwBNASoap& job, bool voll = true)
     {
         setze_dvgw("/DVGW/Soap_ent", server.adresse(QStringLiteral("/")));
         QString text;
-        beim_dialog<CDvgwBNASoap>([&](CDvgwBNASoap& d) {
-            if (d.gib_thread() || !d.fokknopf || !d.fokknopf->isVisible()) return false;
-            text = text_von(d);
-            fmaximum = d.gib_maximum();
-            d.close();
-            return true;
-        });
+        schliesse_am_ende(text);
         job.starte_vugas(CQString(kBericht), CQString("4711"), CQString("2023"), voll, CQString("T-5"));
         return text;
     }
@@ -163,6 +171,7 @@ protected:
     QTimer fboxen;
     int fanzahl_boxen = 0;
     int fmaximum = 0;
+    QString ftitel;
 };
 
 TEST_F(VuGasTest, ZweiPaketeBisZurPruefung)
@@ -337,15 +346,7 @@ protected:
     {
         setze_dvgw("/DVGW/Soap_ent", server.adresse(QStringLiteral("/")));
         QString text;
-        beim_dialog<CDvgwBNASoap>([&](CDvgwBNASoap& d) {
-            if (d.gib_thread() || !d.fokknopf || !d.fokknopf->isVisible()) return false;
-            text = text_von(d);
-            fmaximum = d.gib_maximum();
-            EXPECT_EQ(d.windowTitle(), QStringLiteral("Orvesta - GAS Datenübertragung DVGW"));
-            if (bild) speichere_gas_bild(&d, bild);
-            d.close();
-            return true;
-        });
+        schliesse_am_ende(text, bild);
         fdialog->SendeVuGas_slot();
         return text;
     }
@@ -370,7 +371,8 @@ TEST_F(VuGasSlotTest, ErfolgSetztNummerUndDatum)
     const QString log = sende(server, "gas_dvgw_vugas_transaktion.png");
     EXPECT_EQ(server.anzahl_anfragen(), 5) << "no nets loaded: no packets";
     EXPECT_EQ(fmaximum, 5);
-    EXPECT_TRUE(log.contains(QStringLiteral("Sende VuGas (BNetzA Daten nach Paragraph 52)")) || true);
+    EXPECT_EQ(ftitel, QStringLiteral("Orvesta - GAS Datenübertragung DVGW"));
+    EXPECT_TRUE(log.contains(QStringLiteral("- Vorgang beendet -")));
     EXPECT_EQ(QString(fdialog->ftransaktionsnummer), QStringLiteral("T-77"));
     EXPECT_FALSE(QString(fdialog->fdatum_bnadaten).isEmpty());
     const QRegularExpression zeile(QStringLiteral("transaktionsNummer;T-77\nDatum_BNADaten;[^\n]+\n"));
