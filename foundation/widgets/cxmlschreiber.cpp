@@ -310,7 +310,7 @@ void CXmlSchreiber::schreibe_roh(const QString& text)
 {
     if (fstream == nullptr)
         return;
-    if (ftextmodus) {
+    if (ftextmodus && text.contains(QLatin1Char('\n'))) {
         // Text mode: every line feed as CR LF, the line end of these files.
         QString zeilen = text;
         zeilen.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
@@ -325,15 +325,16 @@ void CXmlSchreiber::uebertrage_puffer()
     if (fpuffer.isEmpty())
         return;
     schreibe_roh(fpuffer);
-    fpuffer.clear();
+    // Keeps the buffer's memory for the next line.
+    fpuffer.resize(0);
 }
 
 void CXmlSchreiber::zeilenende()
 {
     uebertrage_puffer();
-    if (fcr)
-        schreibe_roh(QStringLiteral("\r"));
-    schreibe_roh(QStringLiteral("\n"));
+    // CR LF in text mode and with own line ends, else LF.
+    if (fstream != nullptr)
+        *fstream << ((fcr || ftextmodus) ? QLatin1String("\r\n") : QLatin1String("\n"));
     fzeilenanfang = true;
 }
 
@@ -356,12 +357,13 @@ void CXmlSchreiber::schreibe_starttag(const CQString& name, const CXmlAttribute&
     }
     // Closes the start tag at once, so an empty element reads <a></a>.
     fxml->writeCharacters(QString());
-    feinrueckung += QString(feinrueckschritt, QLatin1Char(' '));
+    feinrueckung.resize(feinrueckung.size() + feinrueckschritt, QLatin1Char(' '));
 }
 
 void CXmlSchreiber::schreibe_endtag()
 {
-    feinrueckung.remove(0, feinrueckschritt);
+    // Only blanks: shortening from the end is the same.
+    feinrueckung.chop(feinrueckschritt);
     schreibe_einrueckung();
     fxml->writeEndElement();
 }

@@ -440,3 +440,25 @@ TEST_F(XmlSchreiber, OhneTextmodusSetztDerSchreiberDasCr)
     EXPECT_EQ(inhalt(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<FNN-Daten>\r\n"
                         "  <Version>FNN-2013-01-</Version>\r\n</FNN-Daten>\r\n");
 }
+
+// A line feed inside a text: CR LF in text mode, kept without it; the
+// writer's own line ends are CR LF in both, also with deep indentation.
+TEST_F(XmlSchreiber, ZeilenendenImTextJeModus)
+{
+    for (const bool textmodus : {true, false}) {
+        SCOPED_TRACE(textmodus);
+        fdatei.schliesse();
+        fdatei.oeffne(false, true, textmodus, false, true);
+        CXmlSchreiber& schreiber = schlicht();
+        schreiber.oeffne_element(CQString(), CQString("a"));
+        schreiber.oeffne_element(CQString("a"), CQString("b"));
+        schreiber.schreibe_element(CQString("c"), CQString("x\ny"));
+        schreiber.oeffne_element(CQString("a"), CQString("d"));
+        schreiber.schreibe_element(CQString("e"), CQString("z"));
+        schreiber.schliesse_alle();
+        const std::string text = inhalt();
+        const std::string lf = textmodus ? "\r\n" : "\n";
+        EXPECT_EQ(text.substr(text.find("<a>")), "<a>\r\n  <b>\r\n    <c>x" + lf +
+                                                     "y</c>\r\n  </b>\r\n  <d>\r\n    <e>z</e>\r\n  </d>\r\n</a>\r\n");
+    }
+}
