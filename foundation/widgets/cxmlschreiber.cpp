@@ -80,6 +80,34 @@ bool liegt_in(const QString& pfad, const QString& verzeichnis)
     return ziel.startsWith(basis) && ziel.size() > basis.size();
 }
 
+
+// "yyyy-MM-ddThh:mm:ss" as "%04d-%02d-%02dT%02d:%02d:%02d" gives it; parts
+// in their usual ranges without a format call.
+QString iso_zeit_text(const CZeitVDN& zeit)
+{
+    const int teile[] = {zeit.gib_monat(), zeit.gib_tag(), zeit.gib_stunde(), zeit.gib_minute(), zeit.gib_sekunde()};
+    bool ueblich = zeit.gib_jahr() >= 0 && zeit.gib_jahr() <= 9999;
+    for (const int teil : teile)
+        ueblich = ueblich && teil >= 0 && teil <= 99;
+    if (!ueblich)
+        return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d", zeit.gib_jahr(), zeit.gib_monat(),
+                                 zeit.gib_tag(), zeit.gib_stunde(), zeit.gib_minute(), zeit.gib_sekunde());
+    QString text(19, QLatin1Char('0'));
+    QChar* z = text.data();
+    // The digits of wert right-aligned in stellen places ending before ende.
+    const auto ziffern = [](QChar* ende, int wert, int stellen) {
+        for (int i = 0; i < stellen; ++i, wert /= 10)
+            *--ende = QLatin1Char(static_cast<char>('0' + wert % 10));
+    };
+    ziffern(z + 4, zeit.gib_jahr(), 4);
+    const char trenner[] = {'-', '-', 'T', ':', ':'};
+    for (int i = 0; i < 5; ++i) {
+        z[4 + 3 * i] = QLatin1Char(trenner[i]);
+        ziffern(z + 7 + 3 * i, teile[i], 2);
+    }
+    return text;
+}
+
 }  // namespace
 
 CXmlSchreiberDienste::~CXmlSchreiberDienste() = default;
@@ -534,9 +562,7 @@ void CXmlSchreiber::schreibe_element_iso_zeit(const CQString& name, const CZeitV
         return;
     schreibe_element_wenn_text(
         name,
-        CQString(QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d", zeit.gib_jahr(), zeit.gib_monat(),
-                                   zeit.gib_tag(), zeit.gib_stunde(), zeit.gib_minute(),
-                                   zeit.gib_sekunde())),
+        CQString(iso_zeit_text(zeit)),
         attribute);
 }
 
