@@ -127,6 +127,21 @@ CGasBNAKonvertierung gib_lauf(CGasBNANetz& netz)
     return lauf;
 }
 
+// The net and its faults exist only while the benchmark runs: the other gas
+// benchmarks of this program count the loaded faults.
+void baue_daten(SUmgebung& u)
+{
+    u.netz = CGasNetze::neuesNetz(CGasSchluessel(0, CQString("EVU1"), CQString("N1"), 2023));
+    fuelle(u.netz, u.anzahl);
+}
+
+void raeume_daten(SUmgebung& u)
+{
+    CGasStoerung::loesche_alle_stoerungen();
+    CGasNetze::loesche_alle();
+    u.netz = nullptr;
+}
+
 SUmgebung& umgebung()
 {
     static SUmgebung u;
@@ -135,8 +150,7 @@ SUmgebung& umgebung()
     fertig = true;
     if (!u.richte_ein()) return u;
     u.anzahl = static_cast<int>(bench_groesse(100000, 200));
-    u.netz = CGasNetze::neuesNetz(CGasSchluessel(0, CQString("EVU1"), CQString("N1"), 2023));
-    fuelle(u.netz, u.anzahl);
+    baue_daten(u);
     QFile vorlage(QStringLiteral("bna_gas_TransEinmalig.xml"));
     if (vorlage.open(QIODevice::WriteOnly))
         vorlage.write("<TransEinmalig><vug_ANZ_LV>#vug_ANZ_LV#</vug_ANZ_LV><A_qu_kg1>#A_qu_kg1#</A_qu_kg1>"
@@ -157,12 +171,8 @@ SUmgebung& umgebung()
                        .arg(lauf.fanzahl_fehler);
     u.kinder = lies_eintrag(QStringLiteral("GAS_2023_BN1_1_stoerungen.xml"));
     if (u.kinder.empty() && u.fehler.isEmpty()) u.fehler = QStringLiteral("no interruption element written");
-    std::atexit([] {
-        SUmgebung& e = umgebung();
-        CGasStoerung::loesche_alle_stoerungen();
-        CGasNetze::loesche_alle();
-        e.raeume_auf();
-    });
+    raeume_daten(u);
+    std::atexit([] { umgebung().raeume_auf(); });
     return u;
 }
 
@@ -190,6 +200,7 @@ void BM_GasBNAKonvertierung(benchmark::State& state)
         state.SkipWithError(u.fehler.toStdString().c_str());
         return;
     }
+    baue_daten(u);
     miss_paarweise(
         state, u.eintraege,
         [&u] {
@@ -200,6 +211,7 @@ void BM_GasBNAKonvertierung(benchmark::State& state)
             if (static_cast<int>(lauf.fanzahl_unterbrechungen) != u.eintraege) std::abort();
         },
         [&u] { schreibe_bare(u.kinder, u.eintraege); });
+    raeume_daten(u);
 }
 
 }  // namespace
