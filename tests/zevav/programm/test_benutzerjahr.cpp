@@ -5,6 +5,7 @@
 // missing thing seen; ORVESTA_JAHR_ALLE=1 runs them as well.
 #include "tests/support/testhilfen.h"
 #include "tests/zevav/programm/fernsteuerung/fernsteuerung_klient.h"
+#include "tests/evaluations/transfer/https_testserver.h"
 #include "foundation/shell/cqexceldatei.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -111,6 +115,93 @@ struct SGasJahresdaten {
     static inline const QString anrufer = QStringLiteral("Erika Muster");
     static inline const QString telefon = QStringLiteral("0711 123456");
 };
+// The year's gas report to the DVGW: the output folder's name, the portal
+// login of the operator and the parts of the report that were sent before
+// (from another workstation: their status file lies in the shared folder).
+struct SDvgwJahr {
+    static inline const QString ordner = QStringLiteral("dvgw_ausgabe");
+    static inline const QString benutzer = QStringLiteral("gawas-0012");
+    static inline const QString kennwort = QStringLiteral("Gawas-Kennwort-7");
+    static inline const QString soap_pfad = QStringLiteral("/soap/g410");
+    static inline const QString namensraum = QStringLiteral("urn:dvgw:g410");
+    static inline const QString frueher = QStringLiteral("30.11.26 14:05");
+    static QString statusdatei() { return QStringLiteral("DVGW_%1_%2_status.conf").arg(SGasJahresdaten::jahr).arg(SGasJahresdaten::betreiber); }
+    static QByteArray frueher_gesendet()
+    {
+        QByteArray text;
+        for (const char* schluessel : {"DVGWDatum_Bestand_HA", "DVGWDatum_Bestand_DsoGt16", "DVGWDatum_Bestand_DsoLe16",
+                                       "DVGWDatum_Bestand_GTA", "DVGWDatum_Ereigniss_HAL", "Datum_BNADaten", "DVGWDatum_Odorierung"})
+            text += QByteArray(schluessel) + ';' + frueher.toUtf8() + '\n';
+        return text + "transaktionsNummer;\nDVGWDatum_Status;\n";
+    }
+};
+
+// The DVGW portal of the year: the loopback HTTPS test server on a thread
+// of its own (the remote control's client blocks the test's thread). It asks
+// for the Basic login of the operator and accepts every operation then.
+class CDvgwPortal : public QThread {
+public:
+    ~CDvgwPortal() override
+    {
+        quit();
+        wait();
+    }
+    // Starts the server; its port, 0 when it does not listen.
+    quint16 starte()
+    {
+        start();
+        fbereit.acquire();
+        return fport;
+    }
+    QList<orvesta::test::SHttpAnfrage> anfragen() const
+    {
+        QMutexLocker sperre(&fsperre);
+        return fserver ? fserver->anfragen() : QList<orvesta::test::SHttpAnfrage>();
+    }
+    static QByteArray anmeldung() { return "Basic " + (SDvgwJahr::benutzer + QLatin1Char(':') + SDvgwJahr::kennwort).toUtf8().toBase64(); }
+    // The operation of a request: the part of its SOAPAction after '#'.
+    static QByteArray operation(const orvesta::test::SHttpAnfrage& a)
+    {
+        QByteArray aktion = a.kopf.value("soapaction");
+        aktion.replace('"', QByteArray());
+        return aktion.mid(aktion.lastIndexOf('#') + 1);
+    }
+
+protected:
+    void run() override
+    {
+        orvesta::test::CHttpsTestServer server([](const orvesta::test::SHttpAnfrage& a) { return antworte(a); });
+        {
+            QMutexLocker sperre(&fsperre);
+            fserver = &server;
+        }
+        fport = server.isListening() ? server.serverPort() : 0;
+        fbereit.release();
+        exec();
+        QMutexLocker sperre(&fsperre);
+        fserver = nullptr;
+    }
+
+private:
+    static QByteArray antworte(const orvesta::test::SHttpAnfrage& a)
+    {
+        using orvesta::test::http_antwort;
+        if (a.kopf.value("authorization") != anmeldung())
+            return http_antwort(401, "Unauthorized", "Anmeldung erforderlich", {{"WWW-Authenticate", "Basic realm=\"GaWaS\""}});
+        const QByteArray methode = operation(a);
+        return http_antwort(200, "OK",
+                            "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><ns:" + methode +
+                                "Response xmlns:ns=\"" + SDvgwJahr::namensraum.toUtf8() + "\"><return><accepted>true</accepted></return></ns:" +
+                                methode + "Response></soap:Body></soap:Envelope>",
+                            {{"Content-Type", "text/xml; charset=utf-8"}});
+    }
+
+    mutable QMutex fsperre;
+    orvesta::test::CHttpsTestServer* fserver = nullptr;
+    quint16 fport = 0;
+    QSemaphore fbereit;
+};
+
 // The same network and fault as records of the exchange files, with the
 // figures a file carries beyond the form's (powers, causes).
 struct SAustausch {
@@ -266,12 +357,35 @@ protected:
         ASSERT_TRUE(adresse.waitForFinished(60000));
         ASSERT_EQ(adresse.exitCode(), 0) << adresse.readAllStandardError().toStdString();
 
+        // The DVGW portal's test system, on loopback.
+        fportal = std::make_unique<CDvgwPortal>();
+        fportalport = fportal->starte();
+        ASSERT_NE(fportalport, 0);
+
         // OrvestaQt itself, in its desktop folder, with the remote control
         // on a socket in a folder only this user may enter.
         const QString steuerordner = fverz.qpfad(QStringLiteral("fern"));
         ASSERT_TRUE(QDir().mkpath(steuerordner));
         ASSERT_TRUE(QFile::setPermissions(steuerordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         fsocket = steuerordner + QStringLiteral("/s");
+        const QString gestartet = starte_programm();
+        ASSERT_TRUE(gestartet.isEmpty()) << gestartet.toStdString() << programmausgabe();
+    }
+
+    // The portal's test system and its G 410 service in the desktop's
+    // control file, as an administrator enters them (unless there already);
+    // then OrvestaQt, its output appended to the earlier runs'.
+    QString starte_programm()
+    {
+        QFile steuer(daten() + QStringLiteral("/desktop/orvesta_steuer.dat"));
+        if (!steuer.open(QIODevice::ReadWrite | QIODevice::Append)) return QStringLiteral("Steuerdatei nicht beschreibbar");
+        steuer.seek(0);
+        if (!steuer.readAll().contains("(string)Soap_ent"))
+            steuer.write(QStringLiteral("\n[DVGW]\n(string)Soap_ent = https://127.0.0.1:%1/\n(string)Proc_g410 = %2\n(string)Soap_g410 = %3\n")
+                             .arg(fportalport)
+                             .arg(SDvgwJahr::namensraum, SDvgwJahr::soap_pfad)
+                             .toUtf8());
+        steuer.close();
         QProcessEnvironment p = umgebung();
         p.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(ORVESTA_FERNSTEUERUNG_PLUGINS));
         p.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("orvestafernsteuerung"));
@@ -279,11 +393,12 @@ protected:
         fprogramm.setProcessEnvironment(p);
         fprogramm.setWorkingDirectory(daten() + QStringLiteral("/desktop"));
         fprogramm.setProcessChannelMode(QProcess::MergedChannels);
-        fprogramm.setStandardOutputFile(fverz.qpfad(QStringLiteral("orvestaqt.out")));
+        fprogramm.setStandardOutputFile(fverz.qpfad(QStringLiteral("orvestaqt.out")), QIODevice::Append);
         fprogramm.start(QStringLiteral(ORVESTAQT_PROGRAMM), QStringList());
-        ASSERT_TRUE(fprogramm.waitForStarted(10000));
-        ASSERT_TRUE(fklient.verbinde(fsocket, 120000, [this] { return fprogramm.state() == QProcess::Running; }))
-            << programmausgabe();
+        if (!fprogramm.waitForStarted(10000)) return QStringLiteral("OrvestaQt startet nicht");
+        if (!fklient.verbinde(fsocket, 120000, [this] { return fprogramm.state() == QProcess::Running; }))
+            return QStringLiteral("keine Fernsteuerung");
+        return QString();
     }
 
     void TearDown() override
@@ -296,6 +411,7 @@ protected:
                 p->waitForFinished();
             }
         }
+        fportal.reset();
     }
 
     std::string programmausgabe() const
@@ -386,7 +502,8 @@ protected:
 
     // ---- the steps; each answers the first thing that is missing, or nothing.
 
-    QString anmeldung()
+    QString anmeldung(const QString& bild_anmeldung = QStringLiteral("01_anmeldung"),
+                      const QString& bild_hauptfenster = QStringLiteral("02_hauptfenster"))
     {
         if (QString f = warte_auf_fenster(QStringLiteral("pass")); !f.isEmpty()) return f;
         const QJsonObject fenster{{QStringLiteral("fenster"), QStringLiteral("pass")}};
@@ -394,7 +511,7 @@ protected:
         feld.insert(QStringLiteral("name"), QStringLiteral("ePass"));
         feld.insert(QStringLiteral("text"), KENNWORT);
         if (QString f = muss(QStringLiteral("setze_text"), feld); !f.isEmpty()) return f;
-        if (QString f = bild(QStringLiteral("01_anmeldung")); !f.isEmpty()) return f;
+        if (QString f = bild(bild_anmeldung); !f.isEmpty()) return f;
         QJsonObject ok = fenster;
         ok.insert(QStringLiteral("name"), QStringLiteral("bNNOk"));
         if (QString f = muss(QStringLiteral("klicke"), ok); !f.isEmpty()) return f;
@@ -409,7 +526,7 @@ protected:
         if (!frei.value(QStringLiteral("modal")).toString().isEmpty() || !fensterliste(frei).contains(QStringLiteral("OrvestaQtMainWindow")))
             return QStringLiteral("kein freies Hauptfenster nach der Anmeldung; offen: %1; Meldungen: %2")
                 .arg(fensterliste(frei), befehl(QStringLiteral("protokoll")).value(QStringLiteral("meldungen")).toVariant().toStringList().join(QLatin1String(" | ")));
-        return bild(QStringLiteral("02_hauptfenster"));
+        return bild(bild_hauptfenster);
     }
 
     // "Netzdaten/Neu": the new-network dialog with the installation's own operator chosen.
@@ -2313,12 +2430,163 @@ protected:
         return {};
     }
 
+    // ---- the gas reports to the regulators
+
+    static QJsonObject dvgw_dialog() { return {{QStringLiteral("fenster"), QStringLiteral("CDVGWKonvert")}}; }
+    QString im_dvgw(const QString& befehlsname, const QString& name, QJsonObject b = {})
+    {
+        return im_dialog(QStringLiteral("CDVGWKonvert"), befehlsname, name, std::move(b));
+    }
+    QString dvgw_ordner() const { return fverz.qpfad(SDvgwJahr::ordner); }
+
+    // Waits until the element's text satisfies the test; the last text.
+    QString warte_auf_text(QJsonObject element, const std::function<bool(const QString&)>& passt, int wartezeit_ms)
+    {
+        element.insert(QStringLiteral("befehl"), QStringLiteral("lies"));
+        return fklient.warte(element, [&passt](const QJsonObject& a) { return passt(a.value(QStringLiteral("text")).toString()); }, wartezeit_ms)
+            .value(QStringLiteral("text"))
+            .toString();
+    }
+
+    // What the DVGW job dialog shows when it stays open (errors), and its close.
+    QString dvgw_jobtext()
+    {
+        const QJsonObject job{{QStringLiteral("fenster"), QStringLiteral("CDvgwSoap")}, {QStringLiteral("klasse"), QStringLiteral("QTextEdit")}};
+        const QJsonObject a = befehl(QStringLiteral("lies"), job);
+        if (!a.value(QStringLiteral("ok")).toBool()) return QString();
+        befehl(QStringLiteral("verwirf"));
+        return a.value(QStringLiteral("text")).toString();
+    }
+
+    // "Datei/Beenden" as the user ends the program (its question answered
+    // with "Ja"); the program started again and the user logged in.
+    QString neustart(const QString& bildname)
+    {
+        if (QString f = menue(QStringLiteral("Datei/Beenden")); !f.isEmpty()) return f;
+        QElapsedTimer uhr;
+        uhr.start();
+        while (fprogramm.state() != QProcess::NotRunning && uhr.elapsed() < 60000) {
+            const QJsonObject frage = befehl(QStringLiteral("box"));
+            if (frage.value(QStringLiteral("da")).toBool()) {
+                const QString text = frage.value(QStringLiteral("text")).toString();
+                if (text != QLatin1String("Orvesta wirklich beenden ?")) return QStringLiteral("beim Beenden: Meldung '%1'").arg(text);
+                if (QString f = muss(QStringLiteral("box"), {{QStringLiteral("knopf"), QStringLiteral("Ja")}}); !f.isEmpty()) return f;
+            }
+            fprogramm.waitForFinished(200);
+        }
+        if (fprogramm.state() != QProcess::NotRunning) return QStringLiteral("OrvestaQt endet nach 'Beenden' nicht");
+        if (fprogramm.exitStatus() != QProcess::NormalExit || fprogramm.exitCode() != 0)
+            return QStringLiteral("OrvestaQt endet mit %1").arg(fprogramm.exitCode());
+        if (QString f = starte_programm(); !f.isEmpty()) return f;
+        return anmeldung(bildname + QStringLiteral("_anmeldung"), bildname + QStringLiteral("_hauptfenster"));
+    }
+
+    // The gas module's data-transfer command; the module adds it to
+    // "Datei/Datentransfer" only when it starts on a connected database, so
+    // the user, who set the database up in this run, restarts the program.
+    QString gas_datentransfer(const QString& eintrag)
+    {
+        const QString pfad = QStringLiteral("Datei/Datentransfer/") + eintrag;
+        QStringList pfade;
+        for (const QJsonValue& e : befehl(QStringLiteral("menues")).value(QStringLiteral("eintraege")).toArray()) pfade << e.toString();
+        if (!pfade.contains(pfad)) {
+            if (QString f = neustart(QStringLiteral("140_neustart")); !f.isEmpty()) return QStringLiteral("Neustart: ") + f;
+            if (QString f = menue(pfad); !f.isEmpty()) return f;
+        } else if (QString f = menue(pfad); !f.isEmpty()) {
+            return f;
+        }
+        return ohne_meldung(eintrag, 1500);
+    }
+
+    // "Datei/Datentransfer/DVGW-Export" of the gas module: the DVGW output
+    // folder from its folder dialog (the status file of the parts sent before
+    // lies in it), the year and operator of the year's net, the portal login
+    // and the portal's test system; "Prüfe Status" asks the portal whether the
+    // report can be released: the request carries the login, the year's
+    // status date is shown and stored, and the release is offered.
+    QString gas_dvgw_status()
+    {
+        using G = SGasJahresdaten;
+        using D = SDvgwJahr;
+        befehl(QStringLiteral("verwirf"));
+        if (!QDir().mkpath(dvgw_ordner())) return QStringLiteral("kein Ordner %1").arg(dvgw_ordner());
+        orvesta::test::schreibe_datei((dvgw_ordner() + QLatin1Char('/') + D::statusdatei()).toStdString(), D::frueher_gesendet().toStdString());
+        if (QString f = gas_datentransfer(QStringLiteral("DVGW-Export")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(QStringLiteral("CDVGWKonvert")); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("142_gas_dvgw_export")); !f.isEmpty()) return f;
+
+        if (QString f = im_dvgw(QStringLiteral("klicke"), QStringLiteral("dirDVGWpushButton")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(QStringLiteral("QFileDialog"), 20000); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("dateiwahl"), {{QStringLiteral("datei"), dvgw_ordner()}}); !f.isEmpty()) return f;
+        QJsonObject ordnerfeld = dvgw_dialog();
+        ordnerfeld.insert(QStringLiteral("name"), QStringLiteral("edirDVGWtext"));
+        if (const QString da = warte_auf_text(ordnerfeld, [this](const QString& t) { return t == dvgw_ordner(); }, 20000); da != dvgw_ordner())
+            return QStringLiteral("DVGW-Ausgabeordner '%1' statt '%2'; %3").arg(da, dvgw_ordner(), ohne_meldung(QStringLiteral("Ordnerwahl"), 0));
+        if (QString f = im_dvgw(QStringLiteral("waehle"), QStringLiteral("comboJahr"), {{QStringLiteral("text"), QString::number(G::jahr)}}); !f.isEmpty())
+            return f;
+        if (QString f = im_dvgw(QStringLiteral("waehle"), QStringLiteral("comboBetrieb"), {{QStringLiteral("text"), G::betreiber}}); !f.isEmpty())
+            return f;
+        for (const auto& [feld, wert] : {std::pair<QString, QString>{QStringLiteral("fDVGWuser"), D::benutzer}, {QStringLiteral("fDVGWpass"), D::kennwort}})
+            if (QString f = im_dvgw(QStringLiteral("setze_text"), feld, {{QStringLiteral("text"), wert}}); !f.isEmpty()) return f;
+        if (QString f = im_dvgw(QStringLiteral("haken"), QStringLiteral("fTestsystem"), {{QStringLiteral("an"), true}}); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("DVGW-Anmeldung"), 1000); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("143_gas_dvgw_angemeldet")); !f.isEmpty()) return f;
+        // The login is stored for the operator, the password not in clear.
+        const QString benutzerdatei = dvgw_ordner() + QStringLiteral("/DVGW_BN_%1.conf").arg(G::betreiber);
+        if (!QFileInfo::exists(benutzerdatei)) return QStringLiteral("keine Benutzerdatei %1").arg(benutzerdatei);
+        const QByteArray gespeichert = QByteArray::fromStdString(orvesta::test::lese_datei(benutzerdatei.toStdString()));
+        if (!gespeichert.contains("benutzerName;" + D::benutzer.toUtf8()) || gespeichert.contains(D::kennwort.toUtf8()))
+            return QStringLiteral("Benutzerdatei: %1").arg(QString::fromUtf8(gespeichert));
+
+        // The test server's certificate is trusted like the portal's.
+        if (QString f = muss(QStringLiteral("vertraue_zertifikat"), {{QStringLiteral("datei"), orvesta::test::gib_testzertifikat(true).zertifikat}});
+            !f.isEmpty())
+            return f;
+        QJsonObject pruefe = dvgw_dialog();
+        pruefe.insert(QStringLiteral("name"), QStringLiteral("Pruefe_Status"));
+        if (!befehl(QStringLiteral("lies"), pruefe).value(QStringLiteral("aktiv")).toBool())
+            return QStringLiteral("'Prüfe Status' gesperrt, obwohl die übrigen Teile gemeldet sind");
+        const int vorher = fportal->anfragen().size();
+        if (QString f = im_dvgw(QStringLiteral("klicke"), QStringLiteral("Pruefe_Status")); !f.isEmpty()) return f;
+        QJsonObject datum = dvgw_dialog();
+        datum.insert(QStringLiteral("name"), QStringLiteral("Datum_Status"));
+        const QString geprueft = warte_auf_text(datum, [](const QString& t) { return !t.isEmpty(); }, 30000);
+        if (QString f = bild(QStringLiteral("144_gas_dvgw_status_geprueft")); !f.isEmpty()) return f;
+        if (geprueft.isEmpty())
+            return QStringLiteral("kein Datum der Statusprüfung; Auftrag: %1; %2").arg(dvgw_jobtext(), ohne_meldung(QStringLiteral("Prüfe Status"), 0));
+        if (QString f = ohne_meldung(QStringLiteral("Prüfe Status"), 500); !f.isEmpty()) return f;
+
+        // The request as the portal received it: the operation of the year
+        // with the operator's login on the service's path.
+        const QList<orvesta::test::SHttpAnfrage> anfragen = fportal->anfragen().mid(vorher);
+        QStringList gesehen;
+        bool angemeldet = false;
+        for (const auto& a : anfragen) {
+            gesehen << QString::fromUtf8(a.methode + ' ' + a.pfad + ' ' + CDvgwPortal::operation(a));
+            angemeldet = angemeldet || (a.kopf.value("authorization") == CDvgwPortal::anmeldung() && a.pfad == D::soap_pfad.toUtf8() &&
+                                        CDvgwPortal::operation(a) == "PruefeErfassungsjahr" &&
+                                        a.rumpf.contains("<jahr>" + QByteArray::number(G::jahr) + "</jahr>"));
+        }
+        if (!angemeldet) return QStringLiteral("keine angemeldete Statusprüfung beim Portal: %1").arg(gesehen.join(QStringLiteral(" | ")));
+        QJsonObject freigabe = dvgw_dialog();
+        freigabe.insert(QStringLiteral("name"), QStringLiteral("Rufe_Freigabe"));
+        if (!befehl(QStringLiteral("lies"), freigabe).value(QStringLiteral("aktiv")).toBool())
+            return QStringLiteral("nach der Statusprüfung keine Freigabe angeboten");
+        const QByteArray status = QByteArray::fromStdString(orvesta::test::lese_datei((dvgw_ordner() + QLatin1Char('/') + D::statusdatei()).toStdString()));
+        if (!status.contains("DVGWDatum_Status;" + geprueft.toUtf8() + '\n'))
+            return QStringLiteral("Statusdatei ohne das Datum '%1': %2").arg(geprueft, QString::fromUtf8(status));
+        if (QString f = im_dvgw(QStringLiteral("klicke"), QStringLiteral("buttonOk")); !f.isEmpty()) return f;
+        return ohne_fenster(QStringLiteral("CGasDVGWKonvert"));
+    }
+
     QStringList fdisqual_zeile;  // the network's result row of the evaluation
     QProcess fserver;
     QProcess fprogramm;
     QString fserverausgabe;
     QString fsocket;
     orvesta::test::CFernsteuerungKlient fklient;
+    std::unique_ptr<CDvgwPortal> fportal;
+    quint16 fportalport = 0;
 };
 
 TEST(BenutzerjahrErwartung, AusDenDefinitionen)
@@ -2355,6 +2623,7 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("14 Gas: Datenabgleich, Netz und Störung wieder öffnen"), [this] { return gas_wieder_oeffnen(); }},
         {QStringLiteral("15 Gas: Seiten der Störung, Anrufer erfassen und wieder öffnen"), [this] { return gas_stoerungsseiten(); }},
         {QStringLiteral("16 Gas: Störungsliste und Netzauswertung"), [this] { return gas_auswertungen(); }},
+        {QStringLiteral("17 Gas: DVGW-Export und Statusprüfung"), [this] { return gas_dvgw_status(); }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();
     for (const auto& [name, lauf] : schritte) {
