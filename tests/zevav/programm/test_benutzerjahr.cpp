@@ -303,7 +303,9 @@ std::pair<QByteArray, QByteArray> austauschdateien()
 // missing thing seen. The next round removes an entry when its step passes.
 const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
-    static const std::map<QString, QString> liste{};
+    static const std::map<QString, QString> liste{
+        {QStringLiteral("18 Gas: DVGW-Bestandsmeldung"), QStringLiteral("'Melde Bestandsdaten Hausanschlüsse' ist noch nicht verfügbar")},
+    };
     return liste;
 }
 
@@ -2579,6 +2581,64 @@ protected:
         return ohne_fenster(QStringLiteral("CGasDVGWKonvert"));
     }
 
+    // The DVGW dialog opened again: it keeps the year, the operator and the
+    // login; "Melde Bestandsdaten Hausanschlüsse" sends the house-connection
+    // inventory of the year's net, the portal accepts it, the send date is
+    // shown and stored, and the status check of before no longer counts.
+    QString gas_dvgw_bestand()
+    {
+        using G = SGasJahresdaten;
+        using D = SDvgwJahr;
+        befehl(QStringLiteral("verwirf"));
+        if (QString f = gas_datentransfer(QStringLiteral("DVGW-Export")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(QStringLiteral("CDVGWKonvert")); !f.isEmpty()) return f;
+        for (const auto& [feld, wert] : {std::pair<QString, QString>{QStringLiteral("comboJahr"), QString::number(G::jahr)},
+                                         {QStringLiteral("comboBetrieb"), G::betreiber},
+                                         {QStringLiteral("fDVGWuser"), D::benutzer},
+                                         {QStringLiteral("edirDVGWtext"), dvgw_ordner()}})
+            if (const QString da = lies_text(dvgw_dialog(), feld); da != wert)
+                return QStringLiteral("DVGW-Dialog wieder geöffnet: %1 = '%2' statt '%3'").arg(feld, da, wert);
+        const int vorher = fportal->anfragen().size();
+        if (QString f = im_dvgw(QStringLiteral("klicke"), QStringLiteral("Sende_BestandHA")); !f.isEmpty()) return f;
+        QJsonObject datum = dvgw_dialog();
+        datum.insert(QStringLiteral("name"), QStringLiteral("Datum_BestandHA"));
+        const auto neu = [](const QString& t) { return !t.isEmpty() && t != D::frueher; };
+        const QString gesendet = warte_auf_text(datum, neu, 30000);
+        if (QString f = bild(QStringLiteral("145_gas_dvgw_bestand_hausanschluesse")); !f.isEmpty()) return f;
+        if (!neu(gesendet))
+            return QStringLiteral("Bestand Hausanschlüsse: Datum '%1'; Auftrag: %2; %3")
+                .arg(gesendet, dvgw_jobtext(), ohne_meldung(QStringLiteral("Melde Bestandsdaten"), 0));
+        if (QString f = ohne_meldung(QStringLiteral("Melde Bestandsdaten"), 500); !f.isEmpty()) return f;
+
+        // The portal got the year's inventory of the operator, logged in.
+        QStringList gesehen;
+        bool angenommen = false;
+        for (const auto& a : fportal->anfragen().mid(vorher)) {
+            gesehen << QString::fromUtf8(a.methode + ' ' + a.pfad + ' ' + CDvgwPortal::operation(a));
+            angenommen = angenommen || (a.kopf.value("authorization") == CDvgwPortal::anmeldung() &&
+                                        CDvgwPortal::operation(a) == "MeldeBestandHALE5bar" &&
+                                        a.rumpf.contains("<BHA_JAHR>" + QByteArray::number(G::jahr) + "</BHA_JAHR>") &&
+                                        a.rumpf.contains("<BHA_SUS_CORPID>" + D::benutzer.toUtf8() + "</BHA_SUS_CORPID>"));
+            if (CDvgwPortal::operation(a) == "MeldeBestandHALE5bar") fbestand_rumpf = a.rumpf;
+        }
+        if (!angenommen)
+            return QStringLiteral("keine angemeldete Bestandsmeldung beim Portal: %1; %2")
+                .arg(gesehen.join(QStringLiteral(" | ")), QString::fromUtf8(fbestand_rumpf));
+        // A new send wants a new status check before the release.
+        if (const QString status = lies_text(dvgw_dialog(), QStringLiteral("Datum_Status")); !status.isEmpty())
+            return QStringLiteral("nach der Bestandsmeldung gilt die Statusprüfung '%1' noch").arg(status);
+        QJsonObject freigabe = dvgw_dialog();
+        freigabe.insert(QStringLiteral("name"), QStringLiteral("Rufe_Freigabe"));
+        if (befehl(QStringLiteral("lies"), freigabe).value(QStringLiteral("aktiv")).toBool())
+            return QStringLiteral("nach der Bestandsmeldung bleibt die Freigabe angeboten");
+        const QByteArray status = QByteArray::fromStdString(orvesta::test::lese_datei((dvgw_ordner() + QLatin1Char('/') + D::statusdatei()).toStdString()));
+        if (!status.contains("DVGWDatum_Bestand_HA;" + gesendet.toUtf8() + '\n') || !status.contains("DVGWDatum_Status;\n"))
+            return QStringLiteral("Statusdatei nach der Bestandsmeldung: %1").arg(QString::fromUtf8(status));
+        if (QString f = im_dvgw(QStringLiteral("klicke"), QStringLiteral("buttonOk")); !f.isEmpty()) return f;
+        return ohne_fenster(QStringLiteral("CGasDVGWKonvert"));
+    }
+
+    QByteArray fbestand_rumpf;  // the inventory request the portal received
     QStringList fdisqual_zeile;  // the network's result row of the evaluation
     QProcess fserver;
     QProcess fprogramm;
@@ -2624,6 +2684,7 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("15 Gas: Seiten der Störung, Anrufer erfassen und wieder öffnen"), [this] { return gas_stoerungsseiten(); }},
         {QStringLiteral("16 Gas: Störungsliste und Netzauswertung"), [this] { return gas_auswertungen(); }},
         {QStringLiteral("17 Gas: DVGW-Export und Statusprüfung"), [this] { return gas_dvgw_status(); }},
+        {QStringLiteral("18 Gas: DVGW-Bestandsmeldung"), [this] { return gas_dvgw_bestand(); }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();
     for (const auto& [name, lauf] : schritte) {
