@@ -136,6 +136,14 @@ struct SDvgwJahr {
     }
 };
 
+// The year's gas report to the BNetzA: the output folder's name and the
+// BNetzA numbers of the operator and of the net area.
+struct SBnaJahr {
+    static inline const QString ordner = QStringLiteral("bna_ausgabe");
+    static inline const QString betriebsnummer = QStringLiteral("12000012");
+    static inline const QString netzbereich = QStringLiteral("1");
+};
+
 // The DVGW portal of the year: the loopback HTTPS test server on a thread
 // of its own (the remote control's client blocks the test's thread). It asks
 // for the Basic login of the operator and accepts every operation then.
@@ -305,6 +313,7 @@ const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
     static const std::map<QString, QString> liste{
         {QStringLiteral("18 Gas: DVGW-Bestandsmeldung"), QStringLiteral("'Melde Bestandsdaten Hausanschlüsse' ist noch nicht verfügbar")},
+        {QStringLiteral("19 Gas: BNetzA-Export"), QStringLiteral("'BNetzA-Export' öffnet noch keinen Dialog")},
     };
     return liste;
 }
@@ -1704,19 +1713,25 @@ protected:
                                QStringLiteral("CGasKomponentenbaum"));
     }
 
-    // "Datei/Datenabgleich" reads the gas database in again; the net and the
-    // fault, reopened from the data tree, show what was typed.
-    QString gas_wieder_oeffnen()
+    // "Datei/Datenabgleich": the gas database read in again, no dialog left.
+    QString gas_datenabgleich()
     {
-        using G = SGasJahresdaten;
         if (QString f = menue(QStringLiteral("Datei/Datenabgleich")); !f.isEmpty()) return f;
         if (QString f = ohne_meldung(QStringLiteral("Datenabgleich")); !f.isEmpty()) return f;
         const QJsonObject frei = fklient.warte(
             {{QStringLiteral("befehl"), QStringLiteral("fenster")}},
             [](const QJsonObject& a) { return a.value(QStringLiteral("modal")).toString().isEmpty(); }, 20000);
-        if (!frei.value(QStringLiteral("modal")).toString().isEmpty()) {
+        if (!frei.value(QStringLiteral("modal")).toString().isEmpty())
             return QStringLiteral("nach dem Datenabgleich bleibt %1 offen").arg(frei.value(QStringLiteral("modal")).toString());
-        }
+        return QString();
+    }
+
+    // "Datei/Datenabgleich" reads the gas database in again; the net and the
+    // fault, reopened from the data tree, show what was typed.
+    QString gas_wieder_oeffnen()
+    {
+        using G = SGasJahresdaten;
+        if (QString f = gas_datenabgleich(); !f.isEmpty()) return f;
 
         if (QString f = gas_oeffne_aus_baum(QStringLiteral("Netze"), G::netznummer); !f.isEmpty()) return f;
         if (QString f = warte_auf_element(gas_netzform()); !f.isEmpty()) return f;
@@ -2485,18 +2500,29 @@ protected:
 
     // The gas module's data-transfer command; the module adds it to
     // "Datei/Datentransfer" only when it starts on a connected database, so
-    // the user, who set the database up in this run, restarts the program.
+    // the user, who set the database up in this run, restarts the program
+    // (which starts in the gas sector again, its data read in by the user
+    // with "Datei/Datenabgleich").
+    // (The entry by the beginning of its text: "BNetzA-Export (§52 EnWG)".)
     QString gas_datentransfer(const QString& eintrag)
     {
-        const QString pfad = QStringLiteral("Datei/Datentransfer/") + eintrag;
-        QStringList pfade;
-        for (const QJsonValue& e : befehl(QStringLiteral("menues")).value(QStringLiteral("eintraege")).toArray()) pfade << e.toString();
-        if (!pfade.contains(pfad)) {
+        const auto finde = [this, &eintrag] {
+            for (const QJsonValue& e : befehl(QStringLiteral("menues")).value(QStringLiteral("eintraege")).toArray())
+                if (e.toString().startsWith(QStringLiteral("Datei/Datentransfer/") + eintrag) && !e.toString().endsWith(QLatin1String(" (gesperrt)")))
+                    return e.toString();
+            return QString();
+        };
+        QString pfad = finde();
+        if (pfad.isEmpty()) {
             if (QString f = neustart(QStringLiteral("140_neustart")); !f.isEmpty()) return QStringLiteral("Neustart: ") + f;
-            if (QString f = menue(pfad); !f.isEmpty()) return f;
-        } else if (QString f = menue(pfad); !f.isEmpty()) {
-            return f;
+            // The module's menus come with its start after the login.
+            QElapsedTimer uhr;
+            uhr.start();
+            while ((pfad = finde()).isEmpty() && uhr.elapsed() < 60000) QThread::msleep(200);
+            if (pfad.isEmpty()) return QStringLiteral("kein Eintrag 'Datei/Datentransfer/%1' nach dem Neustart").arg(eintrag);
+            if (QString f = gas_datenabgleich(); !f.isEmpty()) return QStringLiteral("Neustart: ") + f;
         }
+        if (QString f = menue(pfad); !f.isEmpty()) return f;
         return ohne_meldung(eintrag, 1500);
     }
 
@@ -2638,6 +2664,80 @@ protected:
         return ohne_fenster(QStringLiteral("CGasDVGWKonvert"));
     }
 
+    // The year's net gets its BNetzA numbers in its form (operator
+    // 12000012, net area 1); "Datei/Datentransfer/BNetzA-Export" opens the
+    // BNetzA dialog: the output folder from its folder dialog, year,
+    // operator and net area of the net; "Konvertieren in BNetzA Format"
+    // writes the report files of the selection into the folder, the net
+    // file with the year's net, the fault file with its fault.
+    QString gas_bna_export()
+    {
+        using G = SGasJahresdaten;
+        using B = SBnaJahr;
+        befehl(QStringLiteral("verwirf"));
+        if (QString f = gas_oeffne_aus_baum(QStringLiteral("Netze"), G::netznummer); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(gas_netzform()); !f.isEmpty()) return f;
+        if (!befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("fschreiberCheck")}})
+                 .value(QStringLiteral("haken"))
+                 .toBool())
+            if (QString f = schreibberechtigung(true); !f.isEmpty()) return f;
+        for (const auto& [feld, wert] : {std::pair<QString, QString>{QStringLiteral("fBNAnameEVUEdit"), B::betriebsnummer},
+                                         {QStringLiteral("fBNAnameNetzEdit"), B::netzbereich}})
+            if (QString f = im_hauptfenster(QStringLiteral("setze_text"), feld, wert); !f.isEmpty()) return f;
+        if (QString f = bild_von(gas_netzform(), QStringLiteral("146_gas_netz_bnetza_nummern")); !f.isEmpty()) return f;
+        if (QString f = schreibberechtigung(false); !f.isEmpty()) return f;
+        if (QString f = schliesse_formular(gas_netzform()); !f.isEmpty()) return f;
+
+        const QString dialog = QStringLiteral("CBNAKonvert");
+        const QString ordner = fverz.qpfad(B::ordner);
+        if (!QDir().mkpath(ordner)) return QStringLiteral("kein Ordner %1").arg(ordner);
+        if (QString f = gas_datentransfer(QStringLiteral("BNetzA-Export")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("147_gas_bnetza_export")); !f.isEmpty()) return f;
+        if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("dirBNApushButton")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(QStringLiteral("QFileDialog"), 20000); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("dateiwahl"), {{QStringLiteral("datei"), ordner}}); !f.isEmpty()) return f;
+        if (const QString da = warte_auf_text({{QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("edirBNAtext")}},
+                                              [&ordner](const QString& t) { return t == ordner; }, 20000);
+            da != ordner)
+            return QStringLiteral("BNetzA-Ausgabeordner '%1' statt '%2'; %3").arg(da, ordner, ohne_meldung(QStringLiteral("Ordnerwahl"), 0));
+        for (const auto& [feld, wert] : {std::pair<QString, QString>{QStringLiteral("comboJahr"), QString::number(G::jahr)},
+                                         {QStringLiteral("comboBetrieb"), B::betriebsnummer},
+                                         {QStringLiteral("comboNetzNummer"), B::netzbereich}})
+            if (QString f = im_dialog(dialog, QStringLiteral("waehle"), feld, {{QStringLiteral("text"), wert}}); !f.isEmpty()) return f;
+        if (QString f = warte_auf_zeile({{QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("fnetztabelle")}}, G::netznummer,
+                                        QStringLiteral("148_gas_bnetza_auswahl"), QStringLiteral("BNetzA-Auswahl ohne das Netz des Jahres"));
+            !f.isEmpty())
+            return f;
+
+        if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("fBNA_XML")); !f.isEmpty()) return f;
+        const QString basis = ordner + QStringLiteral("/GAS_%1_%2_%3").arg(G::jahr).arg(B::betriebsnummer, B::netzbereich);
+        const QString netzdatei = basis + QStringLiteral("_netz.xml");
+        const QString stoerungsdatei = basis + QStringLiteral("_stoerungen.xml");
+        // The conversion's progress dialog closes by itself when it went without errors.
+        const QJsonObject frei = fklient.warte(
+            {{QStringLiteral("befehl"), QStringLiteral("fenster")}},
+            [&](const QJsonObject& a) {
+                return a.value(QStringLiteral("modal")).toString().isEmpty() && QFileInfo::exists(netzdatei) && QFileInfo::exists(stoerungsdatei);
+            },
+            60000);
+        if (QString f = bild(QStringLiteral("149_gas_bnetza_konvertiert")); !f.isEmpty()) return f;
+        if (const QString modal = frei.value(QStringLiteral("modal")).toString(); !modal.isEmpty()) {
+            const QString text = befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), modal}, {QStringLiteral("klasse"), QStringLiteral("QTextEdit")}})
+                                     .value(QStringLiteral("text"))
+                                     .toString();
+            return QStringLiteral("Konvertierung: %1 bleibt offen: %2; %3").arg(modal, text, ohne_meldung(QStringLiteral("Konvertierung"), 0));
+        }
+        if (QString f = ohne_meldung(QStringLiteral("Konvertierung"), 500); !f.isEmpty()) return f;
+        for (const auto& [datei, inhalt] : {std::pair<QString, QString>{netzdatei, G::netznummer}, {stoerungsdatei, G::stoerungsnummer}}) {
+            if (!QFileInfo::exists(datei)) return QStringLiteral("keine Berichtsdatei %1").arg(datei);
+            const QString text = QString::fromStdString(orvesta::test::lese_datei(datei.toStdString()));
+            if (!text.contains(inhalt)) return QStringLiteral("%1 ohne '%2': %3").arg(QFileInfo(datei).fileName(), inhalt, text.left(2000));
+        }
+        if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("buttonOk")); !f.isEmpty()) return f;
+        return ohne_fenster(QStringLiteral("CGasBNAKonvert"));
+    }
+
     QByteArray fbestand_rumpf;  // the inventory request the portal received
     QStringList fdisqual_zeile;  // the network's result row of the evaluation
     QProcess fserver;
@@ -2685,6 +2785,7 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("16 Gas: Störungsliste und Netzauswertung"), [this] { return gas_auswertungen(); }},
         {QStringLiteral("17 Gas: DVGW-Export und Statusprüfung"), [this] { return gas_dvgw_status(); }},
         {QStringLiteral("18 Gas: DVGW-Bestandsmeldung"), [this] { return gas_dvgw_bestand(); }},
+        {QStringLiteral("19 Gas: BNetzA-Export"), [this] { return gas_bna_export(); }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();
     for (const auto& [name, lauf] : schritte) {
