@@ -60,8 +60,9 @@ public:
     void melde_ereignis_hausanschluss(CGasStoerung* stoerung) { sende_ereignis_hausanschluss(stoerung); }
     void melde_ereignis_kundenanlage(CGasStoerung* stoerung) { sende_ereignis_kundenanlage(stoerung); }
     void melde_ereignis_gastechnische_anlage(CGasStoerung* stoerung) { sende_ereignis_gastechnische_anlage(stoerung); }
-    // Read-back page of the kind (0..8, printable 26..28) for the fault (may be null).
-    void lese_dvgw_daten(int art, CGasStoerung* stoerung);
+    // Read-back page of the kind (0..8, printable 26..28) for the fault (may
+    // be null); true when a page was shown.
+    bool lese_dvgw_daten(int art, CGasStoerung* stoerung);
     // Event list of the kind (0 house connections, 1 customer, 2 gas installations).
     void lese_ereignisse(int art);
     // The portal's PDF of the fault's event; gefunden tells whether one came.

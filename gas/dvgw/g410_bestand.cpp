@@ -43,7 +43,10 @@ Bestand& summiere(Bestand& bestand, int jahr, const CQString& betriebsnummer, Ni
             !nimmt(schluessel.gib_druckstufe()))
             continue;
         CQString meldungen;
-        if (plausi_dvgw_netz(*netz, meldungen)) return bestand;
+        if (plausi_dvgw_netz(*netz, meldungen)) {
+            bestand.fnetzfehler = true;
+            return bestand;
+        }
         addiere_netz(bestand, *netz, schluessel.gib_druckstufe());
         ++bestand.fanzahl_netze;
     }

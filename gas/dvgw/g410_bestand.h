@@ -14,7 +14,7 @@
 // A record with fdvgw_fehler set must not be sent. That is also so when no
 // net of the year and operator was found (fanzahl_netze 0): a report of
 // zeros would overwrite the operator's inventory at the DVGW. The sender
-// tells the two cases apart by fanzahl_netze.
+// tells the two cases apart by fnetzfehler.
 //
 // GUI thread; the nets in memory are read without a lock.
 #pragma once
@@ -67,6 +67,8 @@ struct BestandHA {
     double BHA_BJ_2020_2029 = 0;
     // Nets summed.
     int32_t fanzahl_netze = 0;
+    // A net broke a DVGW rule (also when it was the first one).
+    bool fnetzfehler = false;
 };
 
 // Pipelines up to 16 bar: nets of every pressure stage but 5.
@@ -114,6 +116,8 @@ struct BestandDsoLe16bar {
     double DSO_BJ_2010_2019 = 0;
     double DSO_BJ_2020_2029 = 0;
     int32_t fanzahl_netze = 0;
+    // A net broke a DVGW rule (also when it was the first one).
+    bool fnetzfehler = false;
 };
 
 // Pipelines above 16 bar: nets of pressure stage 5.
@@ -158,6 +162,8 @@ struct BestandDsoGt16bar {
     double DSOGT16_BJ_2010_2019 = 0;
     double DSOGT16_BJ_2020_2029 = 0;
     int32_t fanzahl_netze = 0;
+    // A net broke a DVGW rule (also when it was the first one).
+    bool fnetzfehler = false;
 };
 
 // Gas technical installations: nets of every pressure stage.
@@ -210,6 +216,8 @@ struct BestandGasTechnischeAnlagen {
     int32_t BGA_BIO_KE_LUFT = 0;
     int32_t BGA_BIO_KE_SONSTIGES = 0;
     int32_t fanzahl_netze = 0;
+    // A net broke a DVGW rule (also when it was the first one).
+    bool fnetzfehler = false;
 };
 
 // The senders' names of the records.

@@ -51,7 +51,13 @@ CQStringSteuer& gib_sv_testkonto_firmen_id()
     return *variable;
 }
 
-QString dekodiere(const QByteArray& inhalt)
+QString dekodiere(const QByteArray& inhalt) { return dekodiere_dvgw_text(inhalt); }
+
+QString tr_dvgw(const char* text) { return QCoreApplication::translate("CGasDVGWKonvert", text); }
+
+}  // namespace
+
+QString dekodiere_dvgw_text(const QByteArray& inhalt)
 {
     QTextCodec* utf8 = QTextCodec::codecForName("UTF-8");
     QTextCodec::ConverterState zustand;
@@ -60,10 +66,6 @@ QString dekodiere(const QByteArray& inhalt)
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     return text;
 }
-
-QString tr_dvgw(const char* text) { return QCoreApplication::translate("CGasDVGWKonvert", text); }
-
-}  // namespace
 
 const QStringList& gib_dvgw_statusschluessel()
 {

@@ -27,6 +27,9 @@ extern CQString dvgw_firmen_id;
 extern bool dvgw_verbose;
 extern bool dvgw_testsystem;
 
+// A file's text: UTF-8, else Latin-1; a leading byte-order mark dropped.
+QString dekodiere_dvgw_text(const QByteArray& inhalt);
+
 // The nine status keys in file order.
 const QStringList& gib_dvgw_statusschluessel();
 

@@ -19,6 +19,7 @@
 #include "tests/support/testhilfen.h"
 
 #include "foundation/core/sessionvars.h"
+#include "foundation/core/fangen.h"
 #include "foundation/gui/ccmessagebox.h"
 #include "foundation/shell/cqexceldatei.h"
 
@@ -200,6 +201,10 @@ protected:
     {
         GasAbfrageTest::SetUp();
         if (HasFatalFailure() || IsSkipped()) return;
+        // The import's messages go to the log whichever shell services
+        // earlier tests of the binary installed.
+        fshell = &gib_shell_dienste();
+        setze_shell_dienste(nullptr);
         fmodus = CSessionVars::gib_instanz().gib_modus();
         CSessionVars::gib_instanz().setze_modus_wert(2);
         frechte = setze_rechte_anfragen(std::make_shared<CGasAlleRechte>());
@@ -222,8 +227,10 @@ protected:
         setze_gas_datenbank_zugriff(fzugriff_vorher);
         setze_rechte_anfragen(frechte);
         CSessionVars::gib_instanz().setze_modus_wert(fmodus);
+        if (fshell) setze_shell_dienste(fshell);
         GasAbfrageTest::TearDown();
     }
+    CShellDienste* fshell = nullptr;
 
     // A workbook of the sheets given, with their cells.
     QString mappe(const char* name, const std::map<QString, std::map<Z, QVariant>>& zellen, bool mit_berichten = true)

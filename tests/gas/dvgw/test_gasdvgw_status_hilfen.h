@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace orvesta::test {
@@ -62,6 +63,19 @@ private:
     QTemporaryDir fordner;
 };
 
+// A program that writes its first argument into the file ziel (a stand-in
+// for the browser or the PDF viewer); its path.
+inline QString schreibe_aufzeichner(const QString& ordner, const QString& name, const QString& ziel)
+{
+    const QString programm = ordner + QLatin1Char('/') + name;
+    QFile datei(programm);
+    if (!datei.open(QIODevice::WriteOnly)) return QString();
+    datei.write("#!/bin/sh\nprintf '%s' \"$1\" > \"" + ziel.toUtf8() + "\"\n");
+    datei.close();
+    datei.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return programm;
+}
+
 // Answers the next modal message box (or any modal dialog) by closing it and
 // keeps its text.
 class CModalAntwort {
@@ -83,6 +97,30 @@ public:
 private:
     QTimer fzeitgeber;
     QStringList ftexte;
+};
+
+// Hands each modal window of the class to the step, then closes it; stops
+// when it goes out of scope.
+template <class TFenster>
+class CFensterFaenger {
+public:
+    explicit CFensterFaenger(std::function<void(TFenster&)> schritt)
+    {
+        fzeitgeber.setInterval(20);
+        QObject::connect(&fzeitgeber, &QTimer::timeout, [this, schritt] {
+            auto* f = qobject_cast<TFenster*>(QApplication::activeModalWidget());
+            if (!f) return;
+            ++fanzahl;
+            schritt(*f);
+            f->close();
+        });
+        fzeitgeber.start();
+    }
+    int anzahl() const { return fanzahl; }
+
+private:
+    QTimer fzeitgeber;
+    int fanzahl = 0;
 };
 
 }  // namespace orvesta::test

@@ -34,18 +34,6 @@ const QByteArray kFehler =
     "<soap:Fault><faultcode>soap:Server</faultcode><faultstring>Kein Zugriff</faultstring></soap:Fault>"
     "</soap:Body></soap:Envelope>";
 
-// A browser program that writes its argument into a file.
-QString schreibe_browser(const QString& ordner, const QString& ziel)
-{
-    const QString programm = ordner + QStringLiteral("/browser.sh");
-    QFile datei(programm);
-    if (!datei.open(QIODevice::WriteOnly)) return QString();
-    datei.write("#!/bin/sh\nprintf '%s' \"$1\" > \"" + ziel.toUtf8() + "\"\n");
-    datei.close();
-    datei.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    return programm;
-}
-
 struct SPruefFall {
     const char* name;
     int status;
@@ -129,7 +117,7 @@ TEST(DvgwFreigabe, TheMessageComesFirstThenThePortalPageOfTheYear)
     const QString ziel = ordner.pfad(QStringLiteral("geoeffnet.txt"));
     CQStringSteuer* browser = &dvgw_variable("/Privat/surfPane");
     const CQString vorher = browser->gib_qwert();
-    browser->setze_qwert(CQString(schreibe_browser(ordner.pfad(), ziel)));
+    browser->setze_qwert(CQString(schreibe_aufzeichner(ordner.pfad(), QStringLiteral("browser.sh"), ziel)));
     {
         CModalAntwort antwort;
         d.Rufe_Freigabe_slot();
