@@ -110,6 +110,7 @@ struct SGasJahresdaten {
     static inline const QString netzname = QStringLiteral("Jahresnetz Gas");
     static inline const QString letztverbraucher = QStringLiteral("4200");
     static inline const QString hausanschluesse = QStringLiteral("310");
+    static inline const QString nenndruck = QStringLiteral("0.022");  // bar
     static inline const QString stoerungsnummer = QStringLiteral("GS0001");
     static inline const QString bemerkung = QStringLiteral("Gasgeruch am Hausanschluss gemeldet");
     static inline const QString anrufer = QStringLiteral("Erika Muster");
@@ -312,7 +313,6 @@ std::pair<QByteArray, QByteArray> austauschdateien()
 const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
     static const std::map<QString, QString> liste{
-        {QStringLiteral("18 Gas: DVGW-Bestandsmeldung"), QStringLiteral("'Melde Bestandsdaten Hausanschlüsse' ist noch nicht verfügbar")},
         {QStringLiteral("19 Gas: BNetzA-Export"), QStringLiteral("'BNetzA-Export' öffnet noch keinen Dialog")},
     };
     return liste;
@@ -2607,15 +2607,29 @@ protected:
         return ohne_fenster(QStringLiteral("CGasDVGWKonvert"));
     }
 
-    // The DVGW dialog opened again: it keeps the year, the operator and the
-    // login; "Melde Bestandsdaten Hausanschlüsse" sends the house-connection
-    // inventory of the year's net, the portal accepts it, the send date is
-    // shown and stored, and the status check of before no longer counts.
+    // The year's net gets its rated pressure (the DVGW wants it of every net
+    // before an inventory goes out). The DVGW dialog opened again keeps the
+    // year, the operator and the login; "Melde Bestandsdaten Hausanschlüsse"
+    // sends the house-connection inventory of the year's net, the portal
+    // accepts it, the send date is shown and stored, and the status check
+    // of before no longer counts.
     QString gas_dvgw_bestand()
     {
         using G = SGasJahresdaten;
         using D = SDvgwJahr;
         befehl(QStringLiteral("verwirf"));
+        if (QString f = gas_oeffne_aus_baum(QStringLiteral("Netze"), G::netznummer); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(gas_netzform()); !f.isEmpty()) return f;
+        if (!befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("fschreiberCheck")}})
+                 .value(QStringLiteral("haken"))
+                 .toBool())
+            if (QString f = schreibberechtigung(true); !f.isEmpty()) return f;
+        if (QString f = gas_reiter(QStringLiteral("Allgemein")); !f.isEmpty()) return f;
+        if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("fdruckEdit"), G::nenndruck); !f.isEmpty()) return f;
+        if (QString f = bild_von(gas_netzform(), QStringLiteral("145_gas_netz_nenndruck")); !f.isEmpty()) return f;
+        if (QString f = schreibberechtigung(false); !f.isEmpty()) return f;
+        if (QString f = schliesse_formular(gas_netzform()); !f.isEmpty()) return f;
+
         if (QString f = gas_datentransfer(QStringLiteral("DVGW-Export")); !f.isEmpty()) return f;
         if (QString f = warte_auf_fenster(QStringLiteral("CDVGWKonvert")); !f.isEmpty()) return f;
         for (const auto& [feld, wert] : {std::pair<QString, QString>{QStringLiteral("comboJahr"), QString::number(G::jahr)},
@@ -2630,7 +2644,7 @@ protected:
         datum.insert(QStringLiteral("name"), QStringLiteral("Datum_BestandHA"));
         const auto neu = [](const QString& t) { return !t.isEmpty() && t != D::frueher; };
         const QString gesendet = warte_auf_text(datum, neu, 30000);
-        if (QString f = bild(QStringLiteral("145_gas_dvgw_bestand_hausanschluesse")); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("146_gas_dvgw_bestand_hausanschluesse")); !f.isEmpty()) return f;
         if (!neu(gesendet))
             return QStringLiteral("Bestand Hausanschlüsse: Datum '%1'; Auftrag: %2; %3")
                 .arg(gesendet, dvgw_jobtext(), ohne_meldung(QStringLiteral("Melde Bestandsdaten"), 0));
@@ -2684,7 +2698,7 @@ protected:
         for (const auto& [feld, wert] : {std::pair<QString, QString>{QStringLiteral("fBNAnameEVUEdit"), B::betriebsnummer},
                                          {QStringLiteral("fBNAnameNetzEdit"), B::netzbereich}})
             if (QString f = im_hauptfenster(QStringLiteral("setze_text"), feld, wert); !f.isEmpty()) return f;
-        if (QString f = bild_von(gas_netzform(), QStringLiteral("146_gas_netz_bnetza_nummern")); !f.isEmpty()) return f;
+        if (QString f = bild_von(gas_netzform(), QStringLiteral("147_gas_netz_bnetza_nummern")); !f.isEmpty()) return f;
         if (QString f = schreibberechtigung(false); !f.isEmpty()) return f;
         if (QString f = schliesse_formular(gas_netzform()); !f.isEmpty()) return f;
 
@@ -2693,7 +2707,7 @@ protected:
         if (!QDir().mkpath(ordner)) return QStringLiteral("kein Ordner %1").arg(ordner);
         if (QString f = gas_datentransfer(QStringLiteral("BNetzA-Export")); !f.isEmpty()) return f;
         if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
-        if (QString f = bild(QStringLiteral("147_gas_bnetza_export")); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("148_gas_bnetza_export")); !f.isEmpty()) return f;
         if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("dirBNApushButton")); !f.isEmpty()) return f;
         if (QString f = warte_auf_fenster(QStringLiteral("QFileDialog"), 20000); !f.isEmpty()) return f;
         if (QString f = muss(QStringLiteral("dateiwahl"), {{QStringLiteral("datei"), ordner}}); !f.isEmpty()) return f;
@@ -2706,7 +2720,7 @@ protected:
                                          {QStringLiteral("comboNetzNummer"), B::netzbereich}})
             if (QString f = im_dialog(dialog, QStringLiteral("waehle"), feld, {{QStringLiteral("text"), wert}}); !f.isEmpty()) return f;
         if (QString f = warte_auf_zeile({{QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("fnetztabelle")}}, G::netznummer,
-                                        QStringLiteral("148_gas_bnetza_auswahl"), QStringLiteral("BNetzA-Auswahl ohne das Netz des Jahres"));
+                                        QStringLiteral("149_gas_bnetza_auswahl"), QStringLiteral("BNetzA-Auswahl ohne das Netz des Jahres"));
             !f.isEmpty())
             return f;
 
@@ -2721,7 +2735,7 @@ protected:
                 return a.value(QStringLiteral("modal")).toString().isEmpty() && QFileInfo::exists(netzdatei) && QFileInfo::exists(stoerungsdatei);
             },
             60000);
-        if (QString f = bild(QStringLiteral("149_gas_bnetza_konvertiert")); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("150_gas_bnetza_konvertiert")); !f.isEmpty()) return f;
         if (const QString modal = frei.value(QStringLiteral("modal")).toString(); !modal.isEmpty()) {
             const QString text = befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), modal}, {QStringLiteral("klasse"), QStringLiteral("QTextEdit")}})
                                      .value(QStringLiteral("text"))
