@@ -25,9 +25,10 @@ public:
     // Outcome of the last job.
     static bool war_abgebrochen();
     static bool hatte_fehler();
+    // Wipes the login of the running job.
+    static void vergiss_zugang();
 
 private:
-    static void vergiss_zugang();
 
     bool fausfuehrlich;
     bool ftestsystem;

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
@@ -422,4 +423,13 @@ CGasDVGWKonvert* gib_gas_dvgw_dialog()
     static QPointer<CGasDVGWKonvert> dialog;
     if (!dialog) dialog = new CGasDVGWKonvert(gib_hauptwidget(), CQString("CDVGWKonvert"), false, Qt::WindowFlags());
     return dialog;
+}
+
+void melde_dvgw_nicht_verfuegbar(QWidget* eltern, const QString& funktion)
+{
+    const QString text =
+        QCoreApplication::translate("CGasDVGWKonvert", "Die Funktion '%1' ist in dieser Version nicht verfügbar.")
+            .arg(funktion);
+    CQCat::gib_instanz()->warn(CQString(text));
+    QMessageBox::information(eltern, gib_programmname(), text, QMessageBox::Ok);
 }

@@ -38,6 +38,8 @@ public:
         ftexte.clear();
         ftitel.clear();
     }
+    // The button to press from now on (by its text).
+    void setze_knopf(const QString& text) { fknopf = text; }
     const QStringList& texte() const { return ftexte; }
     const QStringList& titel() const { return ftitel; }
 

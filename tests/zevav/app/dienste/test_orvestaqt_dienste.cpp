@@ -748,6 +748,7 @@ std::vector<SDienst> globale_haken()
         {"gas/evaluations/cgasawinterface.h", "FGasAutoAuswertung", [] { return static_cast<bool>(gib_gas_auto_auswertung()); }},
         {"gas/gas_formular_dienste.h", "FGasBefehl(auswertungen)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::auswertungen)); }},
         {"gas/gas_formular_dienste.h", "FGasBefehl(dvgw_export)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::dvgw_export)); }},
+        {"gas/gas_formular_dienste.h", "FGasBefehl(bna_export)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::bna_export)); }},
     };
 }
 
