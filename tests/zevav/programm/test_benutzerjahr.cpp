@@ -143,6 +143,7 @@ struct SBnaJahr {
     static inline const QString ordner = QStringLiteral("bna_ausgabe");
     static inline const QString betriebsnummer = QStringLiteral("12000012");
     static inline const QString netzbereich = QStringLiteral("1");
+    static inline const QString massnahmen = QStringLiteral("Keine besonderen Maßnahmen im Berichtsjahr");
 };
 
 // The DVGW portal of the year: the loopback HTTPS test server on a thread
@@ -313,7 +314,8 @@ std::pair<QByteArray, QByteArray> austauschdateien()
 const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
     static const std::map<QString, QString> liste{
-        {QStringLiteral("19 Gas: BNetzA-Export"), QStringLiteral("'BNetzA-Export' öffnet noch keinen Dialog")},
+        {QStringLiteral("19b Gas: BNetzA-Konvertierung"),
+         QStringLiteral("die Vorlage bna_export/bna_gas_TransEinmalig.xml fehlt in der Installation")},
     };
     return liste;
 }
@@ -2681,9 +2683,9 @@ protected:
     // The year's net gets its BNetzA numbers in its form (operator
     // 12000012, net area 1); "Datei/Datentransfer/BNetzA-Export" opens the
     // BNetzA dialog: the output folder from its folder dialog, year,
-    // operator and net area of the net; "Konvertieren in BNetzA Format"
-    // writes the report files of the selection into the folder, the net
-    // file with the year's net, the fault file with its fault.
+    // operator and net area of the net, which the dialog lists; the report's
+    // additional data are written into the folder, and the conversion is
+    // offered then.
     QString gas_bna_export()
     {
         using G = SGasJahresdaten;
@@ -2723,7 +2725,49 @@ protected:
                                         QStringLiteral("149_gas_bnetza_auswahl"), QStringLiteral("BNetzA-Auswahl ohne das Netz des Jahres"));
             !f.isEmpty())
             return f;
+        // The additional data of the report: the measures, the contact.
+        const QString zusatz = QStringLiteral("GasBNAZusatzdaten");
+        if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("button_BNAZusatz")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(zusatz); !f.isEmpty()) return f;
+        for (const auto& [feld, wert] : {std::pair<QString, QString>{QStringLiteral("eBNAMassnahmen"), B::massnahmen},
+                                         {QStringLiteral("eAnsprechparner"), G::anrufer},
+                                         {QStringLiteral("eKontakt"), G::telefon}})
+            if (QString f = im_dialog(zusatz, QStringLiteral("setze_text"), feld, {{QStringLiteral("text"), wert}}); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("150_gas_bnetza_zusatzdaten")); !f.isEmpty()) return f;
+        if (QString f = im_dialog(zusatz, QStringLiteral("klicke"), QStringLiteral("buttonOk")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("BNetzA Zusatzdaten"), 1000); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(QStringLiteral("CGasBNAZusatzdaten")); !f.isEmpty()) return f;
+        const QString basis = ordner + QStringLiteral("/GAS_%1_%2_%3").arg(G::jahr).arg(B::betriebsnummer, B::netzbereich);
+        const QString gespeichert = QString::fromStdString(orvesta::test::lese_datei((basis + QStringLiteral("_zusatz.xml")).toStdString()));
+        if (!gespeichert.contains(B::massnahmen) || !gespeichert.contains(G::anrufer))
+            return QStringLiteral("Zusatzdaten nicht gespeichert: %1").arg(gespeichert);
+        QJsonObject konvertieren{{QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("fBNA_XML")}};
+        konvertieren.insert(QStringLiteral("befehl"), QStringLiteral("lies"));
+        if (!fklient.warte(konvertieren, [](const QJsonObject& a) { return a.value(QStringLiteral("aktiv")).toBool(); }, 5000)
+                 .value(QStringLiteral("aktiv"))
+                 .toBool())
+            return QStringLiteral("nach den Zusatzdaten keine Konvertierung angeboten");
+        if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("buttonOk")); !f.isEmpty()) return f;
+        return ohne_fenster(QStringLiteral("CGasBNAKonvert"));
+    }
 
+    // "Konvertieren in BNetzA Format" in the BNetzA dialog opened again with
+    // the selection of the year: the report files of the selection in the
+    // output folder, the net file with the year's net, the fault file with
+    // its fault.
+    QString gas_bna_konvertierung()
+    {
+        using G = SGasJahresdaten;
+        using B = SBnaJahr;
+        befehl(QStringLiteral("verwirf"));
+        const QString dialog = QStringLiteral("CBNAKonvert");
+        const QString ordner = fverz.qpfad(B::ordner);
+        if (QString f = gas_datentransfer(QStringLiteral("BNetzA-Export")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
+        for (const auto& [feld, wert] : {std::pair<QString, QString>{QStringLiteral("comboJahr"), QString::number(G::jahr)},
+                                         {QStringLiteral("comboBetrieb"), B::betriebsnummer},
+                                         {QStringLiteral("comboNetzNummer"), B::netzbereich}})
+            if (QString f = im_dialog(dialog, QStringLiteral("waehle"), feld, {{QStringLiteral("text"), wert}}); !f.isEmpty()) return f;
         if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("fBNA_XML")); !f.isEmpty()) return f;
         const QString basis = ordner + QStringLiteral("/GAS_%1_%2_%3").arg(G::jahr).arg(B::betriebsnummer, B::netzbereich);
         const QString netzdatei = basis + QStringLiteral("_netz.xml");
@@ -2735,11 +2779,12 @@ protected:
                 return a.value(QStringLiteral("modal")).toString().isEmpty() && QFileInfo::exists(netzdatei) && QFileInfo::exists(stoerungsdatei);
             },
             60000);
-        if (QString f = bild(QStringLiteral("150_gas_bnetza_konvertiert")); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("151_gas_bnetza_konvertiert")); !f.isEmpty()) return f;
         if (const QString modal = frei.value(QStringLiteral("modal")).toString(); !modal.isEmpty()) {
             const QString text = befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), modal}, {QStringLiteral("klasse"), QStringLiteral("QTextEdit")}})
                                      .value(QStringLiteral("text"))
                                      .toString();
+            befehl(QStringLiteral("verwirf"));
             return QStringLiteral("Konvertierung: %1 bleibt offen: %2; %3").arg(modal, text, ohne_meldung(QStringLiteral("Konvertierung"), 0));
         }
         if (QString f = ohne_meldung(QStringLiteral("Konvertierung"), 500); !f.isEmpty()) return f;
@@ -2800,6 +2845,7 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("17 Gas: DVGW-Export und Statusprüfung"), [this] { return gas_dvgw_status(); }},
         {QStringLiteral("18 Gas: DVGW-Bestandsmeldung"), [this] { return gas_dvgw_bestand(); }},
         {QStringLiteral("19 Gas: BNetzA-Export"), [this] { return gas_bna_export(); }},
+        {QStringLiteral("19b Gas: BNetzA-Konvertierung"), [this] { return gas_bna_konvertierung(); }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();
     for (const auto& [name, lauf] : schritte) {
