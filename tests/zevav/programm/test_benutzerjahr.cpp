@@ -2609,6 +2609,28 @@ protected:
         return ohne_fenster(QStringLiteral("CGasDVGWKonvert"));
     }
 
+    // The year's net from the gas data tree, open for editing.
+    QString gas_netz_bearbeiten()
+    {
+        if (QString f = gas_oeffne_aus_baum(QStringLiteral("Netze"), SGasJahresdaten::netznummer); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(gas_netzform()); !f.isEmpty()) return f;
+        if (befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("fschreiberCheck")}})
+                .value(QStringLiteral("haken"))
+                .toBool())
+            return QString();
+        return schreibberechtigung(true);
+    }
+
+    // Year, operator and net area of the year's BNetzA report in the dialog.
+    QString bna_auswahl(const QString& dialog)
+    {
+        for (const auto& [feld, wert] : {std::pair<QString, QString>{QStringLiteral("comboJahr"), QString::number(SGasJahresdaten::jahr)},
+                                         {QStringLiteral("comboBetrieb"), SBnaJahr::betriebsnummer},
+                                         {QStringLiteral("comboNetzNummer"), SBnaJahr::netzbereich}})
+            if (QString f = im_dialog(dialog, QStringLiteral("waehle"), feld, {{QStringLiteral("text"), wert}}); !f.isEmpty()) return f;
+        return QString();
+    }
+
     // The year's net gets its rated pressure (the DVGW wants it of every net
     // before an inventory goes out). The DVGW dialog opened again keeps the
     // year, the operator and the login; "Melde Bestandsdaten Hausanschlüsse"
@@ -2620,12 +2642,7 @@ protected:
         using G = SGasJahresdaten;
         using D = SDvgwJahr;
         befehl(QStringLiteral("verwirf"));
-        if (QString f = gas_oeffne_aus_baum(QStringLiteral("Netze"), G::netznummer); !f.isEmpty()) return f;
-        if (QString f = warte_auf_element(gas_netzform()); !f.isEmpty()) return f;
-        if (!befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("fschreiberCheck")}})
-                 .value(QStringLiteral("haken"))
-                 .toBool())
-            if (QString f = schreibberechtigung(true); !f.isEmpty()) return f;
+        if (QString f = gas_netz_bearbeiten(); !f.isEmpty()) return f;
         if (QString f = gas_reiter(QStringLiteral("Allgemein")); !f.isEmpty()) return f;
         if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("fdruckEdit"), G::nenndruck); !f.isEmpty()) return f;
         if (QString f = bild_von(gas_netzform(), QStringLiteral("145_gas_netz_nenndruck")); !f.isEmpty()) return f;
@@ -2691,12 +2708,7 @@ protected:
         using G = SGasJahresdaten;
         using B = SBnaJahr;
         befehl(QStringLiteral("verwirf"));
-        if (QString f = gas_oeffne_aus_baum(QStringLiteral("Netze"), G::netznummer); !f.isEmpty()) return f;
-        if (QString f = warte_auf_element(gas_netzform()); !f.isEmpty()) return f;
-        if (!befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("fschreiberCheck")}})
-                 .value(QStringLiteral("haken"))
-                 .toBool())
-            if (QString f = schreibberechtigung(true); !f.isEmpty()) return f;
+        if (QString f = gas_netz_bearbeiten(); !f.isEmpty()) return f;
         for (const auto& [feld, wert] : {std::pair<QString, QString>{QStringLiteral("fBNAnameEVUEdit"), B::betriebsnummer},
                                          {QStringLiteral("fBNAnameNetzEdit"), B::netzbereich}})
             if (QString f = im_hauptfenster(QStringLiteral("setze_text"), feld, wert); !f.isEmpty()) return f;
@@ -2717,10 +2729,7 @@ protected:
                                               [&ordner](const QString& t) { return t == ordner; }, 20000);
             da != ordner)
             return QStringLiteral("BNetzA-Ausgabeordner '%1' statt '%2'; %3").arg(da, ordner, ohne_meldung(QStringLiteral("Ordnerwahl"), 0));
-        for (const auto& [feld, wert] : {std::pair<QString, QString>{QStringLiteral("comboJahr"), QString::number(G::jahr)},
-                                         {QStringLiteral("comboBetrieb"), B::betriebsnummer},
-                                         {QStringLiteral("comboNetzNummer"), B::netzbereich}})
-            if (QString f = im_dialog(dialog, QStringLiteral("waehle"), feld, {{QStringLiteral("text"), wert}}); !f.isEmpty()) return f;
+        if (QString f = bna_auswahl(dialog); !f.isEmpty()) return f;
         if (QString f = warte_auf_zeile({{QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("fnetztabelle")}}, G::netznummer,
                                         QStringLiteral("149_gas_bnetza_auswahl"), QStringLiteral("BNetzA-Auswahl ohne das Netz des Jahres"));
             !f.isEmpty())
@@ -2764,10 +2773,7 @@ protected:
         const QString ordner = fverz.qpfad(B::ordner);
         if (QString f = gas_datentransfer(QStringLiteral("BNetzA-Export")); !f.isEmpty()) return f;
         if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
-        for (const auto& [feld, wert] : {std::pair<QString, QString>{QStringLiteral("comboJahr"), QString::number(G::jahr)},
-                                         {QStringLiteral("comboBetrieb"), B::betriebsnummer},
-                                         {QStringLiteral("comboNetzNummer"), B::netzbereich}})
-            if (QString f = im_dialog(dialog, QStringLiteral("waehle"), feld, {{QStringLiteral("text"), wert}}); !f.isEmpty()) return f;
+        if (QString f = bna_auswahl(dialog); !f.isEmpty()) return f;
         if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("fBNA_XML")); !f.isEmpty()) return f;
         const QString basis = ordner + QStringLiteral("/GAS_%1_%2_%3").arg(G::jahr).arg(B::betriebsnummer, B::netzbereich);
         const QString netzdatei = basis + QStringLiteral("_netz.xml");
