@@ -1,9 +1,11 @@
 // The gas BNetzA conversion: the net set of one net with 100 000 reported
-// faults (one supply stage each) made into interruption entries and written
-// with the net data file and the status file (200 in the small run). The
-// bare limit writes the same "Unterbrechung" elements (names and texts of
-// the first entry the system wrote, once per entry) through a bare
-// QXmlStreamWriter into a file. The faults' BNetzA rule check has its own
+// faults (200 in the small run) made into interruption entries and written
+// with the net data file and the status file. Each fault has three supply
+// stages: two of customer group 1 that overlap and one of group 2 with
+// interrupted load, every tenth also with a downstream operator's load; so
+// a fault gives two entries, every tenth three. The bare limit writes as
+// many "Unterbrechung" elements (names and texts of the first entry the
+// system wrote, once per entry) through a bare QXmlStreamWriter into a file. The faults' BNetzA rule check has its own
 // benchmark (bench_plausi) and counts as passed here.
 #include "benchmarks/support/groesse.h"
 #include "benchmarks/support/paarweise.h"
@@ -35,7 +37,10 @@ struct SUmgebung : SGasBenchBasis {
     CGasNetz* netz = nullptr;
     std::vector<std::pair<QString, QString>> kinder;
     int anzahl = 0;
+    int eintraege = 0;
 };
+
+int erwartete_eintraege(int anzahl) { return 2 * anzahl + (anzahl + 9) / 10; }
 
 void fuelle(CGasNetz* netz, int anzahl)
 {
@@ -50,12 +55,30 @@ void fuelle(CGasNetz* netz, int anzahl)
         s->setze_bool(e_gs_b_BNArelevant, true);
         s->setze_string(e_gs_s_a, CQString(i % 2 ? "30" : "20"));
         s->setze_zeit(e_gs_v_ta, CZeitVDN(1 + i % 28, 1 + i % 12, 2023, 9, i % 60, 0, 0));
+        const int tag = 1 + i % 28;
+        const int monat = 1 + i % 12;
         CGasVersorgungsstufen* st = s->neue_versorgungsstufe(true);
         st->setze_bool(e_gv_b_relevant, true);
-        st->setze_zeit(e_gv_v_tva, CZeitVDN(1 + i % 28, 1 + i % 12, 2023, 9, 0, 0, 0));
-        st->setze_zeit(e_gv_v_tve, CZeitVDN(1 + i % 28, 1 + i % 12, 2023, 10, 30, 0, 0));
+        st->setze_zeit(e_gv_v_tva, CZeitVDN(tag, monat, 2023, 9, 0, 0, 0));
+        st->setze_zeit(e_gv_v_tve, CZeitVDN(tag, monat, 2023, 10, 30, 0, 0));
         st->setze_uint(e_gv_i_kg, 1);
         st->setze_uint(e_gv_i_lv, 12);
+        st = s->neue_versorgungsstufe(true);
+        st->setze_bool(e_gv_b_relevant, true);
+        st->setze_zeit(e_gv_v_tva, CZeitVDN(tag, monat, 2023, 9, 20, 0, 0));
+        st->setze_zeit(e_gv_v_tve, CZeitVDN(tag, monat, 2023, 11, i % 60, 0, 0));
+        st->setze_uint(e_gv_i_kg, 1);
+        st->setze_uint(e_gv_i_lv, 3 + i % 5);
+        st = s->neue_versorgungsstufe(true);
+        st->setze_bool(e_gv_b_relevant, true);
+        st->setze_zeit(e_gv_v_tva, CZeitVDN(tag, monat, 2023, 9, 10, 0, 0));
+        st->setze_zeit(e_gv_v_tve, CZeitVDN(tag, monat, 2023, 12, 0, 0, 0));
+        st->setze_uint(e_gv_i_kg, 2);
+        st->setze_uint(e_gv_i_leistung_lv, 40 + i % 100);
+        if (i % 10 == 0) {
+            st->setze_uint(e_gv_i_leistung_nb, 25);
+            st->setze_string(e_gv_s_ETSO_EIC, CQString("11XNB-------0012"));
+        }
         CGasStoerung::fuege_geladene_stoerung_hinzu(s);
     }
 }
@@ -123,10 +146,14 @@ SUmgebung& umgebung()
     netz.fjahr = 2023;
     CGasBNAKonvertierung lauf = gib_lauf(netz);
     konvertiere_netze_und_stoerungen(lauf, nullptr);
-    if (lauf.fanzahl_fehler != 0 || static_cast<int>(lauf.fanzahl_unterbrechungen) != u.anzahl)
-        u.fehler = QStringLiteral("the conversion reported %1 of %2 faults with %3 errors")
-                       .arg(lauf.fanzahl_unterbrechungen)
+    u.eintraege = erwartete_eintraege(u.anzahl);
+    if (lauf.fanzahl_fehler != 0 || static_cast<int>(lauf.fanzahl_stoerungen) != u.anzahl ||
+        static_cast<int>(lauf.fanzahl_unterbrechungen) != u.eintraege)
+        u.fehler = QStringLiteral("the conversion reported %1 of %2 faults, %3 of %4 entries, with %5 errors")
+                       .arg(lauf.fanzahl_stoerungen)
                        .arg(u.anzahl)
+                       .arg(lauf.fanzahl_unterbrechungen)
+                       .arg(u.eintraege)
                        .arg(lauf.fanzahl_fehler);
     u.kinder = lies_eintrag(QStringLiteral("GAS_2023_BN1_1_stoerungen.xml"));
     if (u.kinder.empty() && u.fehler.isEmpty()) u.fehler = QStringLiteral("no interruption element written");
@@ -164,15 +191,15 @@ void BM_GasBNAKonvertierung(benchmark::State& state)
         return;
     }
     miss_paarweise(
-        state, u.anzahl,
+        state, u.eintraege,
         [&u] {
             CBenchNetz netz(u.netz);
             netz.fjahr = 2023;
-                    CGasBNAKonvertierung lauf = gib_lauf(netz);
+            CGasBNAKonvertierung lauf = gib_lauf(netz);
             konvertiere_netze_und_stoerungen(lauf, nullptr);
-            if (static_cast<int>(lauf.fanzahl_unterbrechungen) != u.anzahl) std::abort();
+            if (static_cast<int>(lauf.fanzahl_unterbrechungen) != u.eintraege) std::abort();
         },
-        [&u] { schreibe_bare(u.kinder, u.anzahl); });
+        [&u] { schreibe_bare(u.kinder, u.eintraege); });
 }
 
 }  // namespace

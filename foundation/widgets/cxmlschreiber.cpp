@@ -80,6 +80,34 @@ bool liegt_in(const QString& pfad, const QString& verzeichnis)
     return ziel.startsWith(basis) && ziel.size() > basis.size();
 }
 
+
+// "yyyy-MM-ddThh:mm:ss" as "%04d-%02d-%02dT%02d:%02d:%02d" gives it; parts
+// in their usual ranges without a format call.
+QString iso_zeit_text(const CZeitVDN& zeit)
+{
+    const int teile[] = {zeit.gib_monat(), zeit.gib_tag(), zeit.gib_stunde(), zeit.gib_minute(), zeit.gib_sekunde()};
+    bool ueblich = zeit.gib_jahr() >= 0 && zeit.gib_jahr() <= 9999;
+    for (const int teil : teile)
+        ueblich = ueblich && teil >= 0 && teil <= 99;
+    if (!ueblich)
+        return QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d", zeit.gib_jahr(), zeit.gib_monat(),
+                                 zeit.gib_tag(), zeit.gib_stunde(), zeit.gib_minute(), zeit.gib_sekunde());
+    QString text(19, QLatin1Char('0'));
+    QChar* z = text.data();
+    // The digits of wert right-aligned in stellen places ending before ende.
+    const auto ziffern = [](QChar* ende, int wert, int stellen) {
+        for (int i = 0; i < stellen; ++i, wert /= 10)
+            *--ende = QLatin1Char(static_cast<char>('0' + wert % 10));
+    };
+    ziffern(z + 4, zeit.gib_jahr(), 4);
+    const char trenner[] = {'-', '-', 'T', ':', ':'};
+    for (int i = 0; i < 5; ++i) {
+        z[4 + 3 * i] = QLatin1Char(trenner[i]);
+        ziffern(z + 7 + 3 * i, teile[i], 2);
+    }
+    return text;
+}
+
 }  // namespace
 
 CXmlSchreiberDienste::~CXmlSchreiberDienste() = default;
@@ -310,7 +338,7 @@ void CXmlSchreiber::schreibe_roh(const QString& text)
 {
     if (fstream == nullptr)
         return;
-    if (ftextmodus) {
+    if (ftextmodus && text.contains(QLatin1Char('\n'))) {
         // Text mode: every line feed as CR LF, the line end of these files.
         QString zeilen = text;
         zeilen.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
@@ -325,15 +353,16 @@ void CXmlSchreiber::uebertrage_puffer()
     if (fpuffer.isEmpty())
         return;
     schreibe_roh(fpuffer);
-    fpuffer.clear();
+    // Keeps the buffer's memory for the next line.
+    fpuffer.resize(0);
 }
 
 void CXmlSchreiber::zeilenende()
 {
     uebertrage_puffer();
-    if (fcr)
-        schreibe_roh(QStringLiteral("\r"));
-    schreibe_roh(QStringLiteral("\n"));
+    // CR LF in text mode and with own line ends, else LF.
+    if (fstream != nullptr)
+        *fstream << ((fcr || ftextmodus) ? QLatin1String("\r\n") : QLatin1String("\n"));
     fzeilenanfang = true;
 }
 
@@ -356,12 +385,13 @@ void CXmlSchreiber::schreibe_starttag(const CQString& name, const CXmlAttribute&
     }
     // Closes the start tag at once, so an empty element reads <a></a>.
     fxml->writeCharacters(QString());
-    feinrueckung += QString(feinrueckschritt, QLatin1Char(' '));
+    feinrueckung.resize(feinrueckung.size() + feinrueckschritt, QLatin1Char(' '));
 }
 
 void CXmlSchreiber::schreibe_endtag()
 {
-    feinrueckung.remove(0, feinrueckschritt);
+    // Only blanks: shortening from the end is the same.
+    feinrueckung.chop(feinrueckschritt);
     schreibe_einrueckung();
     fxml->writeEndElement();
 }
@@ -532,9 +562,7 @@ void CXmlSchreiber::schreibe_element_iso_zeit(const CQString& name, const CZeitV
         return;
     schreibe_element_wenn_text(
         name,
-        CQString(QString::asprintf("%04d-%02d-%02dT%02d:%02d:%02d", zeit.gib_jahr(), zeit.gib_monat(),
-                                   zeit.gib_tag(), zeit.gib_stunde(), zeit.gib_minute(),
-                                   zeit.gib_sekunde())),
+        CQString(iso_zeit_text(zeit)),
         attribute);
 }
 

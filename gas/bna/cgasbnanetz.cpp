@@ -83,11 +83,12 @@ QStringList teile_zeile(const QString& zeile)
 
 CQString jahr_text(unsigned jahr) { return CQString(QString::number(jahr)); }
 
-// The stage would justify reporting the fault.
-bool ist_meldestufe(const CGasStoerung& stoerung, const CQString& anlass, const CGasVersorgungsstufen& stufe)
+// The stage would justify reporting the fault; a planned "ZW" fault's only
+// with an hour at least.
+bool ist_meldestufe(bool geplant_zw, const CGasVersorgungsstufen& stufe)
 {
     if (!stufe.ist_relevant()) return false;
-    return !(stoerung.ist_geplant() && anlass == QLatin1String("ZW") && minuten(stufe.gib_dauer_sekunden()) < 60);
+    return !(geplant_zw && minuten(stufe.gib_dauer_sekunden()) < 60);
 }
 
 }  // namespace
@@ -153,8 +154,9 @@ CGasBNAStoe::CGasBNAStoe(CGasStoerung* stoerung) : fstoerung(stoerung)
         fanmerkung = stoerung->gib_string(e_gs_s_ae);
     fanmerkung = CQString(fanmerkung.left(1000));
     const auto& stufen = stoerung->gib_versorgungsstufen();
+    const bool geplant_zw = fanlass == QLatin1String("ZW") && stoerung->ist_geplant();
     fgueltig = std::any_of(stufen.begin(), stufen.end(), [&](const CGasVersorgungsstufen* stufe) {
-        return stufe && ist_meldestufe(*stoerung, fanlass, *stufe);
+        return stufe && ist_meldestufe(geplant_zw, *stufe);
     });
 }
 
@@ -294,13 +296,15 @@ void CGasBNANetz::fuege_eintraege_hinzu(const std::shared_ptr<CGasBNAStoe>& stoe
     auto eintrag = std::make_unique<CGasBNAUnterbrechung>(stoe, kundengruppe);
     if (!eintrag->fgueltig) return;
     eintrag->flfd_nr = ++fanzahl_unterbrechungen;
-    const bool paar = eintrag->fnb_anteil;
-    eintrag->fnb_anteil = false;
+    // The second of a pair has the same figures: copied, not computed again.
+    std::unique_ptr<CGasBNAUnterbrechung> zweiter;
+    if (eintrag->fnb_anteil) {
+        zweiter = std::make_unique<CGasBNAUnterbrechung>(*eintrag);
+        zweiter->flfd_nr = ++fanzahl_unterbrechungen;
+        eintrag->fnb_anteil = false;
+    }
     funterbrechungen.push_back(std::move(eintrag));
-    if (!paar) return;
-    auto zweiter = std::make_unique<CGasBNAUnterbrechung>(stoe, kundengruppe);
-    zweiter->flfd_nr = ++fanzahl_unterbrechungen;
-    funterbrechungen.push_back(std::move(zweiter));
+    if (zweiter) funterbrechungen.push_back(std::move(zweiter));
 }
 
 void CGasBNANetz::ermittle_unterbrechungen(CQLogBase* log)

@@ -51,9 +51,37 @@ QString ganz(double wert) { return QString::number(static_cast<long long>(std::t
 QString xml_text(const QString& text) { return text.toHtmlEscaped(); }
 
 // Integer elements always carry their value, 0 as "0"; unset is empty.
-void schreibe_int(CXmlSchreiber& xml, const char* name, int wert)
+void schreibe_int(CXmlSchreiber& xml, const CQString& name, int wert)
 {
-    xml.schreibe_element(CQString(name), wert == kNichtGesetzt ? CQString() : CQString(QString::number(wert)));
+    xml.schreibe_element(name, wert == kNichtGesetzt ? CQString() : CQString(QString::number(wert)));
+}
+
+// The names of an entry's elements, made once for all entries.
+struct SEintragsnamen {
+    const CQString udaten{"udaten"};
+    const CQString Unterbrechung{"Unterbrechung"};
+    const CQString LfdNr{"LfdNr"};
+    const CQString stAnlassID{"stAnlassID"};
+    const CQString vug_ANM{"vug_ANM"};
+    const CQString vug_nb_name{"vug_nb_name"};
+    const CQString vug_Beginndatum{"vug_Beginndatum"};
+    const CQString vug_BeginnZeit{"vug_BeginnZeit"};
+    const CQString vug_EG{"vug_EG"};
+    const CQString UnterbrechungsArt{"UnterbrechungsArt"};
+    const CQString vug_Dauer{"vug_Dauer"};
+    const CQString vug_AUSM_EG1{"vug_AUSM_EG1"};
+    const CQString vug_KMIN_EG1{"vug_KMIN_EG1"};
+    const CQString vug_AUSM_EG2{"vug_AUSM_EG2"};
+    const CQString vug_KMIN_EG2{"vug_KMIN_EG2"};
+    const CQString vug_ETSO{"vug_ETSO"};
+    const CQString vug_NB_betroffen{"vug_NB_betroffen"};
+    const CQString nachgelagerterNetzbetreiber{"nachgelagerterNetzbetreiber"};
+};
+
+const SEintragsnamen& namen()
+{
+    static const SEintragsnamen n;
+    return n;
 }
 
 bool schreibe_status(CGasBNAKonvertierung& lauf, CQLogBase* log)
@@ -100,25 +128,26 @@ QString fuelle_gas_bna_vorlage(const QString& vorlage, const CGasBNANetz& netz, 
 
 void schreibe_gas_bna_unterbrechung(CXmlSchreiber& xml, const CGasBNAUnterbrechung& e)
 {
-    xml.oeffne_element(CQString("udaten"), CQString("Unterbrechung"));
+    const SEintragsnamen& n = namen();
+    xml.oeffne_element(n.udaten, n.Unterbrechung);
     const CGasBNAStoe* stoe = e.fbna_stoe.get();
-    schreibe_int(xml, "LfdNr", e.flfd_nr);
-    xml.schreibe_element(CQString("stAnlassID"), e.fanlass);
-    xml.schreibe_element(CQString("vug_ANM"), stoe ? stoe->fanmerkung : CQString());
-    xml.schreibe_element(CQString("vug_nb_name"), stoe ? stoe->fnb_name : CQString());
-    xml.schreibe_element_iso_zeit(CQString("vug_Beginndatum"), e.fbeginn);
-    xml.schreibe_element_iso_zeit(CQString("vug_BeginnZeit"), e.fbeginn);
-    xml.schreibe_element(CQString("vug_EG"), e.fkundengruppe);
-    xml.schreibe_element(CQString("UnterbrechungsArt"), e.fstoerung ? e.fstoerung->gib_geplant_text() : CQString());
-    schreibe_int(xml, "vug_Dauer", e.fdauer);
+    schreibe_int(xml, n.LfdNr, e.flfd_nr);
+    xml.schreibe_element(n.stAnlassID, e.fanlass);
+    xml.schreibe_element(n.vug_ANM, stoe ? stoe->fanmerkung : CQString());
+    xml.schreibe_element(n.vug_nb_name, stoe ? stoe->fnb_name : CQString());
+    xml.schreibe_element_iso_zeit(n.vug_Beginndatum, e.fbeginn);
+    xml.schreibe_element_iso_zeit(n.vug_BeginnZeit, e.fbeginn);
+    xml.schreibe_element(n.vug_EG, e.fkundengruppe);
+    xml.schreibe_element(n.UnterbrechungsArt, e.fstoerung ? e.fstoerung->gib_geplant_text() : CQString());
+    schreibe_int(xml, n.vug_Dauer, e.fdauer);
     int ausm1 = 0, kmin1 = 0, ausm2 = 0, kmin2 = 0;
     CQString etso;
-    CQString betroffen = e.fart;
+    const CQString* betroffen = &e.fart;
     if (e.fnb_anteil) {
         ausm2 = e.fausmass_nb;
         kmin2 = e.fkundenminuten_nb;
         etso = e.feic;
-        betroffen = CQString("nachgelagerterNetzbetreiber");
+        betroffen = &n.nachgelagerterNetzbetreiber;
     } else if (e.fkundengruppe == QLatin1String("1")) {
         ausm1 = e.fausmass;
         kmin1 = e.fkundenminuten;
@@ -127,12 +156,12 @@ void schreibe_gas_bna_unterbrechung(CXmlSchreiber& xml, const CGasBNAUnterbrechu
         kmin2 = e.fkundenminuten;
         if (e.fausmass_nb > 0) etso = e.feic;
     }
-    schreibe_int(xml, "vug_AUSM_EG1", ausm1);
-    schreibe_int(xml, "vug_KMIN_EG1", kmin1);
-    schreibe_int(xml, "vug_AUSM_EG2", ausm2);
-    schreibe_int(xml, "vug_KMIN_EG2", kmin2);
-    xml.schreibe_element(CQString("vug_ETSO"), etso);
-    xml.schreibe_element(CQString("vug_NB_betroffen"), betroffen);
+    schreibe_int(xml, n.vug_AUSM_EG1, ausm1);
+    schreibe_int(xml, n.vug_KMIN_EG1, kmin1);
+    schreibe_int(xml, n.vug_AUSM_EG2, ausm2);
+    schreibe_int(xml, n.vug_KMIN_EG2, kmin2);
+    xml.schreibe_element(n.vug_ETSO, etso);
+    xml.schreibe_element(n.vug_NB_betroffen, *betroffen);
 }
 
 void konvertiere_netze_und_stoerungen(CGasBNAKonvertierung& lauf, CQLogBase* log)

@@ -228,22 +228,26 @@ unsigned CGasStoerung::gib_groesste_dauer() const
 
 std::map<CZeitVDN, CZeitVDN> CGasStoerung::gib_versorgungsluecken(unsigned dauerklasse, int auswahl) const
 {
-    std::vector<const CGasVersorgungsstufen*> auswahl_stufen;
+    // Begin and end of the chosen stages, each read once.
+    std::vector<std::pair<CZeitVDN, CZeitVDN>> auswahl_stufen;
+    auswahl_stufen.reserve(fversorgungsstufen.size());
     for (const CGasVersorgungsstufen* s : fversorgungsstufen) {
         if (!s->ist_relevant() || !gueltig(*s) || !passt_gruppe(*s, auswahl)) continue;
         if (dauerklasse != 0 && !s->ist_in_dauerklasse(static_cast<int>(dauerklasse))) continue;
-        auswahl_stufen.push_back(s);
+        auswahl_stufen.emplace_back(s->gib_vu_beginn(), s->gib_vu_ende());
     }
     std::map<CZeitVDN, CZeitVDN> luecken;
+    // A single stage leaves no gap.
+    if (auswahl_stufen.size() < 2) return luecken;
     for (size_t j = 0; j < auswahl_stufen.size(); ++j) {
-        const CZeitVDN e = auswahl_stufen[j]->gib_vu_ende();
+        const CZeitVDN& e = auswahl_stufen[j].second;
         CZeitVDN naechster;
         bool gueltig_n = false;
         bool abgedeckt = false;
         for (size_t i = 0; i < auswahl_stufen.size() && !abgedeckt; ++i) {
             if (i == j) continue;
-            const CZeitVDN bi = auswahl_stufen[i]->gib_vu_beginn();
-            const CZeitVDN ei = auswahl_stufen[i]->gib_vu_ende();
+            const CZeitVDN& bi = auswahl_stufen[i].first;
+            const CZeitVDN& ei = auswahl_stufen[i].second;
             if (!(e < bi) && e < ei)
                 abgedeckt = true;
             else if (ei == e && i > j)

@@ -88,8 +88,11 @@ CZeitVDN CGasStoerung::gib_vu_beginn(unsigned filter, int auswahl) const
     CZeitVDN beginn;
     bool gefunden = false;
     for (const CGasVersorgungsstufen* stufe : fversorgungsstufen) {
-        if (!passt(*stufe, filter, auswahl) || !hat_gueltige_zeiten(*stufe)) continue;
-        if (!gefunden || stufe->gib_vu_beginn() < beginn) beginn = stufe->gib_vu_beginn();
+        if (!passt(*stufe, filter, auswahl)) continue;
+        // Each time read once.
+        const CZeitVDN b = stufe->gib_vu_beginn();
+        if (b.ist_ungueltig() || stufe->gib_vu_ende().ist_ungueltig()) continue;
+        if (!gefunden || b < beginn) beginn = b;
         gefunden = true;
     }
     return beginn;
@@ -100,8 +103,10 @@ CZeitVDN CGasStoerung::gib_vu_ende(unsigned filter, int auswahl, bool ohne_korre
     CZeitVDN ende;
     bool gefunden = false;
     for (const CGasVersorgungsstufen* stufe : fversorgungsstufen) {
-        if (!passt(*stufe, filter, auswahl) || !hat_gueltige_zeiten(*stufe)) continue;
-        if (!gefunden || ende < stufe->gib_vu_ende()) ende = stufe->gib_vu_ende();
+        if (!passt(*stufe, filter, auswahl)) continue;
+        const CZeitVDN e = stufe->gib_vu_ende();
+        if (e.ist_ungueltig() || stufe->gib_vu_beginn().ist_ungueltig()) continue;
+        if (!gefunden || ende < e) ende = e;
         gefunden = true;
     }
     if (ohne_korrektur || !gefunden) return ende;

@@ -440,3 +440,43 @@ TEST_F(XmlSchreiber, OhneTextmodusSetztDerSchreiberDasCr)
     EXPECT_EQ(inhalt(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<FNN-Daten>\r\n"
                         "  <Version>FNN-2013-01-</Version>\r\n</FNN-Daten>\r\n");
 }
+
+// A line feed inside a text: CR LF in text mode, kept without it; the
+// writer's own line ends are CR LF in both, also with deep indentation.
+TEST_F(XmlSchreiber, ZeilenendenImTextJeModus)
+{
+    for (const bool textmodus : {true, false}) {
+        SCOPED_TRACE(textmodus);
+        fdatei.schliesse();
+        fdatei.oeffne(false, true, textmodus, false, true);
+        CXmlSchreiber& schreiber = schlicht();
+        schreiber.oeffne_element(CQString(), CQString("a"));
+        schreiber.oeffne_element(CQString("a"), CQString("b"));
+        schreiber.schreibe_element(CQString("c"), CQString("x\ny"));
+        schreiber.oeffne_element(CQString("a"), CQString("d"));
+        schreiber.schreibe_element(CQString("e"), CQString("z"));
+        schreiber.schliesse_alle();
+        const std::string text = inhalt();
+        const std::string lf = textmodus ? "\r\n" : "\n";
+        EXPECT_EQ(text.substr(text.find("<a>")), "<a>\r\n  <b>\r\n    <c>x" + lf +
+                                                     "y</c>\r\n  </b>\r\n  <d>\r\n    <e>z</e>\r\n  </d>\r\n</a>\r\n");
+    }
+}
+
+// The ISO time text at the ends of the valid years and of the parts.
+TEST_F(XmlSchreiber, IsoZeitAnDenRaendern)
+{
+    const CZeitVDN zeiten[] = {CZeitVDN(1, 1, 1, 0, 0, 0, 0), CZeitVDN(31, 12, 3000, 23, 59, 59, 999),
+                               CZeitVDN(9, 10, 999, 10, 9, 1, 0), CZeitVDN(29, 2, 2024, 12, 30, 0, 0)};
+    CXmlSchreiber& schreiber = schlicht();
+    std::string erwartet = kopf;
+    for (const CZeitVDN& zeit : zeiten) {
+        schreiber.schreibe_element_iso_zeit(CQString("t"), zeit);
+        erwartet += QString::asprintf("<t>%04d-%02d-%02dT%02d:%02d:%02d</t>\r\n", zeit.gib_jahr(), zeit.gib_monat(),
+                                      zeit.gib_tag(), zeit.gib_stunde(), zeit.gib_minute(), zeit.gib_sekunde())
+                        .toStdString();
+    }
+    schreiber.schliesse_alle();
+    EXPECT_EQ(inhalt(), erwartet);
+    EXPECT_NE(erwartet.find("<t>0001-01-01T00:00:00</t>"), std::string::npos);
+}

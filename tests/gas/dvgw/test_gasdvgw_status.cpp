@@ -106,6 +106,7 @@ TEST_F(DvgwDateienTest, AMissingUserFileEmptiesOnlyTheContact)
 
 TEST_F(DvgwDateienTest, TheTestAccountGetsItsCompanyIdAndTheTestSystem)
 {
+    (void)gib_dvgw_testkonto_benutzer();
     auto& benutzer = *dynamic_cast<CQStringSteuer*>(CVariableBasis::gib_steuervariable("/DVGW/Testkonto_Benutzer"));
     (void)gib_dvgw_testkonto_firmen_id();
     auto& firma = *dynamic_cast<CQStringSteuer*>(CVariableBasis::gib_steuervariable("/DVGW/Testkonto_FirmenId"));
