@@ -5,6 +5,7 @@
 // missing thing seen; ORVESTA_JAHR_ALLE=1 runs them as well.
 #include "tests/support/testhilfen.h"
 #include "tests/zevav/programm/fernsteuerung/fernsteuerung_klient.h"
+#include "tests/evaluations/transfer/https_testserver.h"
 #include "foundation/shell/cqexceldatei.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +24,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSemaphore>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -106,11 +110,108 @@ struct SGasJahresdaten {
     static inline const QString netzname = QStringLiteral("Jahresnetz Gas");
     static inline const QString letztverbraucher = QStringLiteral("4200");
     static inline const QString hausanschluesse = QStringLiteral("310");
+    static inline const QString nenndruck = QStringLiteral("0.022");  // bar
     static inline const QString stoerungsnummer = QStringLiteral("GS0001");
     static inline const QString bemerkung = QStringLiteral("Gasgeruch am Hausanschluss gemeldet");
     static inline const QString anrufer = QStringLiteral("Erika Muster");
     static inline const QString telefon = QStringLiteral("0711 123456");
 };
+// The year's gas report to the DVGW: the output folder's name, the portal
+// login of the operator and the parts of the report that were sent before
+// (from another workstation: their status file lies in the shared folder).
+struct SDvgwJahr {
+    static inline const QString ordner = QStringLiteral("dvgw_ausgabe");
+    static inline const QString benutzer = QStringLiteral("gawas-0012");
+    static inline const QString kennwort = QStringLiteral("Gawas-Kennwort-7");
+    static inline const QString soap_pfad = QStringLiteral("/soap/g410");
+    static inline const QString namensraum = QStringLiteral("urn:dvgw:g410");
+    static inline const QString frueher = QStringLiteral("30.11.26 14:05");
+    static QString statusdatei() { return QStringLiteral("DVGW_%1_%2_status.conf").arg(SGasJahresdaten::jahr).arg(SGasJahresdaten::betreiber); }
+    static QByteArray frueher_gesendet()
+    {
+        QByteArray text;
+        for (const char* schluessel : {"DVGWDatum_Bestand_HA", "DVGWDatum_Bestand_DsoGt16", "DVGWDatum_Bestand_DsoLe16",
+                                       "DVGWDatum_Bestand_GTA", "DVGWDatum_Ereigniss_HAL", "Datum_BNADaten", "DVGWDatum_Odorierung"})
+            text += QByteArray(schluessel) + ';' + frueher.toUtf8() + '\n';
+        return text + "transaktionsNummer;\nDVGWDatum_Status;\n";
+    }
+};
+
+// The year's gas report to the BNetzA: the output folder's name and the
+// BNetzA numbers of the operator and of the net area.
+struct SBnaJahr {
+    static inline const QString ordner = QStringLiteral("bna_ausgabe");
+    static inline const QString betriebsnummer = QStringLiteral("12000012");
+    static inline const QString netzbereich = QStringLiteral("1");
+    static inline const QString massnahmen = QStringLiteral("Keine besonderen Maßnahmen im Berichtsjahr");
+};
+
+// The DVGW portal of the year: the loopback HTTPS test server on a thread
+// of its own (the remote control's client blocks the test's thread). It asks
+// for the Basic login of the operator and accepts every operation then.
+class CDvgwPortal : public QThread {
+public:
+    ~CDvgwPortal() override
+    {
+        quit();
+        wait();
+    }
+    // Starts the server; its port, 0 when it does not listen.
+    quint16 starte()
+    {
+        start();
+        fbereit.acquire();
+        return fport;
+    }
+    QList<orvesta::test::SHttpAnfrage> anfragen() const
+    {
+        QMutexLocker sperre(&fsperre);
+        return fserver ? fserver->anfragen() : QList<orvesta::test::SHttpAnfrage>();
+    }
+    static QByteArray anmeldung() { return "Basic " + (SDvgwJahr::benutzer + QLatin1Char(':') + SDvgwJahr::kennwort).toUtf8().toBase64(); }
+    // The operation of a request: the part of its SOAPAction after '#'.
+    static QByteArray operation(const orvesta::test::SHttpAnfrage& a)
+    {
+        QByteArray aktion = a.kopf.value("soapaction");
+        aktion.replace('"', QByteArray());
+        return aktion.mid(aktion.lastIndexOf('#') + 1);
+    }
+
+protected:
+    void run() override
+    {
+        orvesta::test::CHttpsTestServer server([](const orvesta::test::SHttpAnfrage& a) { return antworte(a); });
+        {
+            QMutexLocker sperre(&fsperre);
+            fserver = &server;
+        }
+        fport = server.isListening() ? server.serverPort() : 0;
+        fbereit.release();
+        exec();
+        QMutexLocker sperre(&fsperre);
+        fserver = nullptr;
+    }
+
+private:
+    static QByteArray antworte(const orvesta::test::SHttpAnfrage& a)
+    {
+        using orvesta::test::http_antwort;
+        if (a.kopf.value("authorization") != anmeldung())
+            return http_antwort(401, "Unauthorized", "Anmeldung erforderlich", {{"WWW-Authenticate", "Basic realm=\"GaWaS\""}});
+        const QByteArray methode = operation(a);
+        return http_antwort(200, "OK",
+                            "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><ns:" + methode +
+                                "Response xmlns:ns=\"" + SDvgwJahr::namensraum.toUtf8() + "\"><return><accepted>true</accepted></return></ns:" +
+                                methode + "Response></soap:Body></soap:Envelope>",
+                            {{"Content-Type", "text/xml; charset=utf-8"}});
+    }
+
+    mutable QMutex fsperre;
+    orvesta::test::CHttpsTestServer* fserver = nullptr;
+    quint16 fport = 0;
+    QSemaphore fbereit;
+};
+
 // The same network and fault as records of the exchange files, with the
 // figures a file carries beyond the form's (powers, causes).
 struct SAustausch {
@@ -212,7 +313,10 @@ std::pair<QByteArray, QByteArray> austauschdateien()
 // missing thing seen. The next round removes an entry when its step passes.
 const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
-    static const std::map<QString, QString> liste{};
+    static const std::map<QString, QString> liste{
+        {QStringLiteral("19b Gas: BNetzA-Konvertierung"),
+         QStringLiteral("die Vorlage bna_export/bna_gas_TransEinmalig.xml fehlt in der Installation")},
+    };
     return liste;
 }
 
@@ -266,12 +370,35 @@ protected:
         ASSERT_TRUE(adresse.waitForFinished(60000));
         ASSERT_EQ(adresse.exitCode(), 0) << adresse.readAllStandardError().toStdString();
 
+        // The DVGW portal's test system, on loopback.
+        fportal = std::make_unique<CDvgwPortal>();
+        fportalport = fportal->starte();
+        ASSERT_NE(fportalport, 0);
+
         // OrvestaQt itself, in its desktop folder, with the remote control
         // on a socket in a folder only this user may enter.
         const QString steuerordner = fverz.qpfad(QStringLiteral("fern"));
         ASSERT_TRUE(QDir().mkpath(steuerordner));
         ASSERT_TRUE(QFile::setPermissions(steuerordner, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
         fsocket = steuerordner + QStringLiteral("/s");
+        const QString gestartet = starte_programm();
+        ASSERT_TRUE(gestartet.isEmpty()) << gestartet.toStdString() << programmausgabe();
+    }
+
+    // The portal's test system and its G 410 service in the desktop's
+    // control file, as an administrator enters them (unless there already);
+    // then OrvestaQt, its output appended to the earlier runs'.
+    QString starte_programm()
+    {
+        QFile steuer(daten() + QStringLiteral("/desktop/orvesta_steuer.dat"));
+        if (!steuer.open(QIODevice::ReadWrite | QIODevice::Append)) return QStringLiteral("Steuerdatei nicht beschreibbar");
+        steuer.seek(0);
+        if (!steuer.readAll().contains("(string)Soap_ent"))
+            steuer.write(QStringLiteral("\n[DVGW]\n(string)Soap_ent = https://127.0.0.1:%1/\n(string)Proc_g410 = %2\n(string)Soap_g410 = %3\n")
+                             .arg(fportalport)
+                             .arg(SDvgwJahr::namensraum, SDvgwJahr::soap_pfad)
+                             .toUtf8());
+        steuer.close();
         QProcessEnvironment p = umgebung();
         p.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(ORVESTA_FERNSTEUERUNG_PLUGINS));
         p.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("orvestafernsteuerung"));
@@ -279,11 +406,12 @@ protected:
         fprogramm.setProcessEnvironment(p);
         fprogramm.setWorkingDirectory(daten() + QStringLiteral("/desktop"));
         fprogramm.setProcessChannelMode(QProcess::MergedChannels);
-        fprogramm.setStandardOutputFile(fverz.qpfad(QStringLiteral("orvestaqt.out")));
+        fprogramm.setStandardOutputFile(fverz.qpfad(QStringLiteral("orvestaqt.out")), QIODevice::Append);
         fprogramm.start(QStringLiteral(ORVESTAQT_PROGRAMM), QStringList());
-        ASSERT_TRUE(fprogramm.waitForStarted(10000));
-        ASSERT_TRUE(fklient.verbinde(fsocket, 120000, [this] { return fprogramm.state() == QProcess::Running; }))
-            << programmausgabe();
+        if (!fprogramm.waitForStarted(10000)) return QStringLiteral("OrvestaQt startet nicht");
+        if (!fklient.verbinde(fsocket, 120000, [this] { return fprogramm.state() == QProcess::Running; }))
+            return QStringLiteral("keine Fernsteuerung");
+        return QString();
     }
 
     void TearDown() override
@@ -296,6 +424,7 @@ protected:
                 p->waitForFinished();
             }
         }
+        fportal.reset();
     }
 
     std::string programmausgabe() const
@@ -386,7 +515,8 @@ protected:
 
     // ---- the steps; each answers the first thing that is missing, or nothing.
 
-    QString anmeldung()
+    QString anmeldung(const QString& bild_anmeldung = QStringLiteral("01_anmeldung"),
+                      const QString& bild_hauptfenster = QStringLiteral("02_hauptfenster"))
     {
         if (QString f = warte_auf_fenster(QStringLiteral("pass")); !f.isEmpty()) return f;
         const QJsonObject fenster{{QStringLiteral("fenster"), QStringLiteral("pass")}};
@@ -394,7 +524,7 @@ protected:
         feld.insert(QStringLiteral("name"), QStringLiteral("ePass"));
         feld.insert(QStringLiteral("text"), KENNWORT);
         if (QString f = muss(QStringLiteral("setze_text"), feld); !f.isEmpty()) return f;
-        if (QString f = bild(QStringLiteral("01_anmeldung")); !f.isEmpty()) return f;
+        if (QString f = bild(bild_anmeldung); !f.isEmpty()) return f;
         QJsonObject ok = fenster;
         ok.insert(QStringLiteral("name"), QStringLiteral("bNNOk"));
         if (QString f = muss(QStringLiteral("klicke"), ok); !f.isEmpty()) return f;
@@ -409,7 +539,7 @@ protected:
         if (!frei.value(QStringLiteral("modal")).toString().isEmpty() || !fensterliste(frei).contains(QStringLiteral("OrvestaQtMainWindow")))
             return QStringLiteral("kein freies Hauptfenster nach der Anmeldung; offen: %1; Meldungen: %2")
                 .arg(fensterliste(frei), befehl(QStringLiteral("protokoll")).value(QStringLiteral("meldungen")).toVariant().toStringList().join(QLatin1String(" | ")));
-        return bild(QStringLiteral("02_hauptfenster"));
+        return bild(bild_hauptfenster);
     }
 
     // "Netzdaten/Neu": the new-network dialog with the installation's own operator chosen.
@@ -1585,19 +1715,25 @@ protected:
                                QStringLiteral("CGasKomponentenbaum"));
     }
 
-    // "Datei/Datenabgleich" reads the gas database in again; the net and the
-    // fault, reopened from the data tree, show what was typed.
-    QString gas_wieder_oeffnen()
+    // "Datei/Datenabgleich": the gas database read in again, no dialog left.
+    QString gas_datenabgleich()
     {
-        using G = SGasJahresdaten;
         if (QString f = menue(QStringLiteral("Datei/Datenabgleich")); !f.isEmpty()) return f;
         if (QString f = ohne_meldung(QStringLiteral("Datenabgleich")); !f.isEmpty()) return f;
         const QJsonObject frei = fklient.warte(
             {{QStringLiteral("befehl"), QStringLiteral("fenster")}},
             [](const QJsonObject& a) { return a.value(QStringLiteral("modal")).toString().isEmpty(); }, 20000);
-        if (!frei.value(QStringLiteral("modal")).toString().isEmpty()) {
+        if (!frei.value(QStringLiteral("modal")).toString().isEmpty())
             return QStringLiteral("nach dem Datenabgleich bleibt %1 offen").arg(frei.value(QStringLiteral("modal")).toString());
-        }
+        return QString();
+    }
+
+    // "Datei/Datenabgleich" reads the gas database in again; the net and the
+    // fault, reopened from the data tree, show what was typed.
+    QString gas_wieder_oeffnen()
+    {
+        using G = SGasJahresdaten;
+        if (QString f = gas_datenabgleich(); !f.isEmpty()) return f;
 
         if (QString f = gas_oeffne_aus_baum(QStringLiteral("Netze"), G::netznummer); !f.isEmpty()) return f;
         if (QString f = warte_auf_element(gas_netzform()); !f.isEmpty()) return f;
@@ -2313,12 +2449,369 @@ protected:
         return {};
     }
 
+    // ---- the gas reports to the regulators
+
+    static QJsonObject dvgw_dialog() { return {{QStringLiteral("fenster"), QStringLiteral("CDVGWKonvert")}}; }
+    QString im_dvgw(const QString& befehlsname, const QString& name, QJsonObject b = {})
+    {
+        return im_dialog(QStringLiteral("CDVGWKonvert"), befehlsname, name, std::move(b));
+    }
+    QString dvgw_ordner() const { return fverz.qpfad(SDvgwJahr::ordner); }
+
+    // Waits until the element's text satisfies the test; the last text.
+    QString warte_auf_text(QJsonObject element, const std::function<bool(const QString&)>& passt, int wartezeit_ms)
+    {
+        element.insert(QStringLiteral("befehl"), QStringLiteral("lies"));
+        return fklient.warte(element, [&passt](const QJsonObject& a) { return passt(a.value(QStringLiteral("text")).toString()); }, wartezeit_ms)
+            .value(QStringLiteral("text"))
+            .toString();
+    }
+
+    // What the DVGW job dialog shows when it stays open (errors), and its close.
+    QString dvgw_jobtext()
+    {
+        const QJsonObject job{{QStringLiteral("fenster"), QStringLiteral("CDvgwSoap")}, {QStringLiteral("klasse"), QStringLiteral("QTextEdit")}};
+        const QJsonObject a = befehl(QStringLiteral("lies"), job);
+        if (!a.value(QStringLiteral("ok")).toBool()) return QString();
+        befehl(QStringLiteral("verwirf"));
+        return a.value(QStringLiteral("text")).toString();
+    }
+
+    // "Datei/Beenden" as the user ends the program (its question answered
+    // with "Ja"); the program started again and the user logged in.
+    QString neustart(const QString& bildname)
+    {
+        if (QString f = menue(QStringLiteral("Datei/Beenden")); !f.isEmpty()) return f;
+        QElapsedTimer uhr;
+        uhr.start();
+        while (fprogramm.state() != QProcess::NotRunning && uhr.elapsed() < 60000) {
+            const QJsonObject frage = befehl(QStringLiteral("box"));
+            if (frage.value(QStringLiteral("da")).toBool()) {
+                const QString text = frage.value(QStringLiteral("text")).toString();
+                if (text != QLatin1String("Orvesta wirklich beenden ?")) return QStringLiteral("beim Beenden: Meldung '%1'").arg(text);
+                if (QString f = muss(QStringLiteral("box"), {{QStringLiteral("knopf"), QStringLiteral("Ja")}}); !f.isEmpty()) return f;
+            }
+            fprogramm.waitForFinished(200);
+        }
+        if (fprogramm.state() != QProcess::NotRunning) return QStringLiteral("OrvestaQt endet nach 'Beenden' nicht");
+        if (fprogramm.exitStatus() != QProcess::NormalExit || fprogramm.exitCode() != 0)
+            return QStringLiteral("OrvestaQt endet mit %1").arg(fprogramm.exitCode());
+        if (QString f = starte_programm(); !f.isEmpty()) return f;
+        return anmeldung(bildname + QStringLiteral("_anmeldung"), bildname + QStringLiteral("_hauptfenster"));
+    }
+
+    // The gas module's data-transfer command; the module adds it to
+    // "Datei/Datentransfer" only when it starts on a connected database, so
+    // the user, who set the database up in this run, restarts the program
+    // (which starts in the gas sector again, its data read in by the user
+    // with "Datei/Datenabgleich").
+    // (The entry by the beginning of its text: "BNetzA-Export (§52 EnWG)".)
+    QString gas_datentransfer(const QString& eintrag)
+    {
+        const auto finde = [this, &eintrag] {
+            for (const QJsonValue& e : befehl(QStringLiteral("menues")).value(QStringLiteral("eintraege")).toArray())
+                if (e.toString().startsWith(QStringLiteral("Datei/Datentransfer/") + eintrag) && !e.toString().endsWith(QLatin1String(" (gesperrt)")))
+                    return e.toString();
+            return QString();
+        };
+        QString pfad = finde();
+        if (pfad.isEmpty()) {
+            if (QString f = neustart(QStringLiteral("140_neustart")); !f.isEmpty()) return QStringLiteral("Neustart: ") + f;
+            // The module's menus come with its start after the login.
+            QElapsedTimer uhr;
+            uhr.start();
+            while ((pfad = finde()).isEmpty() && uhr.elapsed() < 60000) QThread::msleep(200);
+            if (pfad.isEmpty()) return QStringLiteral("kein Eintrag 'Datei/Datentransfer/%1' nach dem Neustart").arg(eintrag);
+            if (QString f = gas_datenabgleich(); !f.isEmpty()) return QStringLiteral("Neustart: ") + f;
+        }
+        if (QString f = menue(pfad); !f.isEmpty()) return f;
+        return ohne_meldung(eintrag, 1500);
+    }
+
+    // "Datei/Datentransfer/DVGW-Export" of the gas module: the DVGW output
+    // folder from its folder dialog (the status file of the parts sent before
+    // lies in it), the year and operator of the year's net, the portal login
+    // and the portal's test system; "Prüfe Status" asks the portal whether the
+    // report can be released: the request carries the login, the year's
+    // status date is shown and stored, and the release is offered.
+    QString gas_dvgw_status()
+    {
+        using G = SGasJahresdaten;
+        using D = SDvgwJahr;
+        befehl(QStringLiteral("verwirf"));
+        if (!QDir().mkpath(dvgw_ordner())) return QStringLiteral("kein Ordner %1").arg(dvgw_ordner());
+        orvesta::test::schreibe_datei((dvgw_ordner() + QLatin1Char('/') + D::statusdatei()).toStdString(), D::frueher_gesendet().toStdString());
+        if (QString f = gas_datentransfer(QStringLiteral("DVGW-Export")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(QStringLiteral("CDVGWKonvert")); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("142_gas_dvgw_export")); !f.isEmpty()) return f;
+
+        if (QString f = im_dvgw(QStringLiteral("klicke"), QStringLiteral("dirDVGWpushButton")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(QStringLiteral("QFileDialog"), 20000); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("dateiwahl"), {{QStringLiteral("datei"), dvgw_ordner()}}); !f.isEmpty()) return f;
+        QJsonObject ordnerfeld = dvgw_dialog();
+        ordnerfeld.insert(QStringLiteral("name"), QStringLiteral("edirDVGWtext"));
+        if (const QString da = warte_auf_text(ordnerfeld, [this](const QString& t) { return t == dvgw_ordner(); }, 20000); da != dvgw_ordner())
+            return QStringLiteral("DVGW-Ausgabeordner '%1' statt '%2'; %3").arg(da, dvgw_ordner(), ohne_meldung(QStringLiteral("Ordnerwahl"), 0));
+        if (QString f = im_dvgw(QStringLiteral("waehle"), QStringLiteral("comboJahr"), {{QStringLiteral("text"), QString::number(G::jahr)}}); !f.isEmpty())
+            return f;
+        if (QString f = im_dvgw(QStringLiteral("waehle"), QStringLiteral("comboBetrieb"), {{QStringLiteral("text"), G::betreiber}}); !f.isEmpty())
+            return f;
+        for (const auto& [feld, wert] : {std::pair<QString, QString>{QStringLiteral("fDVGWuser"), D::benutzer}, {QStringLiteral("fDVGWpass"), D::kennwort}})
+            if (QString f = im_dvgw(QStringLiteral("setze_text"), feld, {{QStringLiteral("text"), wert}}); !f.isEmpty()) return f;
+        if (QString f = im_dvgw(QStringLiteral("haken"), QStringLiteral("fTestsystem"), {{QStringLiteral("an"), true}}); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("DVGW-Anmeldung"), 1000); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("143_gas_dvgw_angemeldet")); !f.isEmpty()) return f;
+        // The login is stored for the operator, the password not in clear.
+        const QString benutzerdatei = dvgw_ordner() + QStringLiteral("/DVGW_BN_%1.conf").arg(G::betreiber);
+        if (!QFileInfo::exists(benutzerdatei)) return QStringLiteral("keine Benutzerdatei %1").arg(benutzerdatei);
+        const QByteArray gespeichert = QByteArray::fromStdString(orvesta::test::lese_datei(benutzerdatei.toStdString()));
+        if (!gespeichert.contains("benutzerName;" + D::benutzer.toUtf8()) || gespeichert.contains(D::kennwort.toUtf8()))
+            return QStringLiteral("Benutzerdatei: %1").arg(QString::fromUtf8(gespeichert));
+
+        // The test server's certificate is trusted like the portal's.
+        if (QString f = muss(QStringLiteral("vertraue_zertifikat"), {{QStringLiteral("datei"), orvesta::test::gib_testzertifikat(true).zertifikat}});
+            !f.isEmpty())
+            return f;
+        QJsonObject pruefe = dvgw_dialog();
+        pruefe.insert(QStringLiteral("name"), QStringLiteral("Pruefe_Status"));
+        if (!befehl(QStringLiteral("lies"), pruefe).value(QStringLiteral("aktiv")).toBool())
+            return QStringLiteral("'Prüfe Status' gesperrt, obwohl die übrigen Teile gemeldet sind");
+        const int vorher = fportal->anfragen().size();
+        if (QString f = im_dvgw(QStringLiteral("klicke"), QStringLiteral("Pruefe_Status")); !f.isEmpty()) return f;
+        QJsonObject datum = dvgw_dialog();
+        datum.insert(QStringLiteral("name"), QStringLiteral("Datum_Status"));
+        const QString geprueft = warte_auf_text(datum, [](const QString& t) { return !t.isEmpty(); }, 30000);
+        if (QString f = bild(QStringLiteral("144_gas_dvgw_status_geprueft")); !f.isEmpty()) return f;
+        if (geprueft.isEmpty())
+            return QStringLiteral("kein Datum der Statusprüfung; Auftrag: %1; %2").arg(dvgw_jobtext(), ohne_meldung(QStringLiteral("Prüfe Status"), 0));
+        if (QString f = ohne_meldung(QStringLiteral("Prüfe Status"), 500); !f.isEmpty()) return f;
+
+        // The request as the portal received it: the operation of the year
+        // with the operator's login on the service's path.
+        const QList<orvesta::test::SHttpAnfrage> anfragen = fportal->anfragen().mid(vorher);
+        QStringList gesehen;
+        bool angemeldet = false;
+        for (const auto& a : anfragen) {
+            gesehen << QString::fromUtf8(a.methode + ' ' + a.pfad + ' ' + CDvgwPortal::operation(a));
+            angemeldet = angemeldet || (a.kopf.value("authorization") == CDvgwPortal::anmeldung() && a.pfad == D::soap_pfad.toUtf8() &&
+                                        CDvgwPortal::operation(a) == "PruefeErfassungsjahr" &&
+                                        a.rumpf.contains("<jahr>" + QByteArray::number(G::jahr) + "</jahr>"));
+        }
+        if (!angemeldet) return QStringLiteral("keine angemeldete Statusprüfung beim Portal: %1").arg(gesehen.join(QStringLiteral(" | ")));
+        QJsonObject freigabe = dvgw_dialog();
+        freigabe.insert(QStringLiteral("name"), QStringLiteral("Rufe_Freigabe"));
+        if (!befehl(QStringLiteral("lies"), freigabe).value(QStringLiteral("aktiv")).toBool())
+            return QStringLiteral("nach der Statusprüfung keine Freigabe angeboten");
+        const QByteArray status = QByteArray::fromStdString(orvesta::test::lese_datei((dvgw_ordner() + QLatin1Char('/') + D::statusdatei()).toStdString()));
+        if (!status.contains("DVGWDatum_Status;" + geprueft.toUtf8() + '\n'))
+            return QStringLiteral("Statusdatei ohne das Datum '%1': %2").arg(geprueft, QString::fromUtf8(status));
+        if (QString f = im_dvgw(QStringLiteral("klicke"), QStringLiteral("buttonOk")); !f.isEmpty()) return f;
+        return ohne_fenster(QStringLiteral("CGasDVGWKonvert"));
+    }
+
+    // The year's net from the gas data tree, open for editing.
+    QString gas_netz_bearbeiten()
+    {
+        if (QString f = gas_oeffne_aus_baum(QStringLiteral("Netze"), SGasJahresdaten::netznummer); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(gas_netzform()); !f.isEmpty()) return f;
+        if (befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("fschreiberCheck")}})
+                .value(QStringLiteral("haken"))
+                .toBool())
+            return QString();
+        return schreibberechtigung(true);
+    }
+
+    // Year, operator and net area of the year's BNetzA report in the dialog.
+    QString bna_auswahl(const QString& dialog)
+    {
+        for (const auto& [feld, wert] : {std::pair<QString, QString>{QStringLiteral("comboJahr"), QString::number(SGasJahresdaten::jahr)},
+                                         {QStringLiteral("comboBetrieb"), SBnaJahr::betriebsnummer},
+                                         {QStringLiteral("comboNetzNummer"), SBnaJahr::netzbereich}})
+            if (QString f = im_dialog(dialog, QStringLiteral("waehle"), feld, {{QStringLiteral("text"), wert}}); !f.isEmpty()) return f;
+        return QString();
+    }
+
+    // The year's net gets its rated pressure (the DVGW wants it of every net
+    // before an inventory goes out). The DVGW dialog opened again keeps the
+    // year, the operator and the login; "Melde Bestandsdaten Hausanschlüsse"
+    // sends the house-connection inventory of the year's net, the portal
+    // accepts it, the send date is shown and stored, and the status check
+    // of before no longer counts.
+    QString gas_dvgw_bestand()
+    {
+        using G = SGasJahresdaten;
+        using D = SDvgwJahr;
+        befehl(QStringLiteral("verwirf"));
+        if (QString f = gas_netz_bearbeiten(); !f.isEmpty()) return f;
+        if (QString f = gas_reiter(QStringLiteral("Allgemein")); !f.isEmpty()) return f;
+        if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("fdruckEdit"), G::nenndruck); !f.isEmpty()) return f;
+        if (QString f = bild_von(gas_netzform(), QStringLiteral("145_gas_netz_nenndruck")); !f.isEmpty()) return f;
+        if (QString f = schreibberechtigung(false); !f.isEmpty()) return f;
+        if (QString f = schliesse_formular(gas_netzform()); !f.isEmpty()) return f;
+
+        if (QString f = gas_datentransfer(QStringLiteral("DVGW-Export")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(QStringLiteral("CDVGWKonvert")); !f.isEmpty()) return f;
+        for (const auto& [feld, wert] : {std::pair<QString, QString>{QStringLiteral("comboJahr"), QString::number(G::jahr)},
+                                         {QStringLiteral("comboBetrieb"), G::betreiber},
+                                         {QStringLiteral("fDVGWuser"), D::benutzer},
+                                         {QStringLiteral("edirDVGWtext"), dvgw_ordner()}})
+            if (const QString da = lies_text(dvgw_dialog(), feld); da != wert)
+                return QStringLiteral("DVGW-Dialog wieder geöffnet: %1 = '%2' statt '%3'").arg(feld, da, wert);
+        const int vorher = fportal->anfragen().size();
+        if (QString f = im_dvgw(QStringLiteral("klicke"), QStringLiteral("Sende_BestandHA")); !f.isEmpty()) return f;
+        QJsonObject datum = dvgw_dialog();
+        datum.insert(QStringLiteral("name"), QStringLiteral("Datum_BestandHA"));
+        const auto neu = [](const QString& t) { return !t.isEmpty() && t != D::frueher; };
+        const QString gesendet = warte_auf_text(datum, neu, 30000);
+        if (QString f = bild(QStringLiteral("146_gas_dvgw_bestand_hausanschluesse")); !f.isEmpty()) return f;
+        if (!neu(gesendet))
+            return QStringLiteral("Bestand Hausanschlüsse: Datum '%1'; Auftrag: %2; %3")
+                .arg(gesendet, dvgw_jobtext(), ohne_meldung(QStringLiteral("Melde Bestandsdaten"), 0));
+        if (QString f = ohne_meldung(QStringLiteral("Melde Bestandsdaten"), 500); !f.isEmpty()) return f;
+
+        // The portal got the year's inventory of the operator, logged in.
+        QStringList gesehen;
+        bool angenommen = false;
+        for (const auto& a : fportal->anfragen().mid(vorher)) {
+            gesehen << QString::fromUtf8(a.methode + ' ' + a.pfad + ' ' + CDvgwPortal::operation(a));
+            angenommen = angenommen || (a.kopf.value("authorization") == CDvgwPortal::anmeldung() &&
+                                        CDvgwPortal::operation(a) == "MeldeBestandHALE5bar" &&
+                                        a.rumpf.contains("<BHA_JAHR>" + QByteArray::number(G::jahr) + "</BHA_JAHR>") &&
+                                        a.rumpf.contains("<BHA_SUS_CORPID>" + D::benutzer.toUtf8() + "</BHA_SUS_CORPID>"));
+            if (CDvgwPortal::operation(a) == "MeldeBestandHALE5bar") fbestand_rumpf = a.rumpf;
+        }
+        if (!angenommen)
+            return QStringLiteral("keine angemeldete Bestandsmeldung beim Portal: %1; %2")
+                .arg(gesehen.join(QStringLiteral(" | ")), QString::fromUtf8(fbestand_rumpf));
+        // A new send wants a new status check before the release.
+        if (const QString status = lies_text(dvgw_dialog(), QStringLiteral("Datum_Status")); !status.isEmpty())
+            return QStringLiteral("nach der Bestandsmeldung gilt die Statusprüfung '%1' noch").arg(status);
+        QJsonObject freigabe = dvgw_dialog();
+        freigabe.insert(QStringLiteral("name"), QStringLiteral("Rufe_Freigabe"));
+        if (befehl(QStringLiteral("lies"), freigabe).value(QStringLiteral("aktiv")).toBool())
+            return QStringLiteral("nach der Bestandsmeldung bleibt die Freigabe angeboten");
+        const QByteArray status = QByteArray::fromStdString(orvesta::test::lese_datei((dvgw_ordner() + QLatin1Char('/') + D::statusdatei()).toStdString()));
+        if (!status.contains("DVGWDatum_Bestand_HA;" + gesendet.toUtf8() + '\n') || !status.contains("DVGWDatum_Status;\n"))
+            return QStringLiteral("Statusdatei nach der Bestandsmeldung: %1").arg(QString::fromUtf8(status));
+        if (QString f = im_dvgw(QStringLiteral("klicke"), QStringLiteral("buttonOk")); !f.isEmpty()) return f;
+        return ohne_fenster(QStringLiteral("CGasDVGWKonvert"));
+    }
+
+    // The year's net gets its BNetzA numbers in its form (operator
+    // 12000012, net area 1); "Datei/Datentransfer/BNetzA-Export" opens the
+    // BNetzA dialog: the output folder from its folder dialog, year,
+    // operator and net area of the net, which the dialog lists; the report's
+    // additional data are written into the folder, and the conversion is
+    // offered then.
+    QString gas_bna_export()
+    {
+        using G = SGasJahresdaten;
+        using B = SBnaJahr;
+        befehl(QStringLiteral("verwirf"));
+        if (QString f = gas_netz_bearbeiten(); !f.isEmpty()) return f;
+        for (const auto& [feld, wert] : {std::pair<QString, QString>{QStringLiteral("fBNAnameEVUEdit"), B::betriebsnummer},
+                                         {QStringLiteral("fBNAnameNetzEdit"), B::netzbereich}})
+            if (QString f = im_hauptfenster(QStringLiteral("setze_text"), feld, wert); !f.isEmpty()) return f;
+        if (QString f = bild_von(gas_netzform(), QStringLiteral("147_gas_netz_bnetza_nummern")); !f.isEmpty()) return f;
+        if (QString f = schreibberechtigung(false); !f.isEmpty()) return f;
+        if (QString f = schliesse_formular(gas_netzform()); !f.isEmpty()) return f;
+
+        const QString dialog = QStringLiteral("CBNAKonvert");
+        const QString ordner = fverz.qpfad(B::ordner);
+        if (!QDir().mkpath(ordner)) return QStringLiteral("kein Ordner %1").arg(ordner);
+        if (QString f = gas_datentransfer(QStringLiteral("BNetzA-Export")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("148_gas_bnetza_export")); !f.isEmpty()) return f;
+        if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("dirBNApushButton")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(QStringLiteral("QFileDialog"), 20000); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("dateiwahl"), {{QStringLiteral("datei"), ordner}}); !f.isEmpty()) return f;
+        if (const QString da = warte_auf_text({{QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("edirBNAtext")}},
+                                              [&ordner](const QString& t) { return t == ordner; }, 20000);
+            da != ordner)
+            return QStringLiteral("BNetzA-Ausgabeordner '%1' statt '%2'; %3").arg(da, ordner, ohne_meldung(QStringLiteral("Ordnerwahl"), 0));
+        if (QString f = bna_auswahl(dialog); !f.isEmpty()) return f;
+        if (QString f = warte_auf_zeile({{QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("fnetztabelle")}}, G::netznummer,
+                                        QStringLiteral("149_gas_bnetza_auswahl"), QStringLiteral("BNetzA-Auswahl ohne das Netz des Jahres"));
+            !f.isEmpty())
+            return f;
+        // The additional data of the report: the measures, the contact.
+        const QString zusatz = QStringLiteral("GasBNAZusatzdaten");
+        if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("button_BNAZusatz")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(zusatz); !f.isEmpty()) return f;
+        for (const auto& [feld, wert] : {std::pair<QString, QString>{QStringLiteral("eBNAMassnahmen"), B::massnahmen},
+                                         {QStringLiteral("eAnsprechparner"), G::anrufer},
+                                         {QStringLiteral("eKontakt"), G::telefon}})
+            if (QString f = im_dialog(zusatz, QStringLiteral("setze_text"), feld, {{QStringLiteral("text"), wert}}); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("150_gas_bnetza_zusatzdaten")); !f.isEmpty()) return f;
+        if (QString f = im_dialog(zusatz, QStringLiteral("klicke"), QStringLiteral("buttonOk")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("BNetzA Zusatzdaten"), 1000); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(QStringLiteral("CGasBNAZusatzdaten")); !f.isEmpty()) return f;
+        const QString basis = ordner + QStringLiteral("/GAS_%1_%2_%3").arg(G::jahr).arg(B::betriebsnummer, B::netzbereich);
+        const QString gespeichert = QString::fromStdString(orvesta::test::lese_datei((basis + QStringLiteral("_zusatz.xml")).toStdString()));
+        if (!gespeichert.contains(B::massnahmen) || !gespeichert.contains(G::anrufer))
+            return QStringLiteral("Zusatzdaten nicht gespeichert: %1").arg(gespeichert);
+        QJsonObject konvertieren{{QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("fBNA_XML")}};
+        konvertieren.insert(QStringLiteral("befehl"), QStringLiteral("lies"));
+        if (!fklient.warte(konvertieren, [](const QJsonObject& a) { return a.value(QStringLiteral("aktiv")).toBool(); }, 5000)
+                 .value(QStringLiteral("aktiv"))
+                 .toBool())
+            return QStringLiteral("nach den Zusatzdaten keine Konvertierung angeboten");
+        if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("buttonOk")); !f.isEmpty()) return f;
+        return ohne_fenster(QStringLiteral("CGasBNAKonvert"));
+    }
+
+    // "Konvertieren in BNetzA Format" in the BNetzA dialog opened again with
+    // the selection of the year: the report files of the selection in the
+    // output folder, the net file with the year's net, the fault file with
+    // its fault.
+    QString gas_bna_konvertierung()
+    {
+        using G = SGasJahresdaten;
+        using B = SBnaJahr;
+        befehl(QStringLiteral("verwirf"));
+        const QString dialog = QStringLiteral("CBNAKonvert");
+        const QString ordner = fverz.qpfad(B::ordner);
+        if (QString f = gas_datentransfer(QStringLiteral("BNetzA-Export")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
+        if (QString f = bna_auswahl(dialog); !f.isEmpty()) return f;
+        if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("fBNA_XML")); !f.isEmpty()) return f;
+        const QString basis = ordner + QStringLiteral("/GAS_%1_%2_%3").arg(G::jahr).arg(B::betriebsnummer, B::netzbereich);
+        const QString netzdatei = basis + QStringLiteral("_netz.xml");
+        const QString stoerungsdatei = basis + QStringLiteral("_stoerungen.xml");
+        // The conversion's progress dialog closes by itself when it went without errors.
+        const QJsonObject frei = fklient.warte(
+            {{QStringLiteral("befehl"), QStringLiteral("fenster")}},
+            [&](const QJsonObject& a) {
+                return a.value(QStringLiteral("modal")).toString().isEmpty() && QFileInfo::exists(netzdatei) && QFileInfo::exists(stoerungsdatei);
+            },
+            60000);
+        if (QString f = bild(QStringLiteral("151_gas_bnetza_konvertiert")); !f.isEmpty()) return f;
+        if (const QString modal = frei.value(QStringLiteral("modal")).toString(); !modal.isEmpty()) {
+            const QString text = befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), modal}, {QStringLiteral("klasse"), QStringLiteral("QTextEdit")}})
+                                     .value(QStringLiteral("text"))
+                                     .toString();
+            befehl(QStringLiteral("verwirf"));
+            return QStringLiteral("Konvertierung: %1 bleibt offen: %2; %3").arg(modal, text, ohne_meldung(QStringLiteral("Konvertierung"), 0));
+        }
+        if (QString f = ohne_meldung(QStringLiteral("Konvertierung"), 500); !f.isEmpty()) return f;
+        for (const auto& [datei, inhalt] : {std::pair<QString, QString>{netzdatei, G::netznummer}, {stoerungsdatei, G::stoerungsnummer}}) {
+            if (!QFileInfo::exists(datei)) return QStringLiteral("keine Berichtsdatei %1").arg(datei);
+            const QString text = QString::fromStdString(orvesta::test::lese_datei(datei.toStdString()));
+            if (!text.contains(inhalt)) return QStringLiteral("%1 ohne '%2': %3").arg(QFileInfo(datei).fileName(), inhalt, text.left(2000));
+        }
+        if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("buttonOk")); !f.isEmpty()) return f;
+        return ohne_fenster(QStringLiteral("CGasBNAKonvert"));
+    }
+
+    QByteArray fbestand_rumpf;  // the inventory request the portal received
     QStringList fdisqual_zeile;  // the network's result row of the evaluation
     QProcess fserver;
     QProcess fprogramm;
     QString fserverausgabe;
     QString fsocket;
     orvesta::test::CFernsteuerungKlient fklient;
+    std::unique_ptr<CDvgwPortal> fportal;
+    quint16 fportalport = 0;
 };
 
 TEST(BenutzerjahrErwartung, AusDenDefinitionen)
@@ -2355,6 +2848,10 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("14 Gas: Datenabgleich, Netz und Störung wieder öffnen"), [this] { return gas_wieder_oeffnen(); }},
         {QStringLiteral("15 Gas: Seiten der Störung, Anrufer erfassen und wieder öffnen"), [this] { return gas_stoerungsseiten(); }},
         {QStringLiteral("16 Gas: Störungsliste und Netzauswertung"), [this] { return gas_auswertungen(); }},
+        {QStringLiteral("17 Gas: DVGW-Export und Statusprüfung"), [this] { return gas_dvgw_status(); }},
+        {QStringLiteral("18 Gas: DVGW-Bestandsmeldung"), [this] { return gas_dvgw_bestand(); }},
+        {QStringLiteral("19 Gas: BNetzA-Export"), [this] { return gas_bna_export(); }},
+        {QStringLiteral("19b Gas: BNetzA-Konvertierung"), [this] { return gas_bna_konvertierung(); }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();
     for (const auto& [name, lauf] : schritte) {

@@ -2,6 +2,7 @@
 // folder of the user's own that no one else may enter.
 #include "tests/support/testhilfen.h"
 #include "tests/zevav/programm/fernsteuerung/fernsteuerung_klient.h"
+#include "tests/evaluations/transfer/https_testserver.h"
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,8 @@
 #include <QJsonArray>
 #include <QLocalSocket>
 #include <QPluginLoader>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 
 #include <future>
 #include <memory>
@@ -200,6 +203,41 @@ TEST_F(FernsteuerungPlugin, BearbeitetZelleDerSpalteUndLiestDiagramm)
     EXPECT_EQ(reihen[0].toObject().value(QStringLiteral("name")).toString(), QStringLiteral("Schäden"));
     EXPECT_EQ(reihen[0].toObject().value(QStringLiteral("punkte")).toInt(), 3);
     EXPECT_FALSE(ok(antworten[7]));
+}
+
+// A certificate file's CAs join the program's default SSL configuration;
+// a file without one, or none at all, is refused.
+TEST_F(FernsteuerungPlugin, VertrautDemZertifikatEinerDatei)
+{
+    const QString pfad = ordner(QStringLiteral("privat"), NUR_ICH) + QStringLiteral("/s");
+    qputenv("ORVESTA_FERNSTEUERUNG", pfad.toLocal8Bit());
+    std::unique_ptr<QObject> steuerung(fplugin->create(QStringLiteral("orvestafernsteuerung"), QString()));
+    ASSERT_NE(steuerung, nullptr);
+    const QString pem = orvesta::test::gib_testzertifikat(false).zertifikat;
+    QFile datei(pem);
+    ASSERT_TRUE(datei.open(QIODevice::ReadOnly));
+    const QList<QSslCertificate> zertifikat = QSslCertificate::fromData(datei.readAll());
+    ASSERT_EQ(zertifikat.size(), 1);
+    ASSERT_FALSE(QSslConfiguration::defaultConfiguration().caCertificates().contains(zertifikat.first()));
+    const QString leer = fverz.qpfad(QStringLiteral("leer.pem"));
+    orvesta::test::schreibe_datei(leer.toStdString(), "kein Zertifikat\n");
+
+    std::vector<QJsonObject> antworten;
+    std::future<void> klient = std::async(std::launch::async, [&] {
+        orvesta::test::CFernsteuerungKlient k;
+        if (!k.verbinde(pfad, 10000, [] { return true; })) return;
+        for (const QString& d : {leer, fverz.qpfad(QStringLiteral("fehlt.pem")), pem})
+            antworten.push_back(k.befehl({{QStringLiteral("befehl"), QStringLiteral("vertraue_zertifikat")}, {QStringLiteral("datei"), d}}));
+    });
+    while (klient.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) QApplication::processEvents();
+    klient.get();
+
+    ASSERT_EQ(antworten.size(), 3u) << "nicht verbunden";
+    EXPECT_TRUE(antworten[0].value(QStringLiteral("fehler")).toString().startsWith(QStringLiteral("kein Zertifikat in")));
+    EXPECT_TRUE(antworten[1].value(QStringLiteral("fehler")).toString().startsWith(QStringLiteral("Zertifikat nicht lesbar")));
+    EXPECT_TRUE(antworten[2].value(QStringLiteral("ok")).toBool());
+    EXPECT_EQ(antworten[2].value(QStringLiteral("anzahl")).toInt(), 1);
+    EXPECT_TRUE(QSslConfiguration::defaultConfiguration().caCertificates().contains(zertifikat.first()));
 }
 
 }  // namespace

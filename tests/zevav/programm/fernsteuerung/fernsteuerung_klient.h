@@ -14,9 +14,11 @@ namespace orvesta::test {
 
 class CFernsteuerungKlient {
 public:
-    // Tries until the program listens or the time is up.
+    // Tries until the program listens or the time is up; a connection to
+    // an earlier run of the program is dropped first.
     bool verbinde(const QString& pfad, int wartezeit_ms, const std::function<bool()>& laeuft_noch)
     {
+        fsocket.abort();
         QElapsedTimer uhr;
         uhr.start();
         while (uhr.elapsed() < wartezeit_ms && laeuft_noch()) {

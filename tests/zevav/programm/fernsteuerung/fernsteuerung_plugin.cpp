@@ -20,6 +20,7 @@
 #include <QDateTimeEdit>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGenericPlugin>
@@ -42,6 +43,8 @@
 #include <QPushButton>
 #include <QDoubleSpinBox>
 #include <QSpinBox>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -273,6 +276,7 @@ private:
             QTimer::singleShot(0, dialog, &QDialog::reject);
             return gut({{QStringLiteral("da"), true}, {QStringLiteral("klasse"), klasse}});
         }
+        if (befehl == QLatin1String("vertraue_zertifikat")) return vertraue_zertifikat(b);
         if (befehl == QLatin1String("box")) return box(b);
         if (befehl == QLatin1String("bild")) return bild(b);
         if (befehl == QLatin1String("elemente")) {
@@ -648,6 +652,21 @@ private:
             QMetaObject::invokeMethod(ziel, "accept");
         });
         return gut({{QStringLiteral("titel"), titel}});
+    }
+
+    // The CA certificates of a PEM file join the program's default SSL
+    // configuration, so that its requests trust a test server's certificate.
+    static QJsonObject vertraue_zertifikat(const QJsonObject& b)
+    {
+        const QString datei = b.value(QStringLiteral("datei")).toString();
+        QFile pem(datei);
+        if (!pem.open(QIODevice::ReadOnly)) return fehler(QStringLiteral("Zertifikat nicht lesbar: %1").arg(datei));
+        const QList<QSslCertificate> zertifikate = QSslCertificate::fromData(pem.readAll(), QSsl::Pem);
+        if (zertifikate.isEmpty()) return fehler(QStringLiteral("kein Zertifikat in %1").arg(datei));
+        QSslConfiguration konf = QSslConfiguration::defaultConfiguration();
+        konf.addCaCertificates(zertifikate);
+        QSslConfiguration::setDefaultConfiguration(konf);
+        return gut({{QStringLiteral("anzahl"), zertifikate.size()}});
     }
 
     // The message box in front, or a click on one of its buttons.
