@@ -82,6 +82,12 @@ public:
     void aktiviere_modul();
     void melde_rechteseite_an();
     void lese_daten_ein();
+    // The load a first start with ohne_laden left out.
+    void lade_anlaufdaten() override;
+    // The gas database connected after a first start that could not: the
+    // first-start reading is done now and, in the gas sector, the menus,
+    // toolbars and dock appear.
+    void nach_datenbankverbindung();
     void lese_datenbank_neu_ein();
     void aktualisiere_datenbaum();
     void schliesse_modul();

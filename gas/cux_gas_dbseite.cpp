@@ -12,7 +12,10 @@ SDbGasDienste gib_dbgas_standarddienste()
         if (CUX_Gas* modul = gib_gas_modul()) modul->leere_arbeitsspeicher();
     };
     dienste.lese_datenbank_neu_ein = [] {
-        if (CUX_Gas* modul = gib_gas_modul()) modul->lese_datenbank_neu_ein();
+        if (CUX_Gas* modul = gib_gas_modul()) {
+            modul->nach_datenbankverbindung();
+            modul->lese_datenbank_neu_ein();
+        }
     };
     dienste.zaehle_gasformulare = [](int& offen, int& in_bearbeitung) {
         const SGasFormularZahlen z = zaehle_gasformulare();

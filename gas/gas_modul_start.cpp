@@ -25,6 +25,7 @@
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
+#include "foundation/db/ccdatabase.h"
 #include "foundation/einstellungen/anmeldung.h"
 #include "foundation/gui/cbasisrechte.h"
 #include "foundation/gui/covmisc.h"
@@ -94,6 +95,25 @@ CSektorModul* starte_als_sektor(QMainWindow* hauptfenster, CMainWindowInterface*
     return modul;
 }
 
+// Connected already (from the database settings page): a new connection
+// would leave the database object's queries on the closed one.
+bool gas_db_offen()
+{
+    CCDataBase* verbindung = gib_gas_verbindung();
+    return gib_gas_datenbank() && verbindung && verbindung->ist_offen();
+}
+
+void zeige_datendock(CUX_Gas* modul)
+{
+    QDockWidget* dock = modul->gib_dock();
+    if (!dock) return;
+    const int breite = gib_datenbaumbreite().gib_wert();
+    dock->setMinimumWidth(breite);
+    dock->resize(QSize(breite, 32767).expandedTo(dock->sizeHint()));
+    dock->show();
+    dock->setEnabled(true);
+}
+
 }  // namespace
 
 CUX_Gas* gib_gas_modul() { return modul_zeiger(); }
@@ -142,15 +162,25 @@ CUX_Gas* starte_gasmodul(QMainWindow* hauptfenster, CMainWindowInterface* fenste
                        &lese_telefonliste);
         }
         modul->aktiviere_modul();
-        if (QDockWidget* dock = modul->gib_dock()) {
-            const int breite = gib_datenbaumbreite().gib_wert();
-            dock->setMinimumWidth(breite);
-            dock->resize(QSize(breite, 32767).expandedTo(dock->sizeHint()));
-            dock->show();
-            dock->setEnabled(true);
-        }
+        zeige_datendock(modul);
     }
     return modul;
+}
+
+void CUX_Gas::lade_anlaufdaten()
+{
+    if (finitialisiert) lese_daten_ein();
+}
+
+void CUX_Gas::nach_datenbankverbindung()
+{
+    if (!finitialisiert) {
+        if (!initialisiere_modul()) return;
+        melde_rechteseite_an();
+    }
+    if (gib_app_modus() != 1 || !gib_gas_datenbank()) return;
+    aktiviere_modul();
+    zeige_datendock(this);
 }
 
 bool CUX_Gas::initialisiere_modul()
@@ -182,7 +212,7 @@ bool CUX_Gas::initialisiere_modul()
         CQMessageBox::critical(gib_hauptwidget(), gib_programmname(),
                                CQString(tr("Benutzerverwaltungs-Datenbank ist nicht verbunden, daher keine "
                                            "Verbindung zur Gas-Datenbank zulässig !")));
-    } else if (!verbinde_gas_db()) {
+    } else if (!gas_db_offen() && !verbinde_gas_db()) {
         zeige_protokollfenster();
         setze_wartecursor(false);
         cat->error(CQString(tr("Verbindung zur Gas-Datenbank fehlgeschlagen")));

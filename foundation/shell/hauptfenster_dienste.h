@@ -65,6 +65,9 @@ public:
     virtual bool ist_ende_angefordert() const = 0;
     // Its settings dialog rebuilds its pages (none: nothing).
     virtual void aktualisiere_einstellungsseiten() {}
+    // The load a start with the start-up flag left out; the main window runs
+    // it once its set-up is done (default: nothing to load).
+    virtual void lade_anlaufdaten() {}
     // Imports of a dropped file; each returns when its job has ended.
     // loeschen: the file is a temporary copy, deleted after a successful
     // import. Default (the sector has no such import): nothing.

@@ -96,6 +96,17 @@ void OrvestaQtMainWindow::wechsle_modus(int modus, bool anlauf)
     }
 }
 
+void OrvestaQtMainWindow::lade_moduldaten()
+{
+    // The first sector started without its load (see wechsle_modus).
+    const unsigned sektor = gib_aktueller_sektor();
+    if (sektor == 0) {
+        if (fzevav) fzevav->daten_einlesen();
+    } else if (CSektorModul** modul = sektormodul(this, sektor)) {
+        if (*modul) (*modul)->lade_anlaufdaten();
+    }
+}
+
 void OrvestaQtMainWindow::starte_asset_simulation(bool flag, bool anlauf)
 {
     const FSektorStart& start = gib_sektorstart(5);

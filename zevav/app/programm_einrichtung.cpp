@@ -153,12 +153,6 @@ void OrvestaQtMainWindow::einrichten_nach_anmeldung()
     }
 }
 
-void OrvestaQtMainWindow::lade_moduldaten()
-{
-    // The other sectors' modules load their data when they start.
-    if (gib_app_modus() == 0 && fzevav) fzevav->daten_einlesen();
-}
-
 void OrvestaQtMainWindow::starte_zeitverzoegerung()
 {
     QTimer::singleShot(1000, this, &OrvestaQtMainWindow::slot_zeitverzoegerung);

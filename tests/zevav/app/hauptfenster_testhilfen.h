@@ -91,8 +91,10 @@ public:
     void setze_ende_angefordert(bool ende) override { fende = ende; }
     bool ist_ende_angefordert() const override { return fende; }
     void aktualisiere_einstellungsseiten() override { ++seiten; }
+    void lade_anlaufdaten() override { ++geladen; }
 
     int starts = 0;
+    int geladen = 0;
     std::vector<bool> anlauf;
     int geschlossen = 0;
     std::vector<bool> fenster_geschlossen;

@@ -67,6 +67,36 @@ TEST_F(HauptfensterTest, ZurueckInDenSektorStartetDasselbeModul)
     EXPECT_FALSE(entry_an(fenster, 1));
 }
 
+TEST_F(HauptfensterTest, AnlaufLaedtDieDatenDesStartsektorsErstNachDerEinrichtung)
+{
+    for (int sektor : {1, 2, 4}) {
+        SCOPED_TRACE(sektor);
+        CTestModul gas, wasser, abwasser;
+        registriere_testmodul(1, &gas);
+        registriere_testmodul(2, &wasser);
+        registriere_testmodul(4, &abwasser);
+        CTestModul* start = sektor == 1 ? &gas : sektor == 2 ? &wasser : &abwasser;
+        fenster->wechsle_modus(sektor, true);
+        EXPECT_EQ(start->geladen, 0);
+        fenster->lade_moduldaten();
+        EXPECT_EQ(start->geladen, 1);
+        EXPECT_EQ(gas.geladen + wasser.geladen + abwasser.geladen, 1);
+        fenster->fgas = fenster->fwasser = fenster->faw = nullptr;
+    }
+}
+
+TEST_F(HauptfensterTest, AnlaufOhneModulrechtLaedtNichts)
+{
+    CTestModul gas;
+    registriere_testmodul(1, &gas);
+    setze_modulrechte({0});
+    CDialogAntworten antworten;
+    fenster->wechsle_modus(1, true);
+    fenster->lade_moduldaten();
+    EXPECT_EQ(gas.starts, 0);
+    EXPECT_EQ(gas.geladen, 0);
+}
+
 TEST_F(HauptfensterTest, FehlenderSektorBleibtImAktuellen)
 {
     CTestModul gas;
