@@ -181,6 +181,16 @@ public:
     std::vector<CGasStoerung*> eingefuegte_stoerungen;
 };
 
+// Entry texts of a menu or toolbar, separators left out.
+inline QStringList eintraege(QWidget* w)
+{
+    QStringList texte;
+    if (!w) return texte;
+    for (QAction* a : w->actions())
+        if (!a->isSeparator()) texte << a->text();
+    return texte;
+}
+
 // The window of the program's tests with one gas module object made for
 // each test; its menus, toolbars and dock leave the window afterwards.
 class GasModulTest : public HauptfensterTest {

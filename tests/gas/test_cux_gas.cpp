@@ -18,16 +18,6 @@
 namespace orvesta::test {
 namespace {
 
-// Entry texts of a menu or toolbar, separators left out.
-QStringList eintraege(QWidget* w)
-{
-    QStringList texte;
-    if (!w) return texte;
-    for (QAction* a : w->actions())
-        if (!a->isSeparator()) texte << a->text();
-    return texte;
-}
-
 int doppelte(const QStringList& texte)
 {
     std::map<QString, int> anzahl;

@@ -16,15 +16,6 @@
 namespace orvesta::test {
 namespace {
 
-QStringList eintraege(QWidget* w)
-{
-    QStringList texte;
-    if (!w) return texte;
-    for (QAction* a : w->actions())
-        if (!a->isSeparator()) texte << a->text();
-    return texte;
-}
-
 // The first-start reading finds the shipped operator list and statistics
 // definition in the working folder.
 class GasModulStartTest : public GasModulTest {
