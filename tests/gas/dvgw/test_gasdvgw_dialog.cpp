@@ -10,6 +10,9 @@
 #include "tests/gas/gas_feldtexte.h"
 
 #include "foundation/gui/covmisc.h"
+#include "foundation/shell/camisc.h"
+#include "foundation/shell/csteuerdaten.h"
+#include "foundation/shell/einstellung.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/clineedit.h"
 
@@ -126,11 +129,17 @@ TEST_F(DvgwDialogTest, TheDatesAsTheSendersWriteThemAreShownWhole)
 
 TEST_F(DvgwDialogTest, TheInformationLineShowsAMissingUpdateSettingEmpty)
 {
-    ASSERT_EQ(CVariableBasis::gib_steuervariable("/DVGW/Soap_upddat"), nullptr)
-        << "the test needs the setting unregistered";
+    // Other tests of this program register it; ctest runs each test in a process of its own.
+    if (CVariableBasis::gib_steuervariable("/DVGW/Soap_upddat"))
+        GTEST_SKIP() << "the setting is registered in this process";
+    // A settings store without its database: an unknown key does not read as a value there either.
+    auto steuer = std::make_unique<CSteuerDaten>();
+    setze_steuerdaten(steuer.get());
     auto d = neuer_dialog();
     d->oeffne_dvgw_dialog();
     const QString info = d->gib_form().SOAPInfo->text();
+    setze_steuerdaten(nullptr);
+    CAmisc::gib_instanz()->uebernimm_globale_werte();
     EXPECT_TRUE(info.endsWith(QStringLiteral(" - Letzte Aktualierung "))) << info.toStdString();
     EXPECT_FALSE(info.contains(QStringLiteral("nicht gefunden"))) << info.toStdString();
     EXPECT_FALSE(info.contains(QStringLiteral("false"))) << info.toStdString();
