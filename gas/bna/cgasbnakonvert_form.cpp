@@ -46,6 +46,8 @@ CComboBox* auswahl(QWidget* eltern, const char* name)
 {
     auto* c = benenne(new CComboBox(eltern), name);
     c->setDuplicatesEnabled(false);
+    // The numbers are listed after the dialog was first shown.
+    c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     return c;
 }
 

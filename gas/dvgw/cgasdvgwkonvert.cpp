@@ -7,6 +7,7 @@
 
 #include "evaluations/chilfesystem.h"
 #include "evaluations/transfer/dvgwzustand.h"
+#include "evaluations/transfer/netzregeln.h"
 #include "foundation/core/fangen.h"
 #include "foundation/gui/certificateinfo.h"
 #include "foundation/gui/covmisc.h"
@@ -366,8 +367,8 @@ void CGasDVGWKonvert::ZeigeCertifikat_slot()
 void CGasDVGWKonvert::zeige_soap_info()
 {
     fform.SOAPInfo->setText(QStringLiteral("SOAP-Pfad %1 - Letzte Aktualierung %2")
-                                .arg(gib_einstellung(CQString("/DVGW/Soap_g410"), true).toString(),
-                                     gib_einstellung(CQString("/DVGW/Soap_upddat"), true).toString()));
+                                .arg(lies_steuertext(CQString("/DVGW/Soap_g410")),
+                                     lies_steuertext(CQString("/DVGW/Soap_upddat"))));
     aktualisiere_anzeige();
 }
 

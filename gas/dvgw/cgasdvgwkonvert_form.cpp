@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDialog>
 #include <QFrame>
 #include <QGridLayout>
@@ -13,8 +14,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QStyle>
 
 namespace {
 
@@ -39,7 +42,11 @@ QLineEdit* datumsfeld(QWidget* eltern, const char* name)
     auto* f = benenne(new QLineEdit(eltern), name);
     f->setEnabled(false);
     f->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    f->setMinimumWidth(100);
+    // Wide enough for a date and time in the system's short format (the status texts).
+    const QString muster =
+        QLocale::system().toString(QDateTime(QDate(2028, 12, 28), QTime(23, 58)), QLocale::ShortFormat);
+    const int rahmen = f->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, f);
+    f->setMinimumWidth(qMax(100, f->fontMetrics().horizontalAdvance(muster) + 2 * rahmen + 8));
     return f;
 }
 

@@ -11,6 +11,7 @@
 #include "gas/bna/gasbna_statusdatei.h"
 #include "tests/gas/bna/test_gasbna_netz_testhilfen.h"
 #include "tests/gas/forms/gas_formular_testhilfen.h"
+#include "tests/gas/gas_feldtexte.h"
 #include "tests/support/boxantworten.h"
 #include "tests/support/formpruefung.h"
 
@@ -212,7 +213,19 @@ TEST_F(GasBNADialogTest, SelectionFromStatusFilesAndNets)
     EXPECT_TRUE(f.statusButton->isEnabled());
     EXPECT_TRUE(f.fBNAreset->isEnabled());
     EXPECT_TRUE(pruefe_texte_passen(&d));
+    EXPECT_EQ(abgeschnittene_feldtexte({f.comboJahr, f.comboBetrieb, f.comboNetzNummer}), QStringList());
     speichere_gas_bild(&d, "gas_bna_dialog.png");
+}
+
+TEST_F(GasBNADialogTest, AnEightDigitOperatorNumberListedAfterOpeningIsShownWhole)
+{
+    bna_netz("N1", 0, "12000012", "1");
+    CTestKonvert& d = oeffne();
+    auto& f = d.gib_form();
+    EXPECT_EQ(f.comboBetrieb->currentText(), QStringLiteral("12000012"));
+    EXPECT_EQ(abgeschnittene_feldtexte({f.comboJahr, f.comboBetrieb, f.comboNetzNummer}), QStringList());
+    EXPECT_TRUE(pruefe_texte_passen(&d));
+    speichere_gas_bild(&d, "gas_bna_dialog_betriebsnummer.png");
 }
 
 TEST_F(GasBNADialogTest, ControlNumberIsKeptEncryptedPerOperator)

@@ -7,12 +7,18 @@
 #include "gas/model/cgasstoerung.h"
 #include "gas/plausi/gas_plausi.h"
 #include "tests/support/formpruefung.h"
+#include "tests/gas/gas_feldtexte.h"
 
 #include "foundation/gui/covmisc.h"
+#include "foundation/shell/camisc.h"
+#include "foundation/shell/csteuerdaten.h"
+#include "foundation/shell/einstellung.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/clineedit.h"
 
 #include <QCheckBox>
+#include <QLocale>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,6 +101,48 @@ TEST_F(DvgwDialogTest, AStatusFileListsItsYearAndOperatorAndFillsTheDates)
     d->aktualisiere_anzeige();
     EXPECT_FALSE(f.Pruefe_Status->isEnabled());
     EXPECT_FALSE(f.Rufe_Freigabe->isEnabled());
+}
+
+TEST_F(DvgwDialogTest, TheDatesAsTheSendersWriteThemAreShownWhole)
+{
+    // A sender's status text: the date and time in the system's short format.
+    const QByteArray datum =
+        QLocale::system().toString(QDateTime(QDate(2026, 12, 28), QTime(23, 58)), QLocale::ShortFormat).toUtf8();
+    QByteArray status;
+    for (const char* schluessel : {"DVGWDatum_Bestand_HA", "DVGWDatum_Bestand_DsoGt16", "DVGWDatum_Bestand_DsoLe16",
+                                   "DVGWDatum_Bestand_GTA", "DVGWDatum_Ereigniss_HAL", "Datum_BNADaten",
+                                   "DVGWDatum_Odorierung", "DVGWDatum_Status"})
+        status += QByteArray(schluessel) + ';' + datum + '\n';
+    fordner.schreibe(QStringLiteral("DVGW_2021_4711_status.conf"), status + "transaktionsNummer;T-9\n");
+    auto d = neuer_dialog();
+    d->oeffne_dvgw_dialog();
+    auto& f = d->gib_form();
+    EXPECT_EQ(f.Datum_BNADaten->text(), QString::fromUtf8(datum));
+    EXPECT_TRUE(pruefe_texte_passen(d.get()));
+    EXPECT_EQ(abgeschnittene_feldtexte({f.Datum_BestandHA, f.Datum_BestandDsoLe16, f.Datum_BestandDsoGt16,
+                                        f.Datum_BestandGasTechnischeAnlagen, f.Datum_EreignisHausanschluss,
+                                        f.Datum_BNADaten, f.Datum_Odorierung, f.Datum_Status, f.TransNr,
+                                        f.comboJahr, f.comboBetrieb}),
+              QStringList());
+    speichere_gas_bild(d.get(), "gas_dvgw_dialog_daten.png");
+}
+
+TEST_F(DvgwDialogTest, TheInformationLineShowsAMissingUpdateSettingEmpty)
+{
+    // Other tests of this program register it; ctest runs each test in a process of its own.
+    if (CVariableBasis::gib_steuervariable("/DVGW/Soap_upddat"))
+        GTEST_SKIP() << "the setting is registered in this process";
+    // A settings store without its database: an unknown key does not read as a value there either.
+    auto steuer = std::make_unique<CSteuerDaten>();
+    setze_steuerdaten(steuer.get());
+    auto d = neuer_dialog();
+    d->oeffne_dvgw_dialog();
+    const QString info = d->gib_form().SOAPInfo->text();
+    setze_steuerdaten(nullptr);
+    CAmisc::gib_instanz()->uebernimm_globale_werte();
+    EXPECT_TRUE(info.endsWith(QStringLiteral(" - Letzte Aktualierung "))) << info.toStdString();
+    EXPECT_FALSE(info.contains(QStringLiteral("nicht gefunden"))) << info.toStdString();
+    EXPECT_FALSE(info.contains(QStringLiteral("false"))) << info.toStdString();
 }
 
 TEST_F(DvgwDialogTest, AStatusFileThatCannotBeWrittenIsReportedAndKeepsTheTexts)

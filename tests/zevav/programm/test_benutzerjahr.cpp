@@ -315,7 +315,8 @@ const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
     static const std::map<QString, QString> liste{
         {QStringLiteral("19b Gas: BNetzA-Konvertierung"),
-         QStringLiteral("die Vorlage bna_export/bna_gas_TransEinmalig.xml fehlt in der Installation")},
+         QStringLiteral("die Störung des Jahres hat keinen Störungsanlass und keine Versorgungsunterbrechung "
+                        "(BNA5, BNA31), die Konvertierung meldet Fehler")},
     };
     return liste;
 }
@@ -2794,7 +2795,13 @@ protected:
             return QStringLiteral("Konvertierung: %1 bleibt offen: %2; %3").arg(modal, text, ohne_meldung(QStringLiteral("Konvertierung"), 0));
         }
         if (QString f = ohne_meldung(QStringLiteral("Konvertierung"), 500); !f.isEmpty()) return f;
-        for (const auto& [datei, inhalt] : {std::pair<QString, QString>{netzdatei, G::netznummer}, {stoerungsdatei, G::stoerungsnummer}}) {
+        // The net file: the net's final customers and the report's contact;
+        // the fault file: the fault's interruption with its remark.
+        for (const auto& [datei, inhalt] :
+             {std::pair<QString, QString>{netzdatei, QStringLiteral("<vug_ANZ_LV>%1</vug_ANZ_LV>").arg(G::letztverbraucher)},
+              {netzdatei, QStringLiteral("<vug_ANSPRECH>%1</vug_ANSPRECH>").arg(G::anrufer)},
+              {stoerungsdatei, QStringLiteral("<Unterbrechung>")},
+              {stoerungsdatei, G::bemerkung}}) {
             if (!QFileInfo::exists(datei)) return QStringLiteral("keine Berichtsdatei %1").arg(datei);
             const QString text = QString::fromStdString(orvesta::test::lese_datei(datei.toStdString()));
             if (!text.contains(inhalt)) return QStringLiteral("%1 ohne '%2': %3").arg(QFileInfo(datei).fileName(), inhalt, text.left(2000));
