@@ -192,7 +192,11 @@ void CDvgwBNASoap::starte_anfrage(bool sofort)
 void CDvgwBNASoap::beende_lauf()
 {
     CDvgwSoap::vergiss_zugang();
-    if (fokknopf) fokknopf->show();
+    // The run is over: OK closes the dialog, also when no request started.
+    if (fokknopf) {
+        fokknopf->setEnabled(true);
+        fokknopf->show();
+    }
 }
 
 void CDvgwBNASoap::schreibe_daten()

@@ -135,7 +135,10 @@ protected:
     void schliesse_am_ende(QString& text, const char* bild = nullptr)
     {
         beim_dialog<CDvgwBNASoap>([this, &text, bild](CDvgwBNASoap& d) {
-            if (d.gib_thread() || !d.fokknopf || !d.fokknopf->isVisible()) return false;
+            // Ended: no request running and the OK button enabled again (it
+            // is enabled only after the last answer's handling, which may
+            // process events while it shows a report).
+            if (d.gib_thread() || !d.fokknopf || !d.fokknopf->isVisible() || !d.fokknopf->isEnabled()) return false;
             text = text_von(d);
             fmaximum = d.gib_maximum();
             ftitel = d.windowTitle();
