@@ -193,7 +193,8 @@ private:
 
 TEST_F(DvgwEreignisse, ThePdfIsDecodedSavedAndOpened)
 {
-    const QByteArray pdf("%PDF-1.4\n\x01\x02\xff binary\n%%EOF", 27);
+    static const char inhalt[] = "%PDF-1.4\n\x01\x02\xff binary\n%%EOF";
+    const QByteArray pdf(inhalt, sizeof inhalt - 1);
     starte([&](const SHttpAnfrage&) { return http_antwort(200, "OK", pdfantwort(pdf.toBase64())); });
     const QString ziel = fordner->pfad(QStringLiteral("geoeffnet.txt"));
     CPdfBetrachter betrachter(schreibe_aufzeichner(fordner->pfad(), QStringLiteral("betrachter.sh"), ziel));
