@@ -6,7 +6,7 @@ set(CMAKE_AUTORCC ON)
 
 find_package(Qt5 5.15 REQUIRED COMPONENTS
     Core Gui Widgets Sql Xml XmlPatterns Network PrintSupport Charts
-    WebEngineWidgets UiTools Test)
+    WebEngineWidgets WebChannel WebSockets UiTools Test)
 
 find_package(Threads REQUIRED)
 find_package(OpenSSL 3 REQUIRED)

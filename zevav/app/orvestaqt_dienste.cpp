@@ -3,6 +3,7 @@
 #include "zevav/app/gelesene_einstellungen.h"
 
 #include "abwasser/registrierung_abwasser.h"
+#include "browser/browser_registrierung.h"
 #include "asset/alterung_einstellungen.h"
 #include "asset/engine/asset_einstellungen.h"
 #include "asset/ergebnisse/ergebnis_einstellungen.h"
@@ -245,4 +246,5 @@ void registriere_orvestaqt_dienste()
     registriere_gas_bna_uebertragung();
     registriere_gas_erhebungsbogen();
     registriere_gas_dvgw_uebertragung();
+    registriere_browser_dienste();
 }

@@ -1,0 +1,5 @@
+#include "browser/browser_registrierung.h"
+
+void registriere_browser_dienste()
+{
+}
