@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 class BookmarkNode {
@@ -40,3 +41,5 @@ private:
     Type ftype;
     QList<BookmarkNode*> fchildren;
 };
+
+Q_DECLARE_METATYPE(BookmarkNode*)
