@@ -9,6 +9,7 @@
 #include "browser/bookmarkstoolbar.h"
 #include "browser/editviews.h"
 
+#include "tests/browser/test_dialoge_hilfen.h"
 #include "tests/support/formpruefung.h"
 
 #include <gtest/gtest.h>
@@ -30,6 +31,11 @@
 #include <QTreeView>
 
 #include <memory>
+
+using browser_test::beschreibung;
+using browser_test::bildschirmfoto;
+using browser_test::oeffne;
+using browser_test::untermenue;
 
 namespace {
 
@@ -66,37 +72,11 @@ protected:
     BookmarksModel* fmodel = nullptr;
 };
 
-void oeffne(QMenu* menu)
-{
-    emit menu->aboutToShow();
-}
-
-QStringList beschreibung(const QMenu* menu)
-{
-    QStringList texte;
-    for (QAction* a : menu->actions())
-        texte << (a->isSeparator() ? QStringLiteral("|") : a->menu() ? a->text() + QStringLiteral(">") : a->text());
-    return texte;
-}
-
-QMenu* untermenue(const QMenu* menu, const QString& titel)
-{
-    for (QAction* a : menu->actions())
-        if (a->menu() && a->text() == titel) return a->menu();
-    return nullptr;
-}
-
 QAction* aktion(const QMenu* menu, const QString& text)
 {
     for (QAction* a : menu->actions())
         if (a->text() == text) return a;
     return nullptr;
-}
-
-void bildschirmfoto(QWidget* w, const QString& name)
-{
-    QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
-    EXPECT_TRUE(w->grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/") + name));
 }
 
 // The entries of the next pop-up menu; it is closed afterwards.

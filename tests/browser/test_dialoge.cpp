@@ -3,6 +3,7 @@
 #include "browser/printtopdfdialog.h"
 #include "browser/savepagedialog.h"
 
+#include "tests/browser/test_dialoge_hilfen.h"
 #include "tests/support/formpruefung.h"
 #include "tests/support/modalantwort.h"
 
@@ -20,6 +21,7 @@
 #include <QTest>
 #include <QToolButton>
 
+using browser_test::bildschirmfoto;
 using orvesta::test::beim_zeigen;
 
 namespace {
@@ -30,12 +32,6 @@ W* kind(QWidget* eltern, const char* name)
     W* w = eltern->findChild<W*>(QLatin1String(name));
     EXPECT_NE(w, nullptr) << name;
     return w;
-}
-
-void bildschirmfoto(QWidget* w, const QString& name)
-{
-    QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE));
-    EXPECT_TRUE(w->grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/") + name));
 }
 
 // Types a name into the file dialog and confirms it.

@@ -2,6 +2,8 @@
 // separators, signals and elided texts.
 #include "browser/modelmenu.h"
 
+#include "tests/browser/test_dialoge_hilfen.h"
+
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -9,6 +11,10 @@
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+
+using browser_test::beschreibung;
+using browser_test::oeffne;
+using browser_test::untermenue;
 
 namespace {
 
@@ -36,33 +42,12 @@ QStandardItemModel* flach(int zeilen, QObject* eltern)
     return modell;
 }
 
-// Opens the menu as Qt does before showing it.
-void oeffne(QMenu* menu)
-{
-    emit menu->aboutToShow();
-}
-
 QList<QAction*> eintraege(const QMenu* menu)
 {
     QList<QAction*> liste;
     for (QAction* a : menu->actions())
         if (!a->isSeparator()) liste << a;
     return liste;
-}
-
-QStringList beschreibung(const QMenu* menu)
-{
-    QStringList texte;
-    for (QAction* a : menu->actions())
-        texte << (a->isSeparator() ? QStringLiteral("|") : a->menu() ? a->text() + QStringLiteral(">") : a->text());
-    return texte;
-}
-
-QMenu* untermenue(const QMenu* menu, const QString& titel)
-{
-    for (QAction* a : menu->actions())
-        if (a->menu() && a->text() == titel) return a->menu();
-    return nullptr;
 }
 
 class MitFestenEintraegen : public ModelMenu {
