@@ -114,12 +114,18 @@ void WebView::mouseReleaseEvent(QMouseEvent* event)
 {
     QWebEngineView::mouseReleaseEvent(event);
     if (event->isAccepted() || !fpage || !(fpage->gib_maustasten() & Qt::MiddleButton)) return;
-    const QUrl ziel(QApplication::clipboard()->text(QClipboard::Selection));
+    const QUrl ziel = auswahl_als_adresse(QApplication::clipboard()->text(QClipboard::Selection));
+    if (!ziel.isEmpty()) setUrl(ziel);
+}
+
+QUrl WebView::auswahl_als_adresse(const QString& text)
+{
+    const QUrl ziel(text);
     // A selection is anybody's text: no script runs from it.
     if (ziel.isEmpty() || !ziel.isValid() || ziel.scheme().isEmpty() ||
         ziel.scheme().compare(QLatin1String("javascript"), Qt::CaseInsensitive) == 0)
-        return;
-    setUrl(ziel);
+        return QUrl();
+    return ziel;
 }
 
 void WebView::contextMenuEvent(QContextMenuEvent* event)

@@ -29,6 +29,10 @@ public:
     // 0 to 100; 0 while no load runs.
     int gib_fortschritt() const { return ffortschritt; }
 
+    // The address a middle click goes to for the selection text: empty
+    // unless it is a valid URL with a scheme other than "javascript".
+    static QUrl auswahl_als_adresse(const QString& text);
+
 signals:
     void backwardAvailable(bool available);
     void forwardAvailable(bool available);
