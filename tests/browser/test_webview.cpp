@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -42,6 +43,37 @@ QList<T*> fenster()
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* t = qobject_cast<T*>(w)) liste << t;
     return liste;
+}
+
+// A shown view with a program page on profil that loads url.
+std::unique_ptr<WebView> zeige_mit_seite(QWebEngineProfile& profil, const QUrl& url)
+{
+    auto view = std::make_unique<WebView>();
+    view->setze_page(new WebPage(&profil, view.get()));
+    view->show();
+    view->lade_url(url);
+    return view;
+}
+
+// Runs the event loop in small steps until bedingung holds or 30 s passed.
+template <class F>
+bool warte(F bedingung)
+{
+    QDeadlineTimer frist(30000);
+    while (!bedingung()) {
+        if (frist.hasExpired()) return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+// The one pop-up window once it shows titel.
+QPointer<PopupWindow> warte_auf_popup(const QString& titel)
+{
+    if (!warte([] { return fenster<PopupWindow>().size() == 1; })) return nullptr;
+    QPointer<PopupWindow> popup = fenster<PopupWindow>().first();
+    warte([&] { return !popup || popup->windowTitle() == titel; });
+    return popup;
 }
 
 }  // namespace
@@ -168,15 +200,12 @@ TEST(WebView, DialogfensterFolgtAdresseUndTitelUndSchliesstAufWunschDerSeite)
     server.setze("/oeffner", seite("Oeffner", "<script>window.open('/popup', 'p', 'width=320,height=240');</script>"));
     server.setze("/popup", seite("Kleines Fenster", "<script>setTimeout(function() { window.close(); }, 1500);</script>"));
     QWebEngineProfile profil;
-    WebView view;
-    view.setze_page(new WebPage(&profil, &view));
-    view.show();
-    view.lade_url(server.url(QStringLiteral("/oeffner")));
-    QTRY_COMPARE_WITH_TIMEOUT(fenster<PopupWindow>().size(), 1, 30000);
-    QPointer<PopupWindow> popup = fenster<PopupWindow>().first();
+    const auto view = zeige_mit_seite(profil, server.url(QStringLiteral("/oeffner")));
+    QPointer<PopupWindow> popup = warte_auf_popup(QStringLiteral("Kleines Fenster"));
+    ASSERT_TRUE(popup);
     EXPECT_TRUE(popup->testAttribute(Qt::WA_DeleteOnClose));
     EXPECT_EQ(popup->gib_page()->profile(), &profil);
-    QTRY_COMPARE_WITH_TIMEOUT(popup->windowTitle(), QStringLiteral("Kleines Fenster"), 30000);
+    EXPECT_EQ(popup->windowTitle(), QStringLiteral("Kleines Fenster"));
     EXPECT_EQ(popup->findChild<QLineEdit*>()->text(), server.url(QStringLiteral("/popup")).toDisplayString());
     QTRY_VERIFY_WITH_TIMEOUT(popup.isNull(), 30000);
 }
@@ -197,10 +226,7 @@ TEST(WebView, TabWuenscheGehenAnDenFensteroeffner)
     });
     EXPECT_TRUE(WebPage::ist_fenster_oeffner_gesetzt());
     {
-        WebView view;
-        view.setze_page(new WebPage(&profil, &view));
-        view.show();
-        view.lade_url(server.url(QStringLiteral("/oeffner")));
+        const auto view = zeige_mit_seite(profil, server.url(QStringLiteral("/oeffner")));
         QTRY_VERIFY_WITH_TIMEOUT(tab && tab->title() == QStringLiteral("Ziel"), 30000);
     }
     WebPage::setze_fenster_oeffner(nullptr);
@@ -211,13 +237,10 @@ TEST(WebView, TabWuenscheGehenAnDenFensteroeffner)
 
     // Without the tabbed browser the tab opens in a pop-up window.
     EXPECT_FALSE(WebPage::ist_fenster_oeffner_gesetzt());
-    WebView view;
-    view.setze_page(new WebPage(&profil, &view));
-    view.show();
-    view.lade_url(server.url(QStringLiteral("/oeffner")));
-    QTRY_COMPARE_WITH_TIMEOUT(fenster<PopupWindow>().size(), 1, 30000);
-    QPointer<PopupWindow> popup = fenster<PopupWindow>().first();
-    QTRY_COMPARE_WITH_TIMEOUT(popup->windowTitle(), QStringLiteral("Ziel"), 30000);
+    const auto view = zeige_mit_seite(profil, server.url(QStringLiteral("/oeffner")));
+    QPointer<PopupWindow> popup = warte_auf_popup(QStringLiteral("Ziel"));
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->windowTitle(), QStringLiteral("Ziel"));
     popup->close();
     QTRY_VERIFY_WITH_TIMEOUT(popup.isNull(), 5000);
 }
@@ -288,4 +311,43 @@ TEST(WebView, KontextmenueEinesLinks)
     }
     EXPECT_TRUE(menue->testAttribute(Qt::WA_DeleteOnClose));
     menue->close();
+}
+
+namespace {
+
+QStringList* gmeldungen = nullptr;
+
+void sammle_meldung(QtMsgType art, const QMessageLogContext&, const QString& text)
+{
+    if (gmeldungen && art == QtInfoMsg) *gmeldungen << text;
+}
+
+}  // namespace
+
+TEST(WebView, BeendeterRenderprozessWirdGemeldetUndNeuGeladen)
+{
+    CSeitenServer server;
+    server.setze("/seite", seite("Seite"));
+    WebView view;
+    view.show();
+    QSignalSpy fertig(&view, &QWebEngineView::loadFinished);
+    view.lade_url(server.url(QStringLiteral("/seite")));
+    ASSERT_TRUE(fertig.wait(30000));
+    QStringList meldungen;
+    gmeldungen = &meldungen;
+    const QtMessageHandler vorher = qInstallMessageHandler(sammle_meldung);
+    QSignalSpy beendet(&view, &QWebEngineView::renderProcessTerminated);
+    QSignalSpy gestartet(&view, &QWebEngineView::loadStarted);
+    view.load(QUrl(QStringLiteral("chrome://kill")));
+    const bool ende = warte([&] { return !beendet.isEmpty(); });
+    const bool neu = ende && warte([&] { return !gestartet.isEmpty(); });
+    qInstallMessageHandler(vorher);
+    gmeldungen = nullptr;
+    ASSERT_TRUE(ende);
+    EXPECT_TRUE(neu);
+    ASSERT_FALSE(meldungen.isEmpty());
+    EXPECT_TRUE(meldungen.first().startsWith(QStringLiteral("Render process exited with code"))) << meldungen.first().toStdString();
+    EXPECT_TRUE(meldungen.first().endsWith(QStringLiteral("(killed)")) || meldungen.first().endsWith(QStringLiteral("(crashed)")) ||
+                meldungen.first().endsWith(QStringLiteral("(abnormal exit)")))
+        << meldungen.first().toStdString();
 }
