@@ -56,6 +56,7 @@ UrlLineEdit::UrlLineEdit(QWidget* parent) : ExLineEdit(parent), ficonlabel(new U
 
 void UrlLineEdit::setze_webview(WebView* view)
 {
+    if (fwebview) disconnect(fwebview, nullptr, this, nullptr);
     fwebview = view;
     ficonlabel->setze_webview(view);
     if (!view) return;

@@ -77,6 +77,15 @@ TEST(UrlLineEdit, FolgtDerAdresseUndDemSymbolDerAnsicht)
     ASSERT_TRUE(symbol->pixmap());
     EXPECT_EQ(symbol->pixmap()->size(), QSize(16, 16));
     EXPECT_EQ(symbol->pixmap()->toImage().pixelColor(8, 8), QColor(Qt::green));
+
+    // Bound to another view, the old one no longer writes the field.
+    WebView andere;
+    f.feld->setze_webview(&andere);
+    emit f.view->urlChanged(QUrl(QStringLiteral("http://alt.example/")));
+    EXPECT_EQ(f.feld->gib_lineedit()->text(), QString::fromUtf8(adresse.toEncoded()));
+    emit andere.urlChanged(QUrl(QStringLiteral("http://neu.example/")));
+    EXPECT_EQ(f.feld->gib_lineedit()->text(), QStringLiteral("http://neu.example/"));
+    f.feld->setze_webview(nullptr);
 }
 
 TEST(UrlLineEdit, LaedtUndZeigtDieEchteAdresse)
