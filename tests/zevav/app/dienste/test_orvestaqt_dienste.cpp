@@ -4,6 +4,7 @@
 #include "tests/support/dienstpruefung.h"
 #include "zevav/app/orvestaqt_dienste.h"
 
+#include "browser/webpage.h"
 #include "damage/cdailyschaden.h"
 
 #include "zevav/app/befehle1_dienste.h"
@@ -665,6 +666,7 @@ std::vector<SDienst> globale_haken()
         {"foundation/gui/ccbaselog.h", "CProtokollAnzeigeHook", [] { return ist_protokollanzeige_hook_gesetzt(); }},
         {"foundation/shell/cqexcel.h", "ExcelBackendFabrik", [] { return ist_excel_backend_fabrik_gesetzt(); }},
         {"foundation/shell/cseiteeinrichtenwidget.h", "TestdruckFensterFabrik", [] { return ist_testdruck_fenster_fabrik_gesetzt(); }},
+        {"browser/webpage.h", "FFensterOeffner", [] { return WebPage::ist_fenster_oeffner_gesetzt(); }},
         {"zevav/model/cstoerung.h", "FFehlerortErgaenzung", [] { return CStoerung::ist_fehlerort_ergaenzung_gesetzt(); }},
         {"zevav/entry/cfehlerorteitem_morbrin.h", "FMorbrinSchalterwahl", [] { return static_cast<bool>(gib_morbrin_schalterwahl()); }},
         {"users/anmeldung/cacluser.h", "FGruppenIdEmpfaenger", [] { return static_cast<bool>(gib_gruppen_id_empfaenger()); }},
@@ -757,6 +759,7 @@ std::vector<SOffenerDienst> offene_dienste()
 {
     return {
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
+        {"browser/webpage.h", "FFensterOeffner", 97},
     };
 }
 
