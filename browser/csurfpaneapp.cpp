@@ -103,14 +103,14 @@ void CSurfPaneApp::lade_einstellungen()
     QWebEngineSettings* web = QWebEngineSettings::defaultSettings();
     QWebEngineProfile* profil = QWebEngineProfile::defaultProfile();
 
-    const QFont standard = lies_schrift(settings, QStringLiteral("standardFont"),
-                                        QFont(web->fontFamily(QWebEngineSettings::StandardFont),
-                                              web->fontSize(QWebEngineSettings::DefaultFontSize)));
+    const QFont standard = lies_schrift(
+        settings, QStringLiteral("standardFont"),
+        QFont(web->fontFamily(QWebEngineSettings::StandardFont), web->fontSize(QWebEngineSettings::DefaultFontSize)));
     web->setFontFamily(QWebEngineSettings::StandardFont, standard.family());
     web->setFontSize(QWebEngineSettings::DefaultFontSize, standard.pointSize());
-    const QFont fest = lies_schrift(settings, QStringLiteral("fixedFont"),
-                                    QFont(web->fontFamily(QWebEngineSettings::FixedFont),
-                                          web->fontSize(QWebEngineSettings::DefaultFixedFontSize)));
+    const QFont fest = lies_schrift(
+        settings, QStringLiteral("fixedFont"),
+        QFont(web->fontFamily(QWebEngineSettings::FixedFont), web->fontSize(QWebEngineSettings::DefaultFixedFontSize)));
     web->setFontFamily(QWebEngineSettings::FixedFont, fest.family());
     web->setFontSize(QWebEngineSettings::DefaultFixedFontSize, fest.pointSize());
 
@@ -155,7 +155,7 @@ void CSurfPaneApp::lade_einstellungen()
     QNetworkProxy proxy;
     if (settings.value(QStringLiteral("enabled"), false).toBool()) {
         proxy.setType(settings.value(QStringLiteral("type"), 0).toInt() == 0 ? QNetworkProxy::Socks5Proxy
-                                                                               : QNetworkProxy::HttpProxy);
+                                                                             : QNetworkProxy::HttpProxy);
         proxy.setHostName(settings.value(QStringLiteral("hostName")).toString());
         proxy.setPort(static_cast<quint16>(lies_port(settings)));
         proxy.setUser(settings.value(QStringLiteral("userName")).toString());

@@ -87,8 +87,7 @@ int gib_verschiebung(qint64 gesamt)
 // ---------------------------------------------------------------------------
 // DownloadWidget
 
-DownloadWidget::DownloadWidget(QWebEngineDownloadItem* download, QWidget* parent)
-    : QWidget(parent), fdownload(download)
+DownloadWidget::DownloadWidget(QWebEngineDownloadItem* download, QWidget* parent) : QWidget(parent), fdownload(download)
 {
     setupUi(this);
     QPalette palette = downloadInfoLabel->palette();
@@ -384,7 +383,8 @@ void DownloadManager::lade()
     settings.beginGroup(GRUPPE);
     const QSize groesse = settings.value(QStringLiteral("size")).toSize();
     if (groesse.isValid()) resize(groesse);
-    const QByteArray regel = settings.value(QStringLiteral("removeDownloadsPolicy"), QStringLiteral("Never")).toByteArray();
+    const QByteArray regel =
+        settings.value(QStringLiteral("removeDownloadsPolicy"), QStringLiteral("Never")).toByteArray();
     bool bekannt = false;
     const int wert = QMetaEnum::fromType<RemovePolicy>().keyToValue(regel.constData(), &bekannt);
     fregel = bekannt ? static_cast<RemovePolicy>(wert) : Never;
@@ -404,8 +404,7 @@ void DownloadManager::lade()
 // ---------------------------------------------------------------------------
 // DownloadModel
 
-DownloadModel::DownloadModel(DownloadManager* manager, QObject* parent)
-    : QAbstractListModel(parent), fmanager(manager)
+DownloadModel::DownloadModel(DownloadManager* manager, QObject* parent) : QAbstractListModel(parent), fmanager(manager)
 {
 }
 

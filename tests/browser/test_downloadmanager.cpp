@@ -4,6 +4,7 @@
 
 #include "browser/editviews.h"
 #include "browser/squeezelabel.h"
+#include "tests/browser/test_downloadhilfen.h"
 #include "tests/foundation/gui/netz_testhilfen.h"
 #include "tests/support/formpruefung.h"
 
@@ -29,30 +30,6 @@ namespace {
 
 constexpr int WARTEN_MS = 30000;
 constexpr qint64 GIB = 1024LL * 1024 * 1024;
-
-// The engine's render and network processes run as root here, without a
-// GPU; set before any test of this program starts the engine.
-const bool engine_umgebung = [] {
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
-    if (qEnvironmentVariableIsEmpty("QTWEBENGINE_CHROMIUM_FLAGS")) qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
-    return true;
-}();
-
-// The default settings store in a folder of the test.
-class EigeneEinstellungen {
-public:
-    EigeneEinstellungen()
-    {
-        if (QCoreApplication::organizationName().isEmpty())
-            QCoreApplication::setOrganizationName(QStringLiteral("Zel GmbH"));
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, fordner.path());
-        QSettings().clear();
-    }
-    ~EigeneEinstellungen() { QSettings().clear(); }
-
-private:
-    QTemporaryDir fordner;
-};
 
 void setze(const QString& schluessel, const QVariant& wert)
 {
@@ -108,10 +85,11 @@ TEST(DownloadWidget, GroessentextNachEinheitengrenzen)
         qint64 bytes;
         const char* text;
     } faelle[] = {
-        {0, "0 bytes"},         {1023, "1023 bytes"},   {1024, "1 kB"},
-        {1048575, "1023 kB"},   {1048576, "1 MB"},      {3 * GIB, "3072 MB"},
+        {0, "0 bytes"},       {1023, "1023 bytes"}, {1024, "1 kB"},
+        {1048575, "1023 kB"}, {1048576, "1 MB"},    {3 * GIB, "3072 MB"},
     };
-    for (const auto& f : faelle) EXPECT_EQ(DownloadWidget::gib_groessentext(f.bytes), QString::fromLatin1(f.text)) << f.bytes;
+    for (const auto& f : faelle)
+        EXPECT_EQ(DownloadWidget::gib_groessentext(f.bytes), QString::fromLatin1(f.text)) << f.bytes;
 }
 
 TEST(DownloadWidget, InformationszeileMitRestzeit)
@@ -143,10 +121,11 @@ TEST(DownloadWidget, InformationszeileMitRestzeit)
 
 TEST(DownloadWidget, FortschrittUeberZweiGigabyteWirdSkaliert)
 {
-    EigeneEinstellungen einstellungen;
+    browsertest::EigeneEinstellungen einstellungen;
     DownloadWidget zeile(nullptr);
     EXPECT_EQ(zeile.progressBar->maximum(), 0);
-    ASSERT_TRUE(QMetaObject::invokeMethod(&zeile, "downloadProgress", Q_ARG(qlonglong, 3 * GIB / 2), Q_ARG(qlonglong, 3 * GIB)));
+    ASSERT_TRUE(QMetaObject::invokeMethod(&zeile, "downloadProgress", Q_ARG(qlonglong, 3 * GIB / 2),
+                                          Q_ARG(qlonglong, 3 * GIB)));
     EXPECT_GT(zeile.progressBar->maximum(), 0);
     EXPECT_NEAR(double(zeile.progressBar->value()) / zeile.progressBar->maximum(), 0.5, 1e-6);
     EXPECT_EQ(zeile.gib_gesamt(), 3 * GIB);
@@ -157,11 +136,13 @@ TEST(DownloadWidget, FortschrittUeberZweiGigabyteWirdSkaliert)
     ASSERT_TRUE(QMetaObject::invokeMethod(&zeile, "downloadProgress", Q_ARG(qlonglong, 5000), Q_ARG(qlonglong, -1)));
     EXPECT_EQ(zeile.progressBar->maximum(), 0);
     EXPECT_EQ(zeile.progressBar->minimum(), 0);
-    EXPECT_TRUE(zeile.downloadInfoLabel->text().startsWith(QStringLiteral("4 kB of ? ("))) << zeile.downloadInfoLabel->text().toStdString();
+    EXPECT_TRUE(zeile.downloadInfoLabel->text().startsWith(QStringLiteral("4 kB of ? (")))
+        << zeile.downloadInfoLabel->text().toStdString();
     EXPECT_FALSE(zeile.downloadInfoLabel->text().contains(QStringLiteral("remaining")));
 
     QSignalSpy status(&zeile, &DownloadWidget::statusChanged);
-    ASSERT_TRUE(QMetaObject::invokeMethod(&zeile, "downloadProgress", Q_ARG(qlonglong, 3 * GIB), Q_ARG(qlonglong, 3 * GIB)));
+    ASSERT_TRUE(
+        QMetaObject::invokeMethod(&zeile, "downloadProgress", Q_ARG(qlonglong, 3 * GIB), Q_ARG(qlonglong, 3 * GIB)));
     ASSERT_TRUE(QMetaObject::invokeMethod(&zeile, "finished"));
     EXPECT_EQ(status.count(), 1);
     EXPECT_FALSE(zeile.laeuft());
@@ -174,7 +155,7 @@ TEST(DownloadWidget, FortschrittUeberZweiGigabyteWirdSkaliert)
 
 TEST(DownloadManager, LaedtNurVollstaendigeErledigteEintraegeUndZeigtSich)
 {
-    EigeneEinstellungen einstellungen;
+    browsertest::EigeneEinstellungen einstellungen;
     setze(QStringLiteral("removeDownloadsPolicy"), QStringLiteral("SuccessFullDownload"));
     setze(QStringLiteral("size"), QSize(500, 300));
     setze_eintrag(0, QStringLiteral("http://example.org/a.zip"), QStringLiteral("/tmp/nirgends/a.zip"));
@@ -209,7 +190,7 @@ TEST(DownloadManager, LaedtNurVollstaendigeErledigteEintraegeUndZeigtSich)
 
 TEST(DownloadManager, UnbekannteRegelIstNever)
 {
-    EigeneEinstellungen einstellungen;
+    browsertest::EigeneEinstellungen einstellungen;
     for (const char* text : {"Bogus", "", "3"}) {
         setze(QStringLiteral("removeDownloadsPolicy"), QString::fromLatin1(text));
         DownloadManager manager;
@@ -222,9 +203,10 @@ TEST(DownloadManager, UnbekannteRegelIstNever)
 
 TEST(DownloadManager, NachFuenfUndDannDreiEintraegenSindDieSchluesselDreiUndVierFort)
 {
-    EigeneEinstellungen einstellungen;
+    browsertest::EigeneEinstellungen einstellungen;
     for (int i = 0; i < 5; ++i)
-        setze_eintrag(i, QStringLiteral("http://example.org/%1.pdf").arg(i), QStringLiteral("/tmp/ablage/%1.pdf").arg(i));
+        setze_eintrag(i, QStringLiteral("http://example.org/%1.pdf").arg(i),
+                      QStringLiteral("/tmp/ablage/%1.pdf").arg(i));
     {
         DownloadManager manager;
         ASSERT_EQ(zeilen(manager), 5);
@@ -236,8 +218,10 @@ TEST(DownloadManager, NachFuenfUndDannDreiEintraegenSindDieSchluesselDreiUndVier
     }
     EXPECT_EQ(wert(QStringLiteral("removeDownloadsPolicy")).toString(), QStringLiteral("Never"));
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(wert(QStringLiteral("download_%1_url").arg(i)).toUrl(), QUrl(QStringLiteral("http://example.org/%1.pdf").arg(i)));
-        EXPECT_EQ(wert(QStringLiteral("download_%1_location").arg(i)).toString(), QStringLiteral("/tmp/ablage/%1.pdf").arg(i));
+        EXPECT_EQ(wert(QStringLiteral("download_%1_url").arg(i)).toUrl(),
+                  QUrl(QStringLiteral("http://example.org/%1.pdf").arg(i)));
+        EXPECT_EQ(wert(QStringLiteral("download_%1_location").arg(i)).toString(),
+                  QStringLiteral("/tmp/ablage/%1.pdf").arg(i));
         EXPECT_TRUE(wert(QStringLiteral("download_%1_done").arg(i)).toBool());
     }
     for (int i = 3; i < 5; ++i)
@@ -247,7 +231,7 @@ TEST(DownloadManager, NachFuenfUndDannDreiEintraegenSindDieSchluesselDreiUndVier
 
 TEST(DownloadManager, RegelExitSchreibtNurRegelUndGroesse)
 {
-    EigeneEinstellungen einstellungen;
+    browsertest::EigeneEinstellungen einstellungen;
     setze(QStringLiteral("removeDownloadsPolicy"), QStringLiteral("Exit"));
     setze_eintrag(0, QStringLiteral("http://example.org/a"), QStringLiteral("/tmp/a"));
     setze_eintrag(1, QStringLiteral("http://example.org/b"), QStringLiteral("/tmp/b"));
@@ -268,14 +252,17 @@ TEST(DownloadManager, RegelExitSchreibtNurRegelUndGroesse)
 
 TEST(DownloadManager, RegelwechselWirdGespeichert)
 {
-    EigeneEinstellungen einstellungen;
+    browsertest::EigeneEinstellungen einstellungen;
     {
         DownloadManager manager;
         manager.setProperty("removePolicy", int(DownloadManager::SuccessFullDownload));
         EXPECT_EQ(manager.gib_entfernen_regel(), DownloadManager::SuccessFullDownload);
         // Saved by the auto-saver, not only at the end.
         EXPECT_TRUE(QTest::qWaitFor(
-            [] { return wert(QStringLiteral("removeDownloadsPolicy")).toString() == QStringLiteral("SuccessFullDownload"); },
+            [] {
+                return wert(QStringLiteral("removeDownloadsPolicy")).toString() ==
+                       QStringLiteral("SuccessFullDownload");
+            },
             10000));
         manager.setze_entfernen_regel(DownloadManager::Exit);
     }
@@ -317,7 +304,8 @@ QByteArray datei_antwort(const QByteArray& rumpf, const QByteArray& name)
 {
     return netztest::http_antwort(200, "OK", rumpf,
                                   "Content-Type: application/octet-stream\r\n"
-                                  "Content-Disposition: attachment; filename=\"" + name + "\"\r\n");
+                                  "Content-Disposition: attachment; filename=\"" +
+                                      name + "\"\r\n");
 }
 
 class DownloadsAusDemNetz : public ::testing::Test {
@@ -329,7 +317,7 @@ protected:
     }
     QString ablage(const QString& name) const { return QDir(fablage.path()).filePath(name); }
 
-    EigeneEinstellungen feinstellungen;
+    browsertest::EigeneEinstellungen feinstellungen;
     QTemporaryDir fablage;
 };
 
@@ -393,7 +381,8 @@ TEST_F(DownloadsAusDemNetz, AufraeumenBehaeltLaufendeEintraegeStopBeendetSie)
         if (netztest::pfad_von(kopf).endsWith("haengt"))
             return "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
                    "Content-Disposition: attachment; filename=\"gross.bin\"\r\n"
-                   "Content-Length: 4000000\r\n\r\n" + QByteArray(2000000, 'g');
+                   "Content-Length: 4000000\r\n\r\n" +
+                   QByteArray(2000000, 'g');
         return datei_antwort(QByteArray(1000, 'k'), "klein.bin");
     });
     setze_eintrag(0, QStringLiteral("http://example.org/alt.pdf"), ablage(QStringLiteral("alt.pdf")));
@@ -434,7 +423,8 @@ TEST_F(DownloadsAusDemNetz, AufraeumenBehaeltLaufendeEintraegeStopBeendetSie)
     EXPECT_FALSE(zeile->stopButton->isVisibleTo(zeile));
     EXPECT_EQ(manager.gib_aktive_downloads(), 0);
     EXPECT_TRUE(manager.cleanupButton->isEnabled());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return zeile->downloadInfoLabel->text() == QStringLiteral("Download cancelled"); }, WARTEN_MS))
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return zeile->downloadInfoLabel->text() == QStringLiteral("Download cancelled"); }, WARTEN_MS))
         << zeile->downloadInfoLabel->text().toStdString();
     EXPECT_EQ(laufend->state(), QWebEngineDownloadItem::DownloadCancelled);
 }
