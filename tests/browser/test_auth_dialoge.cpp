@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include "tests/support/qtry_gtest.h"
 
 using orvesta::test::beim_zeigen;
 using orvesta::test::CSeitenServer;

@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include <memory>
+#include "tests/support/qtry_gtest.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
+#include "tests/support/qtry_gtest.h"
 
 namespace {
 

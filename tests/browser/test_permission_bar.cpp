@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include "tests/support/qtry_gtest.h"
 
 TEST(FeaturePermissionBar, FeatureTexte)
 {

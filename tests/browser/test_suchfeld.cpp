@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include "tests/support/qtry_gtest.h"
 
 namespace {
 

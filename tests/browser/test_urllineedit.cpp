@@ -20,6 +20,7 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QVBoxLayout>
+#include "tests/support/qtry_gtest.h"
 
 using orvesta::test::CSeitenServer;
 

@@ -26,6 +26,7 @@
 #include <QWebSocketServer>
 
 #include <memory>
+#include "tests/support/qtry_gtest.h"
 
 namespace {
 

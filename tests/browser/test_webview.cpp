@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEngineCertificateError>
+#include "tests/support/qtry_gtest.h"
 
 using orvesta::test::CSeitenServer;
 
