@@ -121,15 +121,6 @@ bool schreibe_textdatei(const QString& pfad, const QString& text)
     return gut;
 }
 
-QString programm_pfad(const QString& profil)
-{
-    QString pfad = gib_orvesta_root().absolutePath() + COutlook_Interface::gib_mailer_programm(profil);
-#ifndef Q_OS_WIN
-    if (pfad.endsWith(QLatin1String(".exe"), Qt::CaseInsensitive)) pfad.chop(4);
-#endif
-    return pfad;
-}
-
 }  // namespace
 
 CGMail::CGMail() : fbasisverzeichnis(gib_arbeitsverzeichnis_dir().absolutePath()) {}
@@ -355,7 +346,8 @@ void CGMail::sende_mailSlot()
         setze_versand_beendet(false);
     }
 
-    datei.schreibe_utf8_bom(false);
+    // UTF-8 with byte-order mark, so that every character reaches the mailer.
+    datei.schreibe_utf8_bom(true);
     QTextStream* strom = datei.gib_stream();
     auto zeile = [strom](const QString& z) { *strom << z << CRLF; };
     zeile(profil);
@@ -379,7 +371,8 @@ void CGMail::sende_mailSlot()
         return;
     }
 
-    const QString programm = programm_pfad(profil.isEmpty() ? einstellung("/Privat/MapiProfil") : profil);
+    const QString programm =
+        COutlook_Interface::gib_mailer_pfad(profil.isEmpty() ? einstellung("/Privat/MapiProfil") : profil);
     if (!QFileInfo(programm).isFile() || !QFileInfo(programm).isExecutable()) {
         versand_fehler(tr("Das Mailprogramm '%1' wurde nicht gefunden.").arg(programm), true);
         if (fsmtp) emit mailrelay_signal();

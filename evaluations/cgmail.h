@@ -1,6 +1,6 @@
 // Mails one report through the external mailer: writes the report's HTML
-// file (and a PDF of it), the mailer interface file ".mapi.txt" in the
-// working directory, and starts MailBridge (MAPI profiles) or MailRelay
+// file (and a PDF of it), the mailer interface file ".mapi.txt" (UTF-8 with
+// byte-order mark) in the working directory, and starts MailBridge (MAPI profiles) or MailRelay
 // ("SMTP;" profiles) as a separate process. A process-wide guard keeps a
 // second MAPI mail from starting while the first one's send window is open.
 #pragma once

@@ -63,9 +63,24 @@ CQString COutlook_Interface::gib_mailer_programm(const QString& profil)
     return CQString("/MailBridge.exe");
 }
 
-QString COutlook_Interface::gib_mailer_pfad()
+QString COutlook_Interface::waehle_mailer_pfad(const QString& wurzel, const QString& relativ,
+                                              const QString& programmordner)
 {
-    return ohne_exe(gib_orvesta_root().absolutePath() + gib_mailer_programm(QString()));
+    const QString pfad = ohne_exe(wurzel + relativ);
+    const auto ist_programm = [](const QString& p) {
+        const QFileInfo info(p);
+        return info.isFile() && info.isExecutable();
+    };
+    if (ist_programm(pfad) || programmordner.isEmpty()) return pfad;
+    const QString daneben = programmordner + QLatin1Char('/') + QFileInfo(pfad).fileName();
+    return ist_programm(daneben) ? daneben : pfad;
+}
+
+QString COutlook_Interface::gib_mailer_pfad(const QString& profil)
+{
+    const QString programmordner =
+        QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    return waehle_mailer_pfad(gib_orvesta_root().absolutePath(), gib_mailer_programm(profil), programmordner);
 }
 
 QString COutlook_Interface::erzeuge_ergebnisdatei()

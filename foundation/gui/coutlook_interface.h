@@ -28,9 +28,13 @@ public:
     static CQString gib_mailer_programm(const QString& profil);
     // A new empty file in the temporary folder; "" when it cannot be made.
     static QString erzeuge_ergebnisdatei();
-    // Absolute program path of the mailer to start (root + program, the
-    // ".exe" dropped on this platform).
-    static QString gib_mailer_pfad();
+    // Absolute program path of the mailer to start: root + program, the
+    // ".exe" dropped on this platform; when that is no program, the one of
+    // the same name beside this program (bin/ of the build or installation).
+    // profil as in gib_mailer_programm.
+    static QString gib_mailer_pfad(const QString& profil = QString());
+    // The same choice for given folders.
+    static QString waehle_mailer_pfad(const QString& wurzel, const QString& relativ, const QString& programmordner);
 
     // Time limit of a run (30000 ms).
     void setze_wartezeit(int millisekunden) { fwartezeit_ms = millisekunden; }

@@ -23,7 +23,6 @@
 #include <QFile>
 #include <QSignalSpy>
 #include <QSysInfo>
-#include <QTextCodec>
 
 using namespace orvesta::test;
 
@@ -90,8 +89,13 @@ protected:
     {
         ASSERT_TRUE(setze_einstellung_wert(schluessel, wert)) << schluessel;
     }
-    // The file as written in the language "de".
-    QString schnittstelle_text() { return QTextCodec::codecForName("Windows-1252")->toUnicode(schnittstelle()); }
+    // The file's text after its byte-order mark (UTF-8 in every language).
+    QString schnittstelle_text()
+    {
+        const QByteArray bytes = schnittstelle();
+        EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF"));
+        return QString::fromUtf8(bytes.mid(3));
+    }
     QByteArray schnittstelle()
     {
         QFile f(fverz.qpfad(".mapi.txt"));

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
-#include <QTextCodec>
 
 namespace orvesta::test {
 
@@ -26,9 +25,8 @@ public:
         programm.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         falt = CGMail::setze_starter([this](CProzess&) {
             QFile datei(gib_arbeitsverzeichnis_dir().absoluteFilePath(QStringLiteral(".mapi.txt")));
-            const QString text = datei.open(QIODevice::ReadOnly)
-                                     ? QTextCodec::codecForName("Windows-1252")->toUnicode(datei.readAll())
-                                     : QString();
+            QString text = datei.open(QIODevice::ReadOnly) ? QString::fromUtf8(datei.readAll()) : QString();
+            if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
             betreffe << text.split(QStringLiteral("\r\n")).value(2);
             schnittstellen << text;
             return gelingt;

@@ -66,6 +66,27 @@ TEST_F(MailerTest, ProgrammWahl)
     EXPECT_EQ(COutlook_Interface::gib_mailer_pfad(), fverz.qpfad("MailBridge"));
 }
 
+TEST_F(MailerTest, MailerNebenDemProgrammWennDieWurzelKeinenHat)
+{
+    QDir(fverz.qpfad()).mkpath(QStringLiteral("bin"));
+    QDir(fverz.qpfad()).mkpath(QStringLiteral("share"));
+    schreibe_datei(fverz.pfad("bin/MailBridge"), FALSCHER_MAILER);
+    QFile::setPermissions(fverz.qpfad("bin/MailBridge"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString wurzel = fverz.qpfad("share");
+    // The root's program wins; without one the program beside this one;
+    // without both the root's path, which then reports the missing mailer.
+    EXPECT_EQ(COutlook_Interface::waehle_mailer_pfad(fverz.qpfad(), "/MailBridge.exe", fverz.qpfad("bin")),
+              fverz.qpfad("MailBridge"));
+    EXPECT_EQ(COutlook_Interface::waehle_mailer_pfad(wurzel, "/RT64/MailBridge.exe", fverz.qpfad("bin")),
+              fverz.qpfad("bin/MailBridge"));
+    EXPECT_EQ(COutlook_Interface::waehle_mailer_pfad(wurzel, "/RT32/MailRelay.exe", fverz.qpfad("bin")),
+              wurzel + "/RT32/MailRelay");
+    // A file that is no program is passed over.
+    schreibe_datei(fverz.pfad("share/MailBridge"), "kein Programm");
+    EXPECT_EQ(COutlook_Interface::waehle_mailer_pfad(wurzel, "/MailBridge.exe", fverz.qpfad("bin")),
+              fverz.qpfad("bin/MailBridge"));
+}
+
 TEST_F(MailerTest, ErgebnisdateiWirdGelesenUndGeloescht)
 {
     schreibe_datei(fverz.pfad("antwort.txt"),
