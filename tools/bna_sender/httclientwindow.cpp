@@ -785,6 +785,12 @@ void HttclientWindow::verarbeite_antwort(bool auswerten)
         }
     }
     const QByteArray roh = fantwort->readAll();
+    if (roh.isEmpty() && status == 200 && faktion != 8) {
+        // No reply to read is no success either.
+        protokolliere(QStringLiteral("<font color=\"red\">Fehler beim Parsen der Server-Antwort</font>"));
+        fehlertext = tr_h("Fehler beim Parsen der Server-Antwort");
+        fergebnis = -1;
+    }
     if (!roh.isEmpty()) {
         if (fwerte.verbose || status != 200) protokolliere(QStringLiteral("DATA:"));
         const QString text = QString::fromUtf8(roh);
