@@ -2,6 +2,7 @@
 
 #include "tools/bna_sender/httclientwindow.h"
 
+#include "foundation/gui/formularhilfen.h"
 #include "foundation/steuer/umgebung.h"
 #include "foundation/widgets/ccombobox.h"
 
@@ -358,18 +359,11 @@ void BnaDialog::Status_slot()
 void BnaDialog::Reset_slot()
 {
     if (!ftransaktion.isEmpty()) {
-        QMessageBox frage(QMessageBox::Question, QStringLiteral("BNetzA"),
-                          tr_d("Für das Jahr '%1', die Betriebsnummer '%2' und den Netzbereich '%3' wurden am %4 "
-                               "bereits Daten an die Bundesnetzagentur übertragen.")
-                                  .arg(fjahr, fbetrieb, fnetz, fdatum) +
-                              QLatin1Char('\n') + tr_d("ACHTUNG - Die bereits zur BNetzA übertragenen Daten werden verworfen!"),
-                          QMessageBox::NoButton, this);
-        QPushButton* ja = frage.addButton(tr_d("Ja"), QMessageBox::YesRole);
-        QPushButton* nein = frage.addButton(tr_d("Nein"), QMessageBox::NoRole);
-        frage.setDefaultButton(nein);
-        frage.setEscapeButton(nein);
-        frage.exec();
-        if (frage.clickedButton() != ja) return;
+        const QString text = tr_d("Für das Jahr '%1', die Betriebsnummer '%2' und den Netzbereich '%3' wurden am %4 "
+                                  "bereits Daten an die Bundesnetzagentur übertragen.")
+                                 .arg(fjahr, fbetrieb, fnetz, fdatum) +
+                             QLatin1Char('\n') + tr_d("ACHTUNG - Die bereits zur BNetzA übertragenen Daten werden verworfen!");
+        if (!frage_ja_nein(this, QMessageBox::Question, QStringLiteral("BNetzA"), text)) return;
     }
     if (!hat_kontrollnummer()) return;
     fverbose = fVerbosecheck->isChecked();

@@ -85,6 +85,24 @@ TEST_F(BnaDialogTest, ActionsHandOverTheirValues)
         EXPECT_TRUE(d.ist_https());
     }
     {
+        // A reset of data already sent asks first; only "Ja" goes on.
+        BnaDialog d(&ffenster, false);
+        kind<QLineEdit>(d, "fBNAkontrol")->setText(QStringLiteral("K-1"));
+        boxen.setze_knopf(QStringLiteral("Nein"));
+        d.Reset_slot();
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        ASSERT_EQ(boxen.texte().size(), 1);
+        EXPECT_TRUE(boxen.texte()[0].contains(QStringLiteral("Für das Jahr '2023', die Betriebsnummer 'B2' und den "
+                                                             "Netzbereich 'N5' wurden am 01.03.24 12:00")));
+        boxen.setze_knopf(QStringLiteral("Ja"));
+        d.Reset_slot();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_EQ(d.gib_aktionsnummer(), -1);
+        EXPECT_TRUE(d.gib_transaktionsnummer().isEmpty());
+        boxen.setze_knopf(QString());
+        boxen.leere();
+    }
+    {
         BnaDialog d(&ffenster, false);
         d.Send_slot();
         EXPECT_NE(d.result(), QDialog::Accepted);
