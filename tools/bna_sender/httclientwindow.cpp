@@ -1053,8 +1053,7 @@ void HttclientWindow::beende_lauf()
 
 void HttclientWindow::cancelAction()
 {
-    if (fmodus == BNA_MODUS_SOAPTEST && faktion == 8 && !cancel->text().isEmpty() &&
-        cancel->text() == tr_h("Teststring senden")) {
+    if (fmodus == BNA_MODUS_SOAPTEST) {
         fteststring = transactLineEdit->text();
         fmodusname = faktionsname = QStringLiteral("SoapTest");
         fwerte.anzahlUntGesamtBT = -1;
