@@ -145,6 +145,8 @@ void HttclientWindow::baue_formular()
 
 QString HttclientWindow::gib_protokolltext() const { return textBrowser->toPlainText(); }
 
+QNetworkProxy HttclientWindow::gib_proxy() const { return fmanager->proxy(); }
+
 QString HttclientWindow::maskiert(QString text) const
 {
     const QString& nr = fwerte.kontrollNummerBT;

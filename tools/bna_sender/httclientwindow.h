@@ -6,6 +6,7 @@
 #include "tools/bna_sender/bna_transferdateien.h"
 
 #include <QDialog>
+#include <QNetworkProxy>
 #include <QNetworkReply>
 #include <QPointer>
 #include <QSslError>
@@ -19,7 +20,6 @@ class QAuthenticator;
 class QFile;
 class QLabel;
 class QLineEdit;
-class QNetworkProxy;
 class QProgressBar;
 class QPushButton;
 class QTextBrowser;
@@ -67,6 +67,8 @@ public:
     const SBnaStatus& gib_status() const { return fstatus; }
     int gib_exitcode() const { return fexitcode; }
     QString gib_protokolltext() const;
+    // The proxy the requests go through (none before the first request).
+    QNetworkProxy gib_proxy() const;
 
 public slots:
     void nextAction();

@@ -8,6 +8,7 @@
 #include "tests/support/formpruefung.h"
 #include "tests/support/testhilfen.h"
 
+#include "foundation/db/cqkrypt.h"
 #include "foundation/shell/camisc.h"
 
 #include <QApplication>
@@ -99,6 +100,41 @@ TEST_F(TransferFenster, FinishedRunShowsItsLog)
     EXPECT_TRUE(f.grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/bna_sender/bna_uebertragung.png")));
     EXPECT_EQ(f.schreibe_protokoll(), 0);
     EXPECT_TRUE(lies_text(w(QStringLiteral(".bna_sender.html"))).contains(QStringLiteral("-- fertig --")));
+}
+
+// The desktop writes proxy.conf with the password under the user's or the
+// installation's key: both are opened; a password in clear is never used.
+TEST_F(TransferFenster, ProxyPasswordOfTheDesktopIsDecrypted)
+{
+    fstillstand = true;
+    struct Fall {
+        const char* name;
+        QString gespeichert;
+        const char* erwartet;
+    };
+    const Fall faelle[] = {
+        {"user's key", QString(speichere_geheimnis(CQString("pw-ä1"), EGeheimnis::benutzer)), "pw-ä1"},
+        {"installation's key", QString(speichere_geheimnis(CQString("pw-ä2"), EGeheimnis::installation)), "pw-ä2"},
+        {"clear text", QStringLiteral("klartext"), ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        ASSERT_FALSE(f.gespeichert.isEmpty());
+        schreibe_bytes(w(QStringLiteral("proxy.conf")), ("proxy.host;127.0.0.1\nproxy.port;" +
+                                                         QString::number(fserver.serverPort()) +
+                                                         "\nproxy.user;nutzer\nproxy.pass;" + f.gespeichert + "\n")
+                                                            .toUtf8());
+        HttclientWindow fenster;
+        bereite(fenster);
+        fenster.starte_uebertragung();
+        const QNetworkProxy proxy = fenster.gib_proxy();
+        EXPECT_EQ(proxy.hostName(), QStringLiteral("127.0.0.1"));
+        EXPECT_EQ(proxy.user(), QStringLiteral("nutzer"));
+        EXPECT_EQ(proxy.password(), QString::fromUtf8(f.erwartet));
+        EXPECT_TRUE(fenster.gib_protokolltext().contains(QStringLiteral("Proxy Pass\t: ***")));
+        EXPECT_FALSE(fenster.gib_protokolltext().contains(f.gespeichert));
+        fenster.cancelAction();
+    }
 }
 
 // Started by hand without a control file: the dialog left without an
