@@ -147,6 +147,8 @@ QString HttclientWindow::gib_protokolltext() const { return textBrowser->toPlain
 
 QNetworkProxy HttclientWindow::gib_proxy() const { return fmanager->proxy(); }
 
+// The control number as "***"; a number too short to be told from other
+// text stays.
 QString HttclientWindow::maskiert(QString text) const
 {
     const QString& nr = fwerte.kontrollNummerBT;
@@ -303,14 +305,14 @@ bool HttclientWindow::oeffne_ausgabe(std::unique_ptr<QFile>& datei, const QStrin
 void HttclientWindow::schreibe_antwortzeile(const QString& zeile)
 {
     if (!fantwortdatei) return;
-    fantwortdatei->write(zeile.toUtf8() + '\n');
+    fantwortdatei->write(maskiert(zeile).toUtf8() + '\n');
     fantwortdatei->flush();
 }
 
 void HttclientWindow::schreibe_ergebniszeile(const QString& zeile)
 {
     if (!fergebnisdatei) return;
-    fergebnisdatei->write(zeile.toUtf8() + '\n');
+    fergebnisdatei->write(maskiert(zeile).toUtf8() + '\n');
     fergebnisdatei->flush();
 }
 

@@ -1,4 +1,4 @@
-// Shared pieces of the upload tool's tests: files, SOAP replies as the
+// Shared helpers of the upload tool's tests: files, SOAP replies as the
 // regulator's service writes them.
 #pragma once
 

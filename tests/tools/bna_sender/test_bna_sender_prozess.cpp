@@ -296,6 +296,18 @@ TEST_F(BnaSenderProzess, ControlNumberIsOnNoCommandLineAndInNoLog)
     // The verbose body shows it masked.
     EXPECT_TRUE(protokoll().contains(QStringLiteral("&lt;kontrollNummerBT&gt;***")) ||
                 protokoll().contains(QStringLiteral("<kontrollNummerBT>***")));
+
+    // A fault that repeats it: masked in the files and on the error output.
+    fskript = [](const QByteArray&, const SHttpAnfrage&) {
+        return http_antwort(500, "Internal Server Error",
+                            soap_fault(QByteArray("Kontrollnummer ") + KONTROLLNUMMER + " unbekannt"));
+    };
+    const SLauf fehler = starte();
+    EXPECT_EQ(fehler.code, -1);
+    EXPECT_TRUE(lies_text(w(QStringLiteral("Webclient_Response.xml"))).contains(QStringLiteral("Kontrollnummer *** unbekannt")));
+    for (const QString& text : {protokoll(), fehler.fehler, lies_text(w(QStringLiteral("Webclient_Response.xml"))),
+                                lies_text(w(QStringLiteral("log_BeginnTransaktion.html")))})
+        EXPECT_FALSE(text.contains(nr)) << text.left(2000).toStdString();
 }
 
 TEST_F(BnaSenderProzess, RefusedBeforeAnythingIsSent)

@@ -123,7 +123,7 @@ TEST_F(BnaDateien, StatusFileIsWrittenAsUtf8WithLfAndReadInAnyOrder)
     EXPECT_FALSE(fehler.isEmpty());
 }
 
-TEST(BnaNamensteil, PartsThatWouldLeaveTheFolderAreRefused)
+TEST(BnaNamensteil, NameComponentsThatWouldLeaveTheFolderAreRefused)
 {
     for (const char* gut : {"2024", "GAS_2024", "B-1", "", "Netz 7"}) EXPECT_TRUE(ist_sicherer_namensteil(QString::fromUtf8(gut))) << gut;
     for (const char* schlecht : {"../x", "a/b", "a\\b", "..", "a\nb"})
