@@ -596,10 +596,19 @@ QString CGXmlBericht::gib_hilfsprogramm(const QString& name)
 
 QString CGXmlBericht::gib_bna_sender()
 {
+    const auto ausfuehrbar = [](const QFileInfo& info) {
+        return !info.filePath().isEmpty() && info.isAbsolute() && info.isFile() && info.isExecutable();
+    };
     const QFileInfo konfiguriert{QString(gib_bna_sender_pfad())};
-    if (!konfiguriert.filePath().isEmpty() && konfiguriert.isAbsolute() && konfiguriert.isFile() &&
-        konfiguriert.isExecutable())
-        return konfiguriert.absoluteFilePath();
+    if (ausfuehrbar(konfiguriert)) return konfiguriert.absoluteFilePath();
+#ifdef Q_OS_WIN
+    const QString datei = QStringLiteral("bna_sender.exe");
+#else
+    const QString datei = QStringLiteral("bna_sender");
+#endif
+    // Both trees build and install it beside the desktop program.
+    const QFileInfo daneben(gib_anwendungs_dir().absoluteFilePath(datei));
+    if (ausfuehrbar(daneben)) return daneben.absoluteFilePath();
     return gib_hilfsprogramm(QStringLiteral("bna_sender"));
 }
 

@@ -126,7 +126,9 @@ public:
     // folder; empty when it is not there or not executable.
     static QString gib_hilfsprogramm(const QString& name);
     // The BNetzA upload tool: the configured program when it is an absolute
-    // path to an executable, else bna_sender of support/bin; may be empty.
+    // path to an executable, else bna_sender beside the running program (the
+    // bin folder of the build tree and of an installation), else bna_sender
+    // of support/bin; may be empty.
     static QString gib_bna_sender();
     // A tool's HTML result page as text; empty when missing, unreadable or
     // blank.

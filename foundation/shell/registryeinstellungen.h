@@ -21,5 +21,5 @@ void pruefe_windows_version(bool override_, bool force);
 // pass gib_updater_pfad(false) as the program with an argument list; the
 // native form (backslashes, quoted when it has a blank) is a display text.
 CQString gib_updater_pfad(bool native);
-// Always "": callers use "/bna_sender.exe" under the installation root.
+// Always "": callers look for bna_sender beside the running program.
 CQString gib_bna_sender_pfad();

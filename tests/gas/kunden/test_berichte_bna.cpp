@@ -9,6 +9,9 @@
 #include "foundation/steuer/verzeichnisse.h"
 #include "tests/support/boxantworten.h"
 #include "tests/support/testhilfen.h"
+#ifdef BNA_SENDER_PROGRAMM
+#include "tests/tools/bna_sender/bna_sender_echt.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -110,6 +113,36 @@ TEST_F(GasBnaStart, GasArgumentsAndTheControlNumberOnStandardInput)
     EXPECT_FALSE(text.contains(QStringLiteral("fehlerhaft")));
     EXPECT_FALSE(QFileInfo::exists(arbeit() + QStringLiteral("/.fehlerBNA.html")));
 }
+
+#ifdef BNA_SENDER_PROGRAMM
+// The real tool in gas mode: the gas service, the gas files, and the
+// protocol page taken over.
+TEST_F(GasBnaStart, RealToolRunsTheGasTransfer)
+{
+    if (!CEchterBnaSender::ist_da()) GTEST_SKIP() << "bna_sender is not built";
+    CEchterBnaSender echt(wurzel() + QStringLiteral("/support/bin"));
+    schreibe(ausgabe() + QStringLiteral("/GAS_2024_B1_N1_netz.xml"), QString::fromUtf8(CEchterBnaSender::netzdatei()));
+    schreibe(ausgabe() + QStringLiteral("/bna_sender.steuer"), QString::fromUtf8(CEchterBnaSender::steuerdatei(ausgabe())));
+    CGasXmlBericht bericht(nullptr, CQString("Bericht"), true);
+    bericht.sendenBNA(CQString(ausgabe()), CQString(".bna_sender.html"), CQString("bna_sender.steuer"),
+                      CQString("K-0815-geheim"), [this](bool fehler) {
+                          ++fertig;
+                          ffehler = fehler;
+                      });
+    EXPECT_EQ(fertig, 1);
+    EXPECT_FALSE(ffehler) << protokoll().toStdString();
+    const QString text = protokoll();
+    EXPECT_TRUE(text.contains(QStringLiteral("Datenmeldung GAS"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("K-0815-geheim")));
+    QStringList aktionen;
+    for (const SHttpAnfrage& a : echt.server().anfragen()) {
+        EXPECT_EQ(a.pfad, QByteArray("/bnagas/gas.asmx"));
+        aktionen << QString::fromLatin1(a.kopf.value("soapaction")).section(QLatin1Char('/'), -1).remove(QLatin1Char('"'));
+    }
+    EXPECT_EQ(aktionen, QStringList({"BeginnTransaktion", "TransNetzdaten", "RueckgabeNetzdaten", "AbschlussTransaktion"}));
+    EXPECT_TRUE(QFileInfo::exists(ausgabe() + QStringLiteral("/GAS_2024_B1_N1_status.conf")));
+}
+#endif
 
 TEST_F(GasBnaStart, FailuresAreReportedAndNeverTakeAnOldReport)
 {

@@ -13,6 +13,9 @@
 #include "foundation/steuer/verzeichnisse.h"
 #include "tests/support/boxantworten.h"
 #include "tests/support/testhilfen.h"
+#ifdef BNA_SENDER_PROGRAMM
+#include "tests/tools/bna_sender/bna_sender_echt.h"
+#endif
 
 #include <gtest/gtest.h>
 
@@ -227,6 +230,32 @@ TEST_F(BnaUebertragung, FailedRunWithResultPageShowsTheErrorCopy)
     EXPECT_TRUE(fdialog.fehler);
     EXPECT_TRUE(lies(w(QStringLiteral(".fehlerBNA.html"))).contains(QStringLiteral("Daten gesendet")));
 }
+
+#ifdef BNA_SENDER_PROGRAMM
+// The real tool: a new transfer without interruptions through the loopback
+// service; the caller takes its protocol page, and the number it handed on
+// standard input reached the service and no log.
+TEST_F(BnaUebertragung, RealToolRunsTheTransferAndLeavesItsProtocol)
+{
+    if (!CEchterBnaSender::ist_da()) GTEST_SKIP() << "bna_sender is not built";
+    CEchterBnaSender echt(wurzel() + QStringLiteral("/support/bin"));
+    schreibe(ausgabe() + QStringLiteral("/2024_B1_N1_netz.xml"), QString::fromUtf8(CEchterBnaSender::netzdatei()));
+    schreibe(ausgabe() + QStringLiteral("/bna_sender.steuer"), QString::fromUtf8(CEchterBnaSender::steuerdatei(ausgabe())));
+    CIXmlBericht bericht(nullptr, CQString("Bericht"), true);
+    bericht.starte_bna_uebertragung(CQString(ausgabe()), CQString(".bna_sender.html"), CQString("bna_sender.steuer"),
+                                    CQString("K-4711-geheim"), &fdialog);
+    EXPECT_EQ(fdialog.anzahl, 1);
+    EXPECT_FALSE(fdialog.fehler) << protokoll().toStdString();
+    EXPECT_TRUE(bericht.hat_bna_protokoll());
+    const QString text = protokoll();
+    EXPECT_TRUE(text.contains(QStringLiteral("-- fertig --"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("K-4711-geheim")));
+    const QList<SHttpAnfrage> anfragen = echt.server().anfragen();
+    ASSERT_EQ(anfragen.size(), 4);
+    EXPECT_TRUE(anfragen[0].rumpf.contains("<kontrollNummerBT>K-4711-geheim</kontrollNummerBT>"));
+    EXPECT_TRUE(lies(ausgabe() + QStringLiteral("/2024_B1_N1_status.conf")).contains(QStringLiteral("transaktionsNummer;T-4711")));
+}
+#endif
 
 // The transfer reaches the start through its hook: true only for a run
 // that ended well with its protocol.
