@@ -175,11 +175,9 @@ BookmarkNode* BookmarksManager::rootNode()
     return fbookmark_root_node;
 }
 
-BookmarkNode* BookmarksManager::menuFolder()
+BookmarkNode* BookmarksManager::ordner_mit_titel(const QString& titel)
 {
-    BookmarkNode* root = rootNode();
-    const QString titel = tr("Bookmarks Menu");
-    const QList<BookmarkNode*> kinder = root->children();
+    const QList<BookmarkNode*> kinder = rootNode()->children();
     for (int i = kinder.count() - 1; i >= 0; --i) {
         if (kinder.at(i)->title == titel)
             return kinder.at(i);
@@ -187,16 +185,14 @@ BookmarkNode* BookmarksManager::menuFolder()
     return nullptr;
 }
 
+BookmarkNode* BookmarksManager::menuFolder()
+{
+    return ordner_mit_titel(tr("Bookmarks Menu"));
+}
+
 BookmarkNode* BookmarksManager::barFolder()
 {
-    BookmarkNode* root = rootNode();
-    const QString titel = tr("Bookmarks Bar");
-    const QList<BookmarkNode*> kinder = root->children();
-    for (int i = kinder.count() - 1; i >= 0; --i) {
-        if (kinder.at(i)->title == titel)
-            return kinder.at(i);
-    }
-    return nullptr;
+    return ordner_mit_titel(tr("Bookmarks Bar"));
 }
 
 BookmarksModel* BookmarksManager::itemModel()

@@ -51,6 +51,8 @@ private slots:
 
 private:
     void loadBookmarks();
+    // The last top-level node with that title.
+    BookmarkNode* ordner_mit_titel(const QString& titel);
     static void zeige_lesefehler(const BookmarkFileReader& reader);
 
     bool floaded = false;

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QTextCodec>
 
 const char* const CtestDatenInterface::BEISPIEL_BENUTZER = "Mustermann";
 
@@ -19,22 +18,6 @@ QString privater_ordner()
 {
     static QTemporaryDir ordner(QDir::tempPath() + QLatin1String("/orvesta-webchannel-XXXXXX"));
     return ordner.isValid() ? ordner.path() : QString();
-}
-
-// UTF-8, or Windows-1252 when the bytes are no valid UTF-8.
-QString lese_text(const QString& pfad)
-{
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly))
-        return QString();
-    QByteArray bytes = datei.readAll();
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        bytes.remove(0, 3);
-    QTextCodec::ConverterState zustand;
-    const QString text = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &zustand);
-    if (zustand.invalidChars == 0)
-        return text;
-    return QTextCodec::codecForName("Windows-1252")->toUnicode(bytes);
 }
 
 QString uebersichtszeilen()
@@ -109,14 +92,14 @@ void CtestDatenInterface::kopiere_verzeichnis(const QString& quelle, const QStri
 
 QString CtestDatenInterface::lese_vorlage(const QString& name) const
 {
-    return lese_text(fquellverzeichnis + QLatin1Char('/') + name);
+    return lese_text_utf8_oder_ansi(fquellverzeichnis + QLatin1Char('/') + name);
 }
 
 QString CtestDatenInterface::lese_arbeitsdatei(const QString& name) const
 {
     if (farbeitsverzeichnis.isEmpty())
         return QString();
-    return lese_text(farbeitsverzeichnis + QLatin1Char('/') + name);
+    return lese_text_utf8_oder_ansi(farbeitsverzeichnis + QLatin1Char('/') + name);
 }
 
 void CtestDatenInterface::daten_empfangen(const QString& text)

@@ -351,6 +351,14 @@ QString lese_support_datei(const QString& name, bool mit_support, bool sprache)
 {
     const QString pfad = suche_support_datei(name, mit_support, sprache);
     if (pfad.isEmpty()) return QString();
+    QString text = lese_text_utf8_oder_ansi(pfad);
+    // Text mode: line ends become "\n".
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+QString lese_text_utf8_oder_ansi(const QString& pfad)
+{
     QFile datei(pfad);
     if (!datei.open(QIODevice::ReadOnly)) return QString();
     QByteArray inhalt = datei.readAll();
@@ -358,14 +366,9 @@ QString lese_support_datei(const QString& name, bool mit_support, bool sprache)
     QTextCodec::ConverterState zustand;
     const QString utf8 = QTextCodec::codecForName("UTF-8")->toUnicode(inhalt.constData(), inhalt.size(),
                                                                       &zustand);
-    QString text = utf8;
-    if (zustand.invalidChars > 0) {
-        QTextCodec* ansi = QTextCodec::codecForName("Windows-1252");
-        text = ansi ? ansi->toUnicode(inhalt) : QString::fromLatin1(inhalt);
-    }
-    // Text mode: line ends become "\n".
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    return text;
+    if (zustand.invalidChars == 0) return utf8;
+    QTextCodec* ansi = QTextCodec::codecForName("Windows-1252");
+    return ansi ? ansi->toUnicode(inhalt) : QString::fromLatin1(inhalt);
 }
 
 QString suche_bild_datei(const QString& name, bool mit_support)

@@ -92,6 +92,9 @@ QString suche_installationsdatei(const QString& name, bool mit_support, bool spr
 // The whole text of that file (UTF-8, or Windows-1252 when it is not valid
 // UTF-8); empty when it is missing or unreadable.
 QString lese_support_datei(const QString& name, bool mit_support, bool sprache);
+// The whole text of the file at pfad, read the same way (a UTF-8 BOM
+// dropped, line ends as they are); empty when it cannot be read.
+QString lese_text_utf8_oder_ansi(const QString& pfad);
 // An image file: name itself when it exists; with a suffix the support-file
 // search; without one "png", "gif", "jpg", "bmp" in the document folder, the
 // working folder, the customer folder and (mit_support) the support folder.

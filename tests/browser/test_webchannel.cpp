@@ -242,6 +242,7 @@ TEST(WebChannel, ArbeitskopieMitPortUndSchluessel)
 
 TEST(WebChannel, MitgelieferteSeitenHabenIhrePlatzhalter)
 {
+    setze_orvesta_root(CQString(QString::fromStdString(orvesta::test::quellpfad("."))));
     CtestDatenInterface daten;
     EXPECT_TRUE(daten.lese_vorlage("webchannel_data.js").contains("$port"));
     EXPECT_TRUE(daten.lese_vorlage("webchannel_data.js").contains("$token"));

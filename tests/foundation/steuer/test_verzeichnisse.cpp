@@ -208,6 +208,9 @@ TEST_F(Verzeichnisse, SupportDateiLesenUtf8UndAnsi)
     EXPECT_EQ(lese_support_datei("utf8.txt", true, false), QString::fromUtf8("März\nZeile"));
     EXPECT_EQ(lese_support_datei("ansi.txt", true, false), QString::fromUtf8("März"));
     EXPECT_EQ(lese_support_datei("fehlt.txt", true, false), QString());
+    // By path, line ends as they are.
+    EXPECT_EQ(lese_text_utf8_oder_ansi(pfad("root/support/utf8.txt")), QString::fromUtf8("März\r\nZeile"));
+    EXPECT_EQ(lese_text_utf8_oder_ansi(pfad("root/support/ansi.txt")), QString::fromUtf8("März"));
 }
 
 TEST_F(Verzeichnisse, BildsucheNachEndungenUndOrdnern)
