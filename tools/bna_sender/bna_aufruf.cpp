@@ -1,16 +1,10 @@
 #include "tools/bna_sender/bna_aufruf.h"
 
+#include "foundation/core/bauversion.h"
 #include "foundation/steuer/umgebung.h"
-
-#include <QDate>
-#include <QLocale>
 
 #include <iostream>
 #include <string>
-
-#ifndef ORVESTA_VERSION
-#define ORVESTA_VERSION "0"
-#endif
 
 SBnaAufruf werte_bna_aufruf_aus(const QStringList& argumente)
 {
@@ -45,11 +39,8 @@ SBnaAufruf werte_bna_aufruf_aus(const QStringList& argumente)
 
 QString gib_bna_versionstext()
 {
-    // The build's date in the form of the former stamp.
-    const QDate datum = QLocale::c().toDate(QString::fromLatin1(__DATE__).simplified(), QStringLiteral("MMM d yyyy"));
     QString text = QStringLiteral("%1 Version %2 vom %3")
-                       .arg(QStringLiteral("BNA_SENDER"), QStringLiteral(ORVESTA_VERSION),
-                            datum.toString(QStringLiteral("dd.MM.yy")));
+                       .arg(QStringLiteral("BNA_SENDER"), gib_projektversion(), gib_baudatum_text());
     if (ist_64bit_system()) text += QStringLiteral(" 64Bit");
     return text;
 }

@@ -1,5 +1,6 @@
 #include "tools/mailbridge/mailbridge.h"
 
+#include "foundation/core/bauversion.h"
 #include "foundation/steuer/umgebung.h"
 #include "tools/mailbridge/cmapimail.h"
 #include "tools/mailbridge/schnittstellendatei.h"
@@ -17,8 +18,6 @@ Q_LOGGING_CATEGORY(mailbridge_log, "orvesta.mailbridge", QtInfoMsg)
 namespace {
 
 const char* const PROGRAMMNAME = "MailBridge";
-const char* const VERSION = "5.15.2.10";
-const char* const VERSIONSDATUM = "03.08.24";
 
 // The result file, written with CR LF; a symbolic link is not followed.
 class CErgebnisdatei {
@@ -125,13 +124,13 @@ QString gib_versionszeile()
 {
     return QStringLiteral("%1 %2 Version %3 vom %4")
         .arg(QLatin1String(PROGRAMMNAME), ist_64bit_system() ? QStringLiteral("64bit") : QStringLiteral("32bit"),
-             QLatin1String(VERSION), QLatin1String(VERSIONSDATUM));
+             gib_projektversion(), gib_baudatum_text());
 }
 
 QString gib_kopfzeile(EMailModus modus)
 {
     return QStringLiteral("inf;%1 (%2 %3) %4")
-        .arg(QLatin1String(PROGRAMMNAME), QLatin1String(VERSION), QLatin1String(VERSIONSDATUM), gib_modusname(modus));
+        .arg(QLatin1String(PROGRAMMNAME), gib_projektversion(), gib_baudatum_text(), gib_modusname(modus));
 }
 
 SMailAufruf lies_mailaufruf(const QStringList& argumente)

@@ -26,9 +26,9 @@ SMailAufruf lies_mailaufruf(const QStringList& argumente);
 
 // "Mail", "Anlage" or "MS-MAPI".
 QString gib_modusname(EMailModus modus);
-// "MailBridge 64bit Version 5.15.2.10 vom 03.08.24".
+// "MailBridge 64bit Version 0.1 vom 31.12.26" (project version, build day).
 QString gib_versionszeile();
-// "inf;MailBridge (5.15.2.10 03.08.24) <mode>".
+// "inf;MailBridge (0.1 31.12.26) <mode>".
 QString gib_kopfzeile(EMailModus modus);
 
 // Where the lines of a run go: information lines to standard output, error

@@ -1,6 +1,7 @@
 // MailBridge as a process: a recording xdg-email first on PATH, interface
 // files in UTF-8, UTF-8 with byte-order mark and Latin-1, counts beyond the
 // file's end, the modes' result lines and every exit code.
+#include "foundation/core/bauversion.h"
 #include "tests/support/testhilfen.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +29,8 @@ if [ -f "$d/code.txt" ]; then read code < "$d/code.txt"; fi
 exit $code
 )";
 
-const QString VERSION = QStringLiteral("MailBridge 64bit Version 5.15.2.10 vom 03.08.24\n\n");
+const QString VERSION =
+    QStringLiteral("MailBridge 64bit Version %1 vom %2\n\n").arg(gib_projektversion(), gib_baudatum_text());
 const QString ENDE = QStringLiteral("\n\n- Programmende mit Fehlern -\n\n");
 
 struct SLauf {
@@ -237,7 +239,7 @@ TEST_F(MailBridgeProzess, ModiMailUndAnlageMeldenIhrErgebnis)
             QStringLiteral("Modus '%1': Speichern aus dem Mail-Client nicht verfuegbar (NOT_SUPPORTED)").arg(f.modus);
         EXPECT_EQ(lauf.fehler, QStringLiteral("Fehler beim Mailinterface !\n") + fehler + "\n" + ENDE);
         EXPECT_EQ(QString::fromStdString(lese_datei(fverz.pfad(f.ergebnisdatei))),
-                  QStringLiteral("inf;MailBridge (5.15.2.10 03.08.24) %1\r\nerr;%2\r\n").arg(f.modus, fehler));
+                  QStringLiteral("inf;MailBridge (%1 %2) %3\r\nerr;%4\r\n").arg(gib_projektversion(), gib_baudatum_text(), f.modus, fehler));
     }
 }
 

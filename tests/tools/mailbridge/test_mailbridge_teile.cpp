@@ -1,6 +1,7 @@
 // The mailer's parts in the test process: the walk of the command line, the
 // interface file's lines, and the mail session's logon, send and error
 // texts over a recording mail system.
+#include "foundation/core/bauversion.h"
 #include "tools/mailbridge/cmapimail.h"
 #include "tools/mailbridge/mailbridge.h"
 #include "tools/mailbridge/schnittstellendatei.h"
@@ -49,7 +50,7 @@ TEST(MailAufruf, ArgumenteWieDerDesktopUndDieOutlookSchnittstelle)
         EXPECT_EQ(a.fname, QString::fromUtf8(f.name));
         EXPECT_EQ(a.fergebnisdatei, QString::fromUtf8(f.ergebnis));
     }
-    EXPECT_EQ(gib_kopfzeile(EMailModus::anlage), QStringLiteral("inf;MailBridge (5.15.2.10 03.08.24) Anlage"));
+    EXPECT_EQ(gib_kopfzeile(EMailModus::anlage), QStringLiteral("inf;MailBridge (%1 %2) Anlage").arg(gib_projektversion(), gib_baudatum_text()));
 }
 
 TEST(Schnittstelle, ZeilenZaehlerUndText)
