@@ -2,6 +2,10 @@
 // first tab, the tab state bytes, recently closed tabs, closing, cloning and
 // moving with the address fields in step, tab selection by keys, the tab
 // bar's context menu and address drag, muted titles and profiles.
+#include "browser/browserapplication.h"
+#include "browser/downloadmanager.h"
+#include "browser/editviews.h"
+#include "browser/savepagedialog.h"
 #include "browser/tabbar.h"
 #include "browser/tabwidget.h"
 #include "browser/urllineedit.h"
@@ -20,7 +24,9 @@
 #include <QShortcut>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWebEngineProfile>
 
 #include <memory>
@@ -383,4 +389,41 @@ TEST_F(TabWidgetTest, Bildschirmfoto)
     ftabs->show();
     QTest::qWait(200);
     browser_test::bildschirmfoto(ftabs.get(), QStringLiteral("browser_tabwidget.png"));
+}
+
+TEST_F(TabWidgetTest, SeiteSpeichernGehtNurNachDemDialogZuDenDownloads)
+{
+    oeffne({"a"});
+    ASSERT_TRUE(warte([&] { return ftabs->tabText(0) == QLatin1String("a"); }));
+    DownloadManager* downloads = BrowserApplication::sharedDownloadManager();
+    const int vorher = downloads->downloadsView->model()->rowCount();
+    QTemporaryDir ordner;
+
+    const QString ziel = ordner.filePath(QStringLiteral("a.mhtml"));
+    bool annehmen = false;
+    int dialoge = 0;
+    QTimer antwort;
+    QObject::connect(&antwort, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<SavePageDialog*>(w);
+            if (!dialog || !dialog->isVisible()) continue;
+            ++dialoge;
+            if (auto* pfad = dialog->findChild<QLineEdit*>(QStringLiteral("filePathLineEdit"))) pfad->setText(ziel);
+            annehmen ? dialog->accept() : dialog->reject();
+        }
+    });
+    antwort.start(10);
+
+    // The page's own command, as its menu gives it.
+    ftabs->currentWebView()->page()->triggerAction(QWebEnginePage::SavePage);
+    ASSERT_TRUE(warte([&] { return dialoge == 1; }));
+    QTest::qWait(300);
+    EXPECT_EQ(downloads->downloadsView->model()->rowCount(), vorher) << "a cancelled save is never listed";
+    EXPECT_FALSE(QFile::exists(ziel)) << QFileInfo(ziel).size();
+
+    annehmen = true;
+    ftabs->currentWebView()->page()->triggerAction(QWebEnginePage::SavePage);
+    ASSERT_TRUE(warte([&] { return dialoge == 2; }));
+    EXPECT_EQ(downloads->downloadsView->model()->rowCount(), vorher + 1);
+    EXPECT_TRUE(warte([&] { return QFileInfo(ziel).size() > 0; }));
 }
