@@ -1,6 +1,7 @@
 #include "browser/browserapplication.h"
 
 #include "browser/bookmarksmanager.h"
+#include "browser/browserinfo.h"
 #include "browser/browsersymbole.h"
 #include "browser/csurfpaneapp.h"
 #include "browser/downloadmanager.h"
@@ -58,6 +59,7 @@ BrowserApplication::BrowserApplication(int& argc, char** argv) : QApplication(ar
 {
     setOrganizationName(QStringLiteral("Zel GmbH"));
     setApplicationName(QStringLiteral("SurfPane"));
+    setApplicationVersion(browser_version());
     BrowserZustand::gib_instanz();
 }
 
@@ -110,6 +112,11 @@ QString BrowserApplication::userStyleSheetScript(const QString& styleSheet)
                           "css.innerText = %1;"
                           "})()")
         .arg(als_json);
+}
+
+QString BrowserApplication::aboutText()
+{
+    return browser_infotext();
 }
 
 QIcon BrowserApplication::fallbackIcon()

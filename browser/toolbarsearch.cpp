@@ -75,7 +75,8 @@ QUrl ToolbarSearch::gib_such_url(const QString& text)
 {
     QUrl url(QStringLiteral("http://www.google.com/search"));
     QUrlQuery abfrage;
-    abfrage.addQueryItem(QStringLiteral("q"), text);
+    // A "%" of the text is the character itself, not the start of an escape.
+    abfrage.addQueryItem(QStringLiteral("q"), QString(text).replace(QLatin1Char('%'), QLatin1String("%25")));
     abfrage.addQueryItem(QStringLiteral("ie"), QStringLiteral("UTF-8"));
     abfrage.addQueryItem(QStringLiteral("oe"), QStringLiteral("UTF-8"));
     abfrage.addQueryItem(QStringLiteral("client"), QStringLiteral("qtdemobrowser"));
