@@ -169,7 +169,8 @@ QList<QByteArray> BrowserApplication::lies_sitzung(const QByteArray& sitzung)
         }
         // A length beyond the stored bytes ends the records.
         if (static_cast<qint64>(laenge) > puffer.bytesAvailable()) break;
-        fenster.append(puffer.read(laenge));
+        const QByteArray satz = puffer.read(laenge);
+        fenster.append(satz.isNull() ? QByteArray("") : satz);
     }
     return fenster;
 }

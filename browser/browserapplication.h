@@ -111,6 +111,7 @@ public:
     // The session read when the browser started, into the open window
     // when that is one with a single empty tab, else into new windows.
     static void restoreLastSession();
+    static void restoreSession(const QByteArray& sitzung);
     // The stored session's bytes: window count, then one record per window
     // (a null record is written with the length 0xFFFFFFFF).
     static QByteArray schreibe_sitzung(const QList<QByteArray>& fenster);
