@@ -32,6 +32,8 @@ public:
     TabWidget* tabs() const { return ftab_widget; }
     // The current tab's view; none while the first tab is a placeholder.
     WebView* currentView() const;
+    TabWidget* gib_tabwidget() const { return tabs(); }
+    WebView* gib_aktuellen_tab() const { return currentView(); }
 
     QByteArray saveWindowState(bool withTabs = true) const;
     // False, and nothing changed, for a state of another marker or version;
@@ -114,6 +116,8 @@ private:
     void buildMenus();
     void buildNavigationBar();
     void updateStatusBarActionText(bool visible);
+    // Hides a shown bar or shows a hidden one, with its toggle's text.
+    void schalte_leiste(QWidget* leiste, void (BrowserMainWindow::*zeige_text)(bool));
     void reportFindResult(bool found);
 
     QToolBar* fnavigation_bar = nullptr;

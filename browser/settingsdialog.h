@@ -114,6 +114,8 @@ private:
     std::unique_ptr<Ui_Settings> ui;
     QFont fstandard_font;
     QFont ffixed_font;
+    // The download folder as shown after loading: only an edited one is stored.
+    QString fgeladener_downloadordner;
 };
 
 // The Accept-Language value of the system locale's UI languages.
