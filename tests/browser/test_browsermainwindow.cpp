@@ -6,12 +6,14 @@
 #include "browser/bookmarkstoolbar.h"
 #include "browser/browserapplication.h"
 #include "browser/printtopdfdialog.h"
+#include "browser/settingsdialog.h"
 #include "browser/tabwidget.h"
 #include "browser/webview.h"
 #include "tests/browser/test_dialoge_hilfen.h"
 #include "tests/browser/test_downloadhilfen.h"
 #include "tests/browser/test_webview_seiten.h"
 #include "tests/support/boxantworten.h"
+#include "tests/support/modalantwort.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +21,8 @@
 #include <QDataStream>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QInputDialog>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
@@ -394,4 +398,49 @@ TEST_F(BrowserMainWindowTest, PrivatesSurfenAbgelehntBleibtAus)
         QStringLiteral("<b>Are you sure you want to turn on private browsing?</b><br><br>")));
     EXPECT_FALSE(BrowserApplication::isPrivateBrowsing());
     EXPECT_FALSE(privat->isChecked());
+}
+
+TEST_F(BrowserMainWindowTest, EinstellungenNehmenDieAktuelleSeiteAlsStartseite)
+{
+    CSeitenServer server;
+    server.setze("/start", seite("Start"));
+    BrowserMainWindow w;
+    w.show();
+    w.loadPage(server.url(QStringLiteral("/start")).toString());
+    ASSERT_TRUE(warte([&] { return w.currentView()->title() == QLatin1String("Start"); }));
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(&w, "slotPreferences"));
+    auto* dialog = w.findChild<SettingsDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal());
+    dialog->findChild<QPushButton*>(QStringLiteral("setHomeToCurrentPageButton"))->click();
+    EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("homeLineEdit"))->text(),
+              server.url(QStringLiteral("/start")).toString());
+}
+
+TEST_F(BrowserMainWindowTest, SucheOhneTrefferMeldetSichInDerStatusleiste)
+{
+    CSeitenServer server;
+    server.setze("/text", seite("Text"));
+    BrowserMainWindow w;
+    w.show();
+    w.loadPage(server.url(QStringLiteral("/text")).toString());
+    ASSERT_TRUE(warte([&] { return w.currentView()->title() == QLatin1String("Text"); }));
+
+    orvesta::test::beim_zeigen<QInputDialog>([](QInputDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Find"));
+        EXPECT_EQ(d.labelText(), QStringLiteral("Text:"));
+        d.setTextValue(QStringLiteral("gibtsnicht"));
+        d.accept();
+    });
+    ASSERT_TRUE(QMetaObject::invokeMethod(&w, "slotEditFind"));
+    EXPECT_EQ(w.gib_letzten_suchtext(), QStringLiteral("gibtsnicht"));
+    EXPECT_TRUE(warte([&] { return w.statusBar()->currentMessage() == QLatin1String("\"gibtsnicht\" not found."); }));
+
+    // The next Find offers the last text.
+    orvesta::test::beim_zeigen<QInputDialog>(
+        [](QInputDialog& d) { EXPECT_EQ(d.textValue(), QStringLiteral("gibtsnicht")); }, true);
+    ASSERT_TRUE(QMetaObject::invokeMethod(&w, "slotEditFind"));
+    EXPECT_EQ(w.gib_letzten_suchtext(), QStringLiteral("gibtsnicht"));
 }

@@ -61,6 +61,9 @@ protected:
         // The in-process application object applies the store on OK.
         fapp = CSurfPaneApp::gib_instanz(true);
         fagent = QWebEngineProfile::defaultProfile()->httpUserAgent();
+        // The profile's storage stays as it is: a new path would restart
+        // the engine's storage under the pages of other tests.
+        setze(QStringLiteral("cookies/persistentDataPath"), QString());
         for (auto art : SCHRIFTARTEN) ffamilien << web()->fontFamily(art);
         for (auto art : SCHRIFTGROESSEN) fgroessen << web()->fontSize(art);
     }
@@ -94,6 +97,7 @@ TEST_F(SettingsDialogTest, LeererSpeicherZeigtDieWerteDerEngine)
 {
     QWebEngineSettings* web = QWebEngineSettings::defaultSettings();
     QWebEngineProfile* profil = QWebEngineProfile::defaultProfile();
+    QSettings().clear();
     SettingsDialog d;
 
     EXPECT_EQ(d.windowTitle(), QStringLiteral("Settings"));
