@@ -3,6 +3,8 @@
 // their tabs, pages that open tabs, the user style sheet in the profile.
 #include "browser/browserapplication.h"
 #include "browser/browsermainwindow.h"
+#include "browser/downloadmanager.h"
+#include "browser/editviews.h"
 #include "browser/tabwidget.h"
 #include "browser/toolbarsearch.h"
 #include "browser/webpage.h"
@@ -15,6 +17,7 @@
 
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWebEngineProfile>
 #include <QWebEngineScriptCollection>
@@ -200,4 +203,26 @@ TEST_F(BrowserFensterTest, BildschirmfotoEinesFenstersMitZweiTabs)
     ASSERT_TRUE(warte_bis([&] { return titel(fenster) == QStringList{"a", "b"}; }));
     QTest::qWait(1000);
     browser_test::bildschirmfoto(fenster, QStringLiteral("browser_hauptfenster_zwei_tabs.png"));
+}
+
+TEST_F(BrowserFensterTest, DownloadsBeimPrivatenSurfenBleibenNichtInDerListe)
+{
+    QTemporaryDir ablage;
+    QSettings().setValue(QStringLiteral("downloadmanager/downloadDirectory"), ablage.path());
+    fserver.setze("/datei", [](const orvesta::test::SAnfrage&) {
+        const QByteArray rumpf(4096, 'p');
+        return "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Disposition: attachment; "
+               "filename=\"privat.bin\"\r\nContent-Length: " +
+               QByteArray::number(rumpf.size()) + "\r\nConnection: close\r\n\r\n" + rumpf;
+    });
+    BrowserMainWindow* fenster = fenster_mit({"a"});
+    ASSERT_TRUE(warte_bis([&] { return titel(fenster) == QStringList{"a"}; }));
+    BrowserApplication::setPrivateBrowsing(true);
+    DownloadManager* downloads = BrowserApplication::sharedDownloadManager();
+    const int vorher = downloads->downloadsView->model()->rowCount();
+
+    fenster->tabs()->currentWebView()->page()->download(url("datei"));
+    ASSERT_TRUE(warte_bis([&] { return QFileInfo(ablage.filePath(QStringLiteral("privat.bin"))).size() == 4096; }));
+    EXPECT_TRUE(warte_bis([&] { return downloads->downloadsView->model()->rowCount() == vorher; }, 5000))
+        << "a finished private download leaves the list";
 }
