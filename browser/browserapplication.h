@@ -56,8 +56,6 @@ private:
 class BrowserApplication : public QApplication {
     Q_OBJECT
 public:
-    static constexpr qint32 SITZUNG_NULL_LAENGE = -1;
-
     BrowserApplication(int& argc, char** argv);
     ~BrowserApplication() override;
 

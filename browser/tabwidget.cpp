@@ -213,6 +213,11 @@ WebView* TabWidget::newTab(bool makeCurrent)
     connect(page, &QWebEnginePage::audioMutedChanged, this, &TabWidget::webPageMutedOrAudibleChanged);
     connect(page, &QWebEnginePage::recentlyAudibleChanged, this, &TabWidget::webPageMutedOrAudibleChanged);
     connect(view, &QWebEngineView::urlChanged, this, &TabWidget::webViewUrlChanged);
+    // A page without an icon reports none: the loading icon must not stay.
+    connect(view, &QWebEngineView::loadFinished, this, [this, view] {
+        const int index = webViewIndex(view);
+        if (index != -1 && view->icon().isNull()) setTabIcon(index, BrowserApplication::fallbackIcon());
+    });
 
     addTab(view, tr("(Untitled)"));
     if (makeCurrent) setCurrentWidget(view);
@@ -232,10 +237,13 @@ void TabWidget::verbinde_ansicht(WebView* view, bool verbinden)
 {
     QWebEnginePage* page = view->page();
     if (verbinden) {
-        connect(page, &QWebEnginePage::linkHovered, this, &TabWidget::linkHovered);
-        connect(view, &QWebEngineView::loadProgress, this, &TabWidget::loadProgress);
-        connect(page->profile(), &QWebEngineProfile::downloadRequested, this, &TabWidget::downloadRequested);
-        connect(page, &QWebEnginePage::fullScreenRequested, this, &TabWidget::fullScreenRequested);
+        // Unique: a download must reach the list once, whatever tab went before.
+        connect(page, &QWebEnginePage::linkHovered, this, &TabWidget::linkHovered, Qt::UniqueConnection);
+        connect(view, &QWebEngineView::loadProgress, this, &TabWidget::loadProgress, Qt::UniqueConnection);
+        connect(page->profile(), &QWebEngineProfile::downloadRequested, this, &TabWidget::downloadRequested,
+                Qt::UniqueConnection);
+        connect(page, &QWebEnginePage::fullScreenRequested, this, &TabWidget::fullScreenRequested,
+                Qt::UniqueConnection);
     } else {
         disconnect(page, &QWebEnginePage::linkHovered, this, &TabWidget::linkHovered);
         disconnect(view, &QWebEngineView::loadProgress, this, &TabWidget::loadProgress);

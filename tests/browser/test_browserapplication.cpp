@@ -12,25 +12,14 @@
 #include <gtest/gtest.h>
 
 #include <QDataStream>
-#include <QDeadlineTimer>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 
 using orvesta::test::CSeitenServer;
+using orvesta::test::warte_bis;
 
 namespace {
-
-template <class F>
-bool warte(F bedingung, int ms = 30000)
-{
-    QDeadlineTimer frist(ms);
-    while (!bedingung()) {
-        if (frist.hasExpired()) return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
 
 // The result of a script in the page, once it is there.
 QVariant fuehre_aus(QWebEnginePage& seite, const QString& skript)
@@ -41,7 +30,7 @@ QVariant fuehre_aus(QWebEnginePage& seite, const QString& skript)
         ergebnis = wert;
         fertig = true;
     });
-    warte([&] { return fertig; });
+    warte_bis([&] { return fertig; });
     return ergebnis;
 }
 
@@ -100,7 +89,7 @@ TEST(BrowserApplication, StilvorlageBleibtImSkriptEinText)
     {
         QWebEnginePage seite(&profil);
         seite.load(server.url(QStringLiteral("/")));
-        ASSERT_TRUE(warte([&] { return seite.title() == QLatin1String("t"); }));
+        ASSERT_TRUE(warte_bis([&] { return seite.title() == QLatin1String("t"); }));
 
         // Quotes, a backslash and an end tag would end a string put in as it is.
         const QString stil =

@@ -1,7 +1,8 @@
 // The tab area of a browser window on the real engine: the placeholder
 // first tab, the tab state bytes, recently closed tabs, closing, cloning and
 // moving with the address fields in step, tab selection by keys, the tab
-// bar's context menu and address drag, muted titles and profiles.
+// bar's context menu and address drag, muted titles, profiles and saved
+// pages.
 #include "browser/browserapplication.h"
 #include "browser/downloadmanager.h"
 #include "browser/editviews.h"
@@ -18,7 +19,6 @@
 
 #include <QAction>
 #include <QDataStream>
-#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QMenu>
 #include <QShortcut>
@@ -32,19 +32,9 @@
 #include <memory>
 
 using orvesta::test::CSeitenServer;
+using orvesta::test::warte_bis;
 
 namespace {
-
-template <class F>
-bool warte(F bedingung, int ms = 30000)
-{
-    QDeadlineTimer frist(ms);
-    while (!bedingung()) {
-        if (frist.hasExpired()) return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
 
 QByteArray seite(const QByteArray& titel)
 {
@@ -249,7 +239,7 @@ TEST_F(TabWidgetTest, PrivatesProfilMerktSichKeineGeschlossenenTabs)
         ASSERT_NE(view, nullptr);
         EXPECT_EQ(view->page()->profile(), &privat);
     }
-    EXPECT_TRUE(warte([&] { return adressen() == QStringList{"/a", "/b"}; })) << adressen().join(',').toStdString();
+    EXPECT_TRUE(warte_bis([&] { return adressen() == QStringList{"/a", "/b"}; })) << adressen().join(',').toStdString();
     EXPECT_EQ(ftabs->newTab()->page()->profile(), &privat);
 
     while (ftabs->count() > 0) ftabs->closeTab(0);
@@ -285,7 +275,7 @@ TEST_F(TabWidgetTest, VerschiebenUndKlonenHaltenDieAdressfelderImGleichschritt)
     ftabs->cloneTab(0);
     EXPECT_EQ(ftabs->count(), 4);
     EXPECT_EQ(ftabs->currentIndex(), 1) << "the clone is not made current";
-    EXPECT_TRUE(warte([&] { return adressen().value(3) == QLatin1String("/b"); })) << adressen().join(',').toStdString();
+    EXPECT_TRUE(warte_bis([&] { return adressen().value(3) == QLatin1String("/b"); })) << adressen().join(',').toStdString();
     erwarte_im_gleichschritt();
 
     ftabs->closeTab(1);
@@ -363,13 +353,13 @@ TEST(TabBar, NurEinGeraderZugNachObenZiehtDieAdresse)
 TEST_F(TabWidgetTest, StummUndHoerbarImTiteltext)
 {
     oeffne({"a", "b"});
-    ASSERT_TRUE(warte([&] { return ftabs->tabText(1) == QLatin1String("b"); })) << ftabs->tabText(1).toStdString();
+    ASSERT_TRUE(warte_bis([&] { return ftabs->tabText(1) == QLatin1String("b"); })) << ftabs->tabText(1).toStdString();
     ftabs->setCurrentIndex(1);
     ftabs->setAudioMutedForTab(-1, true);
-    EXPECT_TRUE(warte([&] { return ftabs->tabText(1) == QLatin1String("b (muted)"); }))
+    EXPECT_TRUE(warte_bis([&] { return ftabs->tabText(1) == QLatin1String("b (muted)"); }))
         << ftabs->tabText(1).toStdString();
     ftabs->setAudioMutedForTab(1, false);
-    EXPECT_TRUE(warte([&] { return ftabs->tabText(1) == QLatin1String("b"); }));
+    EXPECT_TRUE(warte_bis([&] { return ftabs->tabText(1) == QLatin1String("b"); }));
     ftabs->setAudioMutedForTab(7, true);  // out of range: nothing
 }
 
@@ -382,19 +372,19 @@ TEST_F(TabWidgetTest, BilderDerTabsSindDa)
     EXPECT_EQ(ftabs->nextTabAction()->shortcuts().size(), 4);
 }
 
-TEST_F(TabWidgetTest, Bildschirmfoto)
+TEST_F(TabWidgetTest, NachDemLadenOhneSeitensymbolKeinLadesymbolMehr)
 {
-    oeffne({"a", "b"});
-    ASSERT_TRUE(warte([&] { return ftabs->tabText(1) == QLatin1String("b"); }));
-    ftabs->show();
-    QTest::qWait(200);
-    browser_test::bildschirmfoto(ftabs.get(), QStringLiteral("browser_tabwidget.png"));
+    oeffne({"a"});
+    ASSERT_TRUE(warte_bis([&] { return ftabs->tabText(0) == QLatin1String("a"); }));
+    const QImage laden = QIcon(QStringLiteral(":loading.gif")).pixmap(16, 16).toImage();
+    EXPECT_TRUE(warte_bis([&] { return ftabs->tabIcon(0).pixmap(16, 16).toImage() != laden; }));
+    EXPECT_EQ(ftabs->tabIcon(0).pixmap(16, 16).toImage(), BrowserApplication::fallbackIcon().pixmap(16, 16).toImage());
 }
 
 TEST_F(TabWidgetTest, SeiteSpeichernGehtNurNachDemDialogZuDenDownloads)
 {
     oeffne({"a"});
-    ASSERT_TRUE(warte([&] { return ftabs->tabText(0) == QLatin1String("a"); }));
+    ASSERT_TRUE(warte_bis([&] { return ftabs->tabText(0) == QLatin1String("a"); }));
     DownloadManager* downloads = BrowserApplication::sharedDownloadManager();
     const int vorher = downloads->downloadsView->model()->rowCount();
     QTemporaryDir ordner;
@@ -416,14 +406,14 @@ TEST_F(TabWidgetTest, SeiteSpeichernGehtNurNachDemDialogZuDenDownloads)
 
     // The page's own command, as its menu gives it.
     ftabs->currentWebView()->page()->triggerAction(QWebEnginePage::SavePage);
-    ASSERT_TRUE(warte([&] { return dialoge == 1; }));
+    ASSERT_TRUE(warte_bis([&] { return dialoge == 1; }));
     QTest::qWait(300);
     EXPECT_EQ(downloads->downloadsView->model()->rowCount(), vorher) << "a cancelled save is never listed";
     EXPECT_FALSE(QFile::exists(ziel)) << QFileInfo(ziel).size();
 
     annehmen = true;
     ftabs->currentWebView()->page()->triggerAction(QWebEnginePage::SavePage);
-    ASSERT_TRUE(warte([&] { return dialoge == 2; }));
+    ASSERT_TRUE(warte_bis([&] { return dialoge == 2; }));
     EXPECT_EQ(downloads->downloadsView->model()->rowCount(), vorher + 1);
-    EXPECT_TRUE(warte([&] { return QFileInfo(ziel).size() > 0; }));
+    EXPECT_TRUE(warte_bis([&] { return QFileInfo(ziel).size() > 0; }));
 }
