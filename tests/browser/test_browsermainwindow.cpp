@@ -56,6 +56,15 @@ bool warte(F bedingung, int ms = 30000)
     return true;
 }
 
+// Serves a page titled name under "/name", loads it in the current tab and
+// waits for its title.
+bool lade(BrowserMainWindow& w, CSeitenServer& server, const QByteArray& name)
+{
+    server.setze("/" + name, seite(name));
+    w.loadPage(server.url(QStringLiteral("/") + QString::fromLatin1(name)).toString());
+    return warte([&] { return w.currentView() && w.currentView()->title() == QString::fromLatin1(name); });
+}
+
 struct SZustand {
     qint32 marke = 0, version = 0, breite = 0, hoehe = 0;
     bool navigation = false, lesezeichen = false, status = false;
@@ -275,14 +284,9 @@ TEST_F(BrowserMainWindowTest, SchliessenFragtNurBeiMehrerenTabs)
 TEST_F(BrowserMainWindowTest, VerlaufsmenuesZurueckUndVor)
 {
     CSeitenServer server;
-    for (const char* s : {"A", "B", "C", "D", "E"})
-        server.setze("/" + QByteArray(s), seite(s));
     BrowserMainWindow w;
     w.show();
-    for (const char* s : {"A", "B", "C", "D", "E"}) {
-        w.loadPage(server.url(QStringLiteral("/") + QLatin1String(s)).toString());
-        ASSERT_TRUE(warte([&] { return w.currentView()->title() == QLatin1String(s); })) << s;
-    }
+    for (const char* s : {"A", "B", "C", "D", "E"}) ASSERT_TRUE(lade(w, server, s)) << s;
     QWebEngineHistory* verlauf = w.currentView()->history();
     verlauf->goToItem(verlauf->itemAt(2));
     ASSERT_TRUE(warte([&] { return w.currentView()->title() == QLatin1String("C"); }));
@@ -315,11 +319,9 @@ TEST_F(BrowserMainWindowTest, VerlaufsmenuesZurueckUndVor)
 TEST_F(BrowserMainWindowTest, PdfDruckEinerNachDemAnderen)
 {
     CSeitenServer server;
-    server.setze("/druck", seite("Druck"));
     BrowserMainWindow w;
     w.show();
-    w.loadPage(server.url(QStringLiteral("/druck")).toString());
-    ASSERT_TRUE(warte([&] { return w.currentView()->title() == QLatin1String("Druck"); }));
+    ASSERT_TRUE(lade(w, server, "Druck"));
 
     const QString ziel = QDir::current().absoluteFilePath(QStringLiteral("printout.pdf"));
     QFile::remove(ziel);
@@ -403,11 +405,9 @@ TEST_F(BrowserMainWindowTest, PrivatesSurfenAbgelehntBleibtAus)
 TEST_F(BrowserMainWindowTest, EinstellungenNehmenDieAktuelleSeiteAlsStartseite)
 {
     CSeitenServer server;
-    server.setze("/start", seite("Start"));
     BrowserMainWindow w;
     w.show();
-    w.loadPage(server.url(QStringLiteral("/start")).toString());
-    ASSERT_TRUE(warte([&] { return w.currentView()->title() == QLatin1String("Start"); }));
+    ASSERT_TRUE(lade(w, server, "Start"));
 
     ASSERT_TRUE(QMetaObject::invokeMethod(&w, "slotPreferences"));
     auto* dialog = w.findChild<SettingsDialog*>();
@@ -416,17 +416,15 @@ TEST_F(BrowserMainWindowTest, EinstellungenNehmenDieAktuelleSeiteAlsStartseite)
     EXPECT_FALSE(dialog->isModal());
     dialog->findChild<QPushButton*>(QStringLiteral("setHomeToCurrentPageButton"))->click();
     EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("homeLineEdit"))->text(),
-              server.url(QStringLiteral("/start")).toString());
+              server.url(QStringLiteral("/Start")).toString());
 }
 
 TEST_F(BrowserMainWindowTest, SucheOhneTrefferMeldetSichInDerStatusleiste)
 {
     CSeitenServer server;
-    server.setze("/text", seite("Text"));
     BrowserMainWindow w;
     w.show();
-    w.loadPage(server.url(QStringLiteral("/text")).toString());
-    ASSERT_TRUE(warte([&] { return w.currentView()->title() == QLatin1String("Text"); }));
+    ASSERT_TRUE(lade(w, server, "Text"));
 
     orvesta::test::beim_zeigen<QInputDialog>([](QInputDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("Find"));
