@@ -12,6 +12,7 @@
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -68,6 +69,24 @@ int verlauf_tage(int index)
 {
     return index >= 0 && index <= VERLAUF_MANUELL ? VERLAUF_TAGE[index] : -1;
 }
+
+// Enter in a field that takes effect at once ends its editing there and
+// leaves the dialog open; OK and Cancel stay the user's choice.
+class EnterWendetAn : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress) return false;
+        const int taste = static_cast<QKeyEvent*>(event)->key();
+        auto* feld = qobject_cast<QLineEdit*>(objekt);
+        if (!feld || (taste != Qt::Key_Return && taste != Qt::Key_Enter)) return false;
+        emit feld->editingFinished();
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -339,6 +358,9 @@ SettingsDialog::SettingsDialog(QWidget* parent) : QDialog(parent), ui(new Ui_Set
     connect(ui->setHomeToCurrentPageButton, &QPushButton::clicked, this, &SettingsDialog::setHomeToCurrentPage);
     connect(ui->standardFontButton, &QPushButton::clicked, this, &SettingsDialog::chooseFont);
     connect(ui->fixedFontButton, &QPushButton::clicked, this, &SettingsDialog::chooseFixedFont);
+    auto* enter = new EnterWendetAn(this);
+    ui->httpUserAgent->installEventFilter(enter);
+    ui->httpAcceptLanguage->installEventFilter(enter);
     loadDefaults();
     loadFromSettings();
 }
