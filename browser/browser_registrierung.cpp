@@ -1,5 +1,10 @@
 #include "browser/browser_registrierung.h"
 
+#include "browser/zeige_url.h"
+#include "foundation/widgets/urloeffner.h"
+
 void registriere_browser_dienste()
 {
+    // Links in the rich-text fields may go to a named browser program.
+    setze_url_oeffner([](const QString& url, bool) { zeige_url(url, true); });
 }
