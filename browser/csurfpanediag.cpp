@@ -104,6 +104,8 @@ CSurfPaneDiag::CSurfPaneDiag(QWidget* parent, Qt::WindowFlags flags) : QDialog(p
 
     fstatusbar = new QStatusBar(this);
     flayout->addWidget(ftoolbar, 0, 0);
+    // No entry goes to the extension menu.
+    ftoolbar->setMinimumWidth(ftoolbar->sizeHint().width());
     fstatusbar->setSizePolicy(QSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed));
     flayout->addWidget(fstatusbar, 3, 0, 1, 2);
 

@@ -3,7 +3,7 @@
 // main widget.
 #include "evaluations/cgbrowser.h"
 
-#include "evaluations/browseroeffner.h"
+#include "browser/zeige_url.h"
 #include "evaluations/cgbrowserex.h"
 #include "evaluations/cgbrowserweb.h"
 #include "foundation/core/fangen.h"
@@ -301,7 +301,7 @@ void CGBrowserDiag::setze_einseitig()
     fbrowser->entferne_seite2();
 }
 
-bool CGBrowserDiag::oeffne_url(const QString& url, bool ist_url) { return oeffne_mit_browser(url, ist_url); }
+bool CGBrowserDiag::oeffne_url(const QString& url, bool ist_url) { return zeige_url(url, ist_url); }
 
 void CGBrowserDiag::drucke_auf_drucker(int index)
 {

@@ -1,7 +1,6 @@
 #include "evaluations/cgbrowserex.h"
 
-#include "evaluations/browseroeffner.h"
-
+#include "browser/zeige_url.h"
 #include "foundation/core/fangen.h"
 #include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/shell/camisc.h"
@@ -58,7 +57,7 @@ void CGBrowserEx::zeige_quelle(const CQString& quelle, bool direkt)
         return;
     }
     if (ist_web_adresse(quelle)) {
-        oeffne_mit_browser(quelle, true);
+        zeige_url(quelle, true);
         return;
     }
     const QString endung = QFileInfo(quelle).suffix().toLower();
@@ -86,7 +85,7 @@ void CGBrowserEx::zeige_quelle(const CQString& quelle, bool direkt)
         CQMessageBox::information(gib_hauptwidget(), gib_programmname(), CQString(text), QMessageBox::Ok);
         return;
     }
-    oeffne_mit_browser(pfad, false);
+    zeige_url(pfad, false);
 }
 
 CQString CGBrowserEx::lies_quelltext() const

@@ -4,7 +4,7 @@
 #include "gas/dvgw/gasdvgw_antwort.h"
 #include "gas/dvgw/gasdvgw_zugang.h"
 
-#include "evaluations/browseroeffner.h"
+#include "browser/zeige_url.h"
 #include "evaluations/transfer/cdvgwsoap.h"
 #include "evaluations/transfer/dvgwzustand.h"
 #include "evaluations/transfer/qtsoap.h"
@@ -57,7 +57,7 @@ void CGasDVGWKonvert::Rufe_Freigabe_slot()
         melde_dvgw_nicht_verfuegbar(this, tr("Freigabe (Adresse des DVGW-Portals nicht festgelegt)"));
         return;
     }
-    oeffne_mit_browser(adresse, true);
+    zeige_url(adresse, true);
 }
 
 void CGasDVGWKonvert::verbose_slot(int zustand)

@@ -4,7 +4,7 @@
 // and the report window with its actions and cascade.
 #include "evaluations/cgbrowser.h"
 
-#include "evaluations/browseroeffner.h"
+#include "browser/zeige_url.h"
 
 #include "evaluations/cgbrowserex.h"
 #include "evaluations/cgmail.h"
@@ -487,7 +487,7 @@ TEST_F(Browser, BrowserprogrammBekommtDasZielAlsEinArgument)
     QFile::setPermissions(programm, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     ASSERT_TRUE(setze_einstellung_wert("/Privat/surfPane", CQString(programm)));
     const QString ziel = QStringLiteral("https://example.org/?a=1&b=$(touch %1)").arg(fverz.qpfad("boese"));
-    EXPECT_TRUE(oeffne_mit_browser(ziel, true));
+    EXPECT_TRUE(zeige_url(ziel, true));
     QElapsedTimer uhr;
     uhr.start();
     while (!QFile::exists(fverz.qpfad("aufruf.txt")) && uhr.elapsed() < 5000) QThread::msleep(10);

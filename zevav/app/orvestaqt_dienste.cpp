@@ -4,6 +4,7 @@
 
 #include "abwasser/registrierung_abwasser.h"
 #include "browser/browser_registrierung.h"
+#include "browser/zeige_url.h"
 #include "asset/alterung_einstellungen.h"
 #include "asset/engine/asset_einstellungen.h"
 #include "asset/ergebnisse/ergebnis_einstellungen.h"
@@ -80,11 +81,27 @@
 #include "zevav/master/regional/regional_registrierung.h"
 #include "zevav/master/stammdaten_registrierung.h"
 #include "zevav/model/modell_registrierung.h"
+#include "zevav/app/programm_hilfe.h"
 #include "zevav/model/netzbetreiber.h"
 
 #include "users/anmeldung/cuserman.h"
 #include "users/rechteseite/rechteseitendienste.h"
 #include "users/verwaltung/anwender_passwort.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+
+namespace {
+
+// The help menu's web pages go to the browser of the user's choice; local
+// files such as the manuals keep the desktop's viewer.
+bool oeffne_hilfeadresse(const QUrl& adresse)
+{
+    if (adresse.isLocalFile()) return QDesktopServices::openUrl(adresse);
+    return zeige_url(adresse.toString(QUrl::FullyEncoded), true);
+}
+
+}  // namespace
 
 void registriere_orvestaqt_dienste()
 {
@@ -247,4 +264,5 @@ void registriere_orvestaqt_dienste()
     registriere_gas_erhebungsbogen();
     registriere_gas_dvgw_uebertragung();
     registriere_browser_dienste();
+    setze_adressoeffner(oeffne_hilfeadresse);
 }

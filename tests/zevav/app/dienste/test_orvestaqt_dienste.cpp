@@ -787,7 +787,6 @@ const std::vector<std::pair<std::string, std::string>>& ohne_startregistrierung(
         {"zevav/model/stoerung_xmlimport.h:FStoerungXmlLeser", "leer: der eingebaute XML-Leser"},
         {"zevav/evaluations/czuvthread.h:FZuvDateiabfrage", "leer: der Dateidialog"},
         {"zevav/app/czevaveinstellungen.h:CVerzeichniswahl", "leer: der Verzeichnisdialog"},
-        {"zevav/app/programm_hilfe.h:FAdressOeffner", "leer: der Desktop öffnet die Adresse"},
         {"foundation/core/fangen.h:CBerichtszeilenHook", "gesetzt vom Batchlauf, der die Berichtszeilen sammelt"},
         {"foundation/core/fangen.h:CComFehlerHook", "leer: Excel läuft über die eigene Excel-Datei, nicht über COM; sie meldet ihre Fehler selbst"},
         {"foundation/shell/cqexcel.h:ExcelBackendFabrik", "leer: die eigene Excel-Datei"},
