@@ -4,6 +4,7 @@
 #include "foundation/db/cqkrypt.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -149,11 +150,20 @@ void CSurfPaneApp::wende_einstellungen_an()
 
     settings.beginGroup(QStringLiteral("cookies"));
     const int kekse = settings.value(QStringLiteral("persistentCookiesPolicy"), 0).toInt();
-    profil->setPersistentCookiesPolicy(kekse >= QWebEngineProfile::NoPersistentCookies &&
-                                               kekse <= QWebEngineProfile::ForcePersistentCookies
-                                           ? static_cast<QWebEngineProfile::PersistentCookiesPolicy>(kekse)
-                                           : QWebEngineProfile::NoPersistentCookies);
-    profil->setPersistentStoragePath(settings.value(QStringLiteral("persistentDataPath")).toString());
+    const auto regel = kekse >= QWebEngineProfile::NoPersistentCookies &&
+                               kekse <= QWebEngineProfile::ForcePersistentCookies
+                           ? static_cast<QWebEngineProfile::PersistentCookiesPolicy>(kekse)
+                           : QWebEngineProfile::NoPersistentCookies;
+    // Either change restarts the engine's storage under the open pages: only
+    // a real change is applied (empty: the profile's own default place).
+    if (profil->persistentCookiesPolicy() != regel) profil->setPersistentCookiesPolicy(regel);
+    static QString angewandter_pfad;
+    const QString pfad = settings.value(QStringLiteral("persistentDataPath")).toString();
+    if (pfad != angewandter_pfad) {
+        if (pfad.isEmpty() || QDir::cleanPath(pfad) != QDir::cleanPath(profil->persistentStoragePath()))
+            profil->setPersistentStoragePath(pfad);
+        angewandter_pfad = pfad;
+    }
     settings.endGroup();
 
     settings.beginGroup(QStringLiteral("proxy"));
