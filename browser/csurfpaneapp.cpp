@@ -98,6 +98,11 @@ void CSurfPaneApp::postLaunch()
 
 void CSurfPaneApp::lade_einstellungen()
 {
+    wende_einstellungen_an();
+}
+
+void CSurfPaneApp::wende_einstellungen_an()
+{
     QSettings settings;
     settings.beginGroup(QStringLiteral("websettings"));
     QWebEngineSettings* web = QWebEngineSettings::defaultSettings();

@@ -23,6 +23,8 @@ public:
     // default settings store to the engine's settings, its default profile
     // and the application's network proxy.
     void lade_einstellungen();
+    // The same, without the object: also the tabbed browser's settings.
+    static void wende_einstellungen_an();
 
 public slots:
     void postLaunch();

@@ -1,7 +1,7 @@
 #include "browser/downloadmanager.h"
 
 #include "browser/autosaver.h"
-#include "browser/csurfpaneapp.h"
+#include "browser/browserapplication.h"
 #include "browser/editviews.h"
 #include "browser/squeezelabel.h"
 
@@ -31,11 +31,10 @@ QString schluessel(int nummer, const char* feld)
     return QStringLiteral("download_%1_%2").arg(nummer).arg(QLatin1String(feld));
 }
 
-// Private browsing belongs to the standalone browser; the in-process one
-// never browses privately.
+// The single-page browser never browses privately; the tabbed one may.
 bool privates_surfen()
 {
-    return CSurfPaneApp::gib_instanz(false) ? CSurfPaneApp::ist_privat() : false;
+    return BrowserApplication::isPrivateBrowsing();
 }
 
 QString gib_pfad(const QWebEngineDownloadItem* download)

@@ -1,9 +1,11 @@
 // The single-page browser window on the real engine, pages from a loopback
 // server: addresses and local files, progress, find, zoom, PDF, page source,
 // the page's password request and the closed window.
+#include "browser/browserinfo.h"
 #include "browser/csurfpaneapp.h"
 #include "browser/csurfpanediag.h"
 #include "browser/printtopdfdialog.h"
+#include "browser/settingsdialog.h"
 #include "browser/urllineedit.h"
 #include "browser/webview.h"
 #include "tests/browser/test_dialoge_hilfen.h"
@@ -19,6 +21,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -366,4 +369,34 @@ TEST_F(SurfPaneDiag, UrlEingabeLaedtDieSeite)
     EXPECT_FALSE(fdiag->gib_urleingabe()->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(fdiag->gib_webview()->title(), QStringLiteral("Eingabe"), FRIST);
     EXPECT_EQ(fdiag->windowTitle(), fserver.url(QStringLiteral("/e")).toDisplayString());
+}
+
+// The browser settings open beside the window, without blocking it.
+TEST_F(SurfPaneDiag, EinstellungenOhneBlockieren)
+{
+    fdiag->show();
+    fdiag->slotPreferences();
+    auto* dialog = fdiag->findChild<SettingsDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QPointer<SettingsDialog> weg(dialog);
+    dialog->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!weg, 5000);
+}
+
+// The about box names SurfPane with the browser's about text.
+TEST_F(SurfPaneDiag, UeberSurfPane)
+{
+    QString titel;
+    QString text;
+    beantworte<QMessageBox>([&](QMessageBox* box) {
+        titel = box->windowTitle();
+        text = box->text();
+        box->accept();
+    });
+    fdiag->slotAboutApplication();
+    EXPECT_EQ(titel, QStringLiteral("Über SurfPane"));
+    EXPECT_EQ(text, browser_infotext());
 }

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QHostAddress>
 #include <QMap>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 #include <QUrl>
 #include <QWebEngineProfile>
 
@@ -24,6 +26,18 @@ inline bool stelle_engine_ein()
     return true;
 }
 inline const bool gengine_eingestellt = stelle_engine_ein();
+
+// Runs the event loop in small steps until bedingung holds or ms passed.
+template <class F>
+bool warte_bis(F bedingung, int ms = 30000)
+{
+    QDeadlineTimer frist(ms);
+    while (!bedingung()) {
+        if (frist.hasExpired()) return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
 
 // One request as the server read it.
 struct SAnfrage {

@@ -759,7 +759,6 @@ std::vector<SOffenerDienst> offene_dienste()
 {
     return {
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
-        {"browser/webpage.h", "FFensterOeffner", 97},
     };
 }
 
