@@ -4,6 +4,8 @@
 #include "browser/browserinfo.h"
 #include "browser/csurfpaneapp.h"
 #include "browser/csurfpanediag.h"
+#include "browser/downloadmanager.h"
+#include "browser/editviews.h"
 #include "browser/printtopdfdialog.h"
 #include "browser/settingsdialog.h"
 #include "browser/urllineedit.h"
@@ -399,4 +401,26 @@ TEST_F(SurfPaneDiag, UeberSurfPane)
     fdiag->slotAboutApplication();
     EXPECT_EQ(titel, QStringLiteral("Über SurfPane"));
     EXPECT_EQ(text, browser_infotext());
+}
+
+// A download of the window's page goes to the shared manager, lands in the
+// download folder and shows the manager; a second open window adds no row.
+TEST_F(SurfPaneDiag, DownloadNurVomFensterDerSeite)
+{
+    QTemporaryDir ablage;
+    QSettings().setValue(QStringLiteral("downloadmanager/downloadDirectory"), ablage.path());
+    fserver.setze("/datei", [](const orvesta::test::SAnfrage&) {
+        return QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
+                          "Content-Disposition: attachment; filename=\"liste.bin\"\r\n"
+                          "Content-Length: 4\r\nConnection: close\r\n\r\nabcd");
+    });
+    CSurfPaneDiag zweites;
+    DownloadManager* manager = CSurfPaneApp::gib_downloadmanager();
+    const int vorher = manager->downloadsView->model()->rowCount();
+    fdiag->gib_webview()->page()->download(fserver.url(QStringLiteral("/datei")));
+    QTRY_COMPARE_WITH_TIMEOUT(manager->downloadsView->model()->rowCount(), vorher + 1, FRIST);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(ablage.path()).filePath(QStringLiteral("liste.bin"))), FRIST);
+    QTest::qWait(300);
+    EXPECT_EQ(manager->downloadsView->model()->rowCount(), vorher + 1);
+    EXPECT_TRUE(manager->isVisible());
 }
