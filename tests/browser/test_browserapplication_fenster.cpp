@@ -226,3 +226,18 @@ TEST_F(BrowserFensterTest, DownloadsBeimPrivatenSurfenBleibenNichtInDerListe)
     EXPECT_TRUE(warte_bis([&] { return downloads->downloadsView->model()->rowCount() == vorher; }, 5000))
         << "a finished private download leaves the list";
 }
+
+TEST_F(BrowserFensterTest, DoppelklickNebenDieTabsOeffnetEinenTab)
+{
+    BrowserMainWindow* fenster = fenster_mit({"a"});
+    fenster->resize(900, 600);
+    TabWidget* tabs = fenster->tabs();
+    QTest::qWait(50);
+    QTabBar* leiste = tabs->tabBar();
+    const QPoint frei(leiste->width() - 5, leiste->height() / 2);
+    ASSERT_EQ(leiste->tabAt(frei), -1);
+    QTest::mouseDClick(leiste, Qt::LeftButton, Qt::NoModifier, frei);
+    EXPECT_EQ(tabs->count(), 2);
+    QTest::mouseDClick(leiste, Qt::LeftButton, Qt::NoModifier, leiste->tabRect(0).center());
+    EXPECT_EQ(tabs->count(), 2) << "a double click on a tab opens none";
+}
