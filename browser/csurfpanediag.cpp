@@ -6,6 +6,7 @@
 #include "browser/downloadmanager.h"
 #include "browser/printtopdfdialog.h"
 #include "browser/savepagedialog.h"
+#include "browser/settingsdialog.h"
 #include "browser/urllineedit.h"
 #include "browser/webactionmapper.h"
 #include "browser/webview.h"
@@ -385,6 +386,9 @@ void CSurfPaneDiag::slotHandlePdfPrinted(const QByteArray& data)
 
 void CSurfPaneDiag::slotPreferences()
 {
+    auto* dialog = new SettingsDialog(this);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
 }
 
 void CSurfPaneDiag::slotDownloadManager() { CSurfPaneApp::gib_downloadmanager()->show(); }

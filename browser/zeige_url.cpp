@@ -7,6 +7,7 @@
 #include "foundation/steuer/verzeichnisse.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
@@ -31,12 +32,13 @@ bool starte_programm(const QString& programm, const QString& adresse, const char
     return false;
 }
 
-// Local paths as file URLs, everything else as typed input.
+// Local paths (absolute, or relative to an existing file) as file URLs,
+// everything else as typed input.
 QUrl als_url(const QString& adresse)
 {
     if (QFileInfo(adresse).isAbsolute() && !adresse.contains(QLatin1String("://")))
         return QUrl::fromLocalFile(adresse);
-    return QUrl::fromUserInput(adresse);
+    return QUrl::fromUserInput(adresse, QDir::currentPath());
 }
 
 }  // namespace

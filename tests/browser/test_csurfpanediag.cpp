@@ -1,9 +1,13 @@
 // The single-page browser window on the real engine, pages from a loopback
 // server: addresses and local files, progress, find, zoom, PDF, page source,
 // the page's password request and the closed window.
+#include "browser/browserinfo.h"
 #include "browser/csurfpaneapp.h"
 #include "browser/csurfpanediag.h"
+#include "browser/downloadmanager.h"
+#include "browser/editviews.h"
 #include "browser/printtopdfdialog.h"
+#include "browser/settingsdialog.h"
 #include "browser/urllineedit.h"
 #include "browser/webview.h"
 #include "tests/browser/test_dialoge_hilfen.h"
@@ -19,6 +23,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QProgressBar>
@@ -366,4 +371,56 @@ TEST_F(SurfPaneDiag, UrlEingabeLaedtDieSeite)
     EXPECT_FALSE(fdiag->gib_urleingabe()->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(fdiag->gib_webview()->title(), QStringLiteral("Eingabe"), FRIST);
     EXPECT_EQ(fdiag->windowTitle(), fserver.url(QStringLiteral("/e")).toDisplayString());
+}
+
+// The browser settings open beside the window, without blocking it.
+TEST_F(SurfPaneDiag, EinstellungenOhneBlockieren)
+{
+    fdiag->show();
+    fdiag->slotPreferences();
+    auto* dialog = fdiag->findChild<SettingsDialog*>();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    QPointer<SettingsDialog> weg(dialog);
+    dialog->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!weg, 5000);
+}
+
+// The about box names SurfPane with the browser's about text.
+TEST_F(SurfPaneDiag, UeberSurfPane)
+{
+    QString titel;
+    QString text;
+    beantworte<QMessageBox>([&](QMessageBox* box) {
+        titel = box->windowTitle();
+        text = box->text();
+        box->accept();
+    });
+    fdiag->slotAboutApplication();
+    EXPECT_EQ(titel, QStringLiteral("Über SurfPane"));
+    EXPECT_EQ(text, browser_infotext());
+}
+
+// A download of the window's page goes to the shared manager, lands in the
+// download folder and shows the manager; a second open window adds no row.
+TEST_F(SurfPaneDiag, DownloadNurVomFensterDerSeite)
+{
+    QTemporaryDir ablage;
+    QSettings().setValue(QStringLiteral("downloadmanager/downloadDirectory"), ablage.path());
+    fserver.setze("/datei", [](const orvesta::test::SAnfrage&) {
+        return QByteArray("HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\n"
+                          "Content-Disposition: attachment; filename=\"liste.bin\"\r\n"
+                          "Content-Length: 4\r\nConnection: close\r\n\r\nabcd");
+    });
+    CSurfPaneDiag zweites;
+    DownloadManager* manager = CSurfPaneApp::gib_downloadmanager();
+    const int vorher = manager->downloadsView->model()->rowCount();
+    fdiag->gib_webview()->page()->download(fserver.url(QStringLiteral("/datei")));
+    QTRY_COMPARE_WITH_TIMEOUT(manager->downloadsView->model()->rowCount(), vorher + 1, FRIST);
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(QDir(ablage.path()).filePath(QStringLiteral("liste.bin"))), FRIST);
+    QTest::qWait(300);
+    EXPECT_EQ(manager->downloadsView->model()->rowCount(), vorher + 1);
+    EXPECT_TRUE(manager->isVisible());
 }

@@ -191,8 +191,13 @@ TEST_F(ZeigeUrl, DesktopNurMitHauptfenster)
         bool ergebnis;
         QUrl geoeffnet;
     };
+    QFile relativ(QStringLiteral("liste 2.csv"));
+    ASSERT_TRUE(relativ.open(QIODevice::WriteOnly));
+    relativ.close();
     const QList<SFall> faelle = {
         {QString(), false, WEBADRESSE, false, QUrl()},
+        {QString(), true, QStringLiteral("liste 2.csv"), true,
+         QUrl::fromLocalFile(QDir::current().absoluteFilePath(QStringLiteral("liste 2.csv")))},
         {QString(), true, WEBADRESSE, true, QUrl(WEBADRESSE)},
         {QStringLiteral("Explorer"), true, WEBADRESSE, true, QUrl(WEBADRESSE)},
         {QStringLiteral("explorer"), false, WEBADRESSE, false, QUrl()},

@@ -4,9 +4,11 @@
 #include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/registrierung.h"
+#include "foundation/steuer/umgebung.h"
 #include "tests/support/formpruefung.h"
 #include "tests/support/modalantwort.h"
 
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -117,9 +119,34 @@ INSTANTIATE_TEST_SUITE_P(
                       OeffnenFall{"@/bericht.pdf", false, "", "@/bericht.pdf", false},
                       OeffnenFall{"file://@/bericht.pdf", false, "", "@/bericht.pdf", false},
                       OeffnenFall{"@/bericht.pdf", true, "", "", true},
-                      OeffnenFall{"@/doc.odt", false, "@/doc.odt", "", false},
-                      OeffnenFall{"//server/freigabe/plan.odt", false, "//server/freigabe/plan.odt", "", false},
+                      // Other local documents never go to a named browser program.
+                      OeffnenFall{"@/doc.odt", false, "", "", false},
+                      OeffnenFall{"//server/freigabe/plan.odt", false, "", "", false},
                       OeffnenFall{"", false, "", "", false}));
+
+// Takes the desktop's file requests while it lives.
+class CDateiAufnahme : public QObject {
+    Q_OBJECT
+public:
+    CDateiAufnahme() { QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "oeffne"); }
+    ~CDateiAufnahme() override { QDesktopServices::unsetUrlHandler(QStringLiteral("file")); }
+    QList<QUrl> urls;
+
+public slots:
+    void oeffne(const QUrl& url) { urls << url; }
+};
+
+TEST_F(BrowserExFixture, LocalDocumentGoesToTheDesktopNotToTheBrowserProgram)
+{
+    CDateiAufnahme desktop;
+    QWidget haupt;
+    setze_hauptwidget(&haupt);
+    CGBrowserEx ansicht;
+    ansicht.zeige_quelle(CQString(fordner.filePath("doc.odt")), false);
+    setze_hauptwidget(nullptr);
+    EXPECT_EQ(desktop.urls, QList<QUrl>{QUrl::fromLocalFile(fordner.filePath("doc.odt"))});
+    EXPECT_EQ(gestartet("browser", 300), QString());
+}
 
 TEST_F(BrowserExFixture, HtmlFileIsShownInTheView)
 {
@@ -185,3 +212,5 @@ TEST_F(BrowserExFixture, ReportViewFitsAndIsPictured)
 }
 
 }  // namespace
+
+#include "test_cgbrowserex.moc"

@@ -1,9 +1,13 @@
 // The module's remaining commands: showing a fault for the damage module,
 // unlinking a damage, the status text, the settings dialog, the delayed
-// start action, the developer test page and the region and site entries.
+// start action, the web channel's test pages and the region and site entries.
 #include "zevav/app/befehle1_dienste.h"
 #include "zevav/app/cux_zevav.h"
+#include "zevav/app/programm_hilfe.h"
 #include "zevav/app/zevav_anbindung.h"
+
+#include "browser/webchanneltestdaten.h"
+#include "evaluations/cgbrowser.h"
 
 #include "foundation/core/fangen.h"
 #include "foundation/gui/allgemeinhilfen.h"
@@ -75,8 +79,15 @@ void CUX_Zevav::slot_zeitverzoegerung()
 
 void CUX_Zevav::SlotTest()
 {
-    // The embedded web page view is not part of this build.
-    meldung_nicht_implementiert(QStringLiteral("SlotTest()"));
+    // The web channel's test pages: the data interface answers the pages
+    // while the report viewer shows them from its working copy.
+    CtestDatenInterface daten;
+    const QString seite = daten.lese_arbeitsdatei(QStringLiteral("login.html"));
+    QWidget* eltern = fhauptfenster ? static_cast<QWidget*>(fhauptfenster) : gib_hauptwidget();
+    CGBrowserDiag dialog(eltern, CQString("WebChannelTest"));
+    if (!seite.isEmpty())
+        dialog.gib_browser()->zeige_quelle(CQString(daten.gib_arbeitsverzeichnis() + QStringLiteral("/login.html")));
+    fuehre_dialog_aus(dialog);
 }
 
 #define BEFEHL_NICHT_IMPLEMENTIERT(slot) \

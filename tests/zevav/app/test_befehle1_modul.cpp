@@ -5,11 +5,17 @@
 #include "tests/zevav/app/menues_testhilfen.h"
 
 #include "zevav/app/befehle1_dienste.h"
+#include "zevav/app/programm_hilfe.h"
 #include "zevav/evaluations/causwertungen.h"
 #include "zevav/evaluations/czevavawinterface.h"
 #include "zevav/model/cstoerung.h"
 
+#include "browser/webchannel.h"
+#include "evaluations/cgbrowser.h"
+#include "evaluations/cgbrowserex.h"
 #include "foundation/core/fangen.h"
+#include "foundation/steuer/verzeichnisse.h"
+#include "tests/support/testhilfen.h"
 
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -230,4 +236,30 @@ TEST_F(ModulBefehl, RegionenUndStandorteSindNochNichtImplementiert)
         EXPECT_EQ(log.zeilen(600),
                   QStringList{QStringLiteral("NOT_IMPLEMENTED %1() noch nicht implementiert").arg(slot)});
     }
+}
+
+// The test action runs the report viewer on the page set's login page while
+// the test data interface answers the channel; afterwards the channel echoes.
+TEST_F(ModulBefehl, TestaktionZeigtDieWebchannelSeitenMitDerTestschnittstelle)
+{
+    // The page set of the source tree.
+    const QString alte_wurzel = gib_orvesta_root().absolutePath();
+    setze_orvesta_root(CQString(QString::fromStdString(quellpfad("."))));
+    QString quelle;
+    bool mit_schnittstelle = false;
+    setze_dialog_ausfuehrung([&](QDialog& d) {
+        if (auto* bericht = qobject_cast<CGBrowserDiag*>(&d)) {
+            CGBrowser* browser = bericht->gib_browser();
+            quelle = browser->gib_seite1() ? QString(browser->gib_seite1()->gib_quelle()) : QString();
+        }
+        mit_schnittstelle = WebChannelServer::gib_instanz()->gib_interface()->gib_datenschnittstelle() != nullptr;
+        return 0;
+    });
+    fmodul->SlotTest();
+    setze_dialog_ausfuehrung({});
+    setze_orvesta_root(CQString(alte_wurzel));
+    EXPECT_TRUE(mit_schnittstelle);
+    EXPECT_TRUE(quelle.endsWith(QStringLiteral("/webchannel/test/login.html"))) << quelle.toStdString();
+    EXPECT_EQ(WebChannelServer::gib_instanz()->gib_interface()->gib_datenschnittstelle(), nullptr);
+    EXPECT_NE(WebChannelServer::gib_instanz()->gib_port(), 0);
 }
