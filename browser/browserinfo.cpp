@@ -1,13 +1,11 @@
 #include "browser/browserinfo.h"
 
+#include "foundation/core/bauversion.h"
+
 #include <QCoreApplication>
 #include <QtWebEngineCore/qtwebenginecoreversion.h>
 
-#ifndef ORVESTA_VERSION
-#error "ORVESTA_VERSION comes from the build"
-#endif
-
-QString browser_version() { return QStringLiteral(ORVESTA_VERSION); }
+QString browser_version() { return gib_projektversion(); }
 
 QString browser_infotext()
 {

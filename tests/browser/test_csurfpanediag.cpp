@@ -36,6 +36,7 @@
 
 #include <functional>
 #include <memory>
+#include "tests/support/qtry_gtest.h"
 
 using orvesta::test::CSeitenServer;
 

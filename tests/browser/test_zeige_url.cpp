@@ -31,6 +31,7 @@
 #include <QThread>
 
 #include <memory>
+#include "tests/support/qtry_gtest.h"
 
 namespace {
 
