@@ -1,5 +1,6 @@
 #include "browser/bookmarksdialog.h"
 
+#include "browser/bookmarknode.h"
 #include "browser/bookmarksmanager.h"
 #include "browser/bookmarksmodel.h"
 #include "browser/editviews.h"
@@ -14,6 +15,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QSortFilterProxyModel>
 #include <QSpacerItem>
 
 void Ui_BookmarksDialog::setupUi(QDialog* dialog)
@@ -64,7 +66,14 @@ BookmarksDialog::BookmarksDialog(QWidget* parent, BookmarksManager* manager) : Q
     tree->setTextElideMode(Qt::ElideMiddle);
     if (fmanager) {
         fmodel = fmanager->itemModel();
-        tree->setModel(fmodel);
+        ffilter = new QSortFilterProxyModel(this);
+        ffilter->setSourceModel(fmodel);
+        ffilter->setFilterCaseSensitivity(Qt::CaseInsensitive);
+        ffilter->setFilterKeyColumn(-1);
+        ffilter->setRecursiveFilteringEnabled(true);
+        tree->setModel(ffilter);
+        connect(search, &SearchLineEdit::textChanged, ffilter, &QSortFilterProxyModel::setFilterFixedString);
+        connect(addFolderButton, &QPushButton::clicked, this, &BookmarksDialog::newFolder);
     }
     tree->setDragDropMode(QAbstractItemView::InternalMove);
     tree->setAlternatingRowColors(true);
@@ -82,12 +91,34 @@ void BookmarksDialog::customContextMenuRequested(const QPoint& pos)
     QMenu menu;
     QModelIndex index = tree->indexAt(pos);
     index = index.sibling(index.row(), 0);
-    if (index.isValid() && !tree->model()->hasChildren(index)) {
+    // Whether it is a folder the model says, not the filter: an empty folder
+    // has no rows to show.
+    const QModelIndex quelle = ffilter ? ffilter->mapToSource(index) : index;
+    if (index.isValid() && !quelle.model()->hasChildren(quelle)) {
         menu.addAction(tr("Open"), this, &BookmarksDialog::open);
         menu.addSeparator();
     }
     menu.addAction(tr("Delete"), tree, &EditTreeView::removeOne);
     menu.exec(QCursor::pos());
+}
+
+void BookmarksDialog::newFolder()
+{
+    if (!fmanager || !ffilter) return;
+    QModelIndex aktuell = ffilter->mapToSource(tree->currentIndex());
+    aktuell = aktuell.sibling(aktuell.row(), 0);
+    BookmarkNode* ordner = fmodel->nodeForIndex(aktuell);
+    if (aktuell.isValid() && ordner && ordner->type() != BookmarkNode::Folder)
+        ordner = fmodel->nodeForIndex(aktuell.parent());
+    if (!aktuell.isValid() || !ordner || ordner->type() != BookmarkNode::Folder) ordner = fmanager->menuFolder();
+    auto* neu = new BookmarkNode(BookmarkNode::Folder);
+    neu->title = tr("New Folder");
+    fmanager->insertBookmark(ordner, neu);
+    const QModelIndex gezeigt = ffilter->mapFromSource(fmodel->indexForNode(neu));
+    if (!gezeigt.isValid()) return;
+    tree->setExpanded(gezeigt.parent(), true);
+    tree->setCurrentIndex(gezeigt);
+    tree->edit(gezeigt);
 }
 
 void BookmarksDialog::open()

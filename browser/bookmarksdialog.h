@@ -12,6 +12,7 @@ class QDialogButtonBox;
 class QGridLayout;
 class QHBoxLayout;
 class QPushButton;
+class QSortFilterProxyModel;
 class SearchLineEdit;
 
 class Ui_BookmarksDialog {
@@ -42,8 +43,13 @@ private slots:
     void customContextMenuRequested(const QPoint& pos);
     // Opens the current bookmark (in place of showing the dialog).
     void open() override;
+    // A folder "New Folder" in the current folder (or the current entry's
+    // folder, else the bookmarks menu), ready to be renamed.
+    void newFolder();
 
 private:
     BookmarksManager* fmanager;
     BookmarksModel* fmodel = nullptr;
+    // The tree seen through the search field's text.
+    QSortFilterProxyModel* ffilter = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "browser/bookmarksmodel.h"
 #include "browser/bookmarkstoolbar.h"
 #include "browser/editviews.h"
+#include "browser/searchlineedit.h"
 
 #include "tests/browser/test_dialoge_hilfen.h"
 #include "tests/support/formpruefung.h"
@@ -25,6 +26,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSortFilterProxyModel>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -336,6 +338,17 @@ TEST_F(BookmarksOberflaecheTest, HinzufuegenStandardMenueOhneWahlLeisteAbbruchNi
     EXPECT_EQ(titel(fmanager->barFolder()), (QStringList{"L"}));
 }
 
+namespace {
+
+// The tree shows the model through the search field's filter.
+QModelIndex im_baum(BookmarksDialog* dialog, const QModelIndex& index)
+{
+    auto* filter = qobject_cast<QSortFilterProxyModel*>(dialog->tree->model());
+    return filter ? filter->mapFromSource(index) : QModelIndex();
+}
+
+}  // namespace
+
 TEST_F(BookmarksOberflaecheTest, DialogZeigtDenBaumUndOeffnetNurLesezeichen)
 {
     BookmarkNode* menue = fmanager->menuFolder();
@@ -343,7 +356,9 @@ TEST_F(BookmarksOberflaecheTest, DialogZeigtDenBaumUndOeffnetNurLesezeichen)
     neu(menue, BookmarkNode::Folder, "Ordner");
     QPointer<BookmarksDialog> dialog = new BookmarksDialog(nullptr, fmanager.get());
     EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Bookmarks"));
-    EXPECT_EQ(dialog->tree->model(), fmodel);
+    auto* filter = qobject_cast<QSortFilterProxyModel*>(dialog->tree->model());
+    ASSERT_TRUE(filter);
+    EXPECT_EQ(filter->sourceModel(), fmodel);
     EXPECT_EQ(dialog->tree->dragDropMode(), QAbstractItemView::InternalMove);
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
@@ -352,11 +367,11 @@ TEST_F(BookmarksOberflaecheTest, DialogZeigtDenBaumUndOeffnetNurLesezeichen)
     bildschirmfoto(dialog, QStringLiteral("browser_lesezeichen.png"));
 
     QSignalSpy adressen(dialog.data(), &BookmarksDialog::openUrl);
-    const QModelIndex menue_index = fmodel->index(1, 0);
+    const QModelIndex menue_index = im_baum(dialog, fmodel->index(1, 0));
     dialog->tree->setCurrentIndex(menue_index);
     emit dialog->tree->activated(menue_index);
     EXPECT_EQ(adressen.count(), 0);
-    const QModelIndex qt = fmodel->index(0, 0, menue_index);
+    const QModelIndex qt = im_baum(dialog, fmodel->index(0, 0, fmodel->index(1, 0)));
     dialog->tree->setCurrentIndex(qt);
     emit dialog->tree->activated(qt);
     ASSERT_EQ(adressen.count(), 1);
@@ -375,8 +390,8 @@ TEST_F(BookmarksOberflaecheTest, DialogEntferntUeberDenVerwalter)
     auto* dialog = new BookmarksDialog(nullptr, fmanager.get());
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
-    const QModelIndex menue_index = fmodel->index(1, 0);
-    dialog->tree->setCurrentIndex(fmodel->index(0, 0, menue_index));
+    const QModelIndex menue_index = im_baum(dialog, fmodel->index(1, 0));
+    dialog->tree->setCurrentIndex(im_baum(dialog, fmodel->index(0, 0, fmodel->index(1, 0))));
     dialog->removeButton->click();
     EXPECT_EQ(titel(menue), (QStringList{"B"}));
     EXPECT_EQ(fmanager->undoStack()->count(), 3);
@@ -396,14 +411,14 @@ TEST_F(BookmarksOberflaecheTest, KontextmenueJeNachZeile)
     dialog->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
     dialog->tree->expandAll();
-    const QModelIndex qt = fmodel->index(0, 0, fmodel->index(1, 0));
+    const QModelIndex qt = im_baum(dialog, fmodel->index(0, 0, fmodel->index(1, 0)));
     struct Fall {
         QPoint pos;
         QStringList erwartet;
     };
     const Fall faelle[] = {
         {dialog->tree->visualRect(qt).center(), {"Open", "|", "Delete"}},
-        {dialog->tree->visualRect(fmodel->index(0, 0)).center(), {"Delete"}},
+        {dialog->tree->visualRect(im_baum(dialog, fmodel->index(0, 0))).center(), {"Delete"}},
         {QPoint(5, dialog->tree->viewport()->height() - 5), {"Delete"}},
     };
     for (const Fall& f : faelle) {
@@ -412,5 +427,52 @@ TEST_F(BookmarksOberflaecheTest, KontextmenueJeNachZeile)
         emit dialog->tree->customContextMenuRequested(f.pos);
         EXPECT_EQ(texte, f.erwartet) << f.pos.x() << "," << f.pos.y();
     }
+    dialog->close();
+}
+
+TEST_F(BookmarksOberflaecheTest, DialogSuchtUndLegtOrdnerAn)
+{
+    BookmarkNode* menue = fmanager->menuFolder();
+    neu(menue, BookmarkNode::Bookmark, "Qt");
+    BookmarkNode* ordner = neu(menue, BookmarkNode::Folder, "Ordner");
+    neu(ordner, BookmarkNode::Bookmark, "Netzbetreiber");
+    auto* dialog = new BookmarksDialog(nullptr, fmanager.get());
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+    QAbstractItemModel* baum = dialog->tree->model();
+
+    // A match deep in a folder keeps its folders; the rest is hidden.
+    dialog->search->gib_lineedit()->setText(QStringLiteral("netzbet"));
+    ASSERT_EQ(baum->rowCount(), 1);
+    const QModelIndex m = baum->index(0, 0);
+    ASSERT_EQ(baum->rowCount(m), 1);
+    EXPECT_EQ(baum->index(0, 0, m).data().toString(), QStringLiteral("Ordner"));
+    dialog->search->gib_lineedit()->clear();
+    EXPECT_EQ(baum->rowCount(), 2);
+
+    // In the current entry's folder, then in the folder itself; without a
+    // current entry in the bookmarks menu.
+    struct Fall {
+        QModelIndex aktuell;
+        BookmarkNode* ziel;
+    };
+    const Fall faelle[] = {
+        {im_baum(dialog, fmodel->indexForNode(menue->children().at(0))), menue},
+        {im_baum(dialog, fmodel->indexForNode(ordner)), ordner},
+        {QModelIndex(), menue},
+    };
+    for (const Fall& f : faelle) {
+        const int vorher = f.ziel->children().size();
+        dialog->tree->setCurrentIndex(f.aktuell);
+        dialog->addFolderButton->click();
+        ASSERT_EQ(f.ziel->children().size(), vorher + 1);
+        BookmarkNode* neuer = f.ziel->children().last();
+        EXPECT_EQ(neuer->type(), BookmarkNode::Folder);
+        EXPECT_EQ(neuer->title, QStringLiteral("New Folder"));
+        EXPECT_EQ(dialog->tree->currentIndex(), im_baum(dialog, fmodel->indexForNode(neuer)));
+    }
+    // One undo step each.
+    fmanager->undoStack()->undo();
+    EXPECT_EQ(menue->children().size(), 3);
     dialog->close();
 }
