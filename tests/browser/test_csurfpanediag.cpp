@@ -415,6 +415,9 @@ TEST_F(SurfPaneDiag, DownloadNurVomFensterDerSeite)
                           "Content-Disposition: attachment; filename=\"liste.bin\"\r\n"
                           "Content-Length: 4\r\nConnection: close\r\n\r\nabcd");
     });
+    // A page that has loaded nothing starts no download.
+    fserver.setze("/liste", seite("Liste"));
+    ASSERT_TRUE(lade(fserver.url(QStringLiteral("/liste")).toString(), QStringLiteral("Liste")));
     CSurfPaneDiag zweites;
     DownloadManager* manager = CSurfPaneApp::gib_downloadmanager();
     const int vorher = manager->downloadsView->model()->rowCount();
