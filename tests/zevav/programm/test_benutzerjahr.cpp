@@ -363,11 +363,7 @@ std::pair<QByteArray, QByteArray> austauschdateien()
 // missing thing seen. The next round removes an entry when its step passes.
 const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
-    static const std::map<QString, QString> liste{
-        {QStringLiteral("19c Gas: BNetzA-Übertragung"),
-         QStringLiteral("bna_sender sendet dem BNetzA-Testdienst nichts; der Dialog zeigt danach einen leeren Bericht "
-                        "von Webclient_Response.xml (ohne bna_sender.xsl)")},
-    };
+    static const std::map<QString, QString> liste{};
     return liste;
 }
 
@@ -2949,7 +2945,8 @@ protected:
     }
 
     // The BNetzA's service in the settings that bna_sender reads: the
-    // configuration file in the desktop's folder, where the program starts it.
+    // configuration file in the user's documents (the tool runs in the
+    // program's working folder, which has none, and looks there next).
     QString bna_dienst_eintragen()
     {
         using B = SBnaJahr;
@@ -2957,7 +2954,9 @@ protected:
             fbna = std::make_unique<CBnaDienst>();
             if (fbna->starte() == 0) return QStringLiteral("kein BNetzA-Testdienst");
         }
-        QFile konf(daten() + QStringLiteral("/desktop/orvesta.conf"));
+        const QString ordner = fverz.qpfad(QStringLiteral("Documents"));
+        QDir().mkpath(ordner);
+        QFile konf(ordner + QStringLiteral("/orvesta.conf"));
         if (!konf.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QStringLiteral("orvesta.conf nicht beschreibbar");
         const QString host = QStringLiteral("127.0.0.1:%1").arg(fbna->port());
         konf.write(QStringLiteral("[BNetzA]\nZevav\\Host=%1\nZevav\\Subpath=/bna\nZevav\\SOAP=/dienst.asmx\n"
