@@ -93,9 +93,10 @@ void CGasBNAKonvert::BNAKonvert_slot()
 
 void CGasBNAKonvert::fuehre_konvertierung_aus()
 {
-    CGasBNAThread fortschritt(gib_hauptwidget(), CQString(), false, Qt::WindowFlags());
-    fortschritt.starte_konvertierung(finterface);
-    fortschritt.exec();
+    // The progress dialog deletes itself when it closes (its "Ok").
+    auto* fortschritt = new CGasBNAThread(gib_hauptwidget(), CQString(), false, Qt::WindowFlags());
+    fortschritt->starte_konvertierung(finterface);
+    fortschritt->exec();
 }
 
 bool CGasBNAKonvert::frage_verwerfen()

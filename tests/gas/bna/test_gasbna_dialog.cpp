@@ -24,6 +24,11 @@
 #include "foundation/steuer/verzeichnisse.h"
 #include "foundation/widgets/ccombobox.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTextEdit>
+#include <QTimer>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -58,6 +63,11 @@ public:
     using CGasBNAKonvert::CGasBNAKonvert;
     void fuehre_konvertierung_aus() override
     {
+        if (fmit_fortschritt) {
+            CGasBNAKonvert::fuehre_konvertierung_aus();
+            ++flaeufe;
+            return;
+        }
         CGasBThread worker(nullptr, finterface);
         worker.start();
         worker.wait();
@@ -66,6 +76,7 @@ public:
         ++flaeufe;
     }
     int flaeufe = 0;
+    bool fmit_fortschritt = false;  // the real modal progress dialog
 };
 
 class GasBNADialogTest : public GasBNATest {
@@ -269,6 +280,45 @@ TEST_F(GasBNADialogTest, ConvertingTheSelectionWritesTheReportFiles)
     EXPECT_TRUE(vereint.startsWith("<TransEinmalig>")) << vereint.constData();
     EXPECT_TRUE(vereint.contains("<udaten>"));
     EXPECT_TRUE(vereint.trimmed().endsWith("</TransEinmalig>"));
+}
+
+// The real progress dialog: the run ends, the user's "Ok" closes it, it
+// deletes itself, and the run's files are there.
+TEST_F(GasBNADialogTest, TheProgressDialogClosedWithOkDeletesItselfOnce)
+{
+    fixture();
+    CTestKonvert& d = oeffne();
+    delete d.fbna_netz;
+    d.fbna_netz = new CGasBNATestNetz(2023u, CQString("BN1"), CQString("1"));
+    d.fmit_fortschritt = true;
+    // As on the desktop: the log's timer watches the worker's end.
+    CSessionVars::gib_instanz().setze_modus_wert(0);
+    QPointer<CGasBNAThread> gesehen;
+    QString stand;
+    QElapsedTimer seit;
+    seit.start();
+    QTimer uhr;
+    QObject::connect(&uhr, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* fortschritt = dynamic_cast<CGasBNAThread*>(w);
+            if (!fortschritt || !fortschritt->isVisible()) continue;
+            gesehen = fortschritt;
+            auto* ok = fortschritt->findChild<QPushButton*>(QStringLiteral("fbuttonok"));
+            auto* log = fortschritt->findChild<QTextEdit*>(QStringLiteral("ftextbroser"));
+            stand = QStringLiteral("Ok %1, Protokoll: %2").arg(ok && ok->isEnabled()).arg(log ? log->toPlainText() : QString());
+            if (ok && ok->isEnabled() && log && log->toPlainText().contains(QStringLiteral("- Vorgang beendet -"))) ok->click();
+            // A run that does not end fails the test instead of hanging it.
+            if (seit.elapsed() > 20000) fortschritt->reject();
+        }
+    });
+    uhr.start(50);
+    d.BNAKonvert_slot();
+    uhr.stop();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(d.flaeufe, 1);
+    EXPECT_LT(seit.elapsed(), 20000) << stand.toStdString();
+    EXPECT_TRUE(gesehen.isNull());
+    EXPECT_TRUE(QFileInfo::exists(datei("GAS_2023_BN1_1_stoerungen.xml")));
 }
 
 TEST_F(GasBNADialogTest, TheProgressDialogsEndRefreshesTheTransferDialog)

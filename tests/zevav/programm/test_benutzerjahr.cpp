@@ -6,6 +6,7 @@
 #include "tests/support/testhilfen.h"
 #include "tests/zevav/programm/fernsteuerung/fernsteuerung_klient.h"
 #include "tests/evaluations/transfer/https_testserver.h"
+#include "tests/tools/bna_sender/bna_sender_testhilfen.h"
 #include "foundation/shell/cqexceldatei.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QJsonDocument>
@@ -115,6 +117,15 @@ struct SGasJahresdaten {
     static inline const QString bemerkung = QStringLiteral("Gasgeruch am Hausanschluss gemeldet");
     static inline const QString anrufer = QStringLiteral("Erika Muster");
     static inline const QString telefon = QStringLiteral("0711 123456");
+    // When the call came in and the fault began: in the report year.
+    static inline const QString eingang = QStringLiteral("14.03.2025 07:45");
+    static inline const QString beginn = QStringLiteral("14.03.2025 08:00");
+    // The BNetzA data of the fault: its cause and one supply stage of final
+    // customers (customer group 1), an hour and a half long.
+    static inline const QString anlass = QStringLiteral("Störung im eigenen Netz  (20)");
+    static inline const QString vu_beginn = QStringLiteral("14.03.2025 08:00");
+    static inline const QString vu_ende = QStringLiteral("14.03.2025 09:30");
+    static inline const QString vu_letztverbraucher = QStringLiteral("120");
 };
 // The year's gas report to the DVGW: the output folder's name, the portal
 // login of the operator and the parts of the report that were sent before
@@ -144,14 +155,21 @@ struct SBnaJahr {
     static inline const QString betriebsnummer = QStringLiteral("12000012");
     static inline const QString netzbereich = QStringLiteral("1");
     static inline const QString massnahmen = QStringLiteral("Keine besonderen Maßnahmen im Berichtsjahr");
+    // The upload: the operator's control number, the service's gas paths
+    // and the transaction number it gives.
+    static inline const QString kontrollnummer = QStringLiteral("K-2025-Jahr-geheim");
+    static inline const QString subpfad = QStringLiteral("/bnagas");
+    static inline const QString soap_pfad = QStringLiteral("/gas.asmx");
+    static constexpr const char* transaktion = "T-2025-0815";
+    static constexpr const char* namensraum = "https://www.bundesnetzagentur.de/WsVersorgUnterbrGas";
 };
 
-// The DVGW portal of the year: the loopback HTTPS test server on a thread
-// of its own (the remote control's client blocks the test's thread). It asks
-// for the Basic login of the operator and accepts every operation then.
-class CDvgwPortal : public QThread {
+// A loopback HTTPS test service on a thread of its own (the remote
+// control's client blocks the test's thread), answering through a function.
+class CTestdienst : public QThread {
 public:
-    ~CDvgwPortal() override
+    explicit CTestdienst(orvesta::test::CHttpAntwortgeber antwort) : fantwort(std::move(antwort)) {}
+    ~CTestdienst() override
     {
         quit();
         wait();
@@ -163,24 +181,25 @@ public:
         fbereit.acquire();
         return fport;
     }
+    quint16 port() const { return fport; }
     QList<orvesta::test::SHttpAnfrage> anfragen() const
     {
         QMutexLocker sperre(&fsperre);
         return fserver ? fserver->anfragen() : QList<orvesta::test::SHttpAnfrage>();
     }
-    static QByteArray anmeldung() { return "Basic " + (SDvgwJahr::benutzer + QLatin1Char(':') + SDvgwJahr::kennwort).toUtf8().toBase64(); }
-    // The operation of a request: the part of its SOAPAction after '#'.
-    static QByteArray operation(const orvesta::test::SHttpAnfrage& a)
+
+    // The request's SOAPAction without quotes, after the last separator.
+    static QByteArray soapaction_nach(const orvesta::test::SHttpAnfrage& a, char trenner)
     {
         QByteArray aktion = a.kopf.value("soapaction");
         aktion.replace('"', QByteArray());
-        return aktion.mid(aktion.lastIndexOf('#') + 1);
+        return aktion.mid(aktion.lastIndexOf(trenner) + 1);
     }
 
 protected:
     void run() override
     {
-        orvesta::test::CHttpsTestServer server([](const orvesta::test::SHttpAnfrage& a) { return antworte(a); });
+        orvesta::test::CHttpsTestServer server(fantwort);
         {
             QMutexLocker sperre(&fsperre);
             fserver = &server;
@@ -191,6 +210,23 @@ protected:
         QMutexLocker sperre(&fsperre);
         fserver = nullptr;
     }
+
+private:
+    orvesta::test::CHttpAntwortgeber fantwort;
+    mutable QMutex fsperre;
+    orvesta::test::CHttpsTestServer* fserver = nullptr;
+    quint16 fport = 0;
+    QSemaphore fbereit;
+};
+
+// The DVGW portal of the year: it asks for the Basic login of the operator
+// and accepts every operation then.
+class CDvgwPortal : public CTestdienst {
+public:
+    CDvgwPortal() : CTestdienst(&antworte) {}
+    static QByteArray anmeldung() { return "Basic " + (SDvgwJahr::benutzer + QLatin1Char(':') + SDvgwJahr::kennwort).toUtf8().toBase64(); }
+    // The operation of a request: the part of its SOAPAction after '#'.
+    static QByteArray operation(const orvesta::test::SHttpAnfrage& a) { return soapaction_nach(a, '#'); }
 
 private:
     static QByteArray antworte(const orvesta::test::SHttpAnfrage& a)
@@ -205,11 +241,25 @@ private:
                                 methode + "Response></soap:Body></soap:Envelope>",
                             {{"Content-Type", "text/xml; charset=utf-8"}});
     }
+};
 
-    mutable QMutex fsperre;
-    orvesta::test::CHttpsTestServer* fserver = nullptr;
-    quint16 fport = 0;
-    QSemaphore fbereit;
+// The BNetzA's upload service of the year, scripted per SOAPAction as the
+// service answers a well-going transaction.
+class CBnaDienst : public CTestdienst {
+public:
+    CBnaDienst() : CTestdienst(&antworte) {}
+    // The action of a request: the part of its SOAPAction after the last '/'.
+    static QByteArray aktion(const orvesta::test::SHttpAnfrage& a) { return soapaction_nach(a, '/'); }
+
+private:
+    static QByteArray antworte(const orvesta::test::SHttpAnfrage& a)
+    {
+        using namespace orvesta::test;
+        const QByteArray name = aktion(a);
+        QByteArray werte = soap_werte("OK", "0", "ok");
+        if (name == "BeginnTransaktion") werte = soap_werte("OK", "0", "begonnen", SBnaJahr::transaktion);
+        return http_antwort(200, "OK", soap_antwort(name, werte, SBnaJahr::namensraum), {{"Content-Type", "text/xml; charset=utf-8"}});
+    }
 };
 
 // The same network and fault as records of the exchange files, with the
@@ -313,11 +363,7 @@ std::pair<QByteArray, QByteArray> austauschdateien()
 // missing thing seen. The next round removes an entry when its step passes.
 const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
-    static const std::map<QString, QString> liste{
-        {QStringLiteral("19b Gas: BNetzA-Konvertierung"),
-         QStringLiteral("die Störung des Jahres hat keinen Störungsanlass und keine Versorgungsunterbrechung "
-                        "(BNA5, BNA31), die Konvertierung meldet Fehler")},
-    };
+    static const std::map<QString, QString> liste{};
     return liste;
 }
 
@@ -402,7 +448,13 @@ protected:
         steuer.close();
         QProcessEnvironment p = umgebung();
         p.insert(QStringLiteral("QT_PLUGIN_PATH"), QStringLiteral(ORVESTA_FERNSTEUERUNG_PLUGINS));
+#ifdef BNA_SENDER_PROGRAMM
+        // bna_sender, started by the program, trusts the BNetzA's test service.
+        p.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("orvestafernsteuerung,orvestabnavertrauen"));
+        p.insert(QStringLiteral("ORVESTA_TEST_CA"), orvesta::test::gib_testzertifikat(true).zertifikat);
+#else
         p.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("orvestafernsteuerung"));
+#endif
         p.insert(QStringLiteral("ORVESTA_FERNSTEUERUNG"), fsocket);
         fprogramm.setProcessEnvironment(p);
         fprogramm.setWorkingDirectory(daten() + QStringLiteral("/desktop"));
@@ -426,6 +478,7 @@ protected:
             }
         }
         fportal.reset();
+        fbna.reset();
     }
 
     std::string programmausgabe() const
@@ -1772,8 +1825,9 @@ protected:
 
     // The fault's pages: the fault reopened from the tree shows its event,
     // forwarding and interruption tabs among the others; each tab is
-    // pictured, the caller is entered on the event page, saved, and found
-    // again after the form was closed and reopened.
+    // pictured, the call's arrival and the caller are entered on the event
+    // page and the BNetzA data on theirs, saved, and found again after the
+    // form was closed and reopened.
     QString gas_stoerungsseiten()
     {
         using G = SGasJahresdaten;
@@ -1809,8 +1863,11 @@ protected:
             if (QString f = bild_von(gas_stoerungsform(), QStringLiteral("%1_gas_seite_%2").arg(110 + i).arg(i)); !f.isEmpty()) return f;
         }
         if (QString f = gas_reiter(QStringLiteral("Ereignis")); !f.isEmpty()) return f;
-        for (const auto& [feld, wert] : {std::pair<QString, QString>{QStringLiteral("fMName"), G::anrufer}, {QStringLiteral("fMTelefon"), G::telefon}})
+        for (const auto& [feld, wert] : {std::pair<QString, QString>{QStringLiteral("fMeldungszeitpunkt2"), G::eingang},
+                                         {QStringLiteral("fMName"), G::anrufer},
+                                         {QStringLiteral("fMTelefon"), G::telefon}})
             if (QString f = im_hauptfenster(QStringLiteral("setze_text"), feld, wert); !f.isEmpty()) return f;
+        if (QString f = gas_bna_daten(reiter); !f.isEmpty()) return f;
         if (QString f = schreibberechtigung(false, schreiben); !f.isEmpty()) return f;
         if (QString f = schliesse_formular(gas_stoerungsform()); !f.isEmpty()) return f;
 
@@ -1818,10 +1875,79 @@ protected:
         if (QString f = warte_auf_element(gas_stoerungsform()); !f.isEmpty()) return f;
         if (QString f = gas_reiter(QStringLiteral("Ereignis")); !f.isEmpty()) return f;
         if (QString f = bild_von(gas_stoerungsform(), QStringLiteral("129_gas_ereignis_wieder_geoeffnet")); !f.isEmpty()) return f;
-        for (const auto& [feld, wert] : {std::pair<QString, QString>{QStringLiteral("fMName"), G::anrufer}, {QStringLiteral("fMTelefon"), G::telefon}})
+        for (const auto& [feld, wert] : {std::pair<QString, QString>{QStringLiteral("fMeldungszeitpunkt2"), G::eingang},
+                                         {QStringLiteral("fMName"), G::anrufer},
+                                         {QStringLiteral("fMTelefon"), G::telefon}})
             if (const QString da = lies_text(gas_stoerungsform(), feld); da != wert)
                 return QStringLiteral("wieder geöffnete Gasstörung: %1 = '%2' statt '%3'").arg(feld, da, wert);
+        // The cause and the stage are back as well.
+        if (QString f = gas_reiter(bna_reiter(reiter)); !f.isEmpty()) return f;
+        if (QString f = bild_von(gas_stoerungsform(), QStringLiteral("129b_gas_bna_daten_wieder_geoeffnet")); !f.isEmpty()) return f;
+        if (QString f = gas_stufe_in_tabelle(); !f.isEmpty()) return QStringLiteral("wieder geöffnete Gasstörung: ") + f;
+        const QString anlass = befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("in"), QStringLiteral("fanlassAuswahl")},
+                                                              {QStringLiteral("name"), QStringLiteral("flineEdit")}})
+                                   .value(QStringLiteral("text"))
+                                   .toString();
+        if (!G::anlass.endsWith(QStringLiteral("(%1)").arg(anlass.trimmed())) && !G::anlass.startsWith(anlass.trimmed() + QLatin1Char(' ')))
+            return QStringLiteral("wieder geöffnete Gasstörung: Störungsanlass '%1' statt '%2'").arg(anlass, G::anlass);
         return schliesse_formular(gas_stoerungsform());
+    }
+
+    // The stage's row in the fault's table of stages: begin, end (the
+    // table's model holds them as date and time) and final customers.
+    QString gas_stufe_in_tabelle()
+    {
+        using G = SGasJahresdaten;
+        const auto kurz = [](const QString& t) { return QDateTime::fromString(t, QStringLiteral("dd.MM.yyyy hh:mm")).toString(Qt::ISODateWithMs); };
+        const QJsonObject tabelle = befehl(QStringLiteral("tabelle"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("QTableView")},
+                                                                      {QStringLiteral("in_klasse"), QStringLiteral("CGasUnterbrechContainerWidget")}});
+        const QJsonArray zeilen = tabelle.value(QStringLiteral("zeilen")).toArray();
+        const QStringList zeile = zeilen.isEmpty() ? QStringList() : zeilen.first().toVariant().toStringList();
+        if (zeilen.size() != 1 || !zeile.contains(kurz(G::vu_beginn)) || !zeile.contains(kurz(G::vu_ende)) || !zeile.contains(G::vu_letztverbraucher))
+            return QStringLiteral("Versorgungsstufen: %1").arg(QString::fromUtf8(QJsonDocument(tabelle).toJson(QJsonDocument::Compact)));
+        return QString();
+    }
+
+    // The page of the fault's supply interruptions (its BNetzA data from the G 410 (A) scheme on).
+    static QString bna_reiter(const QStringList& reiter)
+    {
+        return reiter.contains(QStringLiteral("BNA-Daten")) ? QStringLiteral("BNA-Daten") : QStringLiteral("Versorgungsunterbrechungen");
+    }
+
+    // The fault's begin in the report year ("Störungsbeginn" on the page of
+    // the kind of message); on the BNetzA page the user chooses the cause
+    // from its menu and adds a supply stage ("Neue Versorgungsstufe"): its
+    // begin, end and final customers typed into the stage's row.
+    QString gas_bna_daten(const QStringList& reiter)
+    {
+        using G = SGasJahresdaten;
+        if (QString f = gas_reiter(QStringLiteral("Art der Meldung")); !f.isEmpty()) return f;
+        if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("ftimeEdit2"), G::beginn); !f.isEmpty()) return f;
+        if (const QString da = lies_text(gas_stoerungsform(), QStringLiteral("ftimeEdit2")); da != G::beginn)
+            return QStringLiteral("Störungsbeginn '%1' statt '%2'").arg(da, G::beginn);
+        if (QString f = gas_reiter(bna_reiter(reiter)); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("kurzmenue"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("fanlassAuswahl")},
+                                                           {QStringLiteral("pfad"), G::anlass}});
+            !f.isEmpty())
+            return f;
+        if (QString f = ohne_meldung(QStringLiteral("Störungsanlass"), 500); !f.isEmpty()) return f;
+        // The stage in its own dialog (the page lists the stages in a table).
+        const QString einzel = QStringLiteral("CGasUnterbr_Einzel");
+        if (QString f = im_hauptfenster(QStringLiteral("klicke"), QStringLiteral("neuVersorgButton")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(einzel, 10000); !f.isEmpty()) return f;
+        for (const auto& [feld, wert] : {std::pair<QString, QString>{QStringLiteral("fbeginDatumEdit2"), G::vu_beginn},
+                                         {QStringLiteral("fendeDatumEdit2"), G::vu_ende},
+                                         {QStringLiteral("funtrLVlineEdit"), G::vu_letztverbraucher}}) {
+            if (QString f = im_dialog(einzel, QStringLiteral("setze_text"), feld, {{QStringLiteral("text"), wert}}); !f.isEmpty()) return f;
+            if (QString f = ohne_meldung(QStringLiteral("Versorgungsstufe, %1").arg(feld), 300); !f.isEmpty()) return f;
+            if (const QString da = lies_text({{QStringLiteral("fenster"), einzel}}, feld); da != wert)
+                return QStringLiteral("Versorgungsstufe: %1 = '%2' statt '%3'").arg(feld, da, wert);
+        }
+        if (QString f = bild(QStringLiteral("127_gas_versorgungsstufe")); !f.isEmpty()) return f;
+        if (QString f = im_dialog(einzel, QStringLiteral("klicke"), QStringLiteral("buttonCancel")); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(einzel); !f.isEmpty()) return f;
+        if (QString f = gas_stufe_in_tabelle(); !f.isEmpty()) return f;
+        return bild_von(gas_stoerungsform(), QStringLiteral("128_gas_bna_daten"));
     }
 
     // "Gas Auswertung/Auswertungen": the gas evaluation window; the fault
@@ -2779,35 +2905,196 @@ protected:
         const QString basis = ordner + QStringLiteral("/GAS_%1_%2_%3").arg(G::jahr).arg(B::betriebsnummer, B::netzbereich);
         const QString netzdatei = basis + QStringLiteral("_netz.xml");
         const QString stoerungsdatei = basis + QStringLiteral("_stoerungen.xml");
-        // The conversion's progress dialog closes by itself when it went without errors.
-        const QJsonObject frei = fklient.warte(
-            {{QStringLiteral("befehl"), QStringLiteral("fenster")}},
-            [&](const QJsonObject& a) {
-                return a.value(QStringLiteral("modal")).toString().isEmpty() && QFileInfo::exists(netzdatei) && QFileInfo::exists(stoerungsdatei);
-            },
-            60000);
+        // The conversion's progress log stays open at the end: the user reads
+        // it (the year's fault and its interruption converted, no error) and
+        // closes it with "Ok".
+        const QString lauf = QStringLiteral("CGasBNAThread");
+        if (QString f = warte_auf_fenster(lauf, 20000); !f.isEmpty()) return f;
+        const QJsonObject fenster{{QStringLiteral("fenster"), lauf}};
+        QJsonObject ok = fenster;
+        ok.insert(QStringLiteral("name"), QStringLiteral("fbuttonok"));
+        QJsonObject frage = ok;
+        frage.insert(QStringLiteral("befehl"), QStringLiteral("lies"));
+        const bool fertig = fklient.warte(frage, [](const QJsonObject& a) { return a.value(QStringLiteral("aktiv")).toBool(); }, 60000)
+                                .value(QStringLiteral("aktiv"))
+                                .toBool();
+        const QString log = lies_text(fenster, QStringLiteral("ftextbroser"));
         if (QString f = bild(QStringLiteral("151_gas_bnetza_konvertiert")); !f.isEmpty()) return f;
-        if (const QString modal = frei.value(QStringLiteral("modal")).toString(); !modal.isEmpty()) {
-            const QString text = befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), modal}, {QStringLiteral("klasse"), QStringLiteral("QTextEdit")}})
-                                     .value(QStringLiteral("text"))
-                                     .toString();
-            befehl(QStringLiteral("verwirf"));
-            return QStringLiteral("Konvertierung: %1 bleibt offen: %2; %3").arg(modal, text, ohne_meldung(QStringLiteral("Konvertierung"), 0));
-        }
+        if (!fertig || !log.contains(QStringLiteral("Konvertierte Stoerungen/VU: 1 / 1")) || !log.contains(QStringLiteral("- Vorgang beendet -")) ||
+            log.contains(QStringLiteral("Fehler")))
+            return QStringLiteral("Konvertierung: %1; %2").arg(log, ohne_meldung(QStringLiteral("Konvertierung"), 0));
+        if (QString f = muss(QStringLiteral("klicke"), ok); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(lauf); !f.isEmpty()) return f;
         if (QString f = ohne_meldung(QStringLiteral("Konvertierung"), 500); !f.isEmpty()) return f;
         // The net file: the net's final customers and the report's contact;
-        // the fault file: the fault's interruption with its remark.
+        // the fault file: the fault's interruption with its stage's begin,
+        // length in minutes and final customers.
         for (const auto& [datei, inhalt] :
              {std::pair<QString, QString>{netzdatei, QStringLiteral("<vug_ANZ_LV>%1</vug_ANZ_LV>").arg(G::letztverbraucher)},
               {netzdatei, QStringLiteral("<vug_ANSPRECH>%1</vug_ANSPRECH>").arg(G::anrufer)},
               {stoerungsdatei, QStringLiteral("<Unterbrechung>")},
-              {stoerungsdatei, G::bemerkung}}) {
+              {stoerungsdatei, QStringLiteral("<vug_Beginndatum>2025-03-14T08:00:00</vug_Beginndatum>")},
+              {stoerungsdatei, QStringLiteral("<vug_Dauer>90</vug_Dauer>")},
+              {stoerungsdatei, QStringLiteral("<vug_AUSM_EG1>%1</vug_AUSM_EG1>").arg(G::vu_letztverbraucher)}}) {
             if (!QFileInfo::exists(datei)) return QStringLiteral("keine Berichtsdatei %1").arg(datei);
             const QString text = QString::fromStdString(orvesta::test::lese_datei(datei.toStdString()));
             if (!text.contains(inhalt)) return QStringLiteral("%1 ohne '%2': %3").arg(QFileInfo(datei).fileName(), inhalt, text.left(2000));
         }
         if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("buttonOk")); !f.isEmpty()) return f;
         return ohne_fenster(QStringLiteral("CGasBNAKonvert"));
+    }
+
+    // The BNetzA's service in the settings that bna_sender reads: the
+    // configuration file in the user's documents (the tool runs in the
+    // program's working folder, which has none, and looks there next).
+    QString bna_dienst_eintragen()
+    {
+        using B = SBnaJahr;
+        if (!fbna) {
+            fbna = std::make_unique<CBnaDienst>();
+            if (fbna->starte() == 0) return QStringLiteral("kein BNetzA-Testdienst");
+        }
+        const QString ordner = fverz.qpfad(QStringLiteral("Documents"));
+        QDir().mkpath(ordner);
+        QFile konf(ordner + QStringLiteral("/orvesta.conf"));
+        if (!konf.open(QIODevice::WriteOnly | QIODevice::Truncate)) return QStringLiteral("orvesta.conf nicht beschreibbar");
+        const QString host = QStringLiteral("127.0.0.1:%1").arg(fbna->port());
+        konf.write(QStringLiteral("[BNetzA]\nZevav\\Host=%1\nZevav\\Subpath=/bna\nZevav\\SOAP=/dienst.asmx\n"
+                                  "Gas\\Host=%1\nGas\\Subpath=%2\nGas\\SOAP=%3\nZeitlimit_ms=20000\n")
+                       .arg(host, B::subpfad, B::soap_pfad)
+                       .toUtf8());
+        return QString();
+    }
+
+    // Whether the text is in no file of the run (the programs' outputs,
+    // logs, reports and settings under the test's folder) nor in the
+    // server's output.
+    QString nirgends(const QString& text)
+    {
+        const QByteArray gesucht = text.toUtf8();
+        if (fserverausgabe.contains(text)) return QStringLiteral("'%1' in der Ausgabe von kora_server").arg(text);
+        QDirIterator dateien(fverz.qpfad(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (dateien.hasNext()) {
+            QFile datei(dateien.next());
+            if (datei.size() > 64 * 1024 * 1024 || !datei.open(QIODevice::ReadOnly)) continue;
+            if (datei.readAll().contains(gesucht)) return QStringLiteral("'%1' im Klartext in %2").arg(text, datei.fileName());
+        }
+        return QString();
+    }
+
+    // Waits until no window of that title is left.
+    void ohne_fenster_titel(const QString& titel)
+    {
+        fklient.warte({{QStringLiteral("befehl"), QStringLiteral("fenster")}},
+                      [&titel](const QJsonObject& a) { return !fensterliste(a).contains(QLatin1Char('\'') + titel + QLatin1Char('\'')); }, 5000);
+    }
+
+    // The text of the report window of that title, and a picture of it.
+    QString berichtstext(const QString& titel, const QString& bildname, QString* text)
+    {
+        if (QString f = warte_auf_fenster(titel, 30000); !f.isEmpty()) return f;
+        if (QString f = muss(QStringLiteral("bild"), {{QStringLiteral("fenster"), titel},
+                                                     {QStringLiteral("datei"), bildordner() + QLatin1Char('/') + bildname + QStringLiteral(".png")}});
+            !f.isEmpty())
+            return f;
+        *text = befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), titel}, {QStringLiteral("klasse"), QStringLiteral("QTextBrowser")}})
+                    .value(QStringLiteral("text"))
+                    .toString();
+        return QString();
+    }
+
+    // "Übertragen an BNetzA" in the BNetzA dialog of the year with the
+    // operator's control number typed in: bna_sender delivers the converted
+    // net and fault to the BNetzA's service, the dialog shows the
+    // transaction, the status file keeps it, the protocol of the upload is
+    // shown; the control number stays out of every log and file.
+    QString gas_bna_uebertragung()
+    {
+        using G = SGasJahresdaten;
+        using B = SBnaJahr;
+#ifndef BNA_SENDER_PROGRAMM
+        return QStringLiteral("bna_sender ist nicht gebaut");
+#else
+        befehl(QStringLiteral("verwirf"));
+        if (QString f = bna_dienst_eintragen(); !f.isEmpty()) return f;
+        const QString dialog = QStringLiteral("CBNAKonvert");
+        const QString ordner = fverz.qpfad(B::ordner);
+        if (QString f = gas_datentransfer(QStringLiteral("BNetzA-Export")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
+        if (QString f = bna_auswahl(dialog); !f.isEmpty()) return f;
+        if (QString f = im_dialog(dialog, QStringLiteral("setze_text"), QStringLiteral("fBNAkontrol"), {{QStringLiteral("text"), B::kontrollnummer}});
+            !f.isEmpty())
+            return f;
+        if (QString f = bild(QStringLiteral("152_gas_bnetza_uebertragung")); !f.isEmpty()) return f;
+        const int vorher = fbna->anfragen().size();
+        if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("fBNAkonvertsend")); !f.isEmpty()) return f;
+
+        // The dialog shows the transaction the service gave.
+        const QString nummer = warte_auf_text({{QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("transaktionsmummerEdit")}},
+                                              [](const QString& t) { return t == QLatin1String(B::transaktion); }, 90000);
+        if (QString f = bild(QStringLiteral("153_gas_bnetza_uebertragen")); !f.isEmpty()) return f;
+        QStringList aktionen;
+        for (const auto& a : fbna->anfragen().mid(vorher)) aktionen << QString::fromUtf8(CBnaDienst::aktion(a) + ' ' + a.pfad);
+        if (nummer != QLatin1String(B::transaktion)) {
+            QString bericht;
+            berichtstext(QStringLiteral("Bericht BNA"), QStringLiteral("153b_gas_bnetza_fehlerbericht"), &bericht);
+            return QStringLiteral("Übertragung: Transaktion '%1'; Anfragen: %2; Fenster: %3; %4; Bericht: %5; Protokoll: %6")
+                .arg(nummer, aktionen.join(QStringLiteral(", ")), fensterliste(befehl(QStringLiteral("fenster"))),
+                     ohne_meldung(QStringLiteral("Übertragung"), 0), bericht.left(3000),
+                     QString::fromStdString(orvesta::test::lese_datei((ordner + QStringLiteral("/.bna_sender.html")).toStdString())).left(3000));
+        }
+        const QString pfad = B::subpfad + B::soap_pfad;
+        const QStringList erwartet{QStringLiteral("BeginnTransaktion"), QStringLiteral("TransNetzdaten"), QStringLiteral("RueckgabeNetzdaten"),
+                                   QStringLiteral("TransUnterbrechungen"), QStringLiteral("RueckgabeUnterbrechungen"),
+                                   QStringLiteral("AbschlussTransaktion")};
+        QStringList gesehen;
+        for (const QString& a : erwartet) gesehen << a + QLatin1Char(' ') + pfad;
+        if (aktionen != gesehen) return QStringLiteral("Übertragung: Anfragen %1 statt %2").arg(aktionen.join(QStringLiteral(", ")), gesehen.join(QStringLiteral(", ")));
+        // The net's final customers and the fault's interruption went to the service.
+        bool netz = false, stoerung = false;
+        for (const auto& a : fbna->anfragen().mid(vorher)) {
+            const QByteArray name = CBnaDienst::aktion(a);
+            netz = netz || (name == "TransNetzdaten" && a.rumpf.contains(G::letztverbraucher.toUtf8()));
+            stoerung = stoerung || (name == "TransUnterbrechungen" && a.rumpf.contains("<Unterbrechung>") &&
+                                    a.rumpf.contains("<vug_AUSM_EG1>" + G::vu_letztverbraucher.toUtf8() + "</vug_AUSM_EG1>"));
+        }
+        if (!netz || !stoerung) return QStringLiteral("Übertragung ohne %1").arg(netz ? QStringLiteral("die Störung") : QStringLiteral("das Netz"));
+        if (QString f = ohne_meldung(QStringLiteral("Übertragung"), 500); !f.isEmpty()) return f;
+
+        // The status file keeps the transaction and the day of the upload.
+        const QString basis = ordner + QStringLiteral("/GAS_%1_%2_%3").arg(G::jahr).arg(B::betriebsnummer, B::netzbereich);
+        const QString status = QString::fromStdString(orvesta::test::lese_datei((basis + QStringLiteral("_status.conf")).toStdString()));
+        const QString datum = lies_text({{QStringLiteral("fenster"), dialog}}, QStringLiteral("tdatumEdit"));
+        if (!status.contains(QStringLiteral("transaktionsNummer;%1\n").arg(QLatin1String(B::transaktion))) || datum.isEmpty() ||
+            !status.contains(QStringLiteral("BNADatum;%1\n").arg(datum)))
+            return QStringLiteral("Statusdatei nach der Übertragung (Datum '%1'): %2").arg(datum, status);
+
+        // The protocol of the upload, with the tool's report in it.
+        QString protokoll;
+        if (QString f = berichtstext(QStringLiteral("Protokoll Datenübertragung an die BNetzA"), QStringLiteral("154_gas_bnetza_protokoll"), &protokoll);
+            !f.isEmpty())
+            return f;
+        if (!protokoll.contains(QLatin1String(B::transaktion)) || protokoll.contains(QStringLiteral("fehlerhaft beendet")) ||
+            protokoll.contains(QStringLiteral("kein Protokoll")))
+            return QStringLiteral("Protokoll der Übertragung: %1").arg(protokoll.left(3000));
+        if (QString f = nirgends(B::kontrollnummer); !f.isEmpty()) return f;
+
+        befehl(QStringLiteral("verwirf"));
+        for (int i = 0; i < 5; ++i) {
+            const QJsonObject a = befehl(QStringLiteral("fenster"));
+            QString offen;
+            for (const QJsonValue& f : a.value(QStringLiteral("fenster")).toArray())
+                if (f.toObject().value(QStringLiteral("klasse")).toString() == QLatin1String("CGBrowserDiag"))
+                    offen = f.toObject().value(QStringLiteral("titel")).toString();
+            if (offen.isEmpty()) break;
+            if (QString f = muss(QStringLiteral("schliesse"), {{QStringLiteral("fenster"), offen}, {QStringLiteral("klasse"), QStringLiteral("QTextBrowser")}});
+                !f.isEmpty())
+                return f;
+            ohne_fenster_titel(offen);
+        }
+        if (QString f = im_dialog(dialog, QStringLiteral("klicke"), QStringLiteral("buttonOk")); !f.isEmpty()) return f;
+        return ohne_fenster(QStringLiteral("CGasBNAKonvert"));
+#endif
     }
 
     QByteArray fbestand_rumpf;  // the inventory request the portal received
@@ -2818,6 +3105,7 @@ protected:
     QString fsocket;
     orvesta::test::CFernsteuerungKlient fklient;
     std::unique_ptr<CDvgwPortal> fportal;
+    std::unique_ptr<CBnaDienst> fbna;
     quint16 fportalport = 0;
 };
 
@@ -2859,6 +3147,7 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("18 Gas: DVGW-Bestandsmeldung"), [this] { return gas_dvgw_bestand(); }},
         {QStringLiteral("19 Gas: BNetzA-Export"), [this] { return gas_bna_export(); }},
         {QStringLiteral("19b Gas: BNetzA-Konvertierung"), [this] { return gas_bna_konvertierung(); }},
+        {QStringLiteral("19c Gas: BNetzA-Übertragung"), [this] { return gas_bna_uebertragung(); }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();
     for (const auto& [name, lauf] : schritte) {

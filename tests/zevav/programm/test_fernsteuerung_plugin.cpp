@@ -17,6 +17,7 @@
 #include <QGenericPlugin>
 #include <QJsonArray>
 #include <QLocalSocket>
+#include <QProcess>
 #include <QPluginLoader>
 #include <QSslCertificate>
 #include <QSslConfiguration>
@@ -107,6 +108,26 @@ TEST_F(FernsteuerungPlugin, LauschtNurInEinemPrivatenOrdner)
         s.abort();
         if (!f.startet) EXPECT_FALSE(QFile::exists(f.pfad));
     }
+}
+
+// The program's own process takes the socket; the variable is gone then, so
+// that a program it starts (loading the plugins too) leaves the socket alone.
+TEST_F(FernsteuerungPlugin, ProgrammeDesProgrammsUebernehmenDenSocketNicht)
+{
+    const QString pfad = ordner(QStringLiteral("privat"), NUR_ICH) + QStringLiteral("/s");
+    qputenv("ORVESTA_FERNSTEUERUNG", pfad.toLocal8Bit());
+    std::unique_ptr<QObject> steuerung(fplugin->create(QStringLiteral("orvestafernsteuerung"), QString()));
+    ASSERT_NE(steuerung, nullptr);
+    EXPECT_FALSE(qEnvironmentVariableIsSet("ORVESTA_FERNSTEUERUNG"));
+    QProcess kind;
+    kind.start(QStringLiteral("/usr/bin/env"), QStringList());
+    ASSERT_TRUE(kind.waitForFinished(10000));
+    EXPECT_FALSE(kind.readAllStandardOutput().contains("ORVESTA_FERNSTEUERUNG="));
+    std::unique_ptr<QObject> zweite(fplugin->create(QStringLiteral("orvestafernsteuerung"), QString()));
+    EXPECT_EQ(zweite, nullptr);
+    QLocalSocket s;
+    s.connectToServer(pfad);
+    EXPECT_TRUE(s.waitForConnected(2000)) << s.errorString().toStdString();
 }
 
 TEST_F(FernsteuerungPlugin, FremderNameStartetNichts)

@@ -732,7 +732,11 @@ public:
     QObject* create(const QString& name, const QString&) override
     {
         if (name.compare(QLatin1String("orvestafernsteuerung"), Qt::CaseInsensitive) != 0) return nullptr;
+        // Only this process listens: a program it starts (bna_sender) loads
+        // the plugins too and would take the socket over.
+        if (!qEnvironmentVariableIsSet("ORVESTA_FERNSTEUERUNG")) return nullptr;
         const QString pfad = qEnvironmentVariable("ORVESTA_FERNSTEUERUNG");
+        qunsetenv("ORVESTA_FERNSTEUERUNG");
         if (!ist_privater_ordner(pfad)) {
             qWarning("Fernsteuerung: ORVESTA_FERNSTEUERUNG fehlt oder liegt nicht in einem privaten Ordner");
             return nullptr;
