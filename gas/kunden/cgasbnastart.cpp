@@ -112,7 +112,7 @@ void CGasXmlBericht::slot_sendenBNA_process_fertig()
         QTextCursor anfang(&dokument);
         anfang.movePosition(QTextCursor::Start);
         anfang.insertHtml(QString(gib_protokollkopf()).replace(QStringLiteral("h1"), QStringLiteral("h2")));
-        if (!schreibe_text(fprotokolldatei, dokument.toHtml() + QLatin1Char('\n'),
+        if (!schreibe_text(fprotokolldatei, dokument.toHtml(QByteArrayLiteral("utf-8")) + QLatin1Char('\n'),
                            QIODevice::Truncate | QIODevice::Text))
             fprozessfehler = true;
     } else {

@@ -1092,7 +1092,7 @@ int HttclientWindow::schreibe_protokoll()
     fergebnisdatei.reset();
     const QString name = fwerte.working_dir + QStringLiteral(".bna_sender.html");
     QString fehler;
-    if (!schreibe_bna_textdatei(name, textBrowser->toHtml(), fehler)) {
+    if (!schreibe_bna_textdatei(name, textBrowser->document()->toHtml(QByteArrayLiteral("utf-8")), fehler)) {
         fexitcode = -1;
         if (!fdialogmodus) auf_fehlerausgabe(tr_h("Schreiben der Protokolldatei nicht möglich!"), true);
     }

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -71,4 +72,30 @@ TEST(XsltTransformation, UnreadableXmlIsLoggedAndTheStylesheetStillRuns)
         EXPECT_TRUE(fehler.contains(QStringLiteral("XSLT: Eingabe %1 nicht lesbar").arg(xml)))
             << fehler.join('\n').toStdString();
     }
+}
+
+// The shipped style sheet of the BNetzA files shows an answer's values
+// under their names, without the SOAP envelope.
+TEST(XsltTransformation, BnaSenderStylesheetShowsTheAnswersValues)
+{
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString xml = ordner.filePath(QStringLiteral("Webclient_Response.xml"));
+    QFile datei(xml);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
+    datei.write("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body>"
+                "<RueckgabeStatusResponse xmlns=\"http://www.bundesnetzagentur.de/\"><RueckgabeStatusResult>"
+                "<Meldungscode>0</Meldungscode><Status>Übertragung vollständig</Status>"
+                "<Daten><AnzahlUnterbrechungen>12</AnzahlUnterbrechungen></Daten>"
+                "</RueckgabeStatusResult></RueckgabeStatusResponse></soap:Body></soap:Envelope>\n");
+    datei.close();
+    orvesta::test::CLogMitschnitt log;
+    const QString html = transformiere_xslt(
+        xml, QString::fromStdString(orvesta::test::quellpfad("support/bna_sender.xsl")));
+    EXPECT_TRUE(fehlerzeilen(log).isEmpty()) << fehlerzeilen(log).join('\n').toStdString();
+    for (const char* teil : {"RueckgabeStatusResult", "<th>Status</th>", "Übertragung vollständig",
+                             "<th>AnzahlUnterbrechungen</th>", "<td>12</td>", "charset=utf-8"})
+        EXPECT_TRUE(html.contains(QString::fromUtf8(teil))) << teil << "\n" << html.toStdString();
+    EXPECT_FALSE(html.contains(QStringLiteral("Envelope")));
 }

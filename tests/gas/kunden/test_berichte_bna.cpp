@@ -134,6 +134,8 @@ TEST_F(GasBnaStart, RealToolRunsTheGasTransfer)
     const QString text = protokoll();
     EXPECT_TRUE(text.contains(QStringLiteral("Datenmeldung GAS"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("K-0815-geheim")));
+    // The page names its encoding: the viewer would read it as Latin-1.
+    EXPECT_TRUE(text.contains(QStringLiteral("charset=utf-8"))) << text.left(400).toStdString();
     QStringList aktionen;
     for (const SHttpAnfrage& a : echt.server().anfragen()) {
         EXPECT_EQ(a.pfad, QByteArray("/bnagas/gas.asmx"));

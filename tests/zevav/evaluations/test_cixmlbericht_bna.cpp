@@ -249,6 +249,8 @@ TEST_F(BnaUebertragung, RealToolRunsTheTransferAndLeavesItsProtocol)
     EXPECT_TRUE(bericht.hat_bna_protokoll());
     const QString text = protokoll();
     EXPECT_TRUE(text.contains(QStringLiteral("-- fertig --"))) << text.toStdString();
+    // The page names its encoding: the viewer would read it as Latin-1.
+    EXPECT_TRUE(text.contains(QStringLiteral("charset=utf-8"))) << text.left(400).toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("K-4711-geheim")));
     const QList<SHttpAnfrage> anfragen = echt.server().anfragen();
     ASSERT_EQ(anfragen.size(), 4);
