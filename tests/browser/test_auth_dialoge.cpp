@@ -34,17 +34,26 @@ struct SForm {
     std::function<void(QDialog*)> baue;
 };
 
+// The form goes with its dialog.
+template <class Form>
+void baue_form(QDialog* dialog)
+{
+    auto* form = new Form;
+    form->setupUi(dialog);
+    QObject::connect(dialog, &QObject::destroyed, [form] { delete form; });
+}
+
 std::vector<SForm> formen()
 {
     return {
         {"PasswordDialog", QStringLiteral("Authentifikation erforderlich"), QSize(399, 148),
          {QStringLiteral("iconLabel=DUMMY ICON"), QStringLiteral("introLabel=INTRO TEXT DUMMY"),
           QStringLiteral("label=Benutzername:"), QStringLiteral("lblPassword=Kennwort:")},
-         [](QDialog* d) { (new Ui_PasswordDialog)->setupUi(d); }},
+         [](QDialog* d) { baue_form<Ui_PasswordDialog>(d); }},
         {"ProxyDialog", QStringLiteral("Proxy Authentifikation"), QSize(369, 144),
          {QStringLiteral("iconLabel=ICON"), QStringLiteral("introLabel=Connect to proxy"),
           QStringLiteral("usernameLabel=benutzername:"), QStringLiteral("passwordLabel=kennwort:")},
-         [](QDialog* d) { (new Ui_ProxyDialog)->setupUi(d); }},
+         [](QDialog* d) { baue_form<Ui_ProxyDialog>(d); }},
     };
 }
 
