@@ -17,7 +17,7 @@
 #define QTRY_VERIFY(expr) QTRY_VERIFY_WITH_TIMEOUT(expr, 5000)
 #define QTRY_COMPARE_WITH_TIMEOUT(expr, expected, timeout)                      \
     do {                                                                        \
-        QTest::qWaitFor([&]() { return (expr) == (expected); }, timeout);       \
+        (void)QTest::qWaitFor([&]() { return (expr) == (expected); }, timeout); \
         ASSERT_TRUE((expr) == (expected)) << #expr " == " #expected;            \
     } while (false)
 #define QTRY_COMPARE(expr, expected) QTRY_COMPARE_WITH_TIMEOUT(expr, expected, 5000)
