@@ -2,7 +2,7 @@
 
 #include "zevav/app/gelesene_einstellungen.h"
 
-#include "abwasser/registrierung_abwasser.h"
+#include "abwasser/model/registrierung_abwasser.h"
 #include "browser/browser_registrierung.h"
 #include "browser/zeige_url.h"
 #include "asset/alterung_einstellungen.h"

@@ -1,4 +1,4 @@
-#include "abwasser/registrierung_abwasser.h"
+#include "abwasser/model/registrierung_abwasser.h"
 
 #include "foundation/steuer/cqstring.h"
 #include "foundation/steuer/cqstringsteuer.h"

@@ -1,4 +1,4 @@
-#include "abwasser/registrierung_abwasser.h"
+#include "abwasser/model/registrierung_abwasser.h"
 
 #include "tests/support/katalogpruefung.h"
 
