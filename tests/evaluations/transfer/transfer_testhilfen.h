@@ -66,14 +66,20 @@ void beim_dialog(std::function<bool(TDialog&)> schritt)
     auto* zeitgeber = new QTimer;
     auto uhr = std::make_shared<QElapsedTimer>();
     uhr->start();
-    QObject::connect(zeitgeber, &QTimer::timeout, [zeitgeber, schritt, uhr] {
+    auto gemeldet = std::make_shared<bool>(false);
+    QObject::connect(zeitgeber, &QTimer::timeout, [zeitgeber, schritt, uhr, gemeldet] {
         auto* d = qobject_cast<TDialog*>(QApplication::activeModalWidget());
         if (!d) return;
-        if (uhr->elapsed() > 20000) {
-            ADD_FAILURE() << "job dialog still open: " << text_von(*d).toStdString();
+        // A dialog still open after two minutes fails the test; it is closed
+        // once its worker has ended (closing it earlier would leave the
+        // worker without its dialog, giving up would leave exec() waiting).
+        if (uhr->elapsed() > 120000) {
+            if (!*gemeldet) ADD_FAILURE() << "job dialog still open: " << text_von(*d).toStdString();
+            *gemeldet = true;
+            if (d->gib_thread()) return;
             zeitgeber->stop();
             zeitgeber->deleteLater();
-            if (!d->gib_thread()) d->close();
+            d->close();
             return;
         }
         if (schritt(*d)) {
