@@ -108,6 +108,8 @@ public:
     void setze_schreibschutz(bool schreibgeschuetzt);
     void setze_schreibgeschuetzt(bool schreibgeschuetzt) { setze_schreibschutz(schreibgeschuetzt); }
     bool ist_schreibgeschuetzt() const { return !fschreibbar; }
+    // No other user holds the lock: unlocked, or opened for editing here.
+    bool ist_frei() const;
     // The program-wide write protection of the records.
     static void setze_schreibschutz_global(bool an);
     int gib_protokoll_code() const { return fprotokoll_code; }

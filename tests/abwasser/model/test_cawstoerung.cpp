@@ -450,3 +450,34 @@ TEST_F(AWStoerung, NetzZuordnenNimmtVorhandenesOderLegtAn)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(AWStoerung, FreiWennUngesperrtOderHierInBearbeitung)
+{
+    CAWStoerung s;
+    EXPECT_TRUE(s.ist_frei());
+    s.setze_bool(e_as_b_lock, true);  // as read: locked by someone
+    EXPECT_FALSE(s.ist_frei());
+    s.setze_schreibschutz(false);  // opened here
+    EXPECT_TRUE(s.ist_frei());
+}
+
+TEST_F(AWStoerung, EinstellungsabfragenDesSektors)
+{
+    const unsigned int jahr = gib_erfassungsjahr();
+    setze_erfassungsjahr(2031);
+    EXPECT_EQ(gib_sv_abwasser_erfassungsjahr().gib_wert(), 2031u);
+    setze_erfassungsjahr(jahr);
+    setze_evu_zuletzt_verwendet(CQString("4711"));
+    EXPECT_EQ(gib_evu_zuletzt_verwendet(), QStringLiteral("4711"));
+    setze_netz_zuletzt_verwendet(CQString("N1"));
+    EXPECT_EQ(gib_sv_abwasser_netz_zuletzt_verwendet().gib_qwert(), QStringLiteral("N1"));
+    EXPECT_FALSE(ist_datenuebernahme_vom_anrufer());
+    gib_sv_abwasser_datenuebername_vom_anrufer().setze_wert(E_JA);
+    EXPECT_TRUE(ist_datenuebernahme_vom_anrufer());
+    setze_evu_zuletzt_verwendet(CQString());
+    setze_netz_zuletzt_verwendet(CQString());
+}
+
+}  // namespace
