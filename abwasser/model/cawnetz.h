@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 class CAWStoerung;
 
@@ -36,8 +37,11 @@ public:
     // values; id -1, not read, in edit, no check results.
     CAWNetz(const CAWNetz& quelle);
     CAWNetz& operator=(const CAWNetz&) = delete;
-    // Leaves the network collection first.
+    // Leaves the network collection first; faults linked to it lose the
+    // link (their columns stay).
     ~CAWNetz() override;
+    // Destroys the networks with one pass over the fault list.
+    static void loesche_netze(const std::vector<CAWNetz*>& netze);
 
     CAWSchluessel& gib_schluessel() override { return fschluessel; }
     const CAWSchluessel& gib_schluessel() const { return fschluessel; }

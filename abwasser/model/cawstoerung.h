@@ -76,6 +76,8 @@ public:
     // Keeps the network, writes its id into e_as_g_netzid and the operator
     // number of the fault's own key into e_as_s_evunummer.
     void setze_netz(CAWNetz* netz);
+    // Drops the link to a network that goes; the columns stay.
+    void vergiss_netz() { fnetz = nullptr; }
     // The collection's network for the fault's key, made when there is none.
     void ordne_netz_zu();
 

@@ -444,9 +444,15 @@ TEST_F(AWStoerung, NetzZuordnenNimmtVorhandenesOderLegtAn)
     ASSERT_NE(t->gib_netz(), nullptr);
     EXPECT_EQ(t->gib_netz()->gib_nummer(), QStringLiteral("N9"));
     EXPECT_EQ(CAWNetze::gib_anzahl(), 2);
-    // A network that goes leaves no link behind in its faults.
+    netz->setze_id(31);
+    s->setze_netz(netz);
+    // A network that goes leaves no link behind in its faults; the stored
+    // network id stays.
     delete netz;
     EXPECT_EQ(s->gib_netz(), nullptr);
+    EXPECT_EQ(s->gib_int(e_as_g_netzid), 31);
+    CAWNetze::loesche_alle_netze();
+    EXPECT_EQ(t->gib_netz(), nullptr);
 }
 
 }  // namespace
