@@ -53,7 +53,7 @@ CAWNetz::CAWNetz(const CAWNetz& quelle)
       fschreibrecht_stoerungen(quelle.fschreibrecht_stoerungen), fschreibbar(true),
       fpruefstatus(quelle.fpruefstatus), fkommentar(quelle.fkommentar), fschluessel(quelle.fschluessel)
 {
-    baumeintrag = quelle.baumeintrag;
+    // The source's tree item stays the source's: the copy gets its own.
 }
 
 CAWNetz::~CAWNetz()

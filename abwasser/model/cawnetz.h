@@ -33,8 +33,8 @@ public:
 
     CAWNetz();
     explicit CAWNetz(const CAWSchluessel& schluessel);
-    // Key, write rights, check status, remark, tree item and all column
-    // values; id -1, not read, in edit, no check results.
+    // Key, write rights, check status, remark and all column values; id -1,
+    // not read, in edit, no check results, no tree item.
     CAWNetz(const CAWNetz& quelle);
     CAWNetz& operator=(const CAWNetz&) = delete;
     // Leaves the network collection first; faults linked to it lose the
