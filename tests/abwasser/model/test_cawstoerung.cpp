@@ -471,19 +471,19 @@ TEST_F(AWStoerung, FreiWennUngesperrtOderHierInBearbeitung)
 
 TEST_F(AWStoerung, EinstellungsabfragenDesSektors)
 {
-    const unsigned int jahr = gib_erfassungsjahr();
-    setze_erfassungsjahr(2031);
+    const unsigned int jahr = gib_aw_erfassungsjahr();
+    setze_aw_erfassungsjahr(2031);
     EXPECT_EQ(gib_sv_abwasser_erfassungsjahr().gib_wert(), 2031u);
-    setze_erfassungsjahr(jahr);
-    setze_evu_zuletzt_verwendet(CQString("4711"));
-    EXPECT_EQ(gib_evu_zuletzt_verwendet(), QStringLiteral("4711"));
-    setze_netz_zuletzt_verwendet(CQString("N1"));
+    setze_aw_erfassungsjahr(jahr);
+    setze_aw_evu_zuletzt_verwendet(CQString("4711"));
+    EXPECT_EQ(gib_aw_evu_zuletzt_verwendet(), QStringLiteral("4711"));
+    setze_aw_netz_zuletzt_verwendet(CQString("N1"));
     EXPECT_EQ(gib_sv_abwasser_netz_zuletzt_verwendet().gib_qwert(), QStringLiteral("N1"));
-    EXPECT_FALSE(ist_datenuebernahme_vom_anrufer());
+    EXPECT_FALSE(ist_aw_datenuebernahme_vom_anrufer());
     gib_sv_abwasser_datenuebername_vom_anrufer().setze_wert(E_JA);
-    EXPECT_TRUE(ist_datenuebernahme_vom_anrufer());
-    setze_evu_zuletzt_verwendet(CQString());
-    setze_netz_zuletzt_verwendet(CQString());
+    EXPECT_TRUE(ist_aw_datenuebernahme_vom_anrufer());
+    setze_aw_evu_zuletzt_verwendet(CQString());
+    setze_aw_netz_zuletzt_verwendet(CQString());
 }
 
 }  // namespace
