@@ -487,3 +487,28 @@ TEST_F(AWStoerung, EinstellungsabfragenDesSektors)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AWOhneDatenbank, SaetzeOhneBeschreibungHabenKeineSpalten)
+{
+    ASSERT_EQ(gib_aw_datenbank_zugriff(), nullptr);
+    EXPECT_EQ(gib_aw_tabelle(e_t_AWstoerungen), nullptr);
+    EXPECT_FALSE(ist_aw_datenbank_bereit());
+    CAWStoerung s;
+    s.setze_int(e_as_i_jahr, 2023);
+    EXPECT_EQ(s.gib_int(e_as_i_jahr), 99999999);
+    CAWNetze::lade_netze();
+    CAWStoerungen::lade_stoerungen();
+    EXPECT_EQ(CAWNetze::gib_anzahl(), 0);
+    {
+        // A registered access leaves again with its object.
+        orvesta::test::TempArbeitsverzeichnis verz;
+        auto zugriff = std::make_unique<CAWTestZugriff>();
+        EXPECT_EQ(gib_aw_datenbank_zugriff(), zugriff.get());
+        EXPECT_NE(gib_aw_tabelle(e_t_AWstoerungen), nullptr);
+    }
+    EXPECT_EQ(gib_aw_datenbank_zugriff(), nullptr);
+}
+
+}  // namespace
