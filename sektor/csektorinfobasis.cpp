@@ -97,7 +97,9 @@ CSektorInfoBasis::~CSektorInfoBasis()
 
 void CSektorInfoBasis::ausgabe(std::ostream& os) const
 {
-    std::vector<CQString> pfad;
+    // The top level's parent key counts as visited: an entry with an empty
+    // key would otherwise hold the top level again.
+    std::vector<CQString> pfad{CQString()};
     schreibe_zweig(os, *this, CQString(), std::string(), pfad);
 }
 
