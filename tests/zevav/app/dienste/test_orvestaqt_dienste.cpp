@@ -50,7 +50,6 @@
 #include "gas/kunden/cgasvu_generator.h"
 #include "gas/detail/gasstoerungsmeldung_dienste.h"
 #include "gas/gas_befehl_dienste.h"
-#include "abwasser/aw_formular_dienste.h"
 #include "gas/gas_formular_dienste.h"
 #include "gas/forms/cneuegasstoerung.h"
 #include "gas/forms/gas_netzseiten.h"
@@ -768,11 +767,6 @@ std::vector<SDienst> globale_haken()
         {"gas/gas_formular_dienste.h", "FGasBefehl(auswertungen)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::auswertungen)); }},
         {"gas/gas_formular_dienste.h", "FGasBefehl(dvgw_export)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::dvgw_export)); }},
         {"gas/gas_formular_dienste.h", "FGasBefehl(bna_export)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::bna_export)); }},
-        {"abwasser/aw_formular_dienste.h", "FAWDatenDock", [] { return static_cast<bool>(gib_aw_datendock_fabrik()); }},
-        {"abwasser/aw_formular_dienste.h", "FAWNeuesNetzDialog", [] { return static_cast<bool>(gib_aw_neues_netz_dialog()); }},
-        {"abwasser/aw_formular_dienste.h", "FAWNeueStoerungDialog", [] { return static_cast<bool>(gib_aw_neue_stoerung_dialog()); }},
-        {"abwasser/aw_formular_dienste.h", "FAWFilterDialog", [] { return static_cast<bool>(gib_aw_stoerungsfilter()); }},
-        {"abwasser/aw_formular_dienste.h", "FAWFilterDialog(netz)", [] { return static_cast<bool>(gib_aw_netzfilter()); }},
     };
 }
 
@@ -783,11 +777,6 @@ std::vector<SOffenerDienst> offene_dienste()
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
         {"abwasser/aw_formular_dienste.h", "FAWNetzFormular", 92},
         {"abwasser/aw_formular_dienste.h", "FAWStoerungFormular", 92},
-        {"abwasser/aw_formular_dienste.h", "FAWDatenDock", 92},
-        {"abwasser/aw_formular_dienste.h", "FAWNeuesNetzDialog", 92},
-        {"abwasser/aw_formular_dienste.h", "FAWNeueStoerungDialog", 92},
-        {"abwasser/aw_formular_dienste.h", "FAWFilterDialog(stoerungsfilter)", 93},
-        {"abwasser/aw_formular_dienste.h", "FAWFilterDialog(netzfilter)", 93},
         {"abwasser/aw_formular_dienste.h", "FAWAuswertungen", 93},
         {"abwasser/aw_formular_dienste.h", "FAWStandardStoeliste", 93},
         {"abwasser/aw_formular_dienste.h", "FAWAutoAuswertWiz", 93},
