@@ -124,8 +124,7 @@ bool schreibe_aw_stoerung_element(const CAWStoerung& stoerung, bool)
         schreibe_sektor_zeilen(*x, element, CQString("Meldetext"), meldetext);
         x->oeffne_element(element, CQString());
     }
-    if (!stoerung.gib_dokumente().gib_dokumentpaar().first.isEmpty())
-        stoerung.gib_dokumente().schreibe_dokumente_xml(*x);
+    stoerung.gib_dokumente().schreibe_dokumente_xml(*x);
     return true;
 }
 
