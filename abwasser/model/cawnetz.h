@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 class CAWStoerung;
 
@@ -32,12 +33,15 @@ public:
 
     CAWNetz();
     explicit CAWNetz(const CAWSchluessel& schluessel);
-    // Key, write rights, check status, remark, tree item and all column
-    // values; id -1, not read, in edit, no check results.
+    // Key, write rights, check status, remark and all column values; id -1,
+    // not read, in edit, no check results, no tree item.
     CAWNetz(const CAWNetz& quelle);
     CAWNetz& operator=(const CAWNetz&) = delete;
-    // Leaves the network collection first.
+    // Leaves the network collection first; faults linked to it lose the
+    // link (their columns stay).
     ~CAWNetz() override;
+    // Destroys the networks with one pass over the fault list.
+    static void loesche_netze(const std::vector<CAWNetz*>& netze);
 
     CAWSchluessel& gib_schluessel() override { return fschluessel; }
     const CAWSchluessel& gib_schluessel() const { return fschluessel; }

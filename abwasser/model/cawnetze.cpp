@@ -178,8 +178,7 @@ void CAWNetze::entferne_netz(CAWNetz* netz)
 void CAWNetze::loesche_alle_netze()
 {
     const Netzliste netze = reg().liste;
-    for (CAWNetz* netz : netze)
-        delete netz;
+    CAWNetz::loesche_netze(netze);
     reg().liste.clear();
     reg().jahre.clear();
     reg().index.clear();
