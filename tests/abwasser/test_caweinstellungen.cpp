@@ -117,7 +117,7 @@ TEST_F(AWNetzbetreiberDatei, SpaetereLandzeileAendertDenBetreiberNicht)
 
 TEST_F(AWNetzbetreiberDatei, UngueltigesDatumBleibtLeerUndDasLesenGehtWeiter)
 {
-    lies("12;;Klärwerk;;;;kein Datum\n13;;Zweites\n");
+    lies("12;;Klärwerk;;;;Datum?\n13;;Zweites\n");
     EXPECT_TRUE(gib_netzbetreiber_daten().at(CQString("0012")).betreiber_datum.ist_ungueltig());
     EXPECT_EQ(QString(gib_name_des_betreibers(CQString("0013"))), QStringLiteral("Zweites"));
 }
