@@ -233,7 +233,7 @@ bool CAWStoerung::pruefe_plausibilitaet(CQString& meldung)
         regel("M01");
     if (leer(e_as_s_meld_telefon))
         regel("M02");
-    if (ist_datenuebernahme_vom_anrufer()) {
+    if (ist_aw_datenuebernahme_vom_anrufer()) {
         if (leer(e_as_s_meld_name)) regel("M03");
         if (leer(e_as_s_meld_strasse)) regel("M05");
         if (leer(e_as_s_meld_hausnr)) regel("M06");
@@ -416,7 +416,9 @@ void CAWStoerung::entferne_stoerung(CAWStoerung* stoerung)
 
 void CAWStoerung::loesche_alle_stoerungen()
 {
-    const std::vector<CAWStoerung*> kopie = liste();
+    // Taken out first: each destructor then finds nothing to remove.
+    std::vector<CAWStoerung*> kopie;
+    kopie.swap(liste());
     for (CAWStoerung* stoerung : kopie)
         delete stoerung;
     liste().clear();
