@@ -120,6 +120,7 @@ public:
     CQString gib_pruefstatus_text() const;
     // {0: pruefe_regeln}; not stored.
     Pruefergebnisse pruefe(CQString& meldung) const;
+    void pruefe(Pruefergebnisse& ergebnisse, CQString& meldung) const { ergebnisse = pruefe(meldung); }
     // Sewage networks have no check rules: false, meldung untouched.
     bool pruefe_regeln(CQString& meldung) const;
     // The figure of the network evaluation: 0.0.

@@ -416,7 +416,9 @@ void CAWStoerung::entferne_stoerung(CAWStoerung* stoerung)
 
 void CAWStoerung::loesche_alle_stoerungen()
 {
-    const std::vector<CAWStoerung*> kopie = liste();
+    // Taken out first: each destructor then finds nothing to remove.
+    std::vector<CAWStoerung*> kopie;
+    kopie.swap(liste());
     for (CAWStoerung* stoerung : kopie)
         delete stoerung;
     liste().clear();

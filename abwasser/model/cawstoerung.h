@@ -137,9 +137,10 @@ public:
     // Check 0 (network assignment) and the active plausibility classes;
     // findings are appended to meldung; the results are stored and told.
     Pruefergebnisse pruefe(CQString& meldung);
+    void pruefe(Pruefergebnisse& ergebnisse, CQString& meldung) { ergebnisse = pruefe(meldung); }
     // Always true; with a network also sets status 1 (forced).
     bool pruefe_netzzuordnung(CQString& meldung);
-    bool pruefe_pflicht(CQString& meldung) { return pruefe_netzzuordnung(meldung); }
+    bool pruefe_pflicht(CQString& meldung, bool = false) { return pruefe_netzzuordnung(meldung); }
     // The rules M01 ... M25; true when none fails.
     bool pruefe_plausibilitaet(CQString& meldung);
     // pruefstatus := 1 or 2 after the assignment check (member only).

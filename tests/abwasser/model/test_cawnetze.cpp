@@ -14,7 +14,7 @@
 
 namespace {
 
-using orvesta::test::CAWTestZugriff;
+using orvesta::test::awmodell::CAWTestZugriff;
 
 CAWSchluessel k(const char* evunr, const char* netz_nr, unsigned int jahr)
 {

@@ -17,7 +17,7 @@
 
 namespace {
 
-using orvesta::test::CAWTestZugriff;
+using orvesta::test::awmodell::CAWTestZugriff;
 
 CZeitVDN zeit(int tag, int stunde) { return CZeitVDN(tag, 3, 2023, stunde, 0, 0, 0); }
 
