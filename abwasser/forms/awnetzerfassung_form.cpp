@@ -105,10 +105,8 @@ void ui_AWnetzerfassungwidget::setupUi(QWidget* formular)
     gridLayout3->setObjectName(QStringLiteral("gridLayout3"));
     gridLayout3->setSpacing(6);
     fevuLabel = erzeuge_sektor_label(formular, "fevuLabel", true);
-    fevuLabel->setMaximumWidth(100);
     gridLayout3->addWidget(fevuLabel, 0, 0);
     fevunr = wertlabel(formular, "fevunr");
-    fevunr->setMaximumWidth(120);
     gridLayout3->addWidget(fevunr, 0, 1);
     fevuname = wertlabel(formular, "fevuname");
     gridLayout3->addWidget(fevuname, 0, 2, 1, 5);
@@ -117,7 +115,6 @@ void ui_AWnetzerfassungwidget::setupUi(QWidget* formular)
     fjahr = wertlabel(formular, "fjahr");
     gridLayout3->addWidget(fjahr, 1, 1);
     fIDLabel = erzeuge_sektor_label(formular, "fIDLabel", true);
-    fIDLabel->setMaximumWidth(100);
     gridLayout3->addWidget(fIDLabel, 1, 2);
     fid = wertlabel(formular, "fid");
     gridLayout3->addWidget(fid, 1, 3, 1, 4);

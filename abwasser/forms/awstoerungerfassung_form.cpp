@@ -144,7 +144,6 @@ void ui_AWstoerungerfassungwidget::setupUi(QWidget* formular)
     fnetztxtLabel = erzeuge_sektor_label(formular, "fnetztxtLabel", true);
     gridLayout3->addWidget(fnetztxtLabel, 0, 2);
     fnetznmrLabel = wertlabel(formular, "fnetznmrLabel");
-    fnetznmrLabel->setMaximumWidth(200);
     gridLayout3->addWidget(fnetznmrLabel, 0, 3);
     fnetznameLabel = wertlabel(formular, "fnetznameLabel");
     fnetznameLabel->setMinimumWidth(210);
