@@ -21,6 +21,7 @@
 #include "foundation/widgets/ctextedit.h"
 #include "foundation/widgets/czeitvdn.h"
 #include "users/rechte/cmitarbeiter.h"
+#include "users/verwaltung/benannte_bilder.h"
 
 #include <QGridLayout>
 #include <QIcon>
@@ -55,11 +56,16 @@ CAWEreignis_widget::CAWEreignis_widget(QWidget* parent, const char*, Qt::WindowF
 {
     form.setupUi(this);
     blockiere_signale(true);
-    const QIcon uhr(suche_support_datei(QStringLiteral("common_uhr_16.png"), true, false));
+    QIcon uhr(suche_support_datei(QStringLiteral("common_uhr_16.png"), true, false));
+    if (uhr.isNull())
+        uhr = gib_icon(CQString("common_uhr"));
     form.fMeldungszeitpunkt2->setze_pflichtfarbe(gib_sv_farbe_pflichteintrag().gib_qcolor());
     form.fMeldungszeitpunkt2->setze_pflicht(true);
-    form.fMeldungszeitpunkt2pB->setText(QString());
-    form.fMeldungszeitpunkt2pB->setIcon(uhr);
+    // Without the clock picture the button keeps its text.
+    if (!uhr.isNull()) {
+        form.fMeldungszeitpunkt2pB->setText(QString());
+        form.fMeldungszeitpunkt2pB->setIcon(uhr);
+    }
 
     QWidget* kundenfelder[] = {form.fMAnlagepB,   form.fSAnlagepB,      form.fMStrasseCombo,  form.fSStrasseCombo,
                                form.fMPLZCombo,   form.fSPLZCombo,      form.fMOrtCombo,      form.fSOrtCombo,

@@ -13,6 +13,7 @@
 #include "foundation/widgets/clineedit.h"
 #include "foundation/widgets/czeitvdn.h"
 #include "users/rechte/cmitarbeiter.h"
+#include "users/verwaltung/benannte_bilder.h"
 
 #include <QIcon>
 #include <QPushButton>
@@ -20,7 +21,6 @@
 CAWWeiterleitung_widget::CAWWeiterleitung_widget(QWidget* parent, const char*, bool) : QWidget(parent)
 {
     form.setupUi(this);
-    blockiere_signale(true);
 
     // Rows 1 to 9, then hazard averted, repair finished and work done.
     const int namen[] = {e_as_s_wl_an1, e_as_s_wl_an2, e_as_s_wl_an3, e_as_s_wl_an4, e_as_s_wl_an5,
@@ -53,12 +53,17 @@ CAWWeiterleitung_widget::CAWWeiterleitung_widget(QWidget* parent, const char*, b
     }
     for (size_t i = 0; i < fzeilen.size(); ++i)
         fzeilen[i].zeit_id = zeiten[i];
+    blockiere_signale(true);
 
-    const QIcon uhr(suche_support_datei(QStringLiteral("common_uhr_16.png"), true, false));
-    for (SZeile& z : fzeilen) {
-        z.jetzt->setText(QString());
-        z.jetzt->setIcon(uhr);
-    }
+    QIcon uhr(suche_support_datei(QStringLiteral("common_uhr_16.png"), true, false));
+    if (uhr.isNull())
+        uhr = gib_icon(CQString("common_uhr"));
+    // Without the clock picture the buttons keep their text.
+    if (!uhr.isNull())
+        for (SZeile& z : fzeilen) {
+            z.jetzt->setText(QString());
+            z.jetzt->setIcon(uhr);
+        }
     for (size_t i = 0; i < fzeilen.size(); ++i)
         verbinde(i);
 
@@ -108,7 +113,8 @@ void CAWWeiterleitung_widget::blockiere_signale(bool ablockSignals)
     fblockiert = ablockSignals;
     blockSignals(ablockSignals);
     for (SZeile& z : fzeilen) {
-        z.zeit->blockiere_signale(ablockSignals);
+        if (z.zeit)
+            z.zeit->blockiere_signale(ablockSignals);
         if (z.name)
             z.name->blockSignals(ablockSignals);
         if (z.liste)

@@ -11,6 +11,9 @@
 #include "tests/support/boxantworten.h"
 #include "tests/support/formpruefung.h"
 
+#include "abwasser/model/registrierung_abwasser.h"
+
+#include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/czeitvdn.h"
 
@@ -57,6 +60,11 @@ private:
 
 class AWFormularTest : public AWDbTest {
 protected:
+    static void SetUpTestSuite()
+    {
+        registriere_anwendung_einstellungen();
+        registriere_abwasser_einstellungen();
+    }
     // A stored network of anna's, released, with both write rights.
     std::unique_ptr<CAWNetz> gespeichertes_netz(const char* nummer = "N-1")
     {
