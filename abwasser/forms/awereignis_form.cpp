@@ -30,12 +30,12 @@ QGridLayout* grid(const char* name, QWidget* eltern = nullptr)
     return g;
 }
 
-// A label of the address groups: at most 90 × 20, its own minimum width.
+// A label of the address groups with its own minimum width; it grows to its
+// text.
 QLabel* gruppenlabel(QWidget* eltern, const char* name, int mindestbreite)
 {
     QLabel* label = erzeuge_sektor_label(eltern, name, true);
     label->setMinimumWidth(mindestbreite);
-    label->setMaximumWidth(90);
     return label;
 }
 

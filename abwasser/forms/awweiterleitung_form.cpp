@@ -29,7 +29,8 @@ QPushButton* zeilenknopf(QWidget* seite, const QString& name, int breite)
 {
     auto* k = new QPushButton(seite);
     k->setObjectName(name);
-    k->setMaximumSize(breite, breite == 20 ? 20 : 32767);
+    // At most as wide as given; the height follows the font.
+    k->setMaximumWidth(breite);
     return k;
 }
 
