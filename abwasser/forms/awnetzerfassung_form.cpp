@@ -1,5 +1,6 @@
 // The designer part of the sewage network form.
 #include "abwasser/forms/cawnetzerfassungwidget.h"
+#include "abwasser/forms/aw_formbausteine.h"
 #include "sektor/sektor_formularhilfen.h"
 
 #include "foundation/widgets/cled.h"
@@ -15,26 +16,6 @@
 #include <QSpacerItem>
 #include <QTabWidget>
 
-namespace {
-
-QLabel* wertlabel(QWidget* eltern, const char* name)
-{
-    QLabel* label = erzeuge_sektor_label(eltern, name, false);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
-
-QPushButton* knopf(QWidget* eltern, const char* name)
-{
-    auto* k = new QPushButton(eltern);
-    k->setObjectName(QString::fromLatin1(name));
-    k->setEnabled(false);
-    k->setMinimumSize(120, 20);
-    k->setFocusPolicy(Qt::StrongFocus);
-    return k;
-}
-
-}  // namespace
 
 void ui_AWnetzerfassungwidget::setupUi(QWidget* formular)
 {
@@ -51,22 +32,17 @@ void ui_AWnetzerfassungwidget::setupUi(QWidget* formular)
     gridLayout1 = new QGridLayout();
     gridLayout1->setObjectName(QStringLiteral("gridLayout1"));
     gridLayout1->setSpacing(6);
-    fschreiberCheck = new QCheckBox(formular);
-    fschreiberCheck->setObjectName(QStringLiteral("fschreiberCheck"));
-    QFont fett = fschreiberCheck->font();
-    fett.setBold(true);
-    fschreiberCheck->setFont(fett);
-    fschreiberCheck->setMinimumHeight(20);
+    fschreiberCheck = erzeuge_aw_fettbox(formular, "fschreiberCheck");
     gridLayout1->addWidget(fschreiberCheck, 0, 0);
     line15 = erzeuge_sektor_linie(formular, "line15", true);
     gridLayout1->addWidget(line15, 0, 1, 2, 1);
-    fersteAenderungtxtLabel = erzeuge_sektor_label(formular, "fersteAenderungtxtLabel", true);
+    fersteAenderungtxtLabel = erzeuge_aw_fettlabel(formular, "fersteAenderungtxtLabel");
     fersteAenderungtxtLabel->setMinimumSize(100, 20);
     gridLayout1->addWidget(fersteAenderungtxtLabel, 0, 2);
-    feAnwender = wertlabel(formular, "feAnwender");
+    feAnwender = erzeuge_aw_wertlabel(formular, "feAnwender");
     feAnwender->setMinimumSize(120, 20);
     gridLayout1->addWidget(feAnwender, 0, 3);
-    ferstDatum = wertlabel(formular, "ferstDatum");
+    ferstDatum = erzeuge_aw_wertlabel(formular, "ferstDatum");
     ferstDatum->setMinimumHeight(20);
     gridLayout1->addWidget(ferstDatum, 0, 4);
     gridLayout1->addItem(new QSpacerItem(16, 60, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 5);
@@ -82,18 +58,18 @@ void ui_AWnetzerfassungwidget::setupUi(QWidget* formular)
     fpruefLed->setProperty("darkFactor", 300);
     fpruefLed->setMinimumHeight(20);
     gridLayout1->addWidget(fpruefLed, 0, 10);
-    fberichtButton = knopf(formular, "fberichtButton");
+    fberichtButton = erzeuge_aw_berichtsknopf(formular, "fberichtButton", 120);
     gridLayout1->addWidget(fberichtButton, 1, 0);
-    fletzteAenderungtxtLabel = erzeuge_sektor_label(formular, "fletzteAenderungtxtLabel", true);
+    fletzteAenderungtxtLabel = erzeuge_aw_fettlabel(formular, "fletzteAenderungtxtLabel");
     fletzteAenderungtxtLabel->setMinimumSize(100, 20);
     gridLayout1->addWidget(fletzteAenderungtxtLabel, 1, 2);
-    fletzterAnwender = wertlabel(formular, "fletzterAnwender");
+    fletzterAnwender = erzeuge_aw_wertlabel(formular, "fletzterAnwender");
     fletzterAnwender->setMinimumSize(120, 20);
     gridLayout1->addWidget(fletzterAnwender, 1, 3);
-    fmodDatum = wertlabel(formular, "fmodDatum");
+    fmodDatum = erzeuge_aw_wertlabel(formular, "fmodDatum");
     fmodDatum->setMinimumHeight(20);
     gridLayout1->addWidget(fmodDatum, 1, 4);
-    fpruefButton = knopf(formular, "fpruefButton");
+    fpruefButton = erzeuge_aw_berichtsknopf(formular, "fpruefButton", 120);
     gridLayout1->addWidget(fpruefButton, 1, 8, 1, 2);
     gridLayout->addLayout(gridLayout1, 0, 0);
 
@@ -106,21 +82,21 @@ void ui_AWnetzerfassungwidget::setupUi(QWidget* formular)
     gridLayout3->setSpacing(6);
     fevuLabel = erzeuge_sektor_label(formular, "fevuLabel", true);
     gridLayout3->addWidget(fevuLabel, 0, 0);
-    fevunr = wertlabel(formular, "fevunr");
+    fevunr = erzeuge_aw_wertlabel(formular, "fevunr");
     gridLayout3->addWidget(fevunr, 0, 1);
-    fevuname = wertlabel(formular, "fevuname");
+    fevuname = erzeuge_aw_wertlabel(formular, "fevuname");
     gridLayout3->addWidget(fevuname, 0, 2, 1, 5);
     fspgLabel = erzeuge_sektor_label(formular, "fspgLabel", true);
     gridLayout3->addWidget(fspgLabel, 1, 0);
-    fjahr = wertlabel(formular, "fjahr");
+    fjahr = erzeuge_aw_wertlabel(formular, "fjahr");
     gridLayout3->addWidget(fjahr, 1, 1);
     fIDLabel = erzeuge_sektor_label(formular, "fIDLabel", true);
     gridLayout3->addWidget(fIDLabel, 1, 2);
-    fid = wertlabel(formular, "fid");
+    fid = erzeuge_aw_wertlabel(formular, "fid");
     gridLayout3->addWidget(fid, 1, 3, 1, 4);
     fnummerLabel = erzeuge_sektor_label(formular, "fnummerLabel", true);
     gridLayout3->addWidget(fnummerLabel, 2, 0);
-    fnummer = wertlabel(formular, "fnummer");
+    fnummer = erzeuge_aw_wertlabel(formular, "fnummer");
     gridLayout3->addWidget(fnummer, 2, 1);
     fnameEdit = new QLineEdit(formular);
     fnameEdit->setObjectName(QStringLiteral("fnameEdit"));

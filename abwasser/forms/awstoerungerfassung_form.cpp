@@ -1,5 +1,6 @@
 // The designer part of the sewage fault form.
 #include "abwasser/forms/cawstoerungerfassungwidget.h"
+#include "abwasser/forms/aw_formbausteine.h"
 #include "sektor/sektor_formularhilfen.h"
 
 #include "foundation/widgets/ccombobox.h"
@@ -15,44 +16,6 @@
 #include <QSpacerItem>
 #include <QTabWidget>
 
-namespace {
-
-QLabel* wertlabel(QWidget* eltern, const char* name)
-{
-    QLabel* label = erzeuge_sektor_label(eltern, name, false);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
-
-QLabel* fettlabel(QWidget* eltern, const char* name)
-{
-    QLabel* label = erzeuge_sektor_label(eltern, name, true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    return label;
-}
-
-QPushButton* knopf(QWidget* eltern, const char* name, int breite)
-{
-    auto* k = new QPushButton(eltern);
-    k->setObjectName(QString::fromLatin1(name));
-    k->setEnabled(false);
-    k->setMinimumSize(breite, 20);
-    k->setFocusPolicy(Qt::StrongFocus);
-    return k;
-}
-
-QCheckBox* fettbox(QWidget* eltern, const char* name)
-{
-    auto* box = new QCheckBox(eltern);
-    box->setObjectName(QString::fromLatin1(name));
-    QFont fett = box->font();
-    fett.setBold(true);
-    box->setFont(fett);
-    box->setMinimumHeight(20);
-    return box;
-}
-
-}  // namespace
 
 void ui_AWstoerungerfassungwidget::setupUi(QWidget* formular)
 {
@@ -69,29 +32,29 @@ void ui_AWstoerungerfassungwidget::setupUi(QWidget* formular)
 
     gridLayout = new QGridLayout();
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    fschreibberCheck = fettbox(formular, "fschreibberCheck");
+    fschreibberCheck = erzeuge_aw_fettbox(formular, "fschreibberCheck");
     gridLayout->addWidget(fschreibberCheck, 0, 0);
-    fersteAenderungtxtLabel = fettlabel(formular, "fersteAenderungtxtLabel");
+    fersteAenderungtxtLabel = erzeuge_aw_fettlabel(formular, "fersteAenderungtxtLabel");
     fersteAenderungtxtLabel->setMinimumSize(100, 20);
     gridLayout->addWidget(fersteAenderungtxtLabel, 0, 1);
-    feAnwender = wertlabel(formular, "feAnwender");
+    feAnwender = erzeuge_aw_wertlabel(formular, "feAnwender");
     feAnwender->setMinimumSize(120, 20);
     gridLayout->addWidget(feAnwender, 0, 2);
-    ferstDatumLabel = wertlabel(formular, "ferstDatumLabel");
+    ferstDatumLabel = erzeuge_aw_wertlabel(formular, "ferstDatumLabel");
     ferstDatumLabel->setMinimumHeight(20);
     gridLayout->addWidget(ferstDatumLabel, 0, 3);
     gridLayout->addItem(new QSpacerItem(16, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 4);
-    fsperrecheck = fettbox(formular, "fsperrecheck");
+    fsperrecheck = erzeuge_aw_fettbox(formular, "fsperrecheck");
     fsperrecheck->setEnabled(false);
     fsperrecheck->setFocusPolicy(Qt::NoFocus);
     gridLayout->addWidget(fsperrecheck, 1, 0);
-    fletzteAenderungtxtLabel = fettlabel(formular, "fletzteAenderungtxtLabel");
+    fletzteAenderungtxtLabel = erzeuge_aw_fettlabel(formular, "fletzteAenderungtxtLabel");
     fletzteAenderungtxtLabel->setMinimumSize(100, 20);
     gridLayout->addWidget(fletzteAenderungtxtLabel, 1, 1);
-    fletzterAnwenderLabel = wertlabel(formular, "fletzterAnwenderLabel");
+    fletzterAnwenderLabel = erzeuge_aw_wertlabel(formular, "fletzterAnwenderLabel");
     fletzterAnwenderLabel->setMinimumSize(120, 20);
     gridLayout->addWidget(fletzterAnwenderLabel, 1, 2);
-    fmodDatumLabel = wertlabel(formular, "fmodDatumLabel");
+    fmodDatumLabel = erzeuge_aw_wertlabel(formular, "fmodDatumLabel");
     fmodDatumLabel->setMinimumHeight(20);
     gridLayout->addWidget(fmodDatumLabel, 1, 3);
     gridLayout_2->addLayout(gridLayout, 0, 0);
@@ -114,9 +77,9 @@ void ui_AWstoerungerfassungwidget::setupUi(QWidget* formular)
     exstatusBox = new CComboBox(formular);
     exstatusBox->setObjectName(QStringLiteral("exstatusBox"));
     gridLayout1->addWidget(exstatusBox, 1, 0, 1, 2);
-    fpruefButton = knopf(formular, "fpruefButton", 120);
+    fpruefButton = erzeuge_aw_berichtsknopf(formular, "fpruefButton", 120);
     gridLayout1->addWidget(fpruefButton, 3, 0, 1, 3);
-    ferzStoeButton = knopf(formular, "ferzStoeButton", 120);
+    ferzStoeButton = erzeuge_aw_berichtsknopf(formular, "ferzStoeButton", 120);
     gridLayout1->addWidget(ferzStoeButton, 4, 0, 1, 3);
     gridLayout_2->addLayout(gridLayout1, 0, 2, 3, 1);
 
@@ -125,9 +88,9 @@ void ui_AWstoerungerfassungwidget::setupUi(QWidget* formular)
 
     gridLayout2 = new QGridLayout();
     gridLayout2->setObjectName(QStringLiteral("gridLayout2"));
-    fberichtButton = knopf(formular, "fberichtButton", 150);
+    fberichtButton = erzeuge_aw_berichtsknopf(formular, "fberichtButton", 150);
     gridLayout2->addWidget(fberichtButton, 0, 0);
-    farbeitsnachweisButton = knopf(formular, "farbeitsnachweisButton", 150);
+    farbeitsnachweisButton = erzeuge_aw_berichtsknopf(formular, "farbeitsnachweisButton", 150);
     gridLayout2->addWidget(farbeitsnachweisButton, 0, 1);
     gridLayout2->addItem(new QSpacerItem(230, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 2);
     gridLayout_2->addLayout(gridLayout2, 2, 0);
@@ -139,27 +102,27 @@ void ui_AWstoerungerfassungwidget::setupUi(QWidget* formular)
     gridLayout3->setObjectName(QStringLiteral("gridLayout3"));
     fnetzbetrtxtLabel = erzeuge_sektor_label(formular, "fnetzbetrtxtLabel", true);
     gridLayout3->addWidget(fnetzbetrtxtLabel, 0, 0);
-    fnetzbetrnrLabel = wertlabel(formular, "fnetzbetrnrLabel");
+    fnetzbetrnrLabel = erzeuge_aw_wertlabel(formular, "fnetzbetrnrLabel");
     gridLayout3->addWidget(fnetzbetrnrLabel, 0, 1);
     fnetztxtLabel = erzeuge_sektor_label(formular, "fnetztxtLabel", true);
     gridLayout3->addWidget(fnetztxtLabel, 0, 2);
-    fnetznmrLabel = wertlabel(formular, "fnetznmrLabel");
+    fnetznmrLabel = erzeuge_aw_wertlabel(formular, "fnetznmrLabel");
     gridLayout3->addWidget(fnetznmrLabel, 0, 3);
-    fnetznameLabel = wertlabel(formular, "fnetznameLabel");
+    fnetznameLabel = erzeuge_aw_wertlabel(formular, "fnetznameLabel");
     fnetznameLabel->setMinimumWidth(210);
     fnetznameLabel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     gridLayout3->addWidget(fnetznameLabel, 0, 4);
     fjahrLabel = erzeuge_sektor_label(formular, "fjahrLabel", true);
     gridLayout3->addWidget(fjahrLabel, 0, 5);
-    fjahr = wertlabel(formular, "fjahr");
+    fjahr = erzeuge_aw_wertlabel(formular, "fjahr");
     gridLayout3->addWidget(fjahr, 0, 6);
     fstoernmrLabel = erzeuge_sektor_label(formular, "fstoernmrLabel", true);
     gridLayout3->addWidget(fstoernmrLabel, 1, 0);
-    fnr = wertlabel(formular, "fnr");
+    fnr = erzeuge_aw_wertlabel(formular, "fnr");
     gridLayout3->addWidget(fnr, 1, 1);
     fstoeridtxtLabel = erzeuge_sektor_label(formular, "fstoeridtxtLabel", true);
     gridLayout3->addWidget(fstoeridtxtLabel, 1, 2);
-    fid = wertlabel(formular, "fid");
+    fid = erzeuge_aw_wertlabel(formular, "fid");
     gridLayout3->addWidget(fid, 1, 3);
     gridLayout_2->addLayout(gridLayout3, 4, 0, 1, 3);
 

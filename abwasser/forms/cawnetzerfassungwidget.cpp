@@ -3,6 +3,7 @@
 #include "abwasser/forms/cawnetzerfassungwidget.h"
 
 #include "abwasser/aw_formular_dienste.h"
+#include "abwasser/cawrechte.h"
 #include "abwasser/db/cawdatabase.h"
 #include "abwasser/forms/cawxmlbericht.h"
 #include "abwasser/model/cawnetz.h"
@@ -98,6 +99,11 @@ void CAWNetzErfassungWidget::zeige_netz(CAWNetz* anetz, bool aneu)
         fbemerkungsseite = nullptr;
         fbemerkung = nullptr;
     }
+    if (frechte) {
+        ftabWidget->removeTab(ftabWidget->indexOf(frechte));
+        frechte->deleteLater();
+        frechte = nullptr;
+    }
 
     blockiere_signale(true);
 
@@ -118,6 +124,12 @@ void CAWNetzErfassungWidget::zeige_netz(CAWNetz* anetz, bool aneu)
     fnummer->setText(s.gib_netz_nr());
     fnameEdit->setText(fnetz->gib_name());
     fbemerkung->setPlainText(fnetz->gib_kommentar());
+
+    if (pruefe_recht_b_grant()) {
+        frechte = new CAWRechte(ftabWidget, CQString());
+        ftabWidget->addTab(frechte, tr("Rechte"));
+        ::zeige_netzrechte(frechte, fnetz->gib_id(), fnetz->gib_schluessel());
+    }
 
     schreibberechtigung_toggled(!fnetz->ist_schreibgeschuetzt(), fneu);
     blockiere_signale(false);
@@ -185,6 +197,9 @@ void CAWNetzErfassungWidget::richte_widgets_aus()
     if (!fnetz->darf_netzdaten_schreiben())
         fspeichercheck->setze_aktiv(false);
     fspeichercheck->sperre_signale(vorher);
+    // The rights stay editable in both states.
+    if (frechte)
+        frechte->setze_netzverwaltung_schreibberechtigung(true);
     pruefstatusSlot();
 }
 

@@ -4,6 +4,7 @@
 #include "abwasser/forms/cawnetzerfassungwidget.h"
 #include "tests/abwasser/forms/aw_formular_testhilfen.h"
 
+#include "foundation/core/sessionvars.h"
 #include "foundation/gui/cspeichern.h"
 #include "foundation/widgets/ctextedit.h"
 
@@ -168,6 +169,26 @@ TEST_P(AWNetzFormular, MisslungenesSichernBeimSchliessenLaesstDasFormularOffen)
     EXPECT_TRUE(boxen.texte().last().startsWith(QStringLiteral("Fehler beim Sichern von Netz 2024 4711  N-1")));
     f->blockiere_signale(true);
     schliesse(f);
+}
+
+TEST_P(AWNetzFormular, RechteseiteNurMitDemRechtZuVergebenUndNieDoppelt)
+{
+    auto netz = gespeichertes_netz();
+    // The session's rights in the desktop program's mode.
+    CSessionVars& sitzung = CSessionVars::gib_instanz();
+    const int modus = sitzung.gib_modus();
+    sitzung.setze_modus_wert(2);
+    const bool vorher = sitzung.gib_bool(QStringLiteral("CUserMan/b_grant"));
+    sitzung.setze_bool(QStringLiteral("CUserMan/b_grant"), true);
+    CBoxAntworten boxen;
+    auto* f = oeffne(netz.get());
+    EXPECT_EQ(aw_tabtexte(f->ftabWidget), (QStringList{QStringLiteral("Bemerkungen"), QStringLiteral("Rechte")}));
+    ASSERT_TRUE(sperre_netz_fuer(netz->gib_id(), "bert"));
+    box(f)->setChecked(true);
+    EXPECT_EQ(aw_tabtexte(f->ftabWidget), (QStringList{QStringLiteral("Bemerkungen"), QStringLiteral("Rechte")}));
+    schliesse(f);
+    sitzung.setze_bool(QStringLiteral("CUserMan/b_grant"), vorher);
+    sitzung.setze_modus_wert(modus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, AWNetzFormular,
