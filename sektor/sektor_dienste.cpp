@@ -8,6 +8,7 @@
 bool pruefe_recht_b_grant() { return CUserMan::gib_b_grant(); }
 bool pruefe_recht_b_wstoe() { return CUserMan::gib_b_wstoe(); }
 bool pruefe_recht_b_admin() { return CUserMan::gib_b_admin(); }
+bool darf_alle_stoerungen_schreiben() { return pruefe_recht_b_wstoe(); }
 
 unsigned gib_fensteranordnung() { return gib_uint_einstellung("/Privat/Fensteranordnung"); }
 unsigned gib_auto_sichern_intervall() { return gib_uint_einstellung("/Orvesta/Auto_Sichern_Intervall"); }

@@ -7,6 +7,8 @@
 bool pruefe_recht_b_grant();
 bool pruefe_recht_b_wstoe();
 bool pruefe_recht_b_admin();
+// May write the faults of every network (the right "CUserMan/b_wstoe").
+bool darf_alle_stoerungen_schreiben();
 
 // "/Privat/Fensteranordnung" (1 = tabbed windows).
 unsigned gib_fensteranordnung();

@@ -18,8 +18,10 @@ namespace {
 CZeitVDN lies_zeit(CQStringSteuer& variable)
 {
     CZeitVDN zeit;
+    const std::string text = variable.gib_wert();
+    if (text.empty()) return zeit;
     try {
-        zeit.setze_text(variable.gib_wert());
+        zeit.setze_text(text);
     } catch (CFehlerBasis&) {
         zeit = CZeitVDN();
     }

@@ -1,5 +1,7 @@
 #include "abwasser/db/cawdatabase.h"
 
+#include "abwasser/db/aw_db_intern.h"
+
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/db/ccdatabase.h"
@@ -247,3 +249,13 @@ bool ist_aw_datenbank_verbunden(bool melden)
                                   CQString(tr("Funktion nur verfügbar, wenn Datenbank verbunden ist.")));
     return false;
 }
+
+namespace aw_db {
+
+sektor_anweisungen::SSektorSatz gib_satz(CAWDataBase& db, unsigned int tabelle)
+{
+    return sektor_anweisungen::SSektorSatz(db.gib_verbindung(), db.gib_tabelle(tabelle), db.gib_tabellenname(tabelle),
+                                           awdatabase_klasse());
+}
+
+}  // namespace aw_db

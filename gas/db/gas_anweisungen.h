@@ -1,87 +1,19 @@
-// Statement building of the gas record operations: columns written and read
-// by the kind the description declares, every value bound, names only from
-// the description.
+// Statement building of the gas record operations: the sectors' statement
+// layer, its failures reported under the gas database's class record.
 #pragma once
 
-#include "foundation/db/sqltexte.h"
-#include "foundation/steuer/cqstring.h"
-#include "foundation/widgets/czeitvdn.h"
+#include "sektor/csektoranweisung.h"
 
-#include <QVariant>
-
-#include <initializer_list>
-#include <set>
-#include <vector>
-
-class CCDataBase;
-class CDBDaten;
-class CDBTabelle;
-class CSqlAbfrage;
-class QSqlQuery;
+KlassenId gasdatabase_klasse();
 
 namespace gas_anweisungen {
 
-// Type codes of the description letters.
-enum ETyp : unsigned int {
-    typ_bool = 1, typ_double = 4, typ_enum = 5, typ_zeile = 6, typ_int = 8, typ_liste = 11,
-    typ_id = 17, typ_text = 18, typ_zeit = 19, typ_datumzeit = 20, typ_vdnzeit = 21, typ_langtext = 22,
-};
+using namespace sektor_anweisungen;
 
-// The kinds of columns a statement writes or reads, in the order given.
-enum class EArt { zeit, bool_, ganzzahl, aufzaehlung, gleitkomma, text };
-
-// A statement being built on one table.
-class CAnweisung {
-public:
-    CAnweisung(CCDataBase* verbindung, const CDBTabelle* tabelle, const CQString& tabellenname);
-
-    // "INSERT INTO t (id" ... ") VALUES (?" with the id bound.
-    void beginne_insert(const CQString& idspalte, int id);
-    // "UPDATE t SET "
-    void beginne_update();
-    bool ist_insert() const { return finsert; }
-
-    // One column by its declared kind from the record's value.
-    void schreibe(unsigned int spalte, const CDBDaten& daten);
-    void schreibe_text(unsigned int spalte, const CQString& text);
-    void schreibe_zeit(unsigned int spalte, const CZeitVDN& zeit);
-    void schreibe_zahl(unsigned int spalte, int zahl);
-    void schreibe_lock(unsigned int spalte, bool gesetzt);
-    // Every column of that kind in description order, except those listed.
-    void schreibe_art(EArt art, const CDBDaten& daten, const std::set<unsigned int>& ausser);
-
-    // The statement closed: INSERT with ");", UPDATE with its first comma
-    // made a blank and " WHERE id=?" (";" when semikolon).
-    CQString schliesse(const CQString& idspalte, int id, bool semikolon);
-    CSqlFelder& gib_felder() { return ffelder; }
-    // Keeps / restores the state at this point (an UPDATE's head).
-    CAnweisung kopie() const { return *this; }
-
-    // Whether any column was written after the head.
-    bool hat_spalten() const;
-
-private:
-    CCDataBase* fverbindung;
-    const CDBTabelle* ftabelle;
-    CQString ftabellenname;
-    CSqlFelder ffelder;
-    bool finsert = false;
-    int fkopflaenge = 0;
-};
-
-// Columns of one kind of the table, in description order.
-std::vector<unsigned int> gib_spalten(const CDBTabelle* tabelle, EArt art);
-
-// Runs the statement; reports a failure through zeige_sql_fehler.
-bool fuehre_aus(CCDataBase* verbindung, const CQString& sql, const CSqlFelder& felder,
-                const CQString& kontext, const CQString& tabelle);
-
-// Stores a value read from the database in the record by the column's kind.
-void lies_wert(CCDataBase* verbindung, const CDBTabelle* tabelle, CDBDaten& daten, unsigned int spalte,
-               const QVariant& wert);
-
-// Whether the column's kind is one read by the record reads (bool, double,
-// enumerator, integer, text, times; the id kind with mit_id).
-bool ist_lesbar(const CDBTabelle* tabelle, unsigned int spalte, bool mit_id);
+inline bool fuehre_aus(CCDataBase* verbindung, const CQString& sql, const CSqlFelder& felder,
+                       const CQString& kontext, const CQString& tabelle)
+{
+    return sektor_anweisungen::fuehre_aus(verbindung, sql, felder, gasdatabase_klasse(), kontext, tabelle);
+}
 
 }  // namespace gas_anweisungen

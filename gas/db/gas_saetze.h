@@ -13,8 +13,11 @@ class CDBDaten;
 class CDBTabelle;
 class CGasDataBase;
 
-namespace gas_anweisungen {
+namespace sektor_anweisungen {
 class CAnweisung;
+}
+namespace gas_anweisungen {
+using sektor_anweisungen::CAnweisung;
 }
 
 // One described table of the gas database with its checked names.

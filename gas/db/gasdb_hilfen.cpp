@@ -4,6 +4,7 @@
 #include "foundation/db/csqlabfrage.h"
 #include "foundation/db/sqltexte.h"
 #include "foundation/widgets/czeitvdn.h"
+#include "sektor/csektoranweisung.h"
 
 namespace gasdb {
 
@@ -11,13 +12,7 @@ bool ist_offen(const CCDataBase* verbindung) { return verbindung && verbindung->
 
 int zaehle_treffer(CSqlAbfrage& abfrage, CCDataBase& verbindung)
 {
-    if (verbindung.kennt_abfragegroesse() && abfrage.size() >= 0) return abfrage.size();
-    int anzahl = 0;
-    while (abfrage.next()) {
-        verbindung.protokolliere_sql_zeile(abfrage, 1, false);
-        ++anzahl;
-    }
-    return anzahl;
+    return sektor_anweisungen::zaehle_treffer(abfrage, verbindung);
 }
 
 unsigned int gib_erste_id(CSqlAbfrage& abfrage, CCDataBase& verbindung)
@@ -31,10 +26,7 @@ unsigned int gib_erste_id(CSqlAbfrage& abfrage, CCDataBase& verbindung)
 
 CQString binde_zeit(CCDataBase& verbindung, CSqlFelder& werte, const CZeitVDN& zeit)
 {
-    CSqlFelder feld;
-    verbindung.schreibe_feld_zeit(true, feld, CQString("z"), zeit, false);
-    werte.binde_alle(feld);
-    return CQString(feld.werte().mid(1));
+    return sektor_anweisungen::binde_zeit(verbindung, werte, zeit);
 }
 
 CQString normalisiere_anlass(const CQString& code, bool hg)

@@ -1,13 +1,14 @@
-#include "gas/db/gas_anweisungen.h"
+#include "sektor/csektoranweisung.h"
 
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/cdbdaten.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/db/csqlabfrage.h"
 #include "foundation/db/sqlname.h"
-#include "gas/db/cgasdatabase.h"
+#include "foundation/steuer/cqcat.h"
+#include "zevav/db/transaktion.h"
 
-namespace gas_anweisungen {
+namespace sektor_anweisungen {
 
 namespace {
 
@@ -159,13 +160,13 @@ std::vector<unsigned int> gib_spalten(const CDBTabelle* tabelle, EArt art)
     return spalten;
 }
 
-bool fuehre_aus(CCDataBase* verbindung, const CQString& sql, const CSqlFelder& felder,
+bool fuehre_aus(CCDataBase* verbindung, const CQString& sql, const CSqlFelder& felder, KlassenId klasse,
                 const CQString& kontext, const CQString& tabelle)
 {
     CSqlAbfrage abfrage(sql, felder, verbindung);
     if (abfrage.isActive())
         return true;
-    zeige_sql_fehler(abfrage, sql, felder, gasdatabase_klasse(), kontext, tabelle);
+    zeige_sql_fehler(abfrage, sql, felder, klasse, kontext, tabelle);
     return false;
 }
 
@@ -196,4 +197,139 @@ bool ist_lesbar(const CDBTabelle* tabelle, unsigned int spalte, bool mit_id)
            typ == typ_vdnzeit || (mit_id && typ == typ_id);
 }
 
-}  // namespace gas_anweisungen
+int zaehle_treffer(CSqlAbfrage& abfrage, CCDataBase& verbindung)
+{
+    if (verbindung.kennt_abfragegroesse() && abfrage.size() >= 0)
+        return abfrage.size();
+    int anzahl = 0;
+    while (abfrage.next()) {
+        verbindung.protokolliere_sql_zeile(abfrage, 1, false);
+        ++anzahl;
+    }
+    return anzahl;
+}
+
+CQString binde_zeit(CCDataBase& verbindung, CSqlFelder& werte, const CZeitVDN& zeit)
+{
+    CSqlFelder feld;
+    verbindung.schreibe_feld_zeit(true, feld, CQString("z"), zeit, false);
+    werte.binde_alle(feld);
+    return CQString(feld.werte().mid(1));
+}
+
+SSektorSatz::SSektorSatz(CCDataBase* v, const CDBTabelle* t, const CQString& n, KlassenId k)
+    : verbindung(v), tabelle(t), name(n), klasse(k)
+{
+    if (tabelle && tabelle->gib_id_spalte() != 99999999) {
+        const CQString id = tabelle->gib_spaltenname(tabelle->gib_id_spalte());
+        if (ist_sql_name(id))
+            idname = id;
+    }
+}
+
+CQString erzeuge_zeile(SSektorSatz& satz, const std::function<void(CAnweisung&)>& schreibe,
+                       const std::function<void(int)>& setze_id, const CQString& fehler, const CQString& logtext)
+{
+    CTransaktion transaktion(satz.verbindung);
+    int id = -1;
+    bool einfuegen = false;
+    const CQString neu = satz.verbindung->NeuerDatensatz(satz.name, satz.idname, id, einfuegen);
+    if (!neu.isEmpty())
+        return neu;
+    CAnweisung a(satz.verbindung, satz.tabelle, satz.name);
+    if (einfuegen)
+        a.beginne_insert(satz.idname, id);
+    else
+        a.beginne_update();
+    schreibe(a);
+    const CQString sql = a.schliesse(satz.idname, id, true);
+    if (!fuehre_aus(satz.verbindung, sql, a.gib_felder(), satz.klasse, CQString("create_in_db"), satz.name) ||
+        !transaktion.bestaetige()) {
+        transaktion.verwirf();
+        CQCat::gib_instanz()->error(logtext);
+        return fehler;
+    }
+    setze_id(id);
+    return CQString();
+}
+
+CQString fuehre_update(SSektorSatz& satz, CAnweisung& anweisung, int id, bool semikolon, const char* kontext,
+                       const CQString& fehler, const CQString& logtext)
+{
+    if (!anweisung.hat_spalten())
+        return CQString();
+    const CQString sql = anweisung.schliesse(satz.idname, id, semikolon);
+    if (fuehre_aus(satz.verbindung, sql, anweisung.gib_felder(), satz.klasse, CQString(kontext), satz.name))
+        return CQString();
+    CQCat::gib_instanz()->error(logtext);
+    return fehler;
+}
+
+CQString schreibe_langtext(SSektorSatz& satz, unsigned int spalte, const CQString& text, int id)
+{
+    if (!satz.tabelle || satz.tabelle->gib_index(spalte, false) < 0)
+        return CQString();
+    const CQString name = satz.tabelle->gib_spaltenname(spalte);
+    if (!ist_sql_name(name))
+        return CQString();
+    return satz.verbindung->update_blob(text, satz.name, name, satz.idname, id);
+}
+
+bool lies_langtext(SSektorSatz& satz, unsigned int spalte, int id, CQString& text, const char* kontext)
+{
+    if (!satz.tabelle || satz.tabelle->gib_index(spalte, false) < 0)
+        return true;
+    const CQString name = satz.tabelle->gib_spaltenname(spalte);
+    if (!ist_sql_name(name))
+        return false;
+    CSqlFelder felder;
+    felder.binde(QVariant(id));
+    const CQString sql(QStringLiteral("SELECT %1 FROM %2 WHERE %3=?").arg(name, satz.name, satz.idname));
+    CSqlAbfrage abfrage(sql, felder, satz.verbindung);
+    if (!abfrage.isActive()) {
+        zeige_sql_fehler(abfrage, sql, felder, satz.klasse, CQString(kontext), satz.name);
+        return false;
+    }
+    if (abfrage.next() && !abfrage.value(0).isNull())
+        text = satz.verbindung->gib_text(abfrage.value(0));
+    return true;
+}
+
+bool lies_zeile(SSektorSatz& satz, CDBDaten& daten, int id, unsigned int lockspalte, unsigned int zeitspalte,
+                const std::set<unsigned int>& ausser, bool mit_id, bool& zeile, const char* kontext)
+{
+    zeile = false;
+    std::vector<unsigned int> spalten{lockspalte, zeitspalte};
+    for (unsigned int spalte : satz.tabelle->gib_enumeratoren())
+        if (!ausser.count(spalte) && ist_lesbar(satz.tabelle, spalte, mit_id))
+            spalten.push_back(spalte);
+    QStringList namen;
+    for (unsigned int spalte : spalten) {
+        if (satz.tabelle->gib_index(spalte, false) < 0)
+            return false;
+        const CQString name = satz.tabelle->gib_spaltenname(spalte);
+        if (!ist_sql_name(name))
+            return false;
+        namen << name;
+    }
+    CSqlFelder felder;
+    felder.binde(QVariant(id));
+    const CQString sql(
+        QStringLiteral("SELECT %1 FROM %2 WHERE %3=?").arg(namen.join(QLatin1Char(',')), satz.name, satz.idname));
+    CSqlAbfrage abfrage(sql, felder, satz.verbindung);
+    if (!abfrage.isActive()) {
+        zeige_sql_fehler(abfrage, sql, felder, satz.klasse, CQString(kontext), satz.name);
+        return false;
+    }
+    if (!abfrage.next())
+        return true;
+    zeile = true;
+    satz.verbindung->protokolliere_sql_zeile(abfrage, static_cast<int>(spalten.size()), false);
+    daten.setze_bool(lockspalte, satz.verbindung->gib_x_flag(abfrage.value(0)));
+    daten.setze_zeit(zeitspalte, satz.verbindung->gib_zeit(abfrage.value(1)));
+    for (size_t i = 2; i < spalten.size(); ++i)
+        lies_wert(satz.verbindung, satz.tabelle, daten, spalten[i], abfrage.value(static_cast<int>(i)));
+    return true;
+}
+
+}  // namespace sektor_anweisungen

@@ -1,0 +1,173 @@
+// Lock administration of networks and faults: count, list and release
+// locks.
+#include "abwasser/db/aw_db_intern.h"
+#include "abwasser/db/cawdatabase.h"
+
+#include "foundation/core/fangen.h"
+#include "foundation/db/ccdatabase.h"
+#include "foundation/db/csqlabfrage.h"
+#include "foundation/db/sqltexte.h"
+#include "foundation/shell/camisc.h"
+#include "foundation/shell/cqtableview.h"
+#include "sektor/csektorsperren.h"
+
+#include <QCoreApplication>
+#include <QItemSelectionModel>
+
+#include <functional>
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("CAWDataBase", text); }
+
+// The rows into the view: id, holder, time, then the cells the caller makes
+// of the extra columns.
+bool liste_in_ansicht(CAWDataBase& db, unsigned int tabelle, const QVector<unsigned int>& weitere,
+                      CQTableView* ansicht, const char* kontext, const QString& meldung,
+                      const std::function<QList<QVariant>(const SSektorSperrzeile&)>& zellen)
+{
+    if (!db.ist_verbunden())
+        return false;
+    const CQString name = db.gib_tabellenname(tabelle);
+    if (name.isEmpty() || db.gib_verbindung()->gib_anzahl_records(name, true, CQString()) <= 0)
+        return true;
+    QVector<SSektorSperrzeile> zeilen;
+    if (!liste_sektor_sperren(db.gib_verbindung(), db.gib_datenstruktur(), aw_db::gib_sperre(tabelle), weitere,
+                              zeilen, CQString(kontext))) {
+        CQMessageBox::critical(gib_hauptwidget(), gib_programmname(), CQString(meldung));
+        return false;
+    }
+    if (!ansicht)
+        return true;
+    for (const SSektorSperrzeile& zeile : zeilen) {
+        QList<QVariant> werte{zeile.id, QString(zeile.benutzer),
+                              zeile.zeit.ist_ungueltig() ? QVariant(QString()) : QVariant(zeile.zeit.gib_qdatetime())};
+        werte << zellen(zeile);
+        ansicht->fuege_zeile_an(werte, false, false);
+    }
+    ansicht->passe_spaltenbreiten_an(false);
+    ansicht->sortByColumn(2, Qt::AscendingOrder);
+    if (ansicht->selectionModel())
+        ansicht->selectionModel()->clearSelection();
+    return true;
+}
+
+}  // namespace
+
+namespace aw_db {
+
+SSektorSperre gib_sperre(unsigned int tabelle)
+{
+    switch (tabelle) {
+    case aw_id::t_AWnetze:
+        return {aw_id::t_AWnetze, aw_id::an_r_id, aw_id::an_b_lock, aw_id::an_s_aktuellanwender,
+                aw_id::an_v_aktuelldatum};
+    case aw_id::t_AWstoerungen:
+        return {aw_id::t_AWstoerungen, aw_id::as_r_id, aw_id::as_b_lock, aw_id::as_s_aktuellanwender,
+                aw_id::as_v_aktuelldatum};
+    default:
+        return {};
+    }
+}
+
+bool lies_netzschluessel(CAWDataBase& db, int netzid, SNetzschluessel& schluessel)
+{
+    if (!db.ist_verbunden())
+        return false;
+    CCDataBase* v = db.gib_verbindung();
+    const CQString tabelle = db.gib_tabellenname(aw_id::t_AWnetze);
+    if (tabelle.isEmpty() || v->gib_anzahl_records(tabelle, true, CQString()) <= 0)
+        return false;
+    QStringList spalten;
+    for (unsigned int spalte : {aw_id::an_r_id, aw_id::an_i_jahr, aw_id::an_s_evunr, aw_id::an_s_netz_nr}) {
+        const CQString name = db.gib_spaltenname(aw_id::t_AWnetze, spalte);
+        if (name.isEmpty())
+            return false;
+        spalten << name;
+    }
+    CSqlFelder felder;
+    felder.binde(QVariant(netzid));
+    const CQString sql(
+        QStringLiteral("SELECT %1 FROM %2 WHERE (%3=?);").arg(spalten.join(QLatin1Char(',')), tabelle, spalten.at(0)));
+    CSqlAbfrage abfrage(sql, felder, v);
+    if (!abfrage.isActive()) {
+        zeige_sql_fehler(abfrage, sql, felder, awdatabase_klasse(), CQString("gib_key_zu_id"), tabelle);
+        CQMessageBox::critical(gib_hauptwidget(), gib_programmname(),
+                               CQString(tr("Fehler beim Zugriff auf Netzdaten !")));
+        return false;
+    }
+    if (!abfrage.next())
+        return false;
+    v->protokolliere_sql_zeile(abfrage, 4, false);
+    schluessel.jahr = v->gib_int(abfrage.value(1));
+    schluessel.evunr = v->gib_text(abfrage.value(2));
+    schluessel.netznr = v->gib_text(abfrage.value(3));
+    return true;
+}
+
+}  // namespace aw_db
+
+bool CAWDataBase::CountLocks(bool nur_eigene, int& anzahl)
+{
+    anzahl = 0;
+    if (!ist_verbunden())
+        return false;
+    return zaehle_sektor_sperren(fverbindung, fdatenstruktur, aw_db::gib_sperre(aw_id::t_AWstoerungen), nur_eigene,
+                                 gib_anwender(), anzahl, CQString("CountLocks"));
+}
+
+bool CAWDataBase::CountLocksNetz(bool nur_eigene, int& anzahl)
+{
+    anzahl = 0;
+    if (!ist_verbunden())
+        return false;
+    return zaehle_sektor_sperren(fverbindung, fdatenstruktur, aw_db::gib_sperre(aw_id::t_AWnetze), nur_eigene,
+                                 gib_anwender(), anzahl, CQString("CountLocksNetz"));
+}
+
+bool CAWDataBase::DeleteLocksStoerung(bool nur_eigene, const CQString& id)
+{
+    if (!ist_verbunden())
+        return false;
+    return loese_sektor_sperren(fverbindung, fdatenstruktur, aw_db::gib_sperre(aw_id::t_AWstoerungen), nur_eigene,
+                                gib_anwender(), id, CQString("DeleteLocksStoerung"));
+}
+
+bool CAWDataBase::DeleteLocksNetz(bool nur_eigene, const CQString& id)
+{
+    if (!ist_verbunden())
+        return false;
+    return loese_sektor_sperren(fverbindung, fdatenstruktur, aw_db::gib_sperre(aw_id::t_AWnetze), nur_eigene,
+                                gib_anwender(), id, CQString("DeleteLocksNetz"));
+}
+
+bool CAWDataBase::ListLocksNetz(CQTableView* tabelle, const std::vector<std::pair<int, int>>&)
+{
+    CCDataBase* v = fverbindung;
+    return liste_in_ansicht(*this, aw_id::t_AWnetze, {aw_id::an_i_jahr, aw_id::an_s_evunr, aw_id::an_s_netz_nr},
+                            tabelle, "ListLocksNetz", tr("Fehler beim Zugriff auf Netzdaten !"),
+                            [v](const SSektorSperrzeile& z) {
+                                QList<QVariant> zellen;
+                                for (const QVariant& wert : z.weitere)
+                                    zellen << QVariant(QString(v->gib_text(wert)));
+                                return zellen;
+                            });
+}
+
+bool CAWDataBase::ListLocksStoerung(CQTableView* tabelle, const std::vector<std::pair<int, int>>&)
+{
+    CCDataBase* v = fverbindung;
+    return liste_in_ansicht(
+        *this, aw_id::t_AWstoerungen, {aw_id::as_i_jahr, aw_id::as_s_evunummer, aw_id::as_g_netzid, aw_id::as_s_nummer},
+        tabelle, "ListLocksStoerung", tr("Fehler beim Zugriff auf Ereignisdaten !"),
+        [this, v](const SSektorSperrzeile& z) {
+            QList<QVariant> zellen{QString(v->gib_text(z.weitere.value(0))), QString(v->gib_text(z.weitere.value(1)))};
+            QString netz;
+            const int netzid = v->gib_int(z.weitere.value(2));
+            aw_db::SNetzschluessel schluessel;
+            if (netzid >= 0 && aw_db::lies_netzschluessel(*this, netzid, schluessel))
+                netz = schluessel.netznr;
+            zellen << netz << QString(v->gib_text(z.weitere.value(3)));
+            return zellen;
+        });
+}

@@ -1,0 +1,158 @@
+// Creating, checking, re-creating and emptying the sewage tables, and the
+// SQL script that creates them.
+#include "abwasser/db/cawdatabase.h"
+
+#include "foundation/db/ccdatabase.h"
+#include "foundation/db/cdbtabelle.h"
+#include "foundation/db/datenbankauswahl.h"
+#include "foundation/db/datenbanktyp.h"
+#include "foundation/einstellungen/anmeldung.h"
+#include "foundation/steuer/cqcat.h"
+#include "foundation/steuer/meldung.h"
+#include "sektor/sektor_dienste.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString tr(const char* text) { return QCoreApplication::translate("CAWDataBase", text); }
+
+// Destructive maintenance is an administrator's task in every mode.
+bool ist_administrator() { return !mit_benutzerverwaltung() || pruefe_recht_b_admin(); }
+
+}  // namespace
+
+bool CAWDataBase::lege_tabellen_an(CQLogBase* sink)
+{
+    if (!fverbindung || !fdatenstruktur)
+        return false;
+    bool fehler = false;
+    for (unsigned int tabelle : fdatenstruktur->gib_tabellen()) {
+        const CDBTabelle* t = fdatenstruktur->finde_tabelle(tabelle);
+        const CQString name = gib_tabellenname(tabelle);
+        const unsigned int idspalte = t ? t->gib_id_spalte() : aw_id::nicht_gesetzt;
+        if (!t || idspalte == aw_id::nicht_gesetzt || name.isEmpty()) {
+            CQCat::gib_instanz()->error(CQString(tr("Tabelle '%1' fehlende Definition der Spalte")
+                                                     .arg(fdatenstruktur->gib_tabellenname(tabelle))));
+            fehler = true;
+            continue;
+        }
+        if (!sink && fverbindung->gib_anzahl_records(name, true, CQString()) >= 0)
+            continue;
+        bool erzeugt = fverbindung->TabelleAnlegen(name, t, sink, CQString(), true);
+        if (!sink)
+            erzeugt = fverbindung->gib_anzahl_records(name, true, CQString()) >= 0;
+        if (!erzeugt) {
+            CQCat::gib_instanz()->error(CQString(tr("Fehler beim Erzeugen der Tabelle '%1'").arg(name)));
+            fehler = true;
+            continue;
+        }
+        QStringList liste;
+        if (!pruefe_tabelle(tabelle, &liste, sink))
+            fehler = true;
+    }
+    if (sink)
+        return true;
+    if (fehler)
+        zeige_fehlende_tabellen(CQString("Abwasser"));
+    return fehler;
+}
+
+bool CAWDataBase::pruefe_datenbanktabellen(QStringList* fehler)
+{
+    if (!fverbindung)
+        return false;
+    if (!gib_aw_db_autotest())
+        return true;
+    if (fehler)
+        fehler->clear();
+    CQCat::gib_instanz()->warn(CQString(tr("Prüfung der Datenbanktabellen für Abwasser")));
+    if (!fdatenstruktur)
+        return false;
+    bool alle = true;
+    for (unsigned int tabelle : fdatenstruktur->gib_tabellen())
+        if (!pruefe_tabelle(tabelle, fehler, nullptr))
+            alle = false;
+    return alle;
+}
+
+bool CAWDataBase::pruefe_tabelle(unsigned int tabelle, QStringList* fehler, CQLogBase* sink)
+{
+    if (!fverbindung)
+        return false;
+    const CDBTabelle* t = gib_tabelle(tabelle);
+    const CQString name = gib_tabellenname(tabelle);
+    if (!t || name.isEmpty())
+        return false;
+    return fverbindung->pruefe_tabelle(name, t, fehler, sink);
+}
+
+bool CAWDataBase::erzeuge_tabellen(bool alle)
+{
+    if (!ist_verbunden() || !fdatenstruktur) {
+        CQCat::gib_instanz()->error(CQString(tr("Datenbank nicht verbunden !")));
+        return false;
+    }
+    if (!ist_administrator()) {
+        CQCat::gib_instanz()->error(CQString(tr("Abwasser-Tabellen neu anlegen: Administratorrecht fehlt")));
+        return false;
+    }
+    bool ergebnis = true;
+    for (unsigned int tabelle : fdatenstruktur->gib_tabellen()) {
+        const CDBTabelle* t = fdatenstruktur->finde_tabelle(tabelle);
+        if (!t || t->gib_id_spalte() == aw_id::nicht_gesetzt)
+            break;
+        const CQString name = gib_tabellenname(tabelle);
+        if (name.isEmpty()) {
+            ergebnis = false;
+            continue;
+        }
+        if (!alle && pruefe_tabelle(tabelle, nullptr, nullptr))
+            continue;
+        // A table that cannot be dropped is left as it is.
+        if (!fverbindung->DeleteTable(name).isEmpty())
+            continue;
+        if (fverbindung->TabelleAnlegen(name, t, nullptr, CQString(), true))
+            pruefe_tabelle(tabelle, nullptr, nullptr);
+        else
+            ergebnis = false;
+    }
+    return ergebnis;
+}
+
+bool CAWDataBase::LoescheDaten()
+{
+    if (!ist_verbunden() || !fdatenstruktur)
+        return false;
+    if (!ist_administrator()) {
+        CQCat::gib_instanz()->error(CQString(tr("Abwasser-Daten löschen: Administratorrecht fehlt")));
+        return false;
+    }
+    bool alle = true;
+    for (unsigned int tabelle : fdatenstruktur->gib_tabellen()) {
+        const CQString name = gib_tabellenname(tabelle);
+        if (name.isEmpty() || !fverbindung->emptyTabelle(name))
+            alle = false;
+    }
+    // The log names the database the data were deleted from.
+    protokolliere_meldung(2, nullptr, CQString("LoescheDaten"),
+                          CQString(tr("Abwasser-Daten sind aus Datenbank %1 gelöscht")
+                                       .arg(fverbindung->gib_verbindungsname())));
+    return alle;
+}
+
+void CAWDataBase::zeige_sql_befehle(CQLogBase* log, const CQString& titel)
+{
+    if (!log)
+        return;
+    log->neue_textzeile(CQString(QStringLiteral("-- REM %1").arg(titel)), 0);
+    if (ist_verbunden() || lese_datenbeschreibung()) {
+        const int typ = fverbindung ? gib_datenbanktyp(fverbindung->gib_treiber()) : 99999999;
+        log->neue_textzeile(CQString("-- REM ") + tr("Kind of data base: %1 ").arg(gib_treiber_beschreibung(typ)),
+                            0);
+        log->neue_textzeile(CQString("-- REM"), 0);
+        lege_tabellen_an(log);
+    }
+    log->neue_textzeile(CQString("-- REM"), 0);
+    log->neue_textzeile(CQString("-- REM"), 0);
+}

@@ -1,0 +1,67 @@
+// The SAX handler that reads the sewage exchange XML back: networks or faults
+// with their remark, message text and documents. Each record element makes a
+// record in its collection, child elements fill the columns named like them
+// (compared in lower case), and at the record's end tag the key, the twins
+// in memory and in the database decide whether it is taken.
+#pragma once
+
+#include "sektor/csektorxml.h"
+
+#include "foundation/steuer/cqstring.h"
+
+#include <QXmlAttributes>
+
+QT_WARNING_PUSH
+QT_WARNING_DISABLE_DEPRECATED
+
+class CAWNetz;
+class CAWStoerung;
+class CQLogBase;
+
+class CAWXmlParser : public CSektorXmlParser {
+public:
+    CAWXmlParser();
+    ~CAWXmlParser() override;
+
+    // True: a network file; false: a fault file.
+    void setze_netzmodus(bool netze) { fnetzmodus = netze; }
+    bool ist_netzmodus() const { return fnetzmodus; }
+
+    // The record still open; none after its end tag.
+    CAWNetz* gib_aktuelles_netz() const { return fnetz; }
+    CAWStoerung* gib_aktuelle_stoerung() const { return fstoerung; }
+
+    bool startDocument() override;
+    bool startElement(const QString& namespaceURI, const QString& localName, const QString& qName,
+                      const QXmlAttributes& atts) override;
+    bool endElement(const QString& namespaceURI, const QString& localName,
+                    const QString& qName) override;
+    bool characters(const QString& text) override;
+
+    // Names that draw no "Falscher Tag" warning in each mode (lower case).
+    static bool ist_bekannt_netz(const QString& name);
+    static bool ist_bekannt_stoerung(const QString& name);
+
+private:
+    void startElementNetz(const CQString& name);
+    void startElementStoerung(const CQString& name);
+    void charactersNetz(const CQString& text);
+    void charactersStoerung(const CQString& text);
+    void endElementNetz(const QString& name);
+    void endElementStoerung(const QString& name);
+    // Hands the collected character data of the current element on.
+    void gib_zeichen_ab();
+    void lehne_netz_ab(const CQString& text);
+    void lehne_stoerung_ab(const CQString& text);
+
+    bool fnetzmodus = true;
+    CAWNetz* fnetz = nullptr;
+    CAWStoerung* fstoerung = nullptr;
+    CQString felement;
+};
+
+// Reads a network file (netze) or fault file into the sewage collections;
+// (taken, rejected).
+std::pair<int, int> importiere_aw_xml(const CQString& dateiname, CQLogBase* log, bool netze);
+
+QT_WARNING_POP
