@@ -1,5 +1,7 @@
 #include "abwasser/evaluations/aw_vokabular.h"
 
+#include "abwasser/db/cawdatabase.h"
+
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/widgets/zeittexte.h"
@@ -163,3 +165,9 @@ CQString aw_variablenschluessel(int kennung)
 bool aw_ist_textvariable(int) { return false; }
 
 bool aw_ist_summierbar(int kennung) { return kennung != 10 && aw_variablenart(kennung) >= 0; }
+
+const CDBDatenstruktur* gib_aw_auswertungsstruktur()
+{
+    const CAWDataBase* db = gib_aw_datenbank();
+    return db ? db->gib_datenstruktur() : nullptr;
+}

@@ -24,8 +24,9 @@ public:
     void fuelle_netzbetreiber() override;
 };
 
-// The sewage evaluation of a method number (0 network, 1 fault list);
-// null otherwise.
+// 0 network evaluation, 1 fault list.
+bool ist_aw_methode(int methode);
+// The sewage evaluation of a method number; null for another number.
 CAWAuswertungen* erzeuge_aw_auswertung(int methode);
 
 // Runs one stored configuration in the sewage sector; the created

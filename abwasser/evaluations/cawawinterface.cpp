@@ -23,7 +23,7 @@ bool CAWAWInterface::starte_auswertung(CBasisAuswertKonf* konfiguration, int jah
     if (!konfiguration) return false;
     if (starte_konfiguration(konfiguration, jahr, evu, zeigen, erstes, zweites, modus)) return true;
     // Unknown method: the configuration stayed here.
-    if (!erzeuge_aw_auswertung(konfiguration->gib_nummer())) delete konfiguration;
+    if (!ist_aw_methode(konfiguration->gib_nummer())) delete konfiguration;
     return false;
 }
 
