@@ -2,6 +2,7 @@
 
 #include "zevav/app/gelesene_einstellungen.h"
 
+#include "abwasser/evaluations/aw_auswertungen_registrierung.h"
 #include "abwasser/model/registrierung_abwasser.h"
 #include "browser/browser_registrierung.h"
 #include "browser/zeige_url.h"
@@ -263,6 +264,8 @@ void registriere_orvestaqt_dienste()
     registriere_gas_bna_uebertragung();
     registriere_gas_erhebungsbogen();
     registriere_gas_dvgw_uebertragung();
+    // The sewage evaluations, their wizards and the sector interface.
+    registriere_aw_auswertungen();
     registriere_browser_dienste();
     setze_adressoeffner(oeffne_hilfeadresse);
 }
