@@ -33,9 +33,8 @@ bool verbinde_aw_datenbank();
 // without connection.
 void trenne_aw_datenbank();
 
-// Automatic table check (never stored, off at start).
-bool gib_aw_db_autotest();
-void setze_aw_db_autotest(bool an);
+// The automatic table check (gib_aw_db_autotest, setze_aw_db_autotest)
+// belongs to the database layer: abwasser/db/cawdatabase.h.
 // SQL debug level 0 to 4 (never stored); a change reaches the open
 // connection at once.
 int gib_aw_sql_debuglevel();

@@ -10,6 +10,7 @@
 #include "foundation/steuer/cqfehler.h"
 #include "foundation/steuer/cqiodatei.h"
 #include "foundation/steuer/verzeichnisse.h"
+#include "sektor/sektor_betreibernummer.h"
 
 #include <QCoreApplication>
 
@@ -173,13 +174,7 @@ CQString CGasNetzBetreiberData::gib_fax_dvgw(const CQString& nummer)
 
 CQString CGasNetzBetreiberData::normalisiere_nummer(const CQString& text)
 {
-    bool ok = false;
-    const qlonglong wert = text.trimmed().toLongLong(&ok, 10);
-    if (!ok || wert < 0) return text;
-    QString nummer = text;
-    nummer.replace(QLatin1Char(' '), QLatin1Char('0'));
-    if (nummer.length() < 4) nummer.prepend(QString(4 - nummer.length(), QLatin1Char('0')));
-    return CQString(nummer);
+    return normiere_sektor_betreibernummer(text);
 }
 
 CQString CGasNetzBetreiberData::gib_dateiname()

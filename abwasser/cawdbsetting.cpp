@@ -1,0 +1,421 @@
+#include "abwasser/cawdbsetting.h"
+
+#include "ui_AWdatabase.h"
+
+#include "abwasser/aw_verbindung.h"
+#include "abwasser/cawsqlthread.h"
+#include "abwasser/aw_registrierung.h"
+#include "abwasser/cawthread.h"
+#include "abwasser/cux_aw.h"
+#include "abwasser/db/cawdatabase.h"
+#include "sektor/csektorsqlskript.h"
+#include "users/db/cbvdatabase.h"
+#include "zevav/app/dbseite_intern.h"
+#include "zevav/app/dbseite_skripte.h"
+
+#include "foundation/core/fangen.h"
+#include "foundation/db/ccdatabase.h"
+#include "foundation/db/datenbankauswahl.h"
+#include "foundation/db/datenbanktyp.h"
+#include "foundation/gui/allgemeinhilfen.h"
+#include "foundation/gui/covmisc.h"
+#include "foundation/steuer/cqcat.h"
+#include "foundation/widgets/ccombobox.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace {
+
+QString tr_s(const char* text) { return QCoreApplication::translate("CAWDbSetting", text); }
+
+void info(const QString& text) { CQCat::gib_instanz()->info(CQString(text)); }
+void warnung(const QString& text) { CQCat::gib_instanz()->warn(CQString(text)); }
+void fehler(const QString& text) { CQCat::gib_instanz()->error(CQString(text)); }
+
+using dbseite::frage_ja;
+using dbseite::melde;
+
+int gespeicherte_art() { return gib_datenbanktyp(gib_aw_db_treiber()); }
+
+bool darf_aendern(const char* schluessel) { return ist_einstellung_aenderbar(schluessel, ist_orvesta_admin()); }
+
+// Restores the cursor on every way out.
+struct CWartecursor {
+    CWartecursor() { setze_wartecursor(true); }
+    ~CWartecursor() { setze_wartecursor(false); }
+    CWartecursor(const CWartecursor&) = delete;
+    CWartecursor& operator=(const CWartecursor&) = delete;
+};
+
+void gib_debuglevel_weiter()
+{
+    if (CCDataBase* verbindung = gib_aw_db_verbindung())
+        verbindung->setze_sql_debug(gib_aw_sql_debuglevel());
+}
+
+// Closes all sewage windows and discards the loaded data.
+void verwerfe_daten()
+{
+    if (CUX_AW* modul = gib_aw_modul())
+        modul->verwerfe_daten();
+}
+
+// Destructive maintenance needs the administrator right of the session,
+// whatever the command line said.
+bool darf_warten(QWidget* seite)
+{
+    if (ist_administrator())
+        return true;
+    const QString text = CSektorSqlSkript::text_kein_administrator();
+    warnung(text);
+    melde(seite, QMessageBox::Information, text);
+    return false;
+}
+
+}  // namespace
+
+CAWDbSetting::CAWDbSetting(QWidget* eltern, const CQString&, Qt::WindowFlags flags)
+    : QWidget(eltern, flags), ui(*new Ui_AWdatabase), fform(&ui)
+{
+    ui.setupUi(this);
+    connect(ui.bConnect, &QPushButton::clicked, this, &CAWDbSetting::SlotDatabase);
+    connect(ui.push_unlock, &QPushButton::clicked, this, &CAWDbSetting::SlotUnlock);
+    connect(ui.xAutoTest, &QCheckBox::toggled, this, &CAWDbSetting::SlotAutoTest);
+    connect(ui.filpushButton, &QPushButton::released, this, &CAWDbSetting::dbauswahl_slot);
+    connect(ui.cDriver, QOverload<int>::of(&QComboBox::activated), this, &CAWDbSetting::dbdriverauswahl_slot);
+    connect(ui.push_delete, &QPushButton::released, this, &CAWDbSetting::slotCreateTables);
+    connect(ui.zeige_sql, &QPushButton::released, this, &CAWDbSetting::slotShow_SQL);
+    connect(ui.clearButton, &QPushButton::released, this, &CAWDbSetting::clearaktion_slot);
+    connect(ui.sSQLdebug, QOverload<int>::of(&QSpinBox::valueChanged), this, &CAWDbSetting::sqldebug_slot);
+    connect(ui.folderButton, &QPushButton::released, this, &CAWDbSetting::docfolder_slot);
+    connect(ui.AusfuehrenSQLButton, &QPushButton::released, this, &CAWDbSetting::AusfuehrenSQL_slot);
+    lade_einstellungen();
+    aktualisiere_anzeige();
+    if (!ist_service_modus()) {
+        ui.clearButton->hide();
+        ui.push_delete->hide();
+    }
+    ui.AusfuehrenSQLButton->setEnabled(ist_service_modus());
+    ui.AusfuehrenSQLButton->setToolTip(tr_s("Ausführen nur im Service-Mode !"));
+}
+
+CAWDbSetting::~CAWDbSetting() = default;
+
+int CAWDbSetting::gib_datenbankart(int index) const { return gib_typ_zur_auswahl(fdatenbankarten, index); }
+
+void CAWDbSetting::lade_einstellungen()
+{
+    ui.eHost->setText(gib_aw_db_host());
+    ui.eDB->setText(gib_aw_db_name());
+    ui.eUser->setText(gib_aw_db_benutzer());
+    ui.ePass->setText(gib_aw_db_passwort());
+    {
+        const QSignalBlocker sperre(ui.sSQLdebug);
+        ui.sSQLdebug->setValue(gib_aw_sql_debuglevel());
+    }
+    // Mode 2: "ohne Datenbank" while "Zevav/ohneDatenbank" is on.
+    setze_aw_db_treiber(fuelle_treiberauswahl(fdatenbankarten, ui.cDriver, gib_aw_db_treiber(), 2));
+    {
+        const QSignalBlocker sperre(ui.xAutoTest);
+        ui.xAutoTest->setChecked(gib_aw_db_autotest());
+    }
+    setze_aktionen_aktiv(true);
+    ui.folderLabel->setText(gib_aw_dokumentenordner());
+}
+
+void CAWDbSetting::aktualisiere_anzeige()
+{
+    const int art = gespeicherte_art();
+    const bool verbunden = ist_aw_db_verbunden();
+    setze_verbindungszustand(verbunden);
+    setze_verbindungsknoepfe(verbunden, art, ui.eDB, ui.bConnect, ui.filpushButton);
+    ui.filpushButton->setToolTip(gib_dateiauswahl_text(art));
+    if (verbunden) {
+        ui.bConnect->setText(tr_s("Datenbankverbindung trennen"));
+        ui.filpushButton->setEnabled(false);
+    } else {
+        ui.bConnect->setText(tr_s("Datenbank verbinden"));
+        ui.filpushButton->setEnabled(hat_dateiauswahl(art) && ui.eDB->isEnabled());
+        ui.anz_lock_stoerungen->setText(QStringLiteral("-"));
+    }
+    const bool ordner = darf_aendern("/Abwasser/DocUploadFolder");
+    ui.folderButton->setEnabled(ordner);
+    ui.folderLabel->setEnabled(ordner);
+}
+
+void CAWDbSetting::setze_verbindungszustand(bool verbunden)
+{
+    zeige_lockeintraege(verbunden);
+    setze_eingabefelder_aktiv(!verbunden);
+}
+
+void CAWDbSetting::zeige_lockeintraege(bool zeigen)
+{
+    ui.push_unlock->setEnabled(false);
+    if (!zeigen)
+        return;
+    CAWDataBase* db = gib_aw_datenbank();
+    if (!ist_aw_db_verbunden() || !db) {
+        ui.anz_lock_netze->clear();
+        ui.anz_lock_stoerungen->clear();
+        return;
+    }
+    ui.anz_lock_netze->setText(QStringLiteral("..."));
+    ui.anz_lock_stoerungen->setText(QStringLiteral("..."));
+    int netze = 0;
+    int stoerungen = 0;
+    db->CountLocksNetz(true, netze);
+    db->CountLocks(true, stoerungen);
+    if (netze > 0 || stoerungen > 0) {
+        ui.anz_lock_netze->setText(QString::number(netze));
+        ui.anz_lock_stoerungen->setText(QString::number(stoerungen));
+        ui.push_unlock->setEnabled(true);
+    } else {
+        ui.anz_lock_netze->setText(QStringLiteral("0"));
+        ui.anz_lock_stoerungen->setText(QStringLiteral("0"));
+    }
+}
+
+void CAWDbSetting::setze_eingabefelder_aktiv(bool an)
+{
+    const std::pair<QWidget*, const char*> felder[] = {{ui.eHost, "/Abwasser-DB/DB-Host"},
+                                                       {ui.eDB, "/Abwasser-DB/DB-Name"},
+                                                       {ui.eUser, "/Abwasser-DB/DB-User"},
+                                                       {ui.ePass, "/Abwasser-DB/DB-Passwort"},
+                                                       {ui.cDriver, "/Abwasser-DB/DB-Treiber"}};
+    for (const auto& feld : felder)
+        feld.first->setEnabled(an && darf_aendern(feld.second));
+}
+
+void CAWDbSetting::setze_aktionen_aktiv(bool an)
+{
+    for (QWidget* w : {static_cast<QWidget*>(ui.bConnect), static_cast<QWidget*>(ui.zeige_sql),
+                       static_cast<QWidget*>(ui.xAutoTest), static_cast<QWidget*>(ui.sSQLdebug)})
+        w->setEnabled(an);
+}
+
+bool CAWDbSetting::pruefe_und_speichere()
+{
+    const int art = gib_datenbankart(ui.cDriver->currentIndex());
+    setze_aw_db_treiber(gib_treibername(art));
+    const CQString host(ui.eHost->text().trimmed());
+    const CQString name(ui.eDB->text().trimmed());
+    const CQString benutzer(ui.eUser->text().trimmed());
+    const CQString passwort(ui.ePass->text());
+    if (art != eOhneDatenbank) {
+        QString fehlt;
+        if (braucht_host(art) && host.isEmpty())
+            fehlt = tr_s("Angabe für Host fehlt !");
+        else if (name.isEmpty())
+            fehlt = tr_s("Angabe für Datenbank fehlt !");
+        else if (braucht_benutzer(art) && benutzer.isEmpty())
+            fehlt = tr_s("Angabe für Benutzer fehlt !");
+        if (!fehlt.isEmpty()) {
+            melde(this, QMessageBox::Critical, fehlt);
+            return false;
+        }
+    }
+    setze_aw_db_host(host);
+    setze_aw_db_name(name);
+    setze_aw_db_benutzer(benutzer);
+    // Stored only in its coded form.
+    setze_aw_db_passwort(passwort);
+    setze_aw_sql_debuglevel(ui.sSQLdebug->value());
+    return true;
+}
+
+void CAWDbSetting::SlotDatabase()
+{
+    if (ist_aw_db_verbunden()) {
+        int netzfenster = 0, netze_in_bearbeitung = 0, stoerungsfenster = 0, stoerungen_in_bearbeitung = 0;
+        zaehle_erfassungsfenster(netzfenster, netze_in_bearbeitung, stoerungsfenster, stoerungen_in_bearbeitung);
+        const QString text = netze_in_bearbeitung + stoerungen_in_bearbeitung > 0
+                                 ? tr_s("Alle Daten sichern -- anschließend Arbeitsspeicher löschen ?")
+                                 : tr_s("Alle Fenster schliessen -- anschließend Arbeitsspeicher löschen ?");
+        if (netzfenster + stoerungsfenster > 0 && !frage_ja(this, text, true))
+            return;
+        verwerfe_daten();
+        trenne_aw_datenbank();
+        info(tr_s("Verbindung zur Datenbank abgebaut"));
+    } else if (pruefe_und_speichere() && verbinde_aw_datenbank()) {
+        if (CUX_AW* modul = gib_aw_modul())
+            modul->lese_datenbank_neu();
+    }
+    aktualisiere_anzeige();
+}
+
+void CAWDbSetting::SlotUnlock()
+{
+    if (!frage_ja(this,
+                  tr_s("Lockeinträge für alle Abwasserstörungen löschen?") + "\n" +
+                      tr_s("ACHTUNG: Eventuell können Daten von Störungen verloren gehen, die gerade bearbeitet "
+                           "werden !"),
+                  true))
+        return;
+    gib_debuglevel_weiter();
+    CAWDataBase* db = gib_aw_datenbank();
+    bool ok = db != nullptr;
+    if (db) {
+        // Each kind is released even when the other failed.
+        const bool stoerungen = db->DeleteLocksStoerung(true, CQString());
+        const bool netze = db->DeleteLocksNetz(true, CQString());
+        ok = stoerungen && netze;
+    }
+    if (ok) {
+        aktualisiere_anzeige();
+        const QString text = tr_s("Lockeinträge sind gelöscht worden");
+        warnung(text);
+        melde(this, QMessageBox::Information, text);
+    } else {
+        const QString text = tr_s("Fehler beim Löschen der Lockeinträge !!");
+        fehler(text);
+        melde(this, QMessageBox::Critical, text);
+    }
+}
+
+void CAWDbSetting::SlotAutoTest(bool an) { setze_aw_db_autotest(an); }
+
+void CAWDbSetting::xAutoTest_slot() { setze_aw_db_autotest(ui.xAutoTest->isChecked()); }
+
+void CAWDbSetting::dbdriverauswahl_slot(int index)
+{
+    const int art = gib_datenbankart(index);
+    setze_aw_db_treiber(gib_treibername(art));
+    ui.filpushButton->setToolTip(gib_dateiauswahl_text(art));
+    setze_aktionen_aktiv(art != eOhneDatenbank);
+    aktualisiere_anzeige();
+}
+
+void CAWDbSetting::dbauswahl_slot()
+{
+    const int art = gespeicherte_art();
+    const CQString datei = waehle_datenbankdatei(this, art, CQString(ui.eDB->text()));
+    if (datei.isEmpty())
+        return;
+    ui.eDB->setText(datei);
+    if (!braucht_host(art))
+        ui.eHost->clear();
+}
+
+void CAWDbSetting::sqldebug_slot(int) { setze_aw_sql_debuglevel(ui.sSQLdebug->value()); }
+
+void CAWDbSetting::docfolder_slot()
+{
+    const QString ordner = QFileDialog::getExistingDirectory(this, tr_s("Dokumentenverzeichnis wählen"),
+                                                             gib_aw_dokumentenordner(), QFileDialog::ShowDirsOnly);
+    if (ordner.isEmpty())
+        return;
+    setze_aw_dokumentenordner(CQString(ordner));
+    ui.folderLabel->setText(ordner);
+}
+
+// ---- the service functions ----
+
+void CAWDbSetting::slotShow_SQL()
+{
+    // Without a connection the listing runs on a temporary, unopened one of
+    // the stored driver; the database object stays with its description.
+    CCDataBase* temporaer = nullptr;
+    if (!gib_aw_db_verbindung()) {
+        temporaer = new CCDataBase(gib_aw_db_treiber(), CQString(AW_DB_ANZEIGENAME), CQString("Abwasser-SQL"), true);
+        setze_aw_db_verbindung(temporaer);
+        if (!gib_aw_datenbank())
+            erzeuge_aw_datenbank(temporaer);
+    } else if (!gib_aw_datenbank()) {
+        erzeuge_aw_datenbank(gib_aw_db_verbindung());
+    }
+    {
+        QPointer<CAWSQLThread> dialog = new CAWSQLThread(this, CQString(), 0);
+        dialog->starte_sql_ausgabe(0);
+        dialog->exec();
+        delete dialog.data();
+    }
+    if (temporaer)
+        tausche_aw_db_verbindung(temporaer, nullptr);
+}
+
+void CAWDbSetting::AusfuehrenSQL_slot()
+{
+    if (!ist_aw_datenbank_verbunden(true))
+        return;
+    if (!darf_warten(this))
+        return;
+    const QString pfad = dbseite::waehle_sql_skript(this);
+    if (pfad.isEmpty())
+        return;
+    dbseite::zeige_skriptbericht(ausfuehrenSQLScript(pfad));
+}
+
+CQString CAWDbSetting::ausfuehrenSQLScript(const QString& pfad)
+{
+    if (!ist_aw_db_verbunden())
+        return CQString(tr_s("Datenbank ist nicht verbunden !"));
+    const SSektorSqlErgebnis ergebnis =
+        CSektorSqlSkript(QStringLiteral("Abwasser")).fuehre_aus(pfad, gib_aw_db_verbindung());
+    return CQString(ergebnis.bericht);
+}
+
+void CAWDbSetting::clearaktion_slot()
+{
+    if (!ist_aw_db_verbunden()) {
+        melde(this, QMessageBox::Information, tr_s("Abwasser-Datenbank ist nicht verbunden !"));
+        return;
+    }
+    if (!darf_warten(this))
+        return;
+    if (!frage_ja(this,
+                  tr_s("Abwasser-Daten in Datenbank löschen?") + "\n" +
+                      tr_s("WARNUNG: Alle Daten in der Datenbank werden OHNE Sicherung gelöscht !!!"),
+                  false))
+        return;
+    gib_debuglevel_weiter();
+    CWartecursor cursor;
+    verwerfe_daten();
+    if (CAWDataBase* db = gib_aw_datenbank())
+        db->LoescheDaten();
+}
+
+void CAWDbSetting::slotCreateTables()
+{
+    if (!ist_aw_db_verbunden()) {
+        melde(this, QMessageBox::Information, tr_s("Datenbank ist nicht verbunden !"));
+        return;
+    }
+    if (!darf_warten(this))
+        return;
+    {
+        QMessageBox box(QMessageBox::Question, gib_programmname(),
+                        tr_s("Abwasser-Datentabellen in Datenbank löschen?") + "\n" +
+                            tr_s("WARNUNG: Alle Daten in der Datenbank werden OHNE Sicherung gelöscht !!!"),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        if (box.exec() != QMessageBox::Yes)
+            return;
+    }
+    gib_debuglevel_weiter();
+    bool ok = false;
+    {
+        CWartecursor cursor;
+        verwerfe_daten();
+        if (CAWDataBase* db = gib_aw_datenbank())
+            ok = db->erzeuge_tabellen(true);
+    }
+    if (ok) {
+        const QString text = tr_s("Tabellen der Abwasser-Datenbank wurden gelöscht und neu angelegt.");
+        warnung(text);
+        melde(this, QMessageBox::Information, text);
+    } else {
+        const QString text = tr_s("Fehler beim Löschen/Anlegen der Datenbanktabellen !!");
+        fehler(text);
+        melde(this, QMessageBox::Critical, text);
+    }
+}

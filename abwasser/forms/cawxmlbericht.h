@@ -1,0 +1,35 @@
+// The sewage XML reports: a fault's report or work record and a network's
+// report, each the record's XML beside a copy of its XSL template, turned
+// into HTML and shown by the base.
+#pragma once
+
+#include "evaluations/reports/cgxmlbericht.h"
+
+#include <functional>
+
+class CAWNetz;
+class CAWStoerung;
+
+class CAWXmlBericht : public CGXmlBericht {
+    Q_OBJECT
+public:
+    ORV_KLASSE
+    CAWXmlBericht(QWidget* eltern, const CQString& name, bool browseroption = false);
+    ~CAWXmlBericht() override;
+
+    // An empty template gives "abwasserstoerung.xsl", an empty caption
+    // "Störungsbericht".
+    void zeige_stoerungsbericht(CAWStoerung* astoerung, CQString avorlage, CQString atitel);
+    void zeige_netzbericht(CAWNetz* anetz);
+
+    // The caption of the last report.
+    const CQString& gib_ueberschrift() const { return fueberschrift; }
+
+private:
+    // Template copy, record XML, then the report or the protocol page.
+    void erzeuge_bericht(const QString& vorlage, const QString& dateiname, bool mit_verweis,
+                         const std::function<bool(const CQString& xml, const CQString& stylesheet)>& schreibe);
+    void melde_fehler(const QString& text);
+
+    CQString fueberschrift;
+};
