@@ -6,6 +6,7 @@
 #include "abwasser/cux_aw.h"
 #include "abwasser/db/cawdatabase.h"
 #include "abwasser/evaluations/aw_vokabular.h"
+#include "abwasser/model/cawdatenbankzugriff.h"
 #include "abwasser/model/cawinfobasis.h"
 #include "abwasser/model/cawnetz.h"
 #include "abwasser/model/cawnetze.h"
@@ -135,16 +136,16 @@ double aw_kennwert(CAWNetz& netz) { return netz.gib_kennwert(0); }
 
 CQString aw_lies_stoerung(CAWStoerung& stoerung)
 {
-    CAWDataBase* db = gib_aw_datenbank();
-    if (!db) return CQString("Datenbank ist nicht verbunden!");
-    return db->read_from_db(stoerung);
+    CAWDatenbankZugriff* zugriff = gib_aw_datenbank_zugriff();
+    if (!zugriff) return CQString("Datenbank ist nicht verbunden!");
+    return zugriff->lies_stoerungsdaten(stoerung);
 }
 
 CQString aw_lies_netz(CAWNetz& netz)
 {
-    CAWDataBase* db = gib_aw_datenbank();
-    if (!db) return CQString("Datenbank ist nicht verbunden !");
-    return db->read_from_db(netz);
+    CAWDatenbankZugriff* zugriff = gib_aw_datenbank_zugriff();
+    if (!zugriff) return CQString("Datenbank ist nicht verbunden !");
+    return zugriff->read_from_db(netz);
 }
 
 CAWStoerung* aw_finde_stoerung(const CQString& netznr, const CQString& evu, int jahr, const CQString& nummer)

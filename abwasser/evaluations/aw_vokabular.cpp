@@ -1,6 +1,6 @@
 #include "abwasser/evaluations/aw_vokabular.h"
 
-#include "abwasser/db/cawdatabase.h"
+#include "abwasser/model/cawdatenbankzugriff.h"
 
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
@@ -168,6 +168,6 @@ bool aw_ist_summierbar(int kennung) { return kennung != 10 && aw_variablenart(ke
 
 const CDBDatenstruktur* gib_aw_auswertungsstruktur()
 {
-    const CAWDataBase* db = gib_aw_datenbank();
-    return db ? db->gib_datenstruktur() : nullptr;
+    const CAWDatenbankZugriff* zugriff = gib_aw_datenbank_zugriff();
+    return zugriff ? zugriff->gib_datenstruktur() : nullptr;
 }
