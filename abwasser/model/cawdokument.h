@@ -51,6 +51,8 @@ public:
 
     // The documents element, when there are documents; true.
     bool schreibe_dokumente_xml(CXmlSchreiber& schreiber) const;
+    // The same with the current writer; true without one.
+    bool schreibe_dokumente_xml() const;
     // Files, names and the target's rows; the collected error texts.
     CQString kopiere_dokumente(CAWStoerung& ziel);
     // Files and rows of the owner; problems are logged. Empty text.

@@ -47,11 +47,10 @@ public:
     // The record's tree item; not owned, null when it has none.
     CAWListViewItemInterface* baumeintrag = nullptr;
 
+    // Drops every link of the record to that viewer (tree item, form).
+    virtual void loese_link(CAWListViewItemInterface* betrachter);
+
 protected:
     // Clears the link of that viewer when it shows this record.
     void loese_betrachter(CAWListViewItemInterface* betrachter);
-    // The record's other links to viewers that go with it (the fault's form).
-    virtual void loese_link(CAWListViewItemInterface* betrachter);
-
-    friend class CAWListViewItemInterface;
 };

@@ -225,7 +225,6 @@ public:
     static CAWStoerung* gib_naechste_fehlerhafte(CAWStoerung* stoerung, bool vorwaerts);
     static CAWStoerung* gib_naechste_offene(CAWStoerung* stoerung, bool vorwaerts);
 
-protected:
     void loese_link(CAWListViewItemInterface* betrachter) override;
 
 private:
