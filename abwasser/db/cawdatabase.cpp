@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 
 #include <atomic>
-#include <cstring>
 
 namespace {
 
@@ -38,86 +37,6 @@ std::atomic<bool>& autotest()
     static std::atomic<bool> wert{false};
     return wert;
 }
-
-struct SBezeichner {
-    const char* name;
-    unsigned int nummer;
-};
-
-// Every sewage identifier with its number.
-const SBezeichner kBezeichner[] = {
-    {"e_t_AWnetze", 0},
-    {"e_t_AWstoerungen", 1},
-    {"e_t_AWdocuments", 2},
-    {"e_an_r_id", 10},
-    {"e_as_r_id", 11},
-    {"e_ad_r_id", 12},
-    {"e_an_g_anwenderid", 20},
-    {"e_an_b_lock", 21},
-    {"e_an_s_ersteller", 23},
-    {"e_an_v_erstelldatum", 24},
-    {"e_an_s_aktuellanwender", 25},
-    {"e_an_v_aktuelldatum", 26},
-    {"e_an_i_pstatus", 27},
-    {"e_an_i_jahr", 28},
-    {"e_an_s_evunr", 29},
-    {"e_an_s_netz_nr", 30},
-    {"e_an_s_netzname", 31},
-    {"e_an_x_kommentar", 99},
-    {"e_as_g_netzid", 100},
-    {"e_as_b_lock", 101},
-    {"e_as_s_ersteller", 103},
-    {"e_as_v_erstelldatum", 104},
-    {"e_as_b_abgeschlossen", 105},
-    {"e_as_s_aktuellanwender", 106},
-    {"e_as_v_aktuelldatum", 107},
-    {"e_as_i_pstatus", 108},
-    {"e_as_s_nummer", 109},
-    {"e_as_s_evunummer", 111},
-    {"e_as_x_kommentar", 112},
-    {"e_as_i_jahr", 113},
-    {"e_as_s_meld_erfasser", 114},
-    {"e_as_v_meld_zeit", 115},
-    {"e_as_s_meld_inhalt", 116},
-    {"e_as_s_meld_name", 117},
-    {"e_as_s_meld_strasse", 118},
-    {"e_as_s_meld_hausnr", 119},
-    {"e_as_s_meld_ort", 120},
-    {"e_as_s_meld_plz", 121},
-    {"e_as_s_meld_ortsteil", 122},
-    {"e_as_s_meld_telefon", 123},
-    {"e_as_s_stoer_name", 124},
-    {"e_as_s_stoer_strasse", 125},
-    {"e_as_s_stoer_hausnr", 126},
-    {"e_as_s_stoer_plz", 127},
-    {"e_as_s_stoer_ort", 128},
-    {"e_as_s_stoer_ortsteil", 129},
-    {"e_as_s_wl_an1", 130},
-    {"e_as_s_wl_an2", 131},
-    {"e_as_s_wl_an3", 132},
-    {"e_as_s_wl_an4", 133},
-    {"e_as_s_wl_an5", 134},
-    {"e_as_s_wl_an6", 135},
-    {"e_as_s_wl_an7", 136},
-    {"e_as_s_wl_an8", 137},
-    {"e_as_s_wl_an9", 138},
-    {"e_as_v_wl_um1", 139},
-    {"e_as_v_wl_um2", 140},
-    {"e_as_v_wl_um3", 141},
-    {"e_as_v_wl_um4", 142},
-    {"e_as_v_wl_um5", 143},
-    {"e_as_v_wl_um6", 144},
-    {"e_as_v_wl_um7", 145},
-    {"e_as_v_wl_um8", 147},
-    {"e_as_v_wl_um9", 148},
-    {"e_as_v_wl_um10", 149},
-    {"e_as_v_wl_um11", 150},
-    {"e_as_v_wl_um12", 151},
-    {"e_ad_g_stid", 390},
-    {"e_ad_i_obtyp", 391},
-    {"e_ad_l_document", 392},
-    {"e_ad_l_docdesc", 393},
-};
 
 }  // namespace
 
@@ -145,6 +64,8 @@ void setze_aw_db_autotest(bool an) { autotest().store(an); }
 CAWDataBase::CAWDataBase(CCDataBase* verbindung) : QObject(nullptr), fverbindung(verbindung)
 {
     awdatabase_klasse();
+    if (!gib_aw_datenbank_zugriff())
+        setze_aw_datenbank_zugriff(this);
 }
 
 CAWDataBase::~CAWDataBase()
@@ -155,20 +76,21 @@ CAWDataBase::~CAWDataBase()
 
 void CAWDataBase::ausgabe(std::ostream&) const {}
 
-unsigned int CAWDataBase::gib_undefiniert() { return aw_id::nicht_gesetzt; }
-
-unsigned int CAWDataBase::gib_enum(const CQString& name)
-{
-    const QByteArray text = name.toUtf8();
-    for (const SBezeichner& b : kBezeichner)
-        if (text == b.name)
-            return b.nummer;
-    return aw_id::nicht_gesetzt;
-}
+unsigned int CAWDataBase::gib_undefiniert() { return AW_NICHT_GESETZT; }
 
 void CAWDataBase::setze_verbindung(CCDataBase* verbindung) { fverbindung = verbindung; }
 
 bool CAWDataBase::ist_verbunden() const { return fverbindung && fverbindung->ist_offen(); }
+
+bool CAWDataBase::ist_bereit_fuer_aktion(bool melden)
+{
+    if (ist_verbunden())
+        return true;
+    if (melden)
+        CQMessageBox::information(gib_hauptwidget(), CQString("Orvesta"),
+                                  CQString(tr("Funktion nur verfügbar, wenn Datenbank verbunden ist.")));
+    return false;
+}
 
 bool CAWDataBase::lese_datenbeschreibung()
 {
@@ -218,11 +140,11 @@ unsigned int gib_spalten_id(unsigned int tabelle, const CQString& name)
     const CAWDataBase* db = gib_aw_datenbank();
     const CDBTabelle* t = db ? db->gib_tabelle(tabelle) : nullptr;
     if (!t)
-        return aw_id::nicht_gesetzt;
+        return AW_NICHT_GESETZT;
     for (unsigned int spalte : t->gib_enumeratoren())
         if (t->gib_spaltenname(spalte) == name)
             return spalte;
-    return aw_id::nicht_gesetzt;
+    return AW_NICHT_GESETZT;
 }
 
 unsigned int gib_tabellen_id(unsigned int spalte)
@@ -230,20 +152,20 @@ unsigned int gib_tabellen_id(unsigned int spalte)
     const CAWDataBase* db = gib_aw_datenbank();
     const CDBDatenstruktur* struktur = db ? db->gib_datenstruktur() : nullptr;
     if (!struktur)
-        return aw_id::nicht_gesetzt;
+        return AW_NICHT_GESETZT;
     for (unsigned int tabelle : struktur->gib_tabellen()) {
         const CDBTabelle* t = struktur->finde_tabelle(tabelle);
         if (t && t->gib_index(spalte, false) >= 0)
             return tabelle;
     }
-    return aw_id::nicht_gesetzt;
+    return AW_NICHT_GESETZT;
 }
 
 bool ist_aw_datenbank_verbunden(bool melden)
 {
-    const CAWDataBase* db = gib_aw_datenbank();
-    if (db && db->ist_verbunden())
-        return true;
+    CAWDataBase* db = gib_aw_datenbank();
+    if (db)
+        return db->ist_bereit_fuer_aktion(melden);
     if (melden)
         CQMessageBox::information(gib_hauptwidget(), CQString("Orvesta"),
                                   CQString(tr("Funktion nur verfügbar, wenn Datenbank verbunden ist.")));

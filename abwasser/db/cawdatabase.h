@@ -5,6 +5,8 @@
 // column names come from the description only.
 #pragma once
 
+#include "abwasser/model/aw_bezeichner.h"
+#include "abwasser/model/cawdatenbankzugriff.h"
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/steuer/cqstring.h"
 
@@ -28,70 +30,11 @@ class CSqlFelder;
 // Class record "CAWDataBase" of the object's reports.
 KlassenId awdatabase_klasse();
 
-// Identifier numbers of the sewage tables and columns.
-namespace aw_id {
-enum : unsigned int {
-    t_AWnetze = 0,
-    t_AWstoerungen = 1,
-    t_AWdocuments = 2,
-    an_r_id = 10,
-    as_r_id = 11,
-    ad_r_id = 12,
-    an_g_anwenderid = 20,
-    an_b_lock = 21,
-    an_s_ersteller = 23,
-    an_v_erstelldatum = 24,
-    an_s_aktuellanwender = 25,
-    an_v_aktuelldatum = 26,
-    an_i_pstatus = 27,
-    an_i_jahr = 28,
-    an_s_evunr = 29,
-    an_s_netz_nr = 30,
-    an_s_netzname = 31,
-    an_x_kommentar = 99,
-    as_g_netzid = 100,
-    as_b_lock = 101,
-    as_s_ersteller = 103,
-    as_v_erstelldatum = 104,
-    as_b_abgeschlossen = 105,
-    as_s_aktuellanwender = 106,
-    as_v_aktuelldatum = 107,
-    as_i_pstatus = 108,
-    as_s_nummer = 109,
-    as_s_evunummer = 111,
-    as_x_kommentar = 112,
-    as_i_jahr = 113,
-    as_s_meld_erfasser = 114,
-    as_v_meld_zeit = 115,
-    as_s_meld_inhalt = 116,
-    as_s_meld_name = 117,
-    as_s_meld_strasse = 118,
-    as_s_meld_hausnr = 119,
-    as_s_meld_ort = 120,
-    as_s_meld_plz = 121,
-    as_s_meld_ortsteil = 122,
-    as_s_meld_telefon = 123,
-    as_s_stoer_name = 124,
-    as_s_stoer_strasse = 125,
-    as_s_stoer_hausnr = 126,
-    as_s_stoer_plz = 127,
-    as_s_stoer_ort = 128,
-    as_s_stoer_ortsteil = 129,
-    as_s_wl_an1 = 130,  // .. as_s_wl_an9 = 138
-    as_v_wl_um1 = 139,  // .. as_v_wl_um7 = 145
-    as_v_wl_um8 = 147,  // .. as_v_wl_um12 = 151
-    ad_g_stid = 390,
-    ad_i_obtyp = 391,
-    ad_l_document = 392,
-    ad_l_docdesc = 393,
-    nicht_gesetzt = 99999999,
-};
-}  // namespace aw_id
 
-class CAWDataBase : public QObject, public CEnumInterface {
+class CAWDataBase : public QObject, public CEnumInterface, public CAWDatenbankZugriff {
 public:
     // Keeps the connection (may be null); no description until
-    // lese_datenbeschreibung.
+    // lese_datenbeschreibung. Registers itself as the model's access object.
     explicit CAWDataBase(CCDataBase* verbindung);
     ~CAWDataBase() override;
     CAWDataBase(const CAWDataBase&) = delete;
@@ -105,17 +48,18 @@ public:
     unsigned int gib_undefiniert() override;
     // The number of a sewage identifier; 99999999 when unknown (exact,
     // case-sensitive).
-    static unsigned int gib_enum(const CQString& name);
+    static unsigned int gib_enum(const CQString& name) { return gib_aw_bezeichner_nummer(name); }
 
     // ---- connection and description
     void setze_verbindung(CCDataBase* verbindung);
     CCDataBase* gib_verbindung() const { return fverbindung; }
-    CDBDatenstruktur* gib_datenstruktur() const { return fdatenstruktur; }
+    CDBDatenstruktur* gib_datenstruktur() const override { return fdatenstruktur; }
     // Loads "abwasser_data.inf" (version "001"); false when it could not be
     // read (a description loaded before stays current).
     bool lese_datenbeschreibung();
     // The connection exists and is open.
     bool ist_verbunden() const;
+    bool ist_bereit_fuer_aktion(bool melden) override;
 
     // ---- tables
     // Without sink: creates the missing tables; true when any failed. With a
@@ -135,26 +79,27 @@ public:
     // ---- networks
     CQString create_in_db(CAWNetz& netz);
     CQString save_in_db(CAWNetz& netz, bool freigeben);
-    CQString read_from_db(CAWNetz& netz);
+    CQString read_from_db(CAWNetz& netz) override;
     CQString lock_in_db(CAWNetz& netz, bool& gelockt, bool& geaendert);
 
     // ---- faults
     CQString create_in_db(CAWStoerung& stoerung);
     CQString save_in_db(CAWStoerung& stoerung, bool freigeben);
     CQString read_from_db(CAWStoerung& stoerung);
+    CQString lies_stoerungsdaten(CAWStoerung& stoerung) override { return read_from_db(stoerung); }
     CQString lock_in_db(CAWStoerung& stoerung, bool& in_bearbeitung, bool& modifiziert);
     CQString save_in_db_netzid(CAWStoerung& stoerung, int netzid);
 
     // ---- documents and deletion
     // With loeschen_zuerst the stored document rows of the fault are
     // replaced (in one transaction).
-    CQString save_documents_db(CAWStoerung& stoerung, bool loeschen_zuerst);
+    CQString save_documents_db(CAWStoerung& stoerung, bool loeschen_zuerst) override;
     CQString read_documents_db(CAWStoerung& stoerung);
     CQString delete_from_db(CAWStoerung& stoerung);
     CQString delete_from_db(CAWNetz& netz);
     // The rows of the record in one table: for a fault t_AWdocuments or
     // t_AWstoerungen, for a network t_AWnetze.
-    CQString delete_table_db(CAWStoerung& stoerung, unsigned int tabelle);
+    CQString delete_table_db(CAWStoerung& stoerung, unsigned int tabelle) override;
     CQString delete_table_db(CAWNetz& netz, unsigned int tabelle);
 
     // ---- lock administration
@@ -184,11 +129,13 @@ public:
     CQString gib_zuletzt_vergebene_stoerungsnummer(int jahr);
 
     // ---- lists
-    // New records owned by the caller, only those the user may read; the
-    // list is the object's own and refilled on every call.
-    std::vector<CAWNetz*>& gib_dbnetze();
+    // New records owned by the caller, only those the user may read.
+    std::vector<CAWNetz*> gib_dbnetze() { return gib_dbnetze(nullptr); }
     // schluessel may be null: with a key and a number that fault only.
-    std::vector<CAWStoerung*>& gib_dbstoerungen(const CAWSchluessel* schluessel, const CQString& nummer);
+    std::vector<CAWStoerung*> gib_dbstoerungen(const CAWSchluessel* schluessel, const CQString& nummer) override;
+    // The networks of the list, with a complete filter key only those of
+    // that key.
+    std::vector<CAWNetz*> gib_dbnetze(const CAWSchluessel* filter) override;
     // The report-time condition of the fault filter, its values bound into
     // werte in placeholder order; empty when the filter has no time range.
     CQString gib_zeitbereich_bedingung(bool where_begonnen, CSqlFelder& werte);
@@ -210,8 +157,6 @@ public:
 private:
     CCDataBase* fverbindung = nullptr;
     CDBDatenstruktur* fdatenstruktur = nullptr;
-    std::vector<CAWNetz*> fnetze;
-    std::vector<CAWStoerung*> fstoerungen;
 };
 
 // The program's sewage database object; null before the first connect.

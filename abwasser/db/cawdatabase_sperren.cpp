@@ -59,12 +59,12 @@ namespace aw_db {
 SSektorSperre gib_sperre(unsigned int tabelle)
 {
     switch (tabelle) {
-    case aw_id::t_AWnetze:
-        return {aw_id::t_AWnetze, aw_id::an_r_id, aw_id::an_b_lock, aw_id::an_s_aktuellanwender,
-                aw_id::an_v_aktuelldatum};
-    case aw_id::t_AWstoerungen:
-        return {aw_id::t_AWstoerungen, aw_id::as_r_id, aw_id::as_b_lock, aw_id::as_s_aktuellanwender,
-                aw_id::as_v_aktuelldatum};
+    case e_t_AWnetze:
+        return {e_t_AWnetze, e_an_r_id, e_an_b_lock, e_an_s_aktuellanwender,
+                e_an_v_aktuelldatum};
+    case e_t_AWstoerungen:
+        return {e_t_AWstoerungen, e_as_r_id, e_as_b_lock, e_as_s_aktuellanwender,
+                e_as_v_aktuelldatum};
     default:
         return {};
     }
@@ -75,12 +75,12 @@ bool lies_netzschluessel(CAWDataBase& db, int netzid, SNetzschluessel& schluesse
     if (!db.ist_verbunden())
         return false;
     CCDataBase* v = db.gib_verbindung();
-    const CQString tabelle = db.gib_tabellenname(aw_id::t_AWnetze);
+    const CQString tabelle = db.gib_tabellenname(e_t_AWnetze);
     if (tabelle.isEmpty() || v->gib_anzahl_records(tabelle, true, CQString()) <= 0)
         return false;
     QStringList spalten;
-    for (unsigned int spalte : {aw_id::an_r_id, aw_id::an_i_jahr, aw_id::an_s_evunr, aw_id::an_s_netz_nr}) {
-        const CQString name = db.gib_spaltenname(aw_id::t_AWnetze, spalte);
+    for (unsigned int spalte : {e_an_r_id, e_an_i_jahr, e_an_s_evunr, e_an_s_netz_nr}) {
+        const CQString name = db.gib_spaltenname(e_t_AWnetze, spalte);
         if (name.isEmpty())
             return false;
         spalten << name;
@@ -112,7 +112,7 @@ bool CAWDataBase::CountLocks(bool nur_eigene, int& anzahl)
     anzahl = 0;
     if (!ist_verbunden())
         return false;
-    return zaehle_sektor_sperren(fverbindung, fdatenstruktur, aw_db::gib_sperre(aw_id::t_AWstoerungen), nur_eigene,
+    return zaehle_sektor_sperren(fverbindung, fdatenstruktur, aw_db::gib_sperre(e_t_AWstoerungen), nur_eigene,
                                  gib_anwender(), anzahl, CQString("CountLocks"));
 }
 
@@ -121,7 +121,7 @@ bool CAWDataBase::CountLocksNetz(bool nur_eigene, int& anzahl)
     anzahl = 0;
     if (!ist_verbunden())
         return false;
-    return zaehle_sektor_sperren(fverbindung, fdatenstruktur, aw_db::gib_sperre(aw_id::t_AWnetze), nur_eigene,
+    return zaehle_sektor_sperren(fverbindung, fdatenstruktur, aw_db::gib_sperre(e_t_AWnetze), nur_eigene,
                                  gib_anwender(), anzahl, CQString("CountLocksNetz"));
 }
 
@@ -129,7 +129,7 @@ bool CAWDataBase::DeleteLocksStoerung(bool nur_eigene, const CQString& id)
 {
     if (!ist_verbunden())
         return false;
-    return loese_sektor_sperren(fverbindung, fdatenstruktur, aw_db::gib_sperre(aw_id::t_AWstoerungen), nur_eigene,
+    return loese_sektor_sperren(fverbindung, fdatenstruktur, aw_db::gib_sperre(e_t_AWstoerungen), nur_eigene,
                                 gib_anwender(), id, CQString("DeleteLocksStoerung"));
 }
 
@@ -137,14 +137,14 @@ bool CAWDataBase::DeleteLocksNetz(bool nur_eigene, const CQString& id)
 {
     if (!ist_verbunden())
         return false;
-    return loese_sektor_sperren(fverbindung, fdatenstruktur, aw_db::gib_sperre(aw_id::t_AWnetze), nur_eigene,
+    return loese_sektor_sperren(fverbindung, fdatenstruktur, aw_db::gib_sperre(e_t_AWnetze), nur_eigene,
                                 gib_anwender(), id, CQString("DeleteLocksNetz"));
 }
 
 bool CAWDataBase::ListLocksNetz(CQTableView* tabelle, const std::vector<std::pair<int, int>>&)
 {
     CCDataBase* v = fverbindung;
-    return liste_in_ansicht(*this, aw_id::t_AWnetze, {aw_id::an_i_jahr, aw_id::an_s_evunr, aw_id::an_s_netz_nr},
+    return liste_in_ansicht(*this, e_t_AWnetze, {e_an_i_jahr, e_an_s_evunr, e_an_s_netz_nr},
                             tabelle, "ListLocksNetz", tr("Fehler beim Zugriff auf Netzdaten !"),
                             [v](const SSektorSperrzeile& z) {
                                 QList<QVariant> zellen;
@@ -158,7 +158,7 @@ bool CAWDataBase::ListLocksStoerung(CQTableView* tabelle, const std::vector<std:
 {
     CCDataBase* v = fverbindung;
     return liste_in_ansicht(
-        *this, aw_id::t_AWstoerungen, {aw_id::as_i_jahr, aw_id::as_s_evunummer, aw_id::as_g_netzid, aw_id::as_s_nummer},
+        *this, e_t_AWstoerungen, {e_as_i_jahr, e_as_s_evunummer, e_as_g_netzid, e_as_s_nummer},
         tabelle, "ListLocksStoerung", tr("Fehler beim Zugriff auf Ereignisdaten !"),
         [this, v](const SSektorSperrzeile& z) {
             QList<QVariant> zellen{QString(v->gib_text(z.weitere.value(0))), QString(v->gib_text(z.weitere.value(1)))};
@@ -171,3 +171,44 @@ bool CAWDataBase::ListLocksStoerung(CQTableView* tabelle, const std::vector<std:
             return zellen;
         });
 }
+
+namespace aw_db {
+
+CQString pruefe_sperre(CAWDataBase& db, unsigned int tabelle, int id, bool zum_loeschen, QString& bedingung,
+                       CSqlFelder& felder)
+{
+    SSektorSperrnamen n;
+    CQString fehler;
+    if (!gib_sektor_sperrnamen(db.gib_datenstruktur(), gib_sperre(tabelle), n, fehler))
+        return fehler;
+    CCDataBase* v = db.gib_verbindung();
+    const CQString ich = CAWDataBase::gib_anwender();
+    CSqlFelder lesen;
+    lesen.binde(QVariant(id));
+    const CQString sql(QStringLiteral("SELECT %1,%2 FROM %3 WHERE %4=?").arg(n.lock, n.benutzer, n.tabelle, n.id));
+    CSqlAbfrage abfrage(sql, lesen, v);
+    if (!abfrage.isActive()) {
+        zeige_sql_fehler(abfrage, sql, lesen, awdatabase_klasse(), CQString(zum_loeschen ? "delete_from_db" : "save_in_db"),
+                         n.tabelle);
+        return CQString(tr("Fehler beim Lesen der Sperre aus der Datenbank"));
+    }
+    if (abfrage.next()) {
+        const bool gelockt = v->gib_x_flag(abfrage.value(0));
+        const CQString inhaber = v->gib_text(abfrage.value(1));
+        if (zum_loeschen && gelockt && inhaber != ich)
+            return CQString(tr("Der Datensatz ist gerade in Bearbeitung von %1").arg(inhaber));
+        if (!zum_loeschen && (!gelockt || inhaber != ich))
+            return CQString(gelockt ? tr("Der Datensatz ist gerade in Bearbeitung von %1").arg(inhaber)
+                                    : tr("Der Datensatz ist nicht zur Bearbeitung gesperrt"));
+    }
+    felder.binde(QVariant(QString(ich)));
+    if (zum_loeschen)
+        bedingung = QStringLiteral(" AND (%1 IS NULL OR %1<>'X' OR %2=?)").arg(n.lock, n.benutzer);
+    else
+        bedingung = QStringLiteral(" AND %1='X' AND %2=?").arg(n.lock, n.benutzer);
+    return CQString();
+}
+
+CQString pruefstatus_text(int status) { return CQString(status == 1 ? "Ok" : "Fehler"); }
+
+}  // namespace aw_db

@@ -30,8 +30,8 @@ bool CAWDataBase::lege_tabellen_an(CQLogBase* sink)
     for (unsigned int tabelle : fdatenstruktur->gib_tabellen()) {
         const CDBTabelle* t = fdatenstruktur->finde_tabelle(tabelle);
         const CQString name = gib_tabellenname(tabelle);
-        const unsigned int idspalte = t ? t->gib_id_spalte() : aw_id::nicht_gesetzt;
-        if (!t || idspalte == aw_id::nicht_gesetzt || name.isEmpty()) {
+        const unsigned int idspalte = t ? t->gib_id_spalte() : AW_NICHT_GESETZT;
+        if (!t || idspalte == AW_NICHT_GESETZT || name.isEmpty()) {
             CQCat::gib_instanz()->error(CQString(tr("Tabelle '%1' fehlende Definition der Spalte")
                                                      .arg(fdatenstruktur->gib_tabellenname(tabelle))));
             fehler = true;
@@ -100,7 +100,7 @@ bool CAWDataBase::erzeuge_tabellen(bool alle)
     bool ergebnis = true;
     for (unsigned int tabelle : fdatenstruktur->gib_tabellen()) {
         const CDBTabelle* t = fdatenstruktur->finde_tabelle(tabelle);
-        if (!t || t->gib_id_spalte() == aw_id::nicht_gesetzt)
+        if (!t || t->gib_id_spalte() == AW_NICHT_GESETZT)
             break;
         const CQString name = gib_tabellenname(tabelle);
         if (name.isEmpty()) {

@@ -1,10 +1,8 @@
 // Sewage exchange XML: the file frame (root "ABWASSER-Daten", sector 4, one
 // section "Netzdaten" or "Stoerungsdaten") and the elements of a network
 // ("Netz") and a fault ("AbwasserStoerung") in the current writer.
-//
-// The record and collection operations (schreibe_xml, exportiere_netz_xml,
-// exportiere_stoerung_xml, exportiere_xml, importiere_xml) are defined in
-// cawxml_export.cpp on top of these.
+// The export and import of the sewage collections and of single records
+// (for the XML reports) are below.
 #pragma once
 
 #include "sektor/csektorxml.h"
@@ -38,19 +36,17 @@ bool schreibe_aw_netz_element(const CAWNetz& netz, bool erweitert);
 // false without writer.
 bool schreibe_aw_stoerung_element(const CAWStoerung& stoerung, bool erweitert);
 
-// "/Privat/UrlResolveXML" (default off): fault remark lines as "zeile"
-// elements with their URLs cut out.
-bool ist_aw_url_aufloesung_an();
-// "/Privat/UrlPattern", default "((http|https)://[^ ]+)".
-QString gib_aw_url_muster();
-// One remark line as "zeile" with "part" elements ("itemp", "url") by the
-// pattern, into the open element of the writer.
-void schreibe_aw_url_zeile(CXmlSchreiber& x, const CQString& parent, const QString& zeile,
-                           const QString& muster);
-
-// The "doc" elements of a fault's documents: the URL of the stored file
-// (documents folder, "/", prefix, "_", file name; backslashes as "/";
-// "file:/" before an absolute path, else "file:///"); in the exchange
-// format with "desc" and "type" (suffix in lower case, "unknown").
-CQString gib_aw_dokument_url(const CQString& ordner, const CQString& praefix, const CQString& datei);
-CQString gib_aw_dokument_typ(const CQString& datei);
+// All networks of the network collection, in collection order, into one file
+// (a network held in summary form is read completely first; read errors
+// are shown once at the end). Returns the number written; throws CQFehler
+// "Kann Datei '%1' nicht zum Schreiben oeffnen" when the file cannot be
+// opened. The year only goes to the file head; unbenutzt has no effect.
+int exportiere_aw_netze_xml(const CQString& datei, int jahr, int unbenutzt, bool erweitert);
+// The same for all faults of the fault list, in list order.
+int exportiere_aw_stoerungen_xml(const CQString& datei, int jahr, int unbenutzt, bool erweitert);
+// One network or fault into its own file naming the stylesheet (XML
+// reports); true. Throws as above.
+bool exportiere_aw_netz_xml(const CAWNetz& netz, const CQString& datei, const CQString& stylesheet,
+                            bool erweitert);
+bool exportiere_aw_stoerung_xml(const CAWStoerung& stoerung, const CQString& datei, const CQString& stylesheet,
+                                bool erweitert);

@@ -18,9 +18,20 @@ class CAWNetz;
 class CAWStoerung;
 class CQLogBase;
 
+// What the reader asks of the sewage database: whether a twin of a record
+// is stored. Without one no record counts as stored.
+class CAWXmlDatenbankPruefung {
+public:
+    virtual ~CAWXmlDatenbankPruefung();
+    // fehler is set when the test itself failed.
+    virtual bool ist_netz_vorhanden(const CAWNetz& netz, bool* fehler) = 0;
+    virtual bool ist_stoerung_vorhanden(const CAWStoerung& stoerung, bool* fehler) = 0;
+};
+
 class CAWXmlParser : public CSektorXmlParser {
 public:
-    CAWXmlParser();
+    // db may be null (not owned).
+    explicit CAWXmlParser(CAWXmlDatenbankPruefung* db = nullptr);
     ~CAWXmlParser() override;
 
     // True: a network file; false: a fault file.
@@ -54,14 +65,22 @@ private:
     void lehne_netz_ab(const CQString& text);
     void lehne_stoerung_ab(const CQString& text);
 
+    // A record element that starts while another is open: the open one
+    // is removed as incomplete.
+    void verwirf_offenen();
+
+    CAWXmlDatenbankPruefung* fdb = nullptr;
     bool fnetzmodus = true;
     CAWNetz* fnetz = nullptr;
     CAWStoerung* fstoerung = nullptr;
-    CQString felement;
 };
 
-// Reads a network file (netze) or fault file into the sewage collections;
-// (taken, rejected).
-std::pair<int, int> importiere_aw_xml(const CQString& dateiname, CQLogBase* log, bool netze);
+// Reads a network file or a fault file into the sewage collections (the
+// records are not stored); (taken, rejected). log may be null.
+// db may be null (no database test).
+std::pair<int, int> importiere_aw_netze_xml(const CQString& dateiname, CQLogBase* log,
+                                            CAWXmlDatenbankPruefung* db);
+std::pair<int, int> importiere_aw_stoerungen_xml(const CQString& dateiname, CQLogBase* log,
+                                                 CAWXmlDatenbankPruefung* db);
 
 QT_WARNING_POP

@@ -149,10 +149,10 @@ public:
               const QString& anwender = QString())
     {
         return sql(QStringLiteral("INSERT INTO %1 (%2,%3,%4,%5,%6,%7) VALUES (%8,%9,'%10','%11',%12,%13)")
-                       .arg(tabelle(aw_id::t_AWnetze), spalte(aw_id::t_AWnetze, aw_id::an_r_id),
-                            spalte(aw_id::t_AWnetze, aw_id::an_i_jahr), spalte(aw_id::t_AWnetze, aw_id::an_s_evunr),
-                            spalte(aw_id::t_AWnetze, aw_id::an_s_netz_nr), spalte(aw_id::t_AWnetze, aw_id::an_b_lock),
-                            spalte(aw_id::t_AWnetze, aw_id::an_s_aktuellanwender))
+                       .arg(tabelle(e_t_AWnetze), spalte(e_t_AWnetze, e_an_r_id),
+                            spalte(e_t_AWnetze, e_an_i_jahr), spalte(e_t_AWnetze, e_an_s_evunr),
+                            spalte(e_t_AWnetze, e_an_s_netz_nr), spalte(e_t_AWnetze, e_an_b_lock),
+                            spalte(e_t_AWnetze, e_an_s_aktuellanwender))
                        .arg(id)
                        .arg(jahr)
                        .arg(QString(evu).replace(QLatin1Char('\''), QStringLiteral("''")),
@@ -162,11 +162,11 @@ public:
     bool stoerung(int id, int netzid, int jahr, const QString& nummer, const QString& lock = QString(),
                   const QString& anwender = QString(), const QString& erstellt = QString())
     {
-        const unsigned t = aw_id::t_AWstoerungen;
+        const unsigned t = e_t_AWstoerungen;
         return sql(QStringLiteral("INSERT INTO %1 (%2,%3,%4,%5,%6,%7,%8) VALUES (%9,%10,%11,'%12',%13,%14,%15)")
-                       .arg(tabelle(t), spalte(t, aw_id::as_r_id), spalte(t, aw_id::as_g_netzid),
-                            spalte(t, aw_id::as_i_jahr), spalte(t, aw_id::as_s_nummer), spalte(t, aw_id::as_b_lock),
-                            spalte(t, aw_id::as_s_aktuellanwender), spalte(t, aw_id::as_v_erstelldatum))
+                       .arg(tabelle(t), spalte(t, e_as_r_id), spalte(t, e_as_g_netzid),
+                            spalte(t, e_as_i_jahr), spalte(t, e_as_s_nummer), spalte(t, e_as_b_lock),
+                            spalte(t, e_as_s_aktuellanwender), spalte(t, e_as_v_erstelldatum))
                        .arg(id)
                        .arg(netzid)
                        .arg(jahr)

@@ -40,7 +40,7 @@ class AWTabellen : public AWDbTest {};
 
 TEST_P(AWTabellen, DreiTabellenMitAllenSpaltenAngelegt)
 {
-    for (unsigned int t : {aw_id::t_AWnetze, aw_id::t_AWstoerungen, aw_id::t_AWdocuments})
+    for (unsigned int t : {e_t_AWnetze, e_t_AWstoerungen, e_t_AWdocuments})
         EXPECT_EQ(fs->zaehle(t), 0) << t;
     // A second run finds them all and fails nothing.
     EXPECT_FALSE(db().lege_tabellen_an(nullptr));
@@ -54,7 +54,7 @@ TEST_P(AWTabellen, DreiTabellenMitAllenSpaltenAngelegt)
 TEST_P(AWTabellen, OhneAutotestWirdNichtsGeprueft)
 {
     setze_aw_db_autotest(false);
-    ASSERT_TRUE(fs->sql(QStringLiteral("DROP TABLE %1").arg(fs->tabelle(aw_id::t_AWdocuments))));
+    ASSERT_TRUE(fs->sql(QStringLiteral("DROP TABLE %1").arg(fs->tabelle(e_t_AWdocuments))));
     QStringList fehler{QStringLiteral("alt")};
     EXPECT_TRUE(db().pruefe_datenbanktabellen(&fehler));
     EXPECT_EQ(fehler, QStringList{QStringLiteral("alt")});
@@ -66,7 +66,7 @@ TEST_P(AWTabellen, OhneAutotestWirdNichtsGeprueft)
 
 TEST_P(AWTabellen, SkriptSchreibtUndAendertNichts)
 {
-    ASSERT_TRUE(fs->sql(QStringLiteral("DROP TABLE %1").arg(fs->tabelle(aw_id::t_AWdocuments))));
+    ASSERT_TRUE(fs->sql(QStringLiteral("DROP TABLE %1").arg(fs->tabelle(e_t_AWdocuments))));
     CSkript skript;
     db().zeige_sql_befehle(&skript, CQString("SQL Befehle zum Erzeugen der Orvesta Abwasser-Tabellen"));
     ASSERT_GE(skript.zeilen.size(), 6);
@@ -75,12 +75,12 @@ TEST_P(AWTabellen, SkriptSchreibtUndAendertNichts)
     EXPECT_EQ(skript.zeilen.at(2), QStringLiteral("-- REM"));
     EXPECT_EQ(skript.zeilen.mid(skript.zeilen.size() - 2), (QStringList{QStringLiteral("-- REM"), QStringLiteral("-- REM")}));
     const QString text = skript.zeilen.join(QLatin1Char('\n'));
-    for (unsigned int t : {aw_id::t_AWnetze, aw_id::t_AWstoerungen, aw_id::t_AWdocuments})
+    for (unsigned int t : {e_t_AWnetze, e_t_AWstoerungen, e_t_AWdocuments})
         EXPECT_TRUE(text.contains(QStringLiteral("CREATE TABLE %1").arg(fs->tabelle(t)))) << t;
     EXPECT_TRUE(text.contains(QStringLiteral("ALTER TABLE %1 ADD %2")
-                                  .arg(fs->tabelle(aw_id::t_AWstoerungen), fs->spalte(aw_id::t_AWstoerungen, aw_id::as_v_wl_um8))));
+                                  .arg(fs->tabelle(e_t_AWstoerungen), fs->spalte(e_t_AWstoerungen, e_as_v_wl_um8))));
     // Nothing ran: the dropped table is still missing.
-    EXPECT_EQ(fs->zaehle(aw_id::t_AWdocuments), -1);
+    EXPECT_EQ(fs->zaehle(e_t_AWdocuments), -1);
 }
 
 TEST(AWTabellenOhneVerbindung, SkriptOhneBeschreibungNurRahmen)
@@ -104,12 +104,12 @@ TEST_P(AWTabellen, LoescheDatenNurMitAdministratorrecht)
         CAWTestAdministrator ohne(false);
         EXPECT_FALSE(db().LoescheDaten());
         EXPECT_FALSE(db().erzeuge_tabellen(true));
-        EXPECT_EQ(fs->zaehle(aw_id::t_AWnetze), 1);
-        EXPECT_EQ(fs->zaehle(aw_id::t_AWstoerungen), 1);
+        EXPECT_EQ(fs->zaehle(e_t_AWnetze), 1);
+        EXPECT_EQ(fs->zaehle(e_t_AWstoerungen), 1);
     }
     CAWTestAdministrator mit(true);
     EXPECT_TRUE(db().LoescheDaten());
-    for (unsigned int t : {aw_id::t_AWnetze, aw_id::t_AWstoerungen, aw_id::t_AWdocuments})
+    for (unsigned int t : {e_t_AWnetze, e_t_AWstoerungen, e_t_AWdocuments})
         EXPECT_EQ(fs->zaehle(t), 0) << t;
 }
 
@@ -118,9 +118,9 @@ TEST_P(AWTabellen, NeuAnlegenAllerTabellenLeertSie)
     ASSERT_TRUE(fs->netz(1, 2024, QStringLiteral("E1"), QStringLiteral("N1")));
     CAWTestAdministrator mit(true);
     EXPECT_TRUE(db().erzeuge_tabellen(false));
-    EXPECT_EQ(fs->zaehle(aw_id::t_AWnetze), 1);  // complete tables stay
+    EXPECT_EQ(fs->zaehle(e_t_AWnetze), 1);  // complete tables stay
     EXPECT_TRUE(db().erzeuge_tabellen(true));
-    EXPECT_EQ(fs->zaehle(aw_id::t_AWnetze), 0);
+    EXPECT_EQ(fs->zaehle(e_t_AWnetze), 0);
     EXPECT_TRUE(fs->netz(2, 2024, QStringLiteral("E1"), QStringLiteral("N2")));
 }
 
