@@ -25,7 +25,6 @@ struct SStoerungsfilter { FAWFilterDialog f; };
 struct SNetzfilter { FAWFilterDialog f; };
 struct SAuswertungen { FAWAuswertungen f; };
 struct SStandardStoeliste { FAWStandardStoeliste f; };
-struct SKonfigurationStart { FAWKonfigurationStart f; };
 struct SAutoAuswertWiz { FAWAutoAuswertWiz f; };
 struct SWiz { FAWWiz f; };
 struct SInterface { std::function<void()> f; };
@@ -64,15 +63,10 @@ void registriere_aw_netzfilter(FAWFilterDialog dialog) { ablage<SNetzfilter>().f
 const FAWFilterDialog& gib_aw_stoerungsfilter() { return ablage<SStoerungsfilter>().f; }
 const FAWFilterDialog& gib_aw_netzfilter() { return ablage<SNetzfilter>().f; }
 
-void registriere_aw_auswertungen(FAWAuswertungen start) { ablage<SAuswertungen>().f = std::move(start); }
-const FAWAuswertungen& gib_aw_auswertungen() { return ablage<SAuswertungen>().f; }
+void registriere_aw_auswertungsstart(FAWAuswertungen start) { ablage<SAuswertungen>().f = std::move(start); }
+const FAWAuswertungen& gib_aw_auswertungsstart() { return ablage<SAuswertungen>().f; }
 void registriere_aw_standard_stoeliste(FAWStandardStoeliste text) { ablage<SStandardStoeliste>().f = std::move(text); }
 const FAWStandardStoeliste& gib_aw_standard_stoeliste() { return ablage<SStandardStoeliste>().f; }
-void registriere_aw_konfiguration_start(FAWKonfigurationStart start)
-{
-    ablage<SKonfigurationStart>().f = std::move(start);
-}
-const FAWKonfigurationStart& gib_aw_konfiguration_start() { return ablage<SKonfigurationStart>().f; }
 void registriere_aw_autoauswertwiz(FAWAutoAuswertWiz fabrik) { ablage<SAutoAuswertWiz>().f = std::move(fabrik); }
 const FAWAutoAuswertWiz& gib_aw_autoauswertwiz() { return ablage<SAutoAuswertWiz>().f; }
 void registriere_aw_wiz(FAWWiz fabrik) { ablage<SWiz>().f = std::move(fabrik); }

@@ -16,7 +16,6 @@
 class CAWNetz;
 class CAWSchluessel;
 class CAWStoerung;
-class CBasisAuswertKonf;
 class CBasisAutoAuswertWiz;
 class CCMeldungWiz;
 class QDockWidget;
@@ -130,19 +129,14 @@ struct SAWAuswertungStart {
     bool gestartet = false;
 };
 using FAWAuswertungen = std::function<SAWAuswertungStart(QObject* eltern)>;
-void registriere_aw_auswertungen(FAWAuswertungen start);
-const FAWAuswertungen& gib_aw_auswertungen();
+void registriere_aw_auswertungsstart(FAWAuswertungen start);
+const FAWAuswertungen& gib_aw_auswertungsstart();
 
-// The built-in fault-list configuration text.
+// The built-in fault-list configuration text (run through the evaluation
+// framework's starte_konfiguration).
 using FAWStandardStoeliste = std::function<CQString()>;
 void registriere_aw_standard_stoeliste(FAWStandardStoeliste text);
 const FAWStandardStoeliste& gib_aw_standard_stoeliste();
-
-// Runs a configuration interactively (number 0, empty text, interactive,
-// then false, true and mode 3).
-using FAWKonfigurationStart = std::function<void(CBasisAuswertKonf& konfiguration)>;
-void registriere_aw_konfiguration_start(FAWKonfigurationStart start);
-const FAWKonfigurationStart& gib_aw_konfiguration_start();
 
 // The automatic-evaluation wizard (parent, object name "CAWAutoAuswertWiz",
 // modal); owned by the caller.

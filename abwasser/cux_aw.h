@@ -4,6 +4,7 @@
 // the record windows and carries the sewage commands.
 #pragma once
 
+#include "abwasser/cawthread.h"
 #include "sektor/csektormodul.h"
 
 #include "foundation/steuer/cqstring.h"
@@ -18,6 +19,7 @@ class CAWDatenDock;
 class CAWEinstellungen;
 class CAWFormular;
 class CAWNetz;
+class CAWRechte;
 class CAWSchluessel;
 class CAWStoerung;
 class CAWVerwaltung;
@@ -131,6 +133,8 @@ public:
     CAWSchluessel& gib_schluessel() { return *fschluessel; }
     CAWDatenDock* gib_datendock() const { return fdock; }
     CAWVerwaltung* gib_verwaltung() const { return fverwaltung; }
+    // The sewage rights page of the administration; null while none.
+    CAWRechte* gib_rechteseite() const;
     CAWEinstellungen* gib_einstellungsdialog() const { return feinstellungen; }
     CABWThread* gib_startdialog() const { return fstartdialog; }
     const QDate& gib_erstelldatum() const { return fdatum; }

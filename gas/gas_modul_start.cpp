@@ -18,6 +18,7 @@
 #include "gas/model/codorierungen.h"
 #include "gas/model/gas_verbindung.h"
 #include "gas/model/registrierung_gas.h"
+#include "sektor/csektorstart.h"
 
 #include "users/db/cbvdatabase.h"
 #include "users/rechte/cmitarbeiter.h"
@@ -53,39 +54,6 @@ CUX_Gas*& modul_zeiger()
 
 QString tr_q(const char* text) { return QCoreApplication::translate("QObject", text); }
 
-QString systemdatei(const char* name)
-{
-    QString pfad = gib_orvesta_root().absolutePath() + QStringLiteral("/system");
-    const CQString sprache = gib_sprache();
-    if (sprache != QLatin1String("de")) pfad += QLatin1Char('/') + sprache;
-    return pfad + QLatin1Char('/') + QLatin1String(name);
-}
-
-// A list file of the system folder: nothing for a missing file, else the
-// reader's text decides the line after it.
-void lese_liste(const char* name, const char* vorher, const char* nachher, CQString (*lesen)(const CQString&))
-{
-    const QString pfad = systemdatei(name);
-    if (!QFileInfo(pfad).isFile()) return;
-    CQCat* cat = CQCat::gib_instanz();
-    cat->info(CQString(tr_q(vorher)));
-    const CQString fehler = lesen(CQString(pfad));
-    if (fehler.isEmpty()) cat->info(CQString(tr_q(nachher)));
-    else cat->error(fehler);
-}
-
-// "/Privat/Gas/Datenbaum/Breite_Datenbaum"; the data dock may have made it
-// already (a second variable of one key is refused).
-CVariableSteuer<int>& gib_datenbaumbreite()
-{
-    static auto* variable = [] {
-        const std::string schluessel = "/Privat/Gas/Datenbaum/Breite_Datenbaum";
-        if (auto* v = dynamic_cast<CVariableSteuer<int>*>(CVariableBasis::gib_steuervariable(schluessel))) return v;
-        return new CVariableSteuer<int>(schluessel, 0, "", "");
-    }();
-    return *variable;
-}
-
 // The main window knows the module only as a sector module: the message
 // list it refreshes after each start is refreshed here.
 CSektorModul* starte_als_sektor(QMainWindow* hauptfenster, CMainWindowInterface* fenster, bool flag, bool anlauf)
@@ -105,13 +73,7 @@ bool gas_db_offen()
 
 void zeige_datendock(CUX_Gas* modul)
 {
-    QDockWidget* dock = modul->gib_dock();
-    if (!dock) return;
-    const int breite = gib_datenbaumbreite().gib_wert();
-    dock->setMinimumWidth(breite);
-    dock->resize(QSize(breite, 32767).expandedTo(dock->sizeHint()));
-    dock->show();
-    dock->setEnabled(true);
+    zeige_sektordock(modul->gib_dock(), "/Privat/Gas/Datenbaum/Breite_Datenbaum");
 }
 
 }  // namespace
@@ -153,12 +115,12 @@ CUX_Gas* starte_gasmodul(QMainWindow* hauptfenster, CMainWindowInterface* fenste
     aktiviere_gas_auswertungsschnittstelle();
 
     loesche_mitarbeiterlisten();
-    lese_liste("gas_mitarbeiter.txt", "Einlesen Mitarbeiter...", "Mitarbeiter eingelesen", &lese_mitarbeiterlisten);
+    lese_systemliste(QStringLiteral("gas_mitarbeiter.txt"), "Einlesen Mitarbeiter...", "Mitarbeiter eingelesen", &lese_mitarbeiterlisten);
 
     if (gib_gas_datenbank()) {
         if (gib_ovmisc_kundenversion() == 24) {
             CMitarbeiter::lese();
-            lese_liste("gas_telefonliste.txt", "Einlesen zus. Telefonliste Gas...", "Telefonliste eingelesen",
+            lese_systemliste(QStringLiteral("gas_telefonliste.txt"), "Einlesen zus. Telefonliste Gas...", "Telefonliste eingelesen",
                        &lese_telefonliste);
         }
         modul->aktiviere_modul();

@@ -3,6 +3,7 @@
 // import mode decides what happens with a fault already stored.
 #include "gas/db/cgasdatabase.h"
 #include "gas/db/gas_importbeschreibung.h"
+#include "sektor/csektorimport.h"
 
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasnetze.h"
@@ -37,11 +38,6 @@ namespace {
 
 CQString tr(const char* text) { return CQString(QCoreApplication::translate("CGasDataBase", text)); }
 
-std::unique_ptr<CImportConfig>& beschreibung()
-{
-    static std::unique_ptr<CImportConfig> b;
-    return b;
-}
 
 enum : unsigned int { T_B = 1, T_D = 4, T_E = 5, T_I = 8, T_S = 18, T_V = 21, T_X = 22 };
 
@@ -107,20 +103,16 @@ SchluesselNummer schluessel_nummer(const CGasSchluessel& s, const CQString& numm
 
 }  // namespace
 
-CImportConfig* gib_gas_importbeschreibung() { return beschreibung().get(); }
+CImportConfig* gib_gas_importbeschreibung() { return gib_sektor_importbeschreibung(1); }
 
 void setze_gas_importbeschreibung(std::unique_ptr<CImportConfig> neu)
 {
-    if (beschreibung()) beschreibung()->schliessen();
-    beschreibung() = std::move(neu);
+    setze_sektor_importbeschreibung(1, std::move(neu));
 }
 
 bool lade_gas_importbeschreibung(const QString& datei, CQLogBase* log)
 {
-    const CQString datei_beschreibung = gib_text_einstellung("/Orvesta/KonfigGasimport");
-    if (datei_beschreibung.isEmpty()) return false;
-    setze_gas_importbeschreibung(std::make_unique<CImportConfig>(datei_beschreibung, CQString(datei), log));
-    return true;
+    return lade_sektor_importbeschreibung(1, "/Orvesta/KonfigGasimport", datei, log);
 }
 
 std::pair<int, int> CGasDataBase::importiere_excel(const CQString& datei, CQLogBase* log, const CQString& titel)

@@ -2,6 +2,7 @@
 
 #include "zevav/app/gelesene_einstellungen.h"
 
+#include "abwasser/aw_registrierung.h"
 #include "abwasser/evaluations/aw_auswertungen_registrierung.h"
 #include "abwasser/model/registrierung_abwasser.h"
 #include "browser/browser_registrierung.h"
@@ -217,6 +218,8 @@ void registriere_orvestaqt_dienste()
     // Gas: the main window's sector 1 starts its module; the gas code
     // directory fills the main window's list.
     registriere_gas_modul();
+    // Sewage: the main window's sector 4 starts its module.
+    registriere_abwasser_modul();
     // Gas checks, navigation, entry forms and new-record dialogs.
     registriere_gas_plausi();
     registriere_gas_datenbaum();

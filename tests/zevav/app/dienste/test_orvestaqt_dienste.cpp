@@ -4,6 +4,7 @@
 #include "tests/support/dienstpruefung.h"
 #include "zevav/app/orvestaqt_dienste.h"
 
+#include "abwasser/aw_formular_dienste.h"
 #include "browser/webpage.h"
 #include "damage/cdailyschaden.h"
 
@@ -677,6 +678,21 @@ std::vector<SDienst> globale_haken()
         {"zevav/master/xuev_seitenhilfen.h", "SEinspeisenetzWahl", [] { return static_cast<bool>(xuev_seiten::gib_einspeisenetz_wahl()); }},
         {"foundation/shell/hauptfenster_dienste.h", "FSektorStart(5)", [] { return static_cast<bool>(gib_sektorstart(5)); }},
         {"foundation/shell/hauptfenster_dienste.h", "FSektorStart(1)", [] { return static_cast<bool>(gib_sektorstart(1)); }},
+        {"foundation/shell/hauptfenster_dienste.h", "FSektorStart(4)", [] { return static_cast<bool>(gib_sektorstart(4)); }},
+        {"abwasser/aw_formular_dienste.h", "FAWNetzFormular", [] { return static_cast<bool>(gib_aw_netzformular()); }},
+        {"abwasser/aw_formular_dienste.h", "FAWStoerungFormular", [] { return static_cast<bool>(gib_aw_stoerungformular()); }},
+        {"abwasser/aw_formular_dienste.h", "FAWDatenDock", [] { return static_cast<bool>(gib_aw_datendock_fabrik()); }},
+        {"abwasser/aw_formular_dienste.h", "FAWNeuesNetzDialog", [] { return static_cast<bool>(gib_aw_neues_netz_dialog()); }},
+        {"abwasser/aw_formular_dienste.h", "FAWNeueStoerungDialog", [] { return static_cast<bool>(gib_aw_neue_stoerung_dialog()); }},
+        {"abwasser/aw_formular_dienste.h", "FAWFilterDialog(stoerungsfilter)", [] { return static_cast<bool>(gib_aw_stoerungsfilter()); }},
+        {"abwasser/aw_formular_dienste.h", "FAWFilterDialog(netzfilter)", [] { return static_cast<bool>(gib_aw_netzfilter()); }},
+        {"abwasser/aw_formular_dienste.h", "FAWAuswertungen", [] { return static_cast<bool>(gib_aw_auswertungsstart()); }},
+        {"abwasser/aw_formular_dienste.h", "FAWStandardStoeliste", [] { return static_cast<bool>(gib_aw_standard_stoeliste()); }},
+        {"abwasser/aw_formular_dienste.h", "FAWAutoAuswertWiz", [] { return static_cast<bool>(gib_aw_autoauswertwiz()); }},
+        {"abwasser/aw_formular_dienste.h", "FAWWiz", [] { return static_cast<bool>(gib_aw_wiz()); }},
+        {"abwasser/aw_formular_dienste.h", "aktiviere_aw_interface", [] { return ist_aw_interface_aktivierung_registriert(); }},
+        {"abwasser/aw_formular_dienste.h", "FAWNetzBericht", [] { return static_cast<bool>(gib_aw_netzbericht()); }},
+        {"abwasser/aw_formular_dienste.h", "FAWStoerungsBericht", [] { return static_cast<bool>(gib_aw_stoerungsbericht()); }},
         {"gas/gas_formular_dienste.h", "FGasNetzFormular", [] { return static_cast<bool>(gib_gas_netzformular()); }},
         {"gas/gas_formular_dienste.h", "FGasOdorierungFormular", [] { return static_cast<bool>(gib_gas_odorierungformular()); }},
         {"gas/forms/gas_netzseiten.h", "FGasNetzBericht", [] { return static_cast<bool>(gib_gas_netzbericht()); }},
@@ -766,6 +782,20 @@ std::vector<SOffenerDienst> offene_dienste()
 {
     return {
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
+        {"abwasser/aw_formular_dienste.h", "FAWNetzFormular", 92},
+        {"abwasser/aw_formular_dienste.h", "FAWStoerungFormular", 92},
+        {"abwasser/aw_formular_dienste.h", "FAWDatenDock", 92},
+        {"abwasser/aw_formular_dienste.h", "FAWNeuesNetzDialog", 92},
+        {"abwasser/aw_formular_dienste.h", "FAWNeueStoerungDialog", 92},
+        {"abwasser/aw_formular_dienste.h", "FAWFilterDialog(stoerungsfilter)", 93},
+        {"abwasser/aw_formular_dienste.h", "FAWFilterDialog(netzfilter)", 93},
+        {"abwasser/aw_formular_dienste.h", "FAWAuswertungen", 93},
+        {"abwasser/aw_formular_dienste.h", "FAWStandardStoeliste", 93},
+        {"abwasser/aw_formular_dienste.h", "FAWAutoAuswertWiz", 93},
+        {"abwasser/aw_formular_dienste.h", "FAWWiz", 93},
+        {"abwasser/aw_formular_dienste.h", "aktiviere_aw_interface", 93},
+        {"abwasser/aw_formular_dienste.h", "FAWNetzBericht", 93},
+        {"abwasser/aw_formular_dienste.h", "FAWStoerungsBericht", 93},
     };
 }
 
@@ -1021,6 +1051,7 @@ const std::set<std::string>& keine_haken_typen()
         "zevav/app/verwaltung_anbindung.h:FSeite",
         "foundation/shell/hauptfenster_dienste.h:FSektorStart",
         "gas/gas_formular_dienste.h:FGasBefehl",
+        "abwasser/aw_formular_dienste.h:FAWFilterDialog",
         "zevav/model/tabellenzeile_xml.h:FSpaltenAttribute",
         "zevav/model/xmlparser.h:FStapelSenke",
         "evaluations/cgmail.h:FStarter",

@@ -1,0 +1,314 @@
+// Construction of the sewage module object: actions, menus, toolbars, dock,
+// maintenance object; the file menu and the repeatable menu assembly.
+#include "abwasser/cux_aw.h"
+
+#include "abwasser/aw_formular_dienste.h"
+#include "abwasser/cawthread.h"
+#include "abwasser/cawverwaltung.h"
+#include "abwasser/db/aw_filtereinstellungen.h"
+#include "abwasser/model/cawschluessel.h"
+#include "abwasser/model/registrierung_abwasser.h"
+
+#include "foundation/gui/covmisc.h"
+#include "foundation/shell/cqmenu.h"
+#include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/widgets/pixmaps.h"
+
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace {
+
+struct SAktionZeile {
+    EAWAktion aktion;
+    const char* text;
+    const char* icon;  // "*": the program pixmap
+    const char* status;
+    const char* tipp;   // tool tip
+    const char* hilfe;  // what's-this
+    const char* slot;
+    bool aktiv;
+};
+
+const SAktionZeile kAktionen[] = {
+    {EAWAktion::eigenschaften, QT_TRANSLATE_NOOP("CUX_AW", "Eigenschaften"), "configure",
+     QT_TRANSLATE_NOOP("CUX_AW", "Eigenschaften der Anwendung"), nullptr, nullptr, SLOT(SlotEigenschaften()), true},
+    {EAWAktion::stoerungsliste, QT_TRANSLATE_NOOP("CUX_AW", "Störungsliste"), "stoeconf",
+     QT_TRANSLATE_NOOP("CUX_AW", "Störungsauswahl-Liste"), nullptr, nullptr, SLOT(SlotStoeliste()), true},
+    {EAWAktion::stoerungsfilter, QT_TRANSLATE_NOOP("CUX_AW", "Störungsfilter"), "crop",
+     QT_TRANSLATE_NOOP("CUX_AW", "Störungsauswahl-Filter"), nullptr, nullptr, SLOT(SlotFilter()), true},
+    {EAWAktion::netzfilter, QT_TRANSLATE_NOOP("CUX_AW", "Netzfilter"), "netzfilter",
+     QT_TRANSLATE_NOOP("CUX_AW", "Netzauswahl-Filter"), QT_TRANSLATE_NOOP("CUX_AW", "Netzauswahl-Filter"), nullptr,
+     SLOT(SlotNetzFilter()), true},
+    {EAWAktion::datenabgleich, QT_TRANSLATE_NOOP("CUX_AW", "Datenabgleich"), "gear",
+     QT_TRANSLATE_NOOP("CUX_AW", "Datenabgleich"),
+     QT_TRANSLATE_NOOP("CUX_AW", "Datenabgleich: Daten werden in Datenbank gespeichert,\ndann wird Datenbank neu eingelesen"),
+     nullptr, SLOT(SlotDatenabgleich()), true},
+    {EAWAktion::imp_netz, QT_TRANSLATE_NOOP("CUX_AW", "Netz ZEL Format"), "netzexport_vdn",
+     QT_TRANSLATE_NOOP("CUX_AW", "Datenimport Netz ZEL Format"), "=", nullptr, SLOT(SlotImpNetzXML()), true},
+    {EAWAktion::imp_stoerungen, QT_TRANSLATE_NOOP("CUX_AW", "Störungen ZEL Format"), "folderopen",
+     QT_TRANSLATE_NOOP("CUX_AW", "Datenimport Störungen ZEL Format"), "=", nullptr, SLOT(SlotImpStoerungenXML()), true},
+    {EAWAktion::imp_stoerungen_excel, QT_TRANSLATE_NOOP("CUX_AW", "Störungen Excel/CSV-Format"), nullptr,
+     QT_TRANSLATE_NOOP("CUX_AW", "Datenimport Störungen Excel/CSV-Format"), "=", nullptr,
+     SLOT(SlotImpStoerungenExcel()), true},
+    {EAWAktion::exp_netz, QT_TRANSLATE_NOOP("CUX_AW", "Netz ZEL Tauschformat"), nullptr,
+     QT_TRANSLATE_NOOP("CUX_AW", "Datenexport Netz ZEL Tauschformat"), "=", nullptr, SLOT(SlotExpNetzZEL()), true},
+    {EAWAktion::exp_stoerungen, QT_TRANSLATE_NOOP("CUX_AW", "Störungen ZEL Tauschformat"), nullptr,
+     QT_TRANSLATE_NOOP("CUX_AW", "Datenexport Störungen ZEL Tauschformat"), "=", nullptr, SLOT(SlotExpStoerungenZEL()),
+     true},
+    {EAWAktion::netze_vorjahr, QT_TRANSLATE_NOOP("CUX_AW", "Netze Vorjahr"), nullptr,
+     QT_TRANSLATE_NOOP("CUX_AW", "Netze des Vorjahres übernehmen"), nullptr,
+     QT_TRANSLATE_NOOP("CUX_AW", "Netze Vorjahr\n\nÜber diese Funktion können Sie alle Netze des Vorjahres in das "
+                                 "Bearbeitungsjahr kopieren."),
+     SLOT(SlotVorjahrNetzDaten()), true},
+    {EAWAktion::neues_netz, QT_TRANSLATE_NOOP("CUX_AW", "Neuer Netzdatensatz"), "netzdata",
+     QT_TRANSLATE_NOOP("CUX_AW", "Neuer Netzdatensatz"), nullptr,
+     QT_TRANSLATE_NOOP("CUX_AW", "Neuer Netzdatensatz\n\nÜber diese Funktion legen Sie ein neues Netz an."),
+     SLOT(SlotNeuNetzDaten()), true},
+    {EAWAktion::netz_kopieren, QT_TRANSLATE_NOOP("CUX_AW", "Kopieren"), "netzcopy",
+     QT_TRANSLATE_NOOP("CUX_AW", "Netzdatensatz kopieren"), nullptr,
+     QT_TRANSLATE_NOOP("CUX_AW", "Netzdatensatz kopieren\n\nMit dieser Funktion kopieren Sie ein Netz."),
+     SLOT(SlotKopiereNetzDaten()), false},
+    {EAWAktion::netz_loeschen, QT_TRANSLATE_NOOP("CUX_AW", "Löschen"), "netzdelete",
+     QT_TRANSLATE_NOOP("CUX_AW", "Netzdatensatz löschen"), nullptr,
+     QT_TRANSLATE_NOOP("CUX_AW", "Netzdatensatz löschen\n\nMit dieser Funktion löschen Sie ein Netz."),
+     SLOT(SlotLeereNetzdatenLoeschen()), false},
+    {EAWAktion::netz_loeschen_mit_stoerungen, QT_TRANSLATE_NOOP("CUX_AW", "Löschen incl. Störungen"), nullptr,
+     QT_TRANSLATE_NOOP("CUX_AW", "Netzdatensatz incl. Störungen löschen"), nullptr,
+     QT_TRANSLATE_NOOP("CUX_AW", "Netzdatensatz incl. Störungen löschen\n\nMit dieser Funktion löschen Sie ein Netz."),
+     SLOT(SlotNetzdatenStoerungenLoeschen()), false},
+    {EAWAktion::neue_stoerung, QT_TRANSLATE_NOOP("CUX_AW", "Neue Störung"), "data",
+     QT_TRANSLATE_NOOP("CUX_AW", "Neue Störung anlegen"), nullptr,
+     QT_TRANSLATE_NOOP("CUX_AW", "Neue Störung\n\nMittels dieser Funktion legen Sie eine neue Störung an."),
+     SLOT(SlotNeueStoerungsDaten()), true},
+    {EAWAktion::stoerung_kopieren, QT_TRANSLATE_NOOP("CUX_AW", "Störung kopieren"), "editcopy",
+     QT_TRANSLATE_NOOP("CUX_AW", "Störung kopieren"), nullptr,
+     QT_TRANSLATE_NOOP("CUX_AW", "Störung kopieren\n\nMit dieser Funktion kopieren Sie einen Störungsdatensatz."),
+     SLOT(SlotKopiereStoerungsDaten()), false},
+    {EAWAktion::stoerung_loeschen, QT_TRANSLATE_NOOP("CUX_AW", "Lösche Störung"), "editdelete",
+     QT_TRANSLATE_NOOP("CUX_AW", "Störung löschen"), nullptr,
+     QT_TRANSLATE_NOOP("CUX_AW", "Störung löschen\n\nMit dieser Funktion löschen Sie einen Störungsdatensatz."),
+     SLOT(SlotStoerungsdatenLoeschen()), false},
+    {EAWAktion::auswertungen, QT_TRANSLATE_NOOP("CUX_AW", "Auswertungen"), "*",
+     QT_TRANSLATE_NOOP("CUX_AW", "Abwasser Auswertungen"), nullptr, QT_TRANSLATE_NOOP("CUX_AW", "Abwasser Auswertungen"),
+     SLOT(SlotGenericAuswertung()), true},
+    {EAWAktion::auto_auswertung, QT_TRANSLATE_NOOP("CUX_AW", "Automatische Auswertung"), "*",
+     QT_TRANSLATE_NOOP("CUX_AW", "Automatische Auswertung"), nullptr,
+     QT_TRANSLATE_NOOP("CUX_AW", "Automatische Auswertung"), SLOT(SlotAutoAuswertung()), true},
+};
+
+QString tr_aw(const char* text) { return QCoreApplication::translate("CUX_AW", text); }
+
+void fuege_an(QWidget* ziel, QAction* aktion)
+{
+    if (ziel && aktion) ziel->addAction(aktion);
+}
+
+void trenner(QWidget* ziel)
+{
+    if (ziel) fuege_trenner_ein(ziel);
+}
+
+CQToolBar* neue_toolbar(const QString& titel, const char* name, QMainWindow* fenster)
+{
+    auto* leiste = new CQToolBar(CQString(titel), CQString(name), 4,
+                                 CQString(gib_sv_abwasser_toolbareingeblendet().gib_qwert()), fenster);
+    leiste->setObjectName(QLatin1String(name));
+    return leiste;
+}
+
+}  // namespace
+
+CQAction* CUX_AW::neue_aktion(EAWAktion aktion, const QString& text, const char* icon, const QString& statustip,
+                              const char* slot)
+{
+    QObject* eltern = gib_qt_hauptfenster() ? static_cast<QObject*>(gib_qt_hauptfenster()) : this;
+    auto* a = new CQAction(eltern);
+    a->setText(text);
+    if (icon && *icon == '*')
+        a->setIcon(erzeuge_icon(CQString(":/Orvesta_common/images/"), CQString("orvesta"), false));
+    else if (icon)
+        a->setIcon(gib_standard_icon(CQString(icon)));
+    a->setStatusTip(statustip);
+    if (slot) connect(a, SIGNAL(triggered()), this, slot);
+    faktionen[static_cast<int>(aktion)] = a;
+    return a;
+}
+
+QAction* CUX_AW::gib_aktion(EAWAktion aktion) const
+{
+    const int i = static_cast<int>(aktion);
+    if (i < 0 || i >= static_cast<int>(EAWAktion::anzahl)) return nullptr;
+    return faktionen[i];
+}
+
+CUX_AW::CUX_AW(QMainWindow* hauptfenster, CMainWindowInterface* hauptfensterobjekt)
+    : CSektorModulRahmen(hauptfenster, hauptfensterobjekt), fdatum(QDate::currentDate()),
+      fschluessel(std::make_unique<CAWSchluessel>())
+{
+    setObjectName(QStringLiteral("CUX_AW"));
+    setze_app_modus(4);
+    setze_ux_modus(4);
+    if (QMdiArea* mdi = gib_mdi_bereich())
+        connect(mdi, &QMdiArea::subWindowActivated, this, &CUX_AW::SlotNeuesAktFenster);
+
+    auto baue = [this](EAWAktion aktion) -> CQAction* {
+        for (const SAktionZeile& z : kAktionen) {
+            if (z.aktion != aktion) continue;
+            const QString status = tr_aw(z.status);
+            CQAction* a = neue_aktion(aktion, tr_aw(z.text), z.icon, status, z.slot);
+            if (z.tipp) a->setToolTip(QLatin1String(z.tipp) == QLatin1String("=") ? status : tr_aw(z.tipp));
+            if (z.hilfe) a->setWhatsThis(tr_aw(z.hilfe));
+            a->setEnabled(z.aktiv);
+            return a;
+        }
+        return nullptr;
+    };
+
+    for (EAWAktion a : {EAWAktion::eigenschaften, EAWAktion::stoerungsliste, EAWAktion::stoerungsfilter,
+                        EAWAktion::netzfilter, EAWAktion::datenabgleich})
+        baue(a);
+    faktionen[static_cast<int>(EAWAktion::stoerungsfilter)]->setCheckable(true);
+    faktionen[static_cast<int>(EAWAktion::netzfilter)]->setCheckable(true);
+
+    fmenue_datentransfer = new CQMenu(hauptfenster);
+    fmenue_datentransfer->setTitle(tr("Datentransfer"));
+    fmenue_importieren = new CQMenu(hauptfenster);
+    fmenue_importieren->setTitle(tr("Importieren"));
+    fmenue_exportieren = new CQMenu(hauptfenster);
+    fmenue_exportieren->setTitle(tr("Exportieren"));
+    fuege_eintrag_ein(fmenue_datentransfer, tr("Importieren"), fmenue_importieren);
+    fuege_trenner_ein(fmenue_datentransfer);
+    fuege_eintrag_ein(fmenue_datentransfer, tr("Exportieren"), fmenue_exportieren);
+
+    fuege_an(fmenue_importieren, baue(EAWAktion::imp_netz));
+    trenner(fmenue_importieren);
+    fuege_an(fmenue_importieren, baue(EAWAktion::imp_stoerungen));
+    trenner(fmenue_importieren);
+    fuege_an(fmenue_importieren, baue(EAWAktion::imp_stoerungen_excel));
+    fuege_an(fmenue_exportieren, baue(EAWAktion::exp_netz));
+    trenner(fmenue_exportieren);
+    fuege_an(fmenue_exportieren, baue(EAWAktion::exp_stoerungen));
+
+    baue_dateimenue();
+
+    fmenue_netze = new CQMenu(hauptfenster);
+    feintrag_netze = fuege_menue_ein(fmenue_netze, tr("Abwasser Netze"));
+    for (EAWAktion a : {EAWAktion::netze_vorjahr, EAWAktion::neues_netz, EAWAktion::netz_kopieren,
+                        EAWAktion::netz_loeschen, EAWAktion::netz_loeschen_mit_stoerungen})
+        fuege_an(fmenue_netze, baue(a));
+
+    fmenue_stoerungen = new CQMenu(hauptfenster);
+    feintrag_stoerungen = fuege_menue_ein(fmenue_stoerungen, tr("Abwasser Störungen"));
+    for (EAWAktion a : {EAWAktion::neue_stoerung, EAWAktion::stoerung_kopieren, EAWAktion::stoerung_loeschen})
+        fuege_an(fmenue_stoerungen, baue(a));
+
+    fmenue_auswertung = new CQMenu(hauptfenster);
+    feintrag_auswertung = fuege_menue_ein(fmenue_auswertung, tr("Abwasser Auswertung"));
+    fuege_an(fmenue_auswertung, baue(EAWAktion::auswertungen));
+    fuege_an(fmenue_auswertung, baue(EAWAktion::auto_auswertung));
+
+    ftoolbar_netze = neue_toolbar(tr("Abwasser-Netze"), "toolAWBarNetz", hauptfenster);
+    for (EAWAktion a : {EAWAktion::neues_netz, EAWAktion::netz_kopieren, EAWAktion::netz_loeschen})
+        fuege_an(ftoolbar_netze, gib_aktion(a));
+    merke_toolbar(ftoolbar_netze);
+    ftoolbar_stoerungen = neue_toolbar(tr("Abwasser-Störungen"), "toolAWBarStoe", hauptfenster);
+    for (EAWAktion a : {EAWAktion::neue_stoerung, EAWAktion::stoerung_kopieren, EAWAktion::stoerung_loeschen})
+        fuege_an(ftoolbar_stoerungen, gib_aktion(a));
+    merke_toolbar(ftoolbar_stoerungen);
+
+    if (const FAWDatenDock& fabrik = gib_aw_datendock_fabrik()) {
+        fdock = fabrik(hauptfenster);
+        if (fdock && hauptfenster) {
+            setze_dock(fdock->gib_dockwidget());
+            if (QDockWidget* dock = fdock->gib_dockwidget()) hauptfenster->addDockWidget(Qt::LeftDockWidgetArea, dock);
+        }
+    }
+
+    fschluessel->setze_jahr(fdatum.year());
+    fverwaltung = new CAWVerwaltung(hauptfenster);
+}
+
+CUX_AW::~CUX_AW() = default;
+
+void CUX_AW::baue_dateimenue()
+{
+    CMainWindowInterface* fenster = gib_fensterobjekt();
+    QMenu* datei = fenster ? fenster->gib_dateimenue() : nullptr;
+    if (!datei) return;
+    leere_menue(datei);
+    fenster->baue_dateimenue(0, gib_aktion(EAWAktion::eigenschaften));
+    fuege_an(datei, gib_aktion(EAWAktion::stoerungsliste));
+    QAction* filter = gib_aktion(EAWAktion::stoerungsfilter);
+    filter->setCheckable(true);
+    filter->setChecked(!ist_stoerungsfilter_aus());
+    fuege_an(datei, filter);
+    QAction* netzfilter = gib_aktion(EAWAktion::netzfilter);
+    netzfilter->setCheckable(true);
+    netzfilter->setChecked(gib_sv_abwassernetzfilter_abwassernetzfilter_aktiv().gib_wert() == E_JA);
+    fuege_an(datei, netzfilter);
+    fuege_an(datei, gib_aktion(EAWAktion::datenabgleich));
+    const int id = fuege_eintrag_ein(datei, tr("Datentransfer"), fmenue_datentransfer);
+    setze_eintrag(datei, id, gib_standard_icon(CQString("data")), tr("Datentransfer"));
+    fenster->baue_dateimenue(1, nullptr);
+}
+
+void CUX_AW::baue_menues()
+{
+    leere_menue(fmenue_exportieren);
+    fuege_an(fmenue_exportieren, gib_aktion(EAWAktion::exp_netz));
+    trenner(fmenue_exportieren);
+    fuege_an(fmenue_exportieren, gib_aktion(EAWAktion::exp_stoerungen));
+
+    leere_menue(fmenue_importieren);
+    fuege_an(fmenue_importieren, gib_aktion(EAWAktion::imp_netz));
+    trenner(fmenue_importieren);
+    fuege_an(fmenue_importieren, gib_aktion(EAWAktion::imp_stoerungen));
+    trenner(fmenue_importieren);
+    fuege_an(fmenue_importieren, gib_aktion(EAWAktion::imp_stoerungen_excel));
+
+    baue_dateimenue();
+
+    leere_menue(fmenue_netze);
+    if (feintrag_netze) feintrag_netze->setVisible(true);
+    for (EAWAktion a : {EAWAktion::netze_vorjahr, EAWAktion::neues_netz, EAWAktion::netz_kopieren,
+                        EAWAktion::netz_loeschen, EAWAktion::netz_loeschen_mit_stoerungen})
+        fuege_an(fmenue_netze, gib_aktion(a));
+
+    leere_menue(fmenue_stoerungen);
+    if (feintrag_stoerungen) feintrag_stoerungen->setVisible(true);
+    leere_menue(ftoolbar_stoerungen);
+    for (EAWAktion a : {EAWAktion::neue_stoerung, EAWAktion::stoerung_kopieren, EAWAktion::stoerung_loeschen}) {
+        fuege_an(fmenue_stoerungen, gib_aktion(a));
+        fuege_an(ftoolbar_stoerungen, gib_aktion(a));
+    }
+
+    if (feintrag_auswertung) feintrag_auswertung->setVisible(true);
+
+    if (ftoolbar_werkzeuge) {
+        leere_menue(ftoolbar_werkzeuge);
+    } else {
+        ftoolbar_werkzeuge = neue_toolbar(tr("Abwasser-Tools"), "toolAWBar", gib_qt_hauptfenster());
+        merke_toolbar(ftoolbar_werkzeuge);
+    }
+    for (EAWAktion a :
+         {EAWAktion::stoerungsliste, EAWAktion::stoerungsfilter, EAWAktion::netzfilter, EAWAktion::datenabgleich})
+        fuege_an(ftoolbar_werkzeuge, gib_aktion(a));
+
+    for (const QPointer<CQToolBar>& t : gib_toolbars())
+        if (t) t->setEnabled(true);
+}
+
+void CUX_AW::SlotFilterStatus()
+{
+    if (QAction* a = gib_aktion(EAWAktion::stoerungsfilter)) a->setChecked(!ist_stoerungsfilter_aus());
+}
+
+void CUX_AW::SlotNetzFilterStatus()
+{
+    if (QAction* a = gib_aktion(EAWAktion::netzfilter))
+        a->setChecked(gib_sv_abwassernetzfilter_abwassernetzfilter_aktiv().gib_wert() == E_JA);
+}

@@ -1,0 +1,47 @@
+#include "sektor/csektorstart.h"
+
+#include "foundation/steuer/cqcat.h"
+#include "foundation/steuer/cvariablebasis.h"
+#include "foundation/steuer/sprachcode.h"
+#include "foundation/steuer/verzeichnisse.h"
+
+#include <QCoreApplication>
+#include <QDockWidget>
+#include <QFileInfo>
+
+QString gib_systemdatei(const QString& name)
+{
+    QString pfad = gib_orvesta_root().absolutePath() + QStringLiteral("/system");
+    const CQString sprache = gib_sprache();
+    if (sprache != QLatin1String("de")) pfad += QLatin1Char('/') + sprache;
+    return pfad + QLatin1Char('/') + name;
+}
+
+bool lese_systemliste(const QString& name, const char* vorher, const char* nachher,
+                      CQString (*lesen)(const CQString&))
+{
+    const QString pfad = gib_systemdatei(name);
+    if (!QFileInfo(pfad).isFile()) return false;
+    CQCat* cat = CQCat::gib_instanz();
+    cat->info(CQString(QCoreApplication::translate("QObject", vorher)));
+    const CQString fehler = lesen(CQString(pfad));
+    if (fehler.isEmpty()) cat->info(CQString(QCoreApplication::translate("QObject", nachher)));
+    else cat->error(fehler);
+    return true;
+}
+
+CVariableSteuer<int>& gib_datenbaumbreite(const std::string& schluessel)
+{
+    if (auto* v = dynamic_cast<CVariableSteuer<int>*>(CVariableBasis::gib_steuervariable(schluessel))) return *v;
+    return *new CVariableSteuer<int>(schluessel, 0, "", "");
+}
+
+void zeige_sektordock(QDockWidget* dock, const std::string& schluessel_breite)
+{
+    if (!dock) return;
+    const int breite = gib_datenbaumbreite(schluessel_breite).gib_wert();
+    dock->setMinimumWidth(breite);
+    dock->resize(QSize(breite, 32767).expandedTo(dock->sizeHint()));
+    dock->show();
+    dock->setEnabled(true);
+}
