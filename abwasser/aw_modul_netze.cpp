@@ -267,7 +267,7 @@ void CUX_AW::SlotKopiereNetzDaten()
     kopie->setze_schluessel(*fschluessel);
     kopie->setze_schreibschutz(false);
     stemple(*kopie);
-    kopie->setze_uint(aw_id::an_i_jahr, fschluessel->gib_jahr());
+    kopie->setze_uint(e_an_i_jahr, fschluessel->gib_jahr());
     CAWNetze::fuege_netz_an(kopie);
     try {
         CAWNetze::aktualisiere_felder();

@@ -111,10 +111,10 @@ CUX_AW* starte_abwasser(QMainWindow* hauptfenster, CMainWindowInterface* hauptfe
 
     loesche_mitarbeiterlisten();
     lese_systemliste(QStringLiteral("abwasser_mitarbeiter.txt"), QT_TRANSLATE_NOOP("QObject", "Einlesen Mitarbeiter Abwasser..."),
-                     QT_TRANSLATE_NOOP("QObject", "Mitarbeiter eingelesen"), &lese_mitarbeiterlisten);
+                     QT_TRANSLATE_NOOP("QObject", "Mitarbeiter eingelesen"), &lese_mitarbeiterlisten, true);
     lese_systemliste(QStringLiteral("abwasser_meldungsinhalt.txt"),
                      QT_TRANSLATE_NOOP("QObject", "Einlesen Meldungsinhalt Abwasser..."),
-                     QT_TRANSLATE_NOOP("QObject", "Meldungsinhalt eingelesen"), &lese_meldungsinhalte);
+                     QT_TRANSLATE_NOOP("QObject", "Meldungsinhalt eingelesen"), &lese_meldungsinhalte, true);
 
     if (gib_aw_datenbank()) {
         modul->zeige_modul();
