@@ -14,6 +14,7 @@
 #include "abwasser/model/cawstoerung.h"
 #include "abwasser/model/registrierung_abwasser.h"
 
+#include "tests/abwasser/evaluations/aw_testzugriff.h"
 #include "tests/support/testhilfen.h"
 
 #include "foundation/db/cdbdatenstruktur.h"
@@ -30,62 +31,6 @@
 #include <vector>
 
 namespace orvesta::test {
-
-class CAWTestEnums : public CEnumInterface {
-public:
-    unsigned int gib_enumerator(const CQString& name) override { return gib_aw_bezeichner_nummer(name); }
-    void ausgabe(std::ostream&) const override {}
-};
-
-// Reads nothing; a record whose id is in fnicht_lesbar cannot be read.
-class CAWTestZugriff : public CAWDatenbankZugriff {
-public:
-    CAWTestZugriff() : fvorher(gib_aw_datenbank_zugriff())
-    {
-        const QString ziel = QDir::current().absoluteFilePath(QStringLiteral("abwasser_data.inf"));
-        QFile::remove(ziel);
-        QFile::copy(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/abwasser_data.inf"), ziel);
-        try {
-            fstruktur = std::make_unique<CDBDatenstruktur>(CQString("abwasser_data.inf"), CQString("001"), &fenums);
-        } catch (const CQFehler& fehler) {
-            ffehler = fehler.gib_text();
-        }
-        setze_aw_datenbank_zugriff(this);
-    }
-    ~CAWTestZugriff() override
-    {
-        if (gib_aw_datenbank_zugriff() == this) setze_aw_datenbank_zugriff(fvorher);
-    }
-    CAWTestZugriff(const CAWTestZugriff&) = delete;
-    CAWTestZugriff& operator=(const CAWTestZugriff&) = delete;
-
-    CDBDatenstruktur* gib_datenstruktur() const override { return fstruktur.get(); }
-    bool ist_bereit_fuer_aktion(bool) override { return false; }
-    CQString read_from_db(CAWNetz& netz) override
-    {
-        ++fgelesen;
-        if (fnicht_lesbar.count(netz.gib_id())) return CQString("Fehler beim Lesen der Netzdaten aus der Datenbank");
-        netz.setze_gelesen(true);
-        return CQString();
-    }
-    CQString lies_stoerungsdaten(CAWStoerung& stoerung) override
-    {
-        ++fgelesen;
-        if (fnicht_lesbar.count(stoerung.gib_id()))
-            return CQString("Fehler beim Lesen der Abwasserdaten aus der Datenbank");
-        stoerung.setze_gelesen(true);
-        return CQString();
-    }
-
-    std::set<int> fnicht_lesbar;
-    int fgelesen = 0;
-    QString ffehler;
-
-private:
-    CAWDatenbankZugriff* fvorher = nullptr;
-    CAWTestEnums fenums;
-    std::unique_ptr<CDBDatenstruktur> fstruktur;
-};
 
 // The fixture set: operators 0815 and 12 in 2024 (0815 with the networks
 // 001 and 002, 12 with 001), 0815/001 again in 2023; four faults.
