@@ -5,6 +5,7 @@
 #include "abwasser/cux_aw.h"
 #include "abwasser/db/aw_filtereinstellungen.h"
 #include "abwasser/db/cawdatabase.h"
+#include "abwasser/model/aw_bezeichner.h"
 
 #include "evaluations/chilfesystem.h"
 #include "zevav/app/netzfilter_auswahl.h"
@@ -71,9 +72,9 @@ std::set<CQString> CAWNetzfilter::gib_netz_liste(bool alle, std::set<int>& ids, 
         return zeilen;
     }
     QStringList spalten;
-    for (unsigned int s : {aw_id::an_r_id, aw_id::an_i_jahr, aw_id::an_s_evunr, aw_id::an_s_netz_nr, aw_id::an_s_netzname})
-        spalten << db->gib_spaltenname(aw_id::t_AWnetze, s);
-    const CQString tabelle = db->gib_tabellenname(aw_id::t_AWnetze);
+    for (unsigned int s : {e_an_r_id, e_an_i_jahr, e_an_s_evunr, e_an_s_netz_nr, e_an_s_netzname})
+        spalten << db->gib_spaltenname(e_t_AWnetze, s);
+    const CQString tabelle = db->gib_tabellenname(e_t_AWnetze);
     const CQString sql(QStringLiteral("SELECT %1 FROM %2").arg(spalten.join(QLatin1Char(',')), tabelle));
     CSqlAbfrage abfrage(sql, v, true);
     if (!abfrage.isActive()) {
