@@ -6,11 +6,10 @@
 #include "abwasser/evaluations/cawauswertungen.h"
 #include "abwasser/evaluations/cawawinterface.h"
 #include "abwasser/evaluations/cawwiz.h"
-#include "evaluations/auto/cbasisauswertkonf.h"
 
 void registriere_aw_auswertungen()
 {
-    registriere_aw_auswertungen([](QObject* eltern) {
+    registriere_aw_auswertungsstart([](QObject* eltern) {
         SAWAuswertungStart start;
         // The named object is registered and lives on as eltern's child.
         auto* auswertung = new CAWAuswertungen(eltern, CQString("CAWAuswertungen"));
@@ -23,13 +22,6 @@ void registriere_aw_auswertungen()
         return start;
     });
     registriere_aw_standard_stoeliste([] { return CAWAuswertStoeliste::gib_standardkonfiguration(); });
-    registriere_aw_konfiguration_start([](CBasisAuswertKonf& konfiguration) {
-        // The evaluation keeps its own copy.
-        auto* kopie = new CBasisAuswertKonf(konfiguration);
-        if (!starte_konfiguration(kopie, 0, CQString("Alle"), true, false, true, 3) &&
-            !ist_aw_methode(kopie->gib_nummer()))
-            delete kopie;
-    });
     registriere_aw_autoauswertwiz([](QWidget* eltern) -> CBasisAutoAuswertWiz* {
         return new CAWAutoAuswertWiz(eltern, CQString("CAWAutoAuswertWiz"), true);
     });

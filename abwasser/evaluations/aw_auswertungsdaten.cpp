@@ -106,11 +106,11 @@ bool aw_ist_frei(const CAWStoerung& stoerung)
     CAWDataBase* db = gib_aw_datenbank();
     if (!db || !db->ist_verbunden()) return true;
     SSektorSperre sperre;
-    sperre.tabelle = aw_id::t_AWstoerungen;
-    sperre.id_spalte = aw_id::as_r_id;
-    sperre.lock_spalte = aw_id::as_b_lock;
-    sperre.benutzer_spalte = aw_id::as_s_aktuellanwender;
-    sperre.zeit_spalte = aw_id::as_v_aktuelldatum;
+    sperre.tabelle = e_t_AWstoerungen;
+    sperre.id_spalte = e_as_r_id;
+    sperre.lock_spalte = e_as_b_lock;
+    sperre.benutzer_spalte = e_as_s_aktuellanwender;
+    sperre.zeit_spalte = e_as_v_aktuelldatum;
     const CQString inhaber = gib_sektor_sperrinhaber(db->gib_verbindung(), db->gib_datenstruktur(), sperre,
                                                      stoerung.gib_id(), CQString("CAWAuswertStoeliste"));
     return inhaber.isEmpty() || inhaber == CAWDataBase::gib_anwender();

@@ -7,7 +7,8 @@
 #include "evaluations/cbasisauswertungpresentation.h"
 #include "evaluations/spaltenbeschreibung.h"
 #include "foundation/steuer/cqcat.h"
-#include "foundation/steuer/einstellungswerte.h"
+#include "abwasser/model/registrierung_abwasser.h"
+#include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/widgets/ctable.h"
 #include "sektor/csektordatensatz.h"
 
@@ -18,7 +19,6 @@ ORV_KLASSE_DEF(CAWAuswertNetz, CAWAuswertungen)
 namespace {
 
 const int kVariablen[] = {10, 21, 23, 24, 25, 26, 27, 31, 99};
-const char* const kKonfiguration = "/Privat/Auswertung_Abwasser/Konfiguration/Netz";
 
 bool im_bereich(int i, int anzahl, int groesse) { return i >= 0 && i < anzahl && i < groesse; }
 
@@ -113,9 +113,9 @@ bool CAWAuswertNetz::gib_exportmerker()
     return false;
 }
 
-CQString CAWAuswertNetz::lese_konfiguration() { return gib_text_einstellung(kKonfiguration); }
+CQString CAWAuswertNetz::lese_konfiguration() { return gib_sv_abwasser_auswertkonf_netz().gib_qwert(); }
 
-void CAWAuswertNetz::schreibe_konfiguration(CQString text) { setze_einstellung_wert(kKonfiguration, text); }
+void CAWAuswertNetz::schreibe_konfiguration(CQString text) { gib_sv_abwasser_auswertkonf_netz().setze_qwert(text); }
 
 bool CAWAuswertNetz::berechne()
 {
@@ -152,26 +152,26 @@ std::vector<QVariant> CAWAuswertNetz::bilde_zellen(CAWNetz& netz, const AWAuswah
             continue;
         }
         switch (kennung) {
-        case aw_id::an_r_id: zelle = je_netz ? QVariant(aw_id_von(netz)) : QVariant(QString()); break;
-        case aw_id::an_b_lock:
+        case e_an_r_id: zelle = je_netz ? QVariant(aw_id_von(netz)) : QVariant(QString()); break;
+        case e_an_b_lock:
             zelle = (je_netz && satz.gib_bool(kennung)) ? tr("gelockt") : QString();
             break;
-        case aw_id::an_s_ersteller:
-        case aw_id::an_s_aktuellanwender:
+        case e_an_s_ersteller:
+        case e_an_s_aktuellanwender:
             if (je_netz) zelle = QString(satz.gib_string(kennung));
             break;
-        case aw_id::an_v_erstelldatum:
-        case aw_id::an_v_aktuelldatum:
+        case e_an_v_erstelldatum:
+        case e_an_v_aktuelldatum:
             if (je_netz) zelle = satz.gib_zeit(kennung).gib_qdatetime();
             break;
-        case aw_id::an_i_pstatus: zelle = satz.gib_double(kennung, true); break;
-        case aw_id::an_s_netzname:
+        case e_an_i_pstatus: zelle = satz.gib_double(kennung, true); break;
+        case e_an_s_netzname:
             if (je_netz) zelle = QString(aw_netzname(netz));
             break;
-        case aw_id::an_x_kommentar:
+        case e_an_x_kommentar:
             if (je_netz) zelle = QString(aw_kommentar(netz));
             break;
-        case aw_id::an_s_evunr: zelle = QString(schluessel.evu); break;
+        case e_an_s_evunr: zelle = QString(schluessel.evu); break;
         case 501: zelle = 1; break;
         case 502: break;  // counted after the merge
         case 503:

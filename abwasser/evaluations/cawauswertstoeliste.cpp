@@ -14,7 +14,8 @@
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/steuer/cqcat.h"
-#include "foundation/steuer/einstellungswerte.h"
+#include "abwasser/model/registrierung_abwasser.h"
+#include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/meldung.h"
 #include "foundation/core/fangen.h"
 #include "foundation/shell/camisc.h"
@@ -90,7 +91,7 @@ CAWAuswertStoeliste::CAWAuswertStoeliste(QObject* parent, const CQString& name) 
     setze_modus(0);
     floeschstatus = 0;
     ergall.clear();
-    for (int spalte : kSpalten) ergall.append(Ergebnis(spalte, spalte == static_cast<int>(aw_id::as_s_meld_inhalt)));
+    for (int spalte : kSpalten) ergall.append(Ergebnis(spalte, spalte == static_cast<int>(e_as_s_meld_inhalt)));
     fstatusbasis = 5001;
     for (int klasse : aw_plausiklassen())
         if (klasse >= 0 && klasse <= 3) ergall.append(Ergebnis(fstatusbasis + klasse, false));
@@ -106,13 +107,13 @@ CAWAuswertStoeliste::CAWAuswertStoeliste(QObject* parent, const CQString& name) 
     // The search columns: the remark and the fault's yes/no, text and time
     // columns.
     const CDBDatenstruktur* struktur = gib_aw_auswertungsstruktur();
-    const CDBTabelle* tabelle = struktur ? struktur->gib_tabelle(aw_id::t_AWstoerungen) : nullptr;
+    const CDBTabelle* tabelle = struktur ? struktur->gib_tabelle(e_t_AWstoerungen) : nullptr;
     bool erste = true;
     for (int i = 0; i < erg_all && tabelle; ++i) {
         int kennung = ergall[i].first;
         if (kennung >= fstatusbasis) continue;
         const unsigned int typ = tabelle->gib_datentyp(static_cast<unsigned int>(kennung));
-        if (kennung == static_cast<int>(aw_id::as_x_kommentar)) {
+        if (kennung == static_cast<int>(e_as_x_kommentar)) {
             fuege_suchbegriff_an(&kennung, erste);
         } else if (typ == TYP_JANEIN || typ == TYP_TEXT || typ == TYP_ZEIT) {
             fuege_suchbegriff_an(&kennung, erste);
@@ -181,28 +182,30 @@ CQString CAWAuswertStoeliste::gib_ergebnisvariable(int i)
     return kennung < fstatusbasis ? aw_variablenschluessel(kennung) : CQString();
 }
 
-const char* CAWAuswertStoeliste::gib_konfigurationsschluessel(int modus)
+CQStringSteuer& CAWAuswertStoeliste::gib_konfigurationseinstellung(int modus)
 {
     switch (modus) {
-    case 1: return "/Privat/Auswertung_Abwasser/Konfiguration/Stoeliste_HM";
-    case 2: return "/Privat/Auswertung_Abwasser/Konfiguration/Stoeliste_Filter";
-    default: return "/Privat/Auswertung_Abwasser/Konfiguration/Stoeliste";
+    case 1: return gib_sv_abwasser_auswertkonf_stoeliste_hm();
+    case 2: return gib_sv_abwasser_auswertkonf_stoeliste_filter();
+    default: return gib_sv_abwasser_auswertkonf_stoeliste();
     }
 }
 
 CQString CAWAuswertStoeliste::gib_standardkonfiguration()
 {
+    // The fifth part is read as the voltage group, and 99999999 is refused
+    // there in the desktop's modes: 99, as in the gas list.
     const QString name = tr("Störungsliste");
-    return CQString(QStringLiteral("0;%1;%1;Alle;99999999;116,115,150,149,151;48,47::Gelockt,44;2,1,5,6;").arg(name));
+    return CQString(QStringLiteral("0;%1;%1;Alle;99;116,115,150,149,151;48,47::Gelockt,44;2,1,5,6;").arg(name));
 }
 
-CQString CAWAuswertStoeliste::lese_konfiguration() { return gib_text_einstellung(gib_konfigurationsschluessel(0)); }
+CQString CAWAuswertStoeliste::lese_konfiguration() { return gib_konfigurationseinstellung(0).gib_qwert(); }
 
 void CAWAuswertStoeliste::schreibe_konfiguration(CQString text)
 {
     protokolliere_meldung(E_DEBUG, klassen_id(), CQString("schreibe_konfiguration"),
                           CQString(QStringLiteral("Stoerungsliste Mode =%1").arg(fawmode)));
-    setze_einstellung_wert(gib_konfigurationsschluessel(fawmode), text);
+    gib_konfigurationseinstellung(fawmode).setze_qwert(text);
 }
 
 CQString CAWAuswertStoeliste::gib_titel()
@@ -216,7 +219,7 @@ CQString CAWAuswertStoeliste::gib_titel()
 std::vector<QVariant> CAWAuswertStoeliste::bilde_zellen(CAWStoerung& stoerung)
 {
     const CDBDatenstruktur* struktur = gib_aw_auswertungsstruktur();
-    const CDBTabelle* tabelle = struktur ? struktur->gib_tabelle(aw_id::t_AWstoerungen) : nullptr;
+    const CDBTabelle* tabelle = struktur ? struktur->gib_tabelle(e_t_AWstoerungen) : nullptr;
     std::vector<QVariant> zellen(static_cast<size_t>(erg_col));
     const CSektorDatensatz& satz = aw_datensatz(stoerung);
     for (int j = 0; j < erg_col && j < erg_typ.size(); ++j) {
@@ -238,19 +241,19 @@ std::vector<QVariant> CAWAuswertStoeliste::bilde_zellen(CAWStoerung& stoerung)
         }
         if (aw_variablenart(kennung) < 0) zelle = QString();
         switch (kennung) {
-        case aw_id::an_s_netzname: {
+        case e_an_s_netzname: {
             CAWNetz* netz = aw_netz(stoerung);
             zelle = netz ? QString(aw_netzname(*netz)) : QString();
             continue;
         }
-        case aw_id::as_r_id: zelle = aw_id_von(stoerung); continue;
-        case aw_id::as_b_lock: zelle = satz.gib_bool(kennung) ? tr("gelockt") : QString(); continue;
-        case aw_id::as_s_ersteller:
-        case aw_id::as_s_aktuellanwender:
-        case aw_id::as_s_meld_inhalt: zelle = QString(satz.gib_string(kennung)); continue;
-        case aw_id::as_v_erstelldatum:
-        case aw_id::as_v_aktuelldatum: zelle = satz.gib_zeit(kennung).gib_qdatetime(); continue;
-        case aw_id::as_x_kommentar: zelle = QString(aw_bemerkung(stoerung)); continue;
+        case e_as_r_id: zelle = aw_id_von(stoerung); continue;
+        case e_as_b_lock: zelle = satz.gib_bool(kennung) ? tr("gelockt") : QString(); continue;
+        case e_as_s_ersteller:
+        case e_as_s_aktuellanwender:
+        case e_as_s_meld_inhalt: zelle = QString(satz.gib_string(kennung)); continue;
+        case e_as_v_erstelldatum:
+        case e_as_v_aktuelldatum: zelle = satz.gib_zeit(kennung).gib_qdatetime(); continue;
+        case e_as_x_kommentar: zelle = QString(aw_bemerkung(stoerung)); continue;
         default: break;
         }
         if (aw_variablenklasse(kennung) != 2) continue;

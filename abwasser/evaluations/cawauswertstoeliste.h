@@ -8,6 +8,7 @@
 #include <functional>
 
 class CAWStoerung;
+class CQStringSteuer;
 
 // What the delete run of the fault list calls; the defaults are the
 // program's (message boxes, the sewage module, the data dock), tests hand
@@ -57,8 +58,8 @@ public:
 
     // The definition line of the module's fault list.
     static CQString gib_standardkonfiguration();
-    // Configuration setting key of a mode (0 for any other than 1 and 2).
-    static const char* gib_konfigurationsschluessel(int modus);
+    // The configuration setting of a mode (0 for any other than 1 and 2).
+    static CQStringSteuer& gib_konfigurationseinstellung(int modus);
 
     // Title of a status variable: "<class>-Status".
     CQString gib_statustitel(int kennung);

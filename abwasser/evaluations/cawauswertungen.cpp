@@ -285,8 +285,8 @@ CDBTabelle* CAWAuswertungen::gib_suchkatalog(int*)
     const CDBDatenstruktur* struktur = gib_aw_auswertungsstruktur();
     if (!struktur) return nullptr;
     switch (aktuelle_auswertung) {
-    case 0: return struktur->gib_tabelle(aw_id::t_AWnetze);
-    case 1: return struktur->gib_tabelle(aw_id::t_AWstoerungen);
+    case 0: return struktur->gib_tabelle(e_t_AWnetze);
+    case 1: return struktur->gib_tabelle(e_t_AWstoerungen);
     default: return nullptr;
     }
 }

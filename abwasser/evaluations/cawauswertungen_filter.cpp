@@ -104,13 +104,13 @@ bool CAWAuswertungen::passt_stoerung(CAWStoerung* stoerung)
         if (fvon_aktiv && !(t >= fzeit_von)) return false;
         if (fbis_aktiv && !(fzeit_bis >= t)) return false;
     }
-    if (!fmeldungsinhalt.isEmpty() && aw_text(*stoerung, aw_id::as_s_meld_inhalt) != fmeldungsinhalt) return false;
+    if (!fmeldungsinhalt.isEmpty() && aw_text(*stoerung, e_as_s_meld_inhalt) != fmeldungsinhalt) return false;
     if (b_filter) {
         const int spalte = fsuchspalte;
         const int klasse = aw_variablenklasse(spalte);
         if (klasse == 1) {
             CAWNetz* netz = aw_netz(*stoerung);
-            if (spalte == static_cast<int>(aw_id::an_s_netzname))
+            if (spalte == static_cast<int>(e_an_s_netzname))
                 return passt_muster(fsuchtext, netz ? aw_netzname(*netz) : CQString());
             if (netz) {
                 const unsigned int typ = aw_spaltentyp(gib_aw_auswertungsstruktur(), spalte);
@@ -120,7 +120,7 @@ bool CAWAuswertungen::passt_stoerung(CAWStoerung* stoerung)
                 if (entschieden) return passt;
             }
         } else if (klasse == 2) {
-            if (spalte == static_cast<int>(aw_id::as_x_kommentar))
+            if (spalte == static_cast<int>(e_as_x_kommentar))
                 return passt_muster(fsuchtext, aw_bemerkung(*stoerung));
             const unsigned int typ = aw_spaltentyp(gib_aw_auswertungsstruktur(), spalte);
             bool entschieden = false;
@@ -137,9 +137,9 @@ bool CAWAuswertungen::passt_suchfilter(CAWNetz* netz)
 {
     if (!b_filter) return true;
     if (!netz) return false;
-    if (fsuchspalte == static_cast<int>(aw_id::an_s_netz_nr))
+    if (fsuchspalte == static_cast<int>(e_an_s_netz_nr))
         return passt_muster(fsuchtext, aw_netznummer(aw_schluessel(*netz)));
-    if (fsuchspalte == static_cast<int>(aw_id::an_s_netzname)) {
+    if (fsuchspalte == static_cast<int>(e_an_s_netzname)) {
         const CQString name = aw_netzname(*netz);
         return !name.isEmpty() && passt_muster(fsuchtext, name);
     }

@@ -113,8 +113,9 @@ CAWAuswertungen* erzeuge_aw_auswertung(int methode)
     }
 }
 
-bool starte_konfiguration(CBasisAuswertKonf* konfiguration, int jahr, const CQString& evu, bool interaktiv,
-                          const bool& erster_lauf, const bool& zweiter_lauf, const int& modus)
+bool CAWAutoAuswertWiz::starte_konfiguration(CBasisAuswertKonf* konfiguration, int jahr, const CQString& evu,
+                                             bool interaktiv, const bool& erster_lauf, const bool& zweiter_lauf,
+                                             const int& modus)
 {
     if (!konfiguration) return false;
     const CQString name = konfiguration->gib_name();

@@ -22,6 +22,14 @@ public:
     void pruefe_datenbasis() override;
     // The operators of the chosen year as "number name", then "Alle".
     void fuelle_netzbetreiber() override;
+
+    // Runs one stored configuration in the sewage sector; the created
+    // evaluation owns it. An unknown method logs and (outside a job run)
+    // shows "'name' (number) ist keine gültige Auswertungs-Methode!" and
+    // gives false; the configuration then stays with the caller.
+    static bool starte_konfiguration(CBasisAuswertKonf* konfiguration, int jahr, const CQString& evu,
+                                     bool interaktiv, const bool& erster_lauf, const bool& zweiter_lauf,
+                                     const int& modus);
 };
 
 // 0 network evaluation, 1 fault list.
@@ -29,9 +37,3 @@ bool ist_aw_methode(int methode);
 // The sewage evaluation of a method number; null for another number.
 CAWAuswertungen* erzeuge_aw_auswertung(int methode);
 
-// Runs one stored configuration in the sewage sector; the created
-// evaluation owns it. An unknown method logs and (outside a job run) shows
-// "'name' (number) ist keine gültige Auswertungs-Methode!" and gives false;
-// the configuration then stays with the caller.
-bool starte_konfiguration(CBasisAuswertKonf* konfiguration, int jahr, const CQString& evu, bool interaktiv,
-                          const bool& erster_lauf, const bool& zweiter_lauf, const int& modus);

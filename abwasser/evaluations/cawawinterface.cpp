@@ -14,14 +14,14 @@ bool CAWAWInterface::starte_gespeicherte_auswertung(CBasisAuswertKonf* konfigura
                                                     bool mit_fenster, const bool& mit_einstellungen,
                                                     const bool& berechnen, const int& modus)
 {
-    return starte_konfiguration(konfiguration, jahr, name, mit_fenster, mit_einstellungen, berechnen, modus);
+    return CAWAutoAuswertWiz::starte_konfiguration(konfiguration, jahr, name, mit_fenster, mit_einstellungen, berechnen, modus);
 }
 
 bool CAWAWInterface::starte_auswertung(CBasisAuswertKonf* konfiguration, int jahr, CQString evu, bool zeigen,
                                        const bool& erstes, const bool& zweites, const int& modus)
 {
     if (!konfiguration) return false;
-    if (starte_konfiguration(konfiguration, jahr, evu, zeigen, erstes, zweites, modus)) return true;
+    if (CAWAutoAuswertWiz::starte_konfiguration(konfiguration, jahr, evu, zeigen, erstes, zweites, modus)) return true;
     // Unknown method: the configuration stayed here.
     if (!ist_aw_methode(konfiguration->gib_nummer())) delete konfiguration;
     return false;

@@ -60,7 +60,7 @@ protected:
     {
         auto* n = new CAWNetz(CAWSchluessel(CQString(evu), CQString(nr), static_cast<unsigned int>(jahr)));
         n->setze_id(id);
-        n->setze_string(aw_id::an_s_netzname, CQString(name));
+        n->setze_string(e_an_s_netzname, CQString(name));
         n->setze_gelesen(true);
         CAWNetze::fuege_netz_an(n);
         CAWNetze::aktualisiere_felder();
@@ -74,10 +74,11 @@ protected:
         s->setze_nummer(CQString(nummer));
         s->setze_id(id);
         s->setze_meldezeit(meldezeit);
-        s->setze_zeit(aw_id::as_v_meld_zeit, meldezeit);
-        s->setze_string(aw_id::as_s_meld_inhalt, CQString(inhalt));
+        s->setze_zeit(e_as_v_meld_zeit, meldezeit);
+        s->setze_string(e_as_s_meld_inhalt, CQString(inhalt));
         s->setze_pruefstatus(pruefstatus, true);
         s->setze_gelesen(true);
+        s->setze_darf_schreiben(true);
         CAWStoerung::fuege_stoerung_an(s);
         return *s;
     }

@@ -27,11 +27,17 @@ public:
     void ausgabe(std::ostream&) const override {}
 };
 
+class CAWTestMisc : public CDBMiscDaten {
+public:
+    bool ist_oesterreich_variante() override { return false; }
+};
+
 // Reads nothing; a record whose id is in fnicht_lesbar cannot be read.
 class CAWTestZugriff : public CAWDatenbankZugriff {
 public:
     CAWTestZugriff() : fvorher(gib_aw_datenbank_zugriff())
     {
+        setze_db_misc_daten(&fmisc);
         const QString ziel = QDir::current().absoluteFilePath(QStringLiteral("abwasser_data.inf"));
         QFile::remove(ziel);
         QFile::copy(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/abwasser_data.inf"), ziel);
@@ -45,6 +51,8 @@ public:
     ~CAWTestZugriff() override
     {
         if (gib_aw_datenbank_zugriff() == this) setze_aw_datenbank_zugriff(fvorher);
+        fstruktur.reset();
+        setze_db_misc_daten(nullptr);
     }
     CAWTestZugriff(const CAWTestZugriff&) = delete;
     CAWTestZugriff& operator=(const CAWTestZugriff&) = delete;
@@ -74,6 +82,7 @@ public:
 private:
     CAWDatenbankZugriff* fvorher = nullptr;
     CAWTestEnums fenums;
+    CAWTestMisc fmisc;
     std::unique_ptr<CDBDatenstruktur> fstruktur;
 };
 

@@ -111,19 +111,21 @@ TEST_F(AWAuswertungen, StoerungslisteTitelUndKonfiguration)
     liste.setze_modus(2);
     EXPECT_EQ(liste.gib_titel(), QStringLiteral("Auswertung Meine Liste (Stationsfilter)"));
 
-    const std::string stoeliste = "/Privat/Auswertung_Abwasser/Konfiguration/Stoeliste";
-    const std::string filter = "/Privat/Auswertung_Abwasser/Konfiguration/Stoeliste_Filter";
-    const CQString alt = gib_text_einstellung(stoeliste);
-    const CQString alt_filter = gib_text_einstellung(filter);
-    setze_einstellung_wert(stoeliste, CQString("modus null"));
+    CQStringSteuer& stoeliste = gib_sv_abwasser_auswertkonf_stoeliste();
+    CQStringSteuer& filter = gib_sv_abwasser_auswertkonf_stoeliste_filter();
+    EXPECT_EQ(stoeliste.gib_schluessel(), "/Privat/Auswertung_Abwasser/Konfiguration/Stoeliste");
+    EXPECT_EQ(filter.gib_schluessel(), "/Privat/Auswertung_Abwasser/Konfiguration/Stoeliste_Filter");
+    const CQString alt = stoeliste.gib_qwert();
+    const CQString alt_filter = filter.gib_qwert();
+    stoeliste.setze_qwert(CQString("modus null"));
     liste.schreibe_konfiguration(CQString("modus zwei"));
-    EXPECT_EQ(gib_text_einstellung(filter), QStringLiteral("modus zwei"));
+    EXPECT_EQ(filter.gib_qwert(), QStringLiteral("modus zwei"));
     EXPECT_EQ(liste.lese_konfiguration(), QStringLiteral("modus null"));
-    setze_einstellung_wert(stoeliste, alt);
-    setze_einstellung_wert(filter, alt_filter);
+    stoeliste.setze_qwert(alt);
+    filter.setze_qwert(alt_filter);
 
     EXPECT_EQ(CAWAuswertStoeliste::gib_standardkonfiguration(),
-              QStringLiteral("0;Störungsliste;Störungsliste;Alle;99999999;116,115,150,149,151;48,47::Gelockt,44;2,1,5,6;"));
+              QStringLiteral("0;Störungsliste;Störungsliste;Alle;99;116,115,150,149,151;48,47::Gelockt,44;2,1,5,6;"));
 }
 
 TEST_F(AWAuswertungen, NetzauswertungGoldeneTabellen)

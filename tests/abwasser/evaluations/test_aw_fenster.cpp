@@ -81,7 +81,7 @@ protected:
     CAWAuswertungen* oeffne()
     {
         feltern = new QObject();
-        const FAWAuswertungen& start = gib_aw_auswertungen();
+        const FAWAuswertungen& start = gib_aw_auswertungsstart();
         if (!start) return nullptr;
         const SAWAuswertungStart ergebnis = start(feltern);
         if (!ergebnis.gestartet) return nullptr;
@@ -125,7 +125,7 @@ TEST_F(AWFenster, NetzauswertungZuerstDannWechselMitUebernahme)
 
     // A refresh computes in the desktop on the worker thread.
     netz->setze_netzfilter(CQString("Alle"));
-    for (auto& e : netz->ergall) e.second = e.first == aw_id::an_s_netzname;
+    for (auto& e : netz->ergall) e.second = e.first == e_an_s_netzname;
     netz->baue_aktive_varianten();
     ASSERT_NE(fenster->frefreshButton, nullptr);
     QTest::mouseClick(fenster->frefreshButton, Qt::LeftButton);
@@ -181,9 +181,14 @@ TEST_F(AWFenster, KopierassistentNurMitGueltigerArt)
     EXPECT_EQ(aw->windowTitle(), QStringLiteral("Abwasser-Netzdaten Kopieren"));
     EXPECT_EQ(aw->buttonText(QWizard::FinishButton), QStringLiteral("Kopieren"));
     EXPECT_EQ(aw->gib_berichtsjahr(), QDate::currentDate().year());
-    EXPECT_TRUE(aw->ui.fjahrSpinn->isVisible());
-    EXPECT_FALSE(aw->ui.fjahrCombo->isVisible());
-    EXPECT_FALSE(aw->ui.fEVUCombo->isVisible());
+    auto* spinn = aw->findChild<QSpinBox*>(QStringLiteral("fjahrSpinn"));
+    auto* jahre = aw->findChild<QWidget*>(QStringLiteral("fjahrCombo"));
+    auto* betreiber = aw->findChild<QWidget*>(QStringLiteral("fEVUCombo"));
+    ASSERT_TRUE(spinn && jahre && betreiber);
+    EXPECT_TRUE(spinn->isVisible());
+    EXPECT_EQ(spinn->value(), QDate::currentDate().year());
+    EXPECT_FALSE(jahre->isVisible());
+    EXPECT_FALSE(betreiber->isVisible());
     orvesta::test::pruefe_texte_passen(aw);
     const QString ablage = QStringLiteral(ORVESTA_TEST_ARTEFAKTE) + QStringLiteral("/abwasser");
     QDir().mkpath(ablage);
@@ -212,7 +217,7 @@ TEST_F(AWFenster, AutoAssistentBetreiberUndPruefung)
         wiz->pruefe_datenbasis();
         EXPECT_FALSE(wiz->fpruefung_ok);
         EXPECT_FALSE(wiz->fstoerungen_geprueft);
-        EXPECT_EQ(wiz->error_text->text(),
+        EXPECT_EQ(wiz->fpruef_text,
                   QStringLiteral("Im Jahr 2024 ist mindestens eine Störung fehlerhaft!\n"
                                  "Auswertung ist nur zulässig, wenn alle Störungen korrekt sind!"));
     }
@@ -243,7 +248,7 @@ TEST_F(AWFenster, UnbekannteMethodeStartetNichts)
     CAutoAuswertLauf& lauf = gib_autoauswertlauf();
     CCBaseLog* vorher = lauf.faktives_log.load();
     lauf.faktives_log = reinterpret_cast<CCBaseLog*>(&lauf);
-    EXPECT_FALSE(starte_konfiguration(konfiguration, 2024, CQString("Alle"), false, true, true, 3));
+    EXPECT_FALSE(CAWAutoAuswertWiz::starte_konfiguration(konfiguration, 2024, CQString("Alle"), false, true, true, 3));
     lauf.faktives_log = vorher;
     EXPECT_TRUE(log.zeilen.join('\n').contains(QStringLiteral("'Zwei' (2) ist keine gültige Auswertungs-Methode!")));
     delete konfiguration;
@@ -256,7 +261,7 @@ TEST_F(AWFenster, GespeicherteStoerungslisteLaeuftUnbeaufsichtigt)
     konfiguration->setze_nummer(1);
     QWidget haupt;
     setze_hauptwidget(&haupt);
-    ASSERT_TRUE(starte_konfiguration(konfiguration, 2024, CQString("Alle"), false, true, true, 3));
+    ASSERT_TRUE(CAWAutoAuswertWiz::starte_konfiguration(konfiguration, 2024, CQString("Alle"), false, true, true, 3));
     auto* c = haupt.findChild<CAWAuswertungControl*>(QStringLiteral("CAWAuswertungControl"));
     ASSERT_NE(c, nullptr);
     ASSERT_TRUE(warte(c));

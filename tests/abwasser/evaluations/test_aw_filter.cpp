@@ -1,5 +1,6 @@
 // The filter preparation of the sewage evaluations and the fault test.
 
+#include "abwasser/evaluations/aw_vokabular.h"
 #include "abwasser/evaluations/cawauswertstoeliste.h"
 
 #include "tests/abwasser/evaluations/aw_auswertung_testhilfen.h"
@@ -77,8 +78,8 @@ TEST_F(AWFilter, MonatFebruarImSchaltjahr)
     a.setze_filterwert(CQString("Februar"), true, 69);
     a.fzeit_von.setze_werte(1, 1, 2024, 0, 0, 0, 0);
     EXPECT_TRUE(a.set_stoe_filter());
-    EXPECT_EQ(a.fzeit_von.gib_datum_zeit_text(true, true, false), QStringLiteral("01.02.2024 00:00:00"));
-    EXPECT_EQ(a.fzeit_bis.gib_datum_zeit_text(true, true, false), QStringLiteral("29.02.2024 23:59:59"));
+    EXPECT_EQ(a.fzeit_von.gib_datum_zeit_text(true, true, false), "01.02.2024 00:00:00");
+    EXPECT_EQ(a.fzeit_bis.gib_datum_zeit_text(true, true, false), "29.02.2024 23:59:59");
 
     a.fzeit_von.setze_werte(0, 0, 0, 0, 0, 0, 0);
     EXPECT_FALSE(a.set_stoe_filter());
@@ -118,15 +119,15 @@ TEST_F(AWFilter, StoerungNachZeitInhaltUndSuche)
 
     a.b_filter = true;
     a.fsuchtext = CQString("roh*");
-    a.fsuchspalte = aw_id::as_s_meld_inhalt;
+    a.fsuchspalte = e_as_s_meld_inhalt;
     EXPECT_TRUE(a.passt_stoerung(s1));
     EXPECT_FALSE(a.passt_stoerung(s2));
-    a.fsuchspalte = aw_id::an_s_netzname;
+    a.fsuchspalte = e_an_s_netzname;
     a.fsuchtext = CQString("N?rd");
     EXPECT_TRUE(a.passt_stoerung(s1));
     // A number column compares its decimal text; unset matches nothing.
-    a.fsuchspalte = aw_id::as_i_jahr;
-    s1->setze_int(aw_id::as_i_jahr, 2024);
+    a.fsuchspalte = e_as_i_jahr;
+    s1->setze_int(e_as_i_jahr, 2024);
     a.fsuchtext = CQString("2024");
     EXPECT_TRUE(a.passt_stoerung(s1));
     a.fsuchtext = CQString("2023");
@@ -142,9 +143,9 @@ TEST_F(AWFilter, SuchfilterAufNetzen)
     ASSERT_TRUE(nord && ohne);
     a.b_filter = true;
     a.fsuchtext = CQString("00?");
-    a.fsuchspalte = aw_id::an_s_netz_nr;
+    a.fsuchspalte = e_an_s_netz_nr;
     EXPECT_TRUE(a.passt_suchfilter(nord));
-    a.fsuchspalte = aw_id::an_s_netzname;
+    a.fsuchspalte = e_an_s_netzname;
     a.fsuchtext = CQString("*");
     EXPECT_TRUE(a.passt_suchfilter(nord));
     EXPECT_FALSE(a.passt_suchfilter(ohne));

@@ -55,21 +55,21 @@ class AWVokabularMitBeschreibung : public AWAuswertungTest {};
 
 TEST_F(AWVokabularMitBeschreibung, SpaltenAusDerTabellenbeschreibung)
 {
-    EXPECT_EQ(aw_spaltentext(aw_id::an_s_netzname), QStringLiteral("netzname"));
-    EXPECT_EQ(aw_spaltentag(aw_id::as_s_meld_inhalt), QStringLiteral("e_as_s_meld_inhalt"));
-    EXPECT_EQ(aw_spaltentyp(aw_id::as_v_meld_zeit), 21u);
+    EXPECT_EQ(aw_spaltentext(e_an_s_netzname), QStringLiteral("netzname"));
+    EXPECT_EQ(aw_spaltentag(e_as_s_meld_inhalt), QStringLiteral("e_as_s_meld_inhalt"));
+    EXPECT_EQ(aw_spaltentyp(e_as_v_meld_zeit), 21u);
     EXPECT_EQ(aw_spaltentext(146), QStringLiteral("?gui?"));
     EXPECT_EQ(aw_spaltentag(146), QStringLiteral("?tag?"));
     EXPECT_EQ(aw_spaltentyp(146), 99999999u);
     EXPECT_EQ(aw_variablenschluessel(146), QStringLiteral("?tag?"));
     // Kinds by column type; 27 is text even as an integer column.
-    EXPECT_EQ(aw_variablenart(aw_id::an_i_pstatus), -1);
-    EXPECT_EQ(aw_variablenart(aw_id::as_i_jahr), 0);
-    EXPECT_EQ(aw_variablenart(aw_id::as_v_meld_zeit), -2);
-    EXPECT_EQ(aw_variablenart(aw_id::as_s_meld_inhalt), -1);
-    EXPECT_FALSE(aw_ist_summierbar(aw_id::an_r_id));
-    EXPECT_TRUE(aw_ist_summierbar(aw_id::as_i_jahr));
-    EXPECT_FALSE(aw_ist_summierbar(aw_id::as_s_meld_inhalt));
+    EXPECT_EQ(aw_variablenart(e_an_i_pstatus), -1);
+    EXPECT_EQ(aw_variablenart(e_as_i_jahr), 0);
+    EXPECT_EQ(aw_variablenart(e_as_v_meld_zeit), -2);
+    EXPECT_EQ(aw_variablenart(e_as_s_meld_inhalt), -1);
+    EXPECT_FALSE(aw_ist_summierbar(e_an_r_id));
+    EXPECT_TRUE(aw_ist_summierbar(e_as_i_jahr));
+    EXPECT_FALSE(aw_ist_summierbar(e_as_s_meld_inhalt));
 }
 
 TEST(AWAuswahlsatz, OrdnungAbsteigendUndPlatzhalter)
