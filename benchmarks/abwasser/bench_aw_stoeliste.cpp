@@ -93,7 +93,7 @@ void BM_AWStoerungsliste(benchmark::State& state)
     }
     auto* netz = new CAWNetz(CAWSchluessel(CQString("0815"), CQString("001"), 2024));
     netz->setze_id(1);
-    netz->setze_string(aw_id::an_s_netzname, CQString("Nord"));
+    netz->setze_string(e_an_s_netzname, CQString("Nord"));
     netz->setze_gelesen(true);
     CAWNetze::fuege_netz_an(netz);
     CAWNetze::aktualisiere_felder();
@@ -105,8 +105,8 @@ void BM_AWStoerungsliste(benchmark::State& state)
         s->setze_nummer(CQString(QString::number(i)));
         s->setze_id(i + 10);
         const QString inhalt = QStringLiteral("Inhalt %1").arg(i % 9);
-        s->setze_string(aw_id::as_s_meld_inhalt, CQString(inhalt));
-        s->setze_zeit(aw_id::as_v_meld_zeit, meldezeit);
+        s->setze_string(e_as_s_meld_inhalt, CQString(inhalt));
+        s->setze_zeit(e_as_v_meld_zeit, meldezeit);
         s->setze_meldezeit(meldezeit);
         s->setze_gelesen(true);
         CAWStoerung::fuege_stoerung_an(s);
@@ -117,8 +117,8 @@ void BM_AWStoerungsliste(benchmark::State& state)
     liste.setze_jahr(2024);
     liste.setze_netzfilter(CQString("Alle"));
     for (auto& e : liste.ergall)
-        e.second = e.first == aw_id::an_s_netzname || e.first == aw_id::as_v_meld_zeit ||
-                   e.first == aw_id::as_s_meld_inhalt || e.first == 5001;
+        e.second = e.first == e_an_s_netzname || e.first == e_as_v_meld_zeit ||
+                   e.first == e_as_s_meld_inhalt || e.first == 5001;
     liste.baue_aktive_varianten();
 
     using SchluesselRoh = std::tuple<QString, QString, QString>;
