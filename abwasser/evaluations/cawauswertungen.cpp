@@ -84,6 +84,8 @@ CAWAuswertungen::CAWAuswertungen(QObject* parent, const CQString& name) : CBasis
     aktuelle_auswertung = NICHT_GESETZT;
     fawmode = 0;
     b_filter = false;
+    // The window's method choice.
+    gib_angebotene_auswertungen() = {0, 1};
     const std::set<int> jahre = gib_jahre();
     if (jahre.empty()) {
         // The methods are made without a name and do not warn again.

@@ -118,6 +118,11 @@ TEST_F(AWFenster, NetzauswertungZuerstDannWechselMitUebernahme)
 
     CBasisAuswertungPresentation* fenster = c->fpresentation.data();
     ASSERT_NE(fenster, nullptr);
+    CComboBox* methoden = fenster->gib_auswertungscombo();
+    ASSERT_NE(methoden, nullptr);
+    ASSERT_EQ(methoden->count(), 2);
+    EXPECT_EQ(methoden->itemText(0), QStringLiteral("Netz"));
+    EXPECT_EQ(methoden->itemText(1), QStringLiteral("Störungsliste"));
     auto* seite = fenster->findChild<CAWAuswertungEinstellungen*>(QStringLiteral("CAWAuswertungEinstellungen"));
     ASSERT_NE(seite, nullptr);
     EXPECT_EQ(seite->fevuLabel->text(), QStringLiteral("NB"));
