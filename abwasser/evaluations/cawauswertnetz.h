@@ -22,8 +22,6 @@ public:
     bool berechne() override;
     // The rows from the loaded networks; seq: one starting row first.
     bool berechne_netze(bool seq);
-    CQString gib_aktive_ueberschrift(int i) override;
-    CQString gib_ergebnisueberschrift(int i) override;
     int gib_aktives_format(int i) override;
     CQString gib_ergebnisvariable(int i) override;
     bool ist_summierbar(int i) override;
@@ -38,15 +36,7 @@ public:
     CQString gib_tipp_maske() override;
     bool mit_maske() override { return true; }
 
-    CQString gib_statustitel(int kennung);
     // The cells of one network's row.
     std::vector<QVariant> bilde_zellen(CAWNetz& netz, const AWAuswahlsatz& schluessel, bool je_netz);
 
-    int fstatusbasis = 5001;
-    // The cell text of a result row (tests hand in theirs); null: the
-    // result window's table.
-    std::function<CQString(int zeile, int spalte)> fzellentext;
-
-private:
-    CQString gib_zellentext(int zeile, int spalte);
 };

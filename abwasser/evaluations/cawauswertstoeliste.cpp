@@ -139,35 +139,6 @@ CAWAuswertStoeliste::CAWAuswertStoeliste(QObject* parent, const CQString& name) 
 
 CAWAuswertStoeliste::~CAWAuswertStoeliste() = default;
 
-CQString CAWAuswertStoeliste::gib_statustitel(int kennung)
-{
-    return aw_statustext(kennung - fstatusbasis) + CQString("-") + tr("Status");
-}
-
-namespace {
-
-CQString titel_von(CAWAuswertStoeliste& liste, int kennung)
-{
-    const QString katalog = gib_spaltenueberschrift(4, liste.gib_aktuelle_auswertung(), kennung);
-    if (!katalog.isEmpty()) return CQString(katalog);
-    if (kennung < liste.fstatusbasis) return aw_variablentitel(kennung);
-    return liste.gib_statustitel(kennung);
-}
-
-}  // namespace
-
-CQString CAWAuswertStoeliste::gib_aktive_ueberschrift(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size())) return CQString("???");
-    return titel_von(*this, erg_typ[i]);
-}
-
-CQString CAWAuswertStoeliste::gib_ergebnisueberschrift(int i)
-{
-    if (!im_bereich(i, erg_all, ergall.size())) return CQString("???");
-    return titel_von(*this, ergall[i].first);
-}
-
 int CAWAuswertStoeliste::gib_aktives_format(int i)
 {
     if (!im_bereich(i, erg_col, erg_typ.size())) return 0;
@@ -312,49 +283,17 @@ bool CAWAuswertStoeliste::berechne()
     return true;
 }
 
-bool CAWAuswertStoeliste::erste_zeile()
-{
-    if (fergebnisse.empty() || num_of_rows <= 0) return false;
-    act_row = 1;
-    fzeile = fergebnisse.begin();
-    fuelle_zeile();
-    return true;
-}
+bool CAWAuswertStoeliste::erste_zeile() { return erste_zellenzeile(); }
 
-bool CAWAuswertStoeliste::naechste_zeile()
-{
-    ++act_row;
-    if (act_row > num_of_rows) return false;
-    if (fzeile == fergebnisse.end() || ++fzeile == fergebnisse.end()) return false;
-    fuelle_zeile();
-    return true;
-}
+bool CAWAuswertStoeliste::naechste_zeile() { return naechste_zellenzeile(); }
 
 bool CAWAuswertStoeliste::fuelle_zeile()
 {
     value_vector.clear();
     if (fzeile == fergebnisse.end()) return true;
-    const AWAuswahlsatz& k = fzeile->first;
-    for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
-        switch (var_typ[i]) {
-        case 1: value_vector.append(QString(k.evu)); break;
-        case 2: value_vector.append(k.jahr); break;
-        case 5: value_vector.append(QString(k.netznummer)); break;
-        case 6: value_vector.append(QString(k.stoerungsnummer)); break;
-        default: break;
-        }
-    }
+    fuege_schluesselzellen_an(fzeile->first, false);
     for (const QVariant& wert : fzeile->second) value_vector.append(wert);
     return true;
-}
-
-CQString CAWAuswertStoeliste::gib_zellentext(int zeile, int spalte)
-{
-    if (fzellentext) return fzellentext(zeile, spalte);
-    auto* control = qobject_cast<CBasisAuswertungControl*>(fsteuerung);
-    auto* fenster = control ? control->fpresentation.data() : nullptr;
-    CTable* tabelle = fenster ? fenster->gib_tabelle() : nullptr;
-    return tabelle ? tabelle->gib_zellen_text(zeile, spalte) : CQString();
 }
 
 CAWStoerung* CAWAuswertStoeliste::finde_zeilenstoerung(int zeile)

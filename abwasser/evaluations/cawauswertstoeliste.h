@@ -34,8 +34,6 @@ public:
     ~CAWAuswertStoeliste() override;
 
     bool berechne() override;
-    CQString gib_aktive_ueberschrift(int i) override;
-    CQString gib_ergebnisueberschrift(int i) override;
     int gib_aktives_format(int i) override;
     CQString gib_ergebnisvariable(int i) override;
     // No column is summed: the list has no sum row.
@@ -61,22 +59,13 @@ public:
     // The configuration setting of a mode (0 for any other than 1 and 2).
     static CQStringSteuer& gib_konfigurationseinstellung(int modus);
 
-    // Title of a status variable: "<class>-Status".
-    CQString gib_statustitel(int kennung);
     // The fault of a result row by its key cells; null when none.
     CAWStoerung* finde_zeilenstoerung(int zeile);
     // The cells of one fault's row for the active variables.
     std::vector<QVariant> bilde_zellen(CAWStoerung& stoerung);
 
-    int fstatusbasis = 5001;
     int floeschstatus = 0;  // 0 idle, 1 deleting, 2 declined
     unsigned int floeschfehler = 0;
     // Null: the program's services.
     SAWLoeschdienste* floeschdienste = nullptr;
-    // The cell text of a result row (tests hand in theirs); null: the
-    // result window's table.
-    std::function<CQString(int zeile, int spalte)> fzellentext;
-
-private:
-    CQString gib_zellentext(int zeile, int spalte);
 };

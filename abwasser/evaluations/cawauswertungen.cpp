@@ -8,6 +8,7 @@
 #include "abwasser/evaluations/cawauswertungcontrol.h"
 #include "evaluations/cbasisauswertungcontrol.h"
 #include "evaluations/cbasisauswertungpresentation.h"
+#include "evaluations/spaltenaufbau.h"
 #include "evaluations/spaltenbeschreibung.h"
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
@@ -25,19 +26,6 @@ constexpr int32_t kOffen = AWAuswahlsatz::kOffen;
 bool text_gleich(const CQString& a, const CQString& b) { return a == b || a.isEmpty() || b.isEmpty(); }
 bool null_gleich(int32_t a, int32_t b) { return a == b || a == 0 || b == 0; }
 bool offen_gleich(int32_t a, int32_t b) { return a == b || a == kOffen || b == kOffen; }
-
-// Type code of a table column from a value kind.
-int formatcode(int art)
-{
-    switch (art) {
-    case -4: return 14;
-    case -3: return 15;
-    case -2: return 16;
-    case -1: return 10;
-    case 0: return 2;
-    default: return 6;
-    }
-}
 
 bool im_bereich(int i, int anzahl, int groesse) { return i >= 0 && i < anzahl && i < groesse; }
 
@@ -253,32 +241,7 @@ void CAWAuswertungen::setze_jahr(unsigned int jahr)
     fauswahl_zwei.jahr = static_cast<int32_t>(jahr);
 }
 
-void CAWAuswertungen::baue_spalten()
-{
-    start_summe_col = var_col;
-    num_of_colums = var_col + erg_col;
-    name_vector.clear();
-    info_vector.clear();
-    type_vector.clear();
-    precision_vector.clear();
-    bsumme_vector.clear();
-    for (int i = 0; i < var_col; ++i) {
-        const int art = gib_gruppierungsformat(i);
-        name_vector.append(gib_gruppierungsueberschrift(i));
-        info_vector.append(CQString());
-        bsumme_vector.append(false);
-        precision_vector.append(art);
-        type_vector.append(formatcode(art));
-    }
-    for (int i = 0; i < erg_col; ++i) {
-        const int art = gib_aktives_format(i);
-        name_vector.append(gib_aktive_ueberschrift(i));
-        info_vector.append(gib_ergebnisbedeutung(gib_ergebnisindex(i)));
-        bsumme_vector.append(ist_summierbar(i));
-        precision_vector.append(art);
-        type_vector.append(formatcode(art));
-    }
-}
+void CAWAuswertungen::baue_spalten() { baue_spalten_aus_formaten(*this); }
 
 CQString CAWAuswertungen::gib_auswertungstypname(int typ) { return aw_methodentyp(typ); }
 
@@ -436,6 +399,74 @@ QObject* CAWAuswertungen::gib_control() { return fsteuerung; }
 void CAWAuswertungen::auswertungsaktion(CQLogBase*) {}
 
 bool CAWAuswertungen::ist_aktion_erlaubt(int) { return true; }
+
+CQString CAWAuswertungen::gib_statustitel(int kennung)
+{
+    return aw_statustext(kennung - fstatusbasis) + CQString("-") + tr("Status");
+}
+
+CQString CAWAuswertungen::gib_variablentitel_zu(int kennung)
+{
+    const QString katalog = gib_spaltenueberschrift(kSparteAbwasser, aktuelle_auswertung, kennung);
+    if (!katalog.isEmpty()) return CQString(katalog);
+    if (kennung < fstatusbasis) return aw_variablentitel(kennung);
+    return gib_statustitel(kennung);
+}
+
+CQString CAWAuswertungen::gib_aktive_ueberschrift(int i)
+{
+    if (!im_bereich(i, erg_col, erg_typ.size())) return CQString("???");
+    return gib_variablentitel_zu(erg_typ[i]);
+}
+
+CQString CAWAuswertungen::gib_ergebnisueberschrift(int i)
+{
+    if (!im_bereich(i, erg_all, ergall.size())) return CQString("???");
+    return gib_variablentitel_zu(ergall[i].first);
+}
+
+bool CAWAuswertungen::erste_zellenzeile()
+{
+    if (fergebnisse.empty() || num_of_rows <= 0) return false;
+    act_row = 1;
+    fzeile = fergebnisse.begin();
+    fuelle_zeile();
+    return true;
+}
+
+bool CAWAuswertungen::naechste_zellenzeile()
+{
+    ++act_row;
+    if (act_row > num_of_rows) return false;
+    if (fzeile == fergebnisse.end() || ++fzeile == fergebnisse.end()) return false;
+    fuelle_zeile();
+    return true;
+}
+
+void CAWAuswertungen::fuege_schluesselzellen_an(const AWAuswahlsatz& k, bool mit_seq)
+{
+    for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
+        switch (var_typ[i]) {
+        case 0:
+            if (mit_seq) value_vector.append(QString::number(k.seq));
+            break;
+        case 1: value_vector.append(QString(k.evu)); break;
+        case 2: value_vector.append(k.jahr); break;
+        case 5: value_vector.append(QString(k.netznummer)); break;
+        case 6: value_vector.append(QString(k.stoerungsnummer)); break;
+        default: break;
+        }
+    }
+}
+
+CQString CAWAuswertungen::gib_zellentext(int zeile, int spalte)
+{
+    if (fzellentext) return fzellentext(zeile, spalte);
+    auto* control = qobject_cast<CBasisAuswertungControl*>(fsteuerung);
+    auto* fenster = control ? control->fpresentation.data() : nullptr;
+    CTable* tabelle = fenster ? fenster->gib_tabelle() : nullptr;
+    return tabelle ? tabelle->gib_zellen_text(zeile, spalte) : CQString();
+}
 
 int CAWAuswertungen::finde_suchspalte(const CQString& text)
 {

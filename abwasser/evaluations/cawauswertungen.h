@@ -148,6 +148,29 @@ public:
     // 99999999 when none.
     int finde_suchspalte(const CQString& text);
 
+    // What both methods share.
+    // Title of the active variable i / of variable i of the full list: the
+    // column catalogue's, else the vocabulary's, for a status variable
+    // "<class>-Status"; "???" outside.
+    CQString gib_aktive_ueberschrift(int i) override;
+    CQString gib_ergebnisueberschrift(int i) override;
+    CQString gib_variablentitel_zu(int kennung);
+    CQString gib_statustitel(int kennung);
+    // The cell map's rows from 1; false at the end and without rows.
+    bool erste_zellenzeile();
+    bool naechste_zellenzeile();
+    // The key cells of k for the key columns 0 (with_seq), 1, 2, 5 and 6;
+    // other key columns give no cell.
+    void fuege_schluesselzellen_an(const AWAuswahlsatz& k, bool mit_seq);
+    // The text of a cell of the result window's table (or of fzellentext).
+    CQString gib_zellentext(int zeile, int spalte);
+
+    // Id of the first status variable (5001 + plausibility class).
+    int fstatusbasis = 5001;
+    // The cell text of a result row (tests hand in theirs); null: the
+    // result window's table.
+    std::function<CQString(int zeile, int spalte)> fzellentext;
+
     AWAuswahlsatz fauswahl;
     AWAuswahlsatz fauswahl_zwei;
     WerteMap fergebnisse_basis;

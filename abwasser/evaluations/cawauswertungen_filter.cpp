@@ -19,26 +19,13 @@ namespace {
 // Identifiers of the filter settings read here.
 enum : unsigned int { KL_VON = 45, KL_BIS = 46, KL_SUCHEN = 47, KL_MONAT = 69, KL_R = 82, KL_MELDUNGSINHALT = 87 };
 
-// A time bound of setting i; a whole number of minutes in it becomes the
-// time it stands for.
+// A time bound of setting i.
 void lies_zeitgrenze(CAWAuswertungen& a, int i, CDatumValidator& pruefer)
 {
     const bool von = a.gib_filterkennung(i) == KL_VON;
-    QString text = i < a.combo_settings_vector.size() ? a.combo_settings_vector[i].value(0) : QString();
-    if (text.isEmpty() || !a.ist_filter_gewaehlt(i)) return;
-    CZeitVDN grenze;
-    bool minuten = false;
-    const bool gueltig = lies_zeitfiltergrenze(pruefer, a.auswertejahr, text, grenze, &minuten);
-    if (minuten) a.combo_settings_vector[i][0] = text;
-    if (gueltig) {
-        (von ? a.fzeit_von : a.fzeit_bis) = grenze;
+    if (lies_zeitfilterzeile(a, i, von, pruefer, von ? a.fzeit_von : a.fzeit_bis, CAWAuswertungen::klassen_id(),
+                             "CAWAuswertungen"))
         (von ? a.fvon_aktiv : a.fbis_aktiv) = true;
-        CQCat::gib_instanz()->info(CQString(gib_zeitfilter_zeile(von, grenze)));
-        return;
-    }
-    a.b_fehler = true;
-    a.fehlertext = CQString(QStringLiteral("'") + text + CAWAuswertungen::tr("' ist keine gültige Zeitangabe !"));
-    protokolliere_meldung(E_EINGABEFEHLER, CAWAuswertungen::klassen_id(), CQString("set_stoe_filter"), a.fehlertext);
 }
 
 }  // namespace

@@ -9,7 +9,7 @@
 #ifndef ORVESTA_SUPPORT_QUELLE
 #define ORVESTA_SUPPORT_QUELLE ORVESTA_QUELLORDNER "/support"
 #endif
-#include "tests/abwasser/evaluations/aw_testzugriff.h"
+#include "tests/abwasser/model/aw_testzugriff.h"
 
 #include "abwasser/evaluations/cawauswertstoeliste.h"
 #include "abwasser/model/cawnetze.h"

@@ -69,27 +69,13 @@ bool passt_druckstufe(int gewaehlt, int stufe)
     return false;
 }
 
-// A time bound of row i; a whole number of minutes in the row becomes the
-// time it stands for.
+// A time bound of row i.
 void lies_zeitgrenze(CGasAuswertungen& a, int i, CDatumValidator& pruefer)
 {
     const bool von = a.gib_filterkennung(i) == KL_VON;
-    QString text = i < a.combo_settings_vector.size() ? a.combo_settings_vector[i].value(0) : QString();
-    if (text.isEmpty() || !a.ist_filter_gewaehlt(i)) return;
-    CZeitVDN grenze;
-    bool minuten = false;
-    const bool gueltig = lies_zeitfiltergrenze(pruefer, a.auswertejahr, text, grenze, &minuten);
-    if (minuten) a.combo_settings_vector[i][0] = text;
-    if (gueltig) {
-        (von ? a.fzeit_von : a.fzeit_bis) = grenze;
+    if (lies_zeitfilterzeile(a, i, von, pruefer, von ? a.fzeit_von : a.fzeit_bis, CGasAuswertungen::klassen_id(),
+                             "CGasAuswertungen"))
         (von ? a.fzeit_von_aktiv : a.fzeit_bis_aktiv) = true;
-        CQCat::gib_instanz()->info(CQString(gib_zeitfilter_zeile(von, grenze)));
-        return;
-    }
-    a.b_fehler = true;
-    a.fehlertext = CQString(QStringLiteral("'") + text + QStringLiteral("' ") +
-                            CGasAuswertungen::tr("ist keine gültige Zeitangabe !"));
-    protokolliere_meldung(E_EINGABEFEHLER, CGasAuswertungen::klassen_id(), CQString("set_stoe_filter"), a.fehlertext);
 }
 
 bool passt_suchwert(CGasAuswertungen& a, const CSektorDatensatz& satz, int spalte, unsigned int typ)

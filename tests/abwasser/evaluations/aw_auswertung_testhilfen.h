@@ -1,7 +1,7 @@
-// What the tests of the sewage evaluations share: a database access without
-// database that carries the shipped table description (support/
-// abwasser_data.inf), and one fixture set of sewage networks and faults in
-// memory, removed again after each test.
+// What the tests of the sewage evaluations share: the model tests' database
+// access without database (the shipped table description), and one fixture
+// set of sewage networks and faults in memory, removed again after each
+// test.
 #pragma once
 
 #include "abwasser/db/cawdatabase.h"
@@ -14,7 +14,7 @@
 #include "abwasser/model/cawstoerung.h"
 #include "abwasser/model/registrierung_abwasser.h"
 
-#include "tests/abwasser/evaluations/aw_testzugriff.h"
+#include "tests/abwasser/model/aw_testzugriff.h"
 #include "tests/support/testhilfen.h"
 
 #include "foundation/db/cdbdatenstruktur.h"

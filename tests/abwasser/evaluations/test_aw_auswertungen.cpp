@@ -83,7 +83,7 @@ TEST_F(AWAuswertungen, StoerungslisteLaesstUnlesbareStoerungAus)
     CAWStoerung* s3 = CAWStoerung::suche_stoerung(CQString("001"), CQString("12"), 2024, CQString("S-3"));
     ASSERT_NE(s3, nullptr);
     s3->setze_gelesen(false);
-    fzugriff.fnicht_lesbar.insert(13);
+    fzugriff.flesefehler_bei = QStringLiteral("S-3");
     CAWAuswertStoeliste liste(nullptr, CQString());
     liste.setze_netzfilter(CQString("Alle"));
     ASSERT_TRUE(liste.berechne());
@@ -172,14 +172,14 @@ TEST_F(AWAuswertungen, NetzOhneLesbareDatenGibtKeineZeile)
     CAWNetz* sued = CAWNetze::gib_netz(CAWSchluessel(CQString("0815"), CQString("002"), 2024));
     ASSERT_NE(sued, nullptr);
     sued->setze_gelesen(false);
-    fzugriff.fnicht_lesbar.insert(2);
+    fzugriff.flesefehler_bei = QStringLiteral("002");
     CAWAuswertNetz netze(nullptr, CQString());
     netze.setze_netzfilter(CQString("Alle"));
     zeige(netze, {501});
     waehle_variationen(netze, {1, 5});
     ASSERT_TRUE(netze.berechne());
     EXPECT_EQ(zeilen_von(netze), (Zeilen{"12|001|1", "0815|001|1"}));
-    EXPECT_EQ(fzugriff.fgelesen, 1);
+    EXPECT_EQ(fzugriff.fgelesene_netze, QStringList{QStringLiteral("002")});
 }
 
 // The delete run with the services of a test: the cell texts of the rows

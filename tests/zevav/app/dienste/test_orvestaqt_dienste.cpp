@@ -894,8 +894,7 @@ const std::set<std::string>& keine_dienste()
         "abwasser/evaluations/cawauswertstoeliste.h:baue_baum",
         "abwasser/evaluations/cawauswertstoeliste.h:melde_fehler",
         "abwasser/evaluations/cawauswertstoeliste.h:signalton",
-        "abwasser/evaluations/cawauswertstoeliste.h:fzellentext",
-        "abwasser/evaluations/cawauswertnetz.h:fzellentext",
+        "abwasser/evaluations/cawauswertungen.h:fzellentext",
         "gas/evaluations/cgasauswertstoelistekunde_schema.h:ist_plausi_klasse",
         // The look-ups and the record store given to one GIS import object.
         "gas/kunden/cgasgisimport.h:anlegen",
