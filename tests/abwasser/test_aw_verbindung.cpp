@@ -34,7 +34,7 @@ TEST_P(AWVerbindungTest, VerbindenLegtTabellenAnUndTrennenBehaeltDasDatenbankobj
     ASSERT_NE(db, nullptr);
     EXPECT_EQ(db->gib_verbindung(), gib_aw_db_verbindung());
     EXPECT_NE(db->gib_datenstruktur(), nullptr);
-    for (unsigned int t : {aw_id::t_AWnetze, aw_id::t_AWstoerungen, aw_id::t_AWdocuments})
+    for (unsigned int t : {e_t_AWnetze, e_t_AWstoerungen, e_t_AWdocuments})
         EXPECT_EQ(tabellenzeilen(t), 0) << t;
     // A changed debug level reaches the open connection at once.
     setze_aw_sql_debuglevel(3);
@@ -102,7 +102,7 @@ TEST_F(AWVerbindungFehler, UnbenutzbarePortangabenWerdenNichtWeitergegeben)
 void sperre_tabellennamen()
 {
     ASSERT_TRUE(verbinde_aw_datenbank());
-    const QString name = gib_aw_datenbank()->gib_tabellenname(aw_id::t_AWdocuments);
+    const QString name = gib_aw_datenbank()->gib_tabellenname(e_t_AWdocuments);
     QSqlQuery q(gib_aw_db_verbindung()->gib_qsqldatabase());
     ASSERT_TRUE(q.exec(QStringLiteral("DROP TABLE %1").arg(name)));
     ASSERT_TRUE(q.exec(QStringLiteral("CREATE VIEW %1 AS SELECT * FROM gibt_es_nicht").arg(name)));

@@ -189,14 +189,14 @@ TEST_F(AWDbSeite, VerbindenUndTrennenUeberDieSeiteMitSperrzahlen)
 
     // One own lock enables the removal; another user's does not count.
     CAWDataBase* awdb = gib_aw_datenbank();
-    const unsigned t = aw_id::t_AWnetze;
+    const unsigned t = e_t_AWnetze;
     QSqlQuery q(gib_aw_db_verbindung()->gib_qsqldatabase());
     const QString einfuegen = QStringLiteral("INSERT INTO %1 (%2,%3,%4,%5,%6,%7) VALUES (%8,2024,'0012','N%8','X','%9')")
-                                  .arg(awdb->gib_tabellenname(t), awdb->gib_spaltenname(t, aw_id::an_r_id),
-                                       awdb->gib_spaltenname(t, aw_id::an_i_jahr), awdb->gib_spaltenname(t, aw_id::an_s_evunr),
-                                       awdb->gib_spaltenname(t, aw_id::an_s_netz_nr),
-                                       awdb->gib_spaltenname(t, aw_id::an_b_lock),
-                                       awdb->gib_spaltenname(t, aw_id::an_s_aktuellanwender));
+                                  .arg(awdb->gib_tabellenname(t), awdb->gib_spaltenname(t, e_an_r_id),
+                                       awdb->gib_spaltenname(t, e_an_i_jahr), awdb->gib_spaltenname(t, e_an_s_evunr),
+                                       awdb->gib_spaltenname(t, e_an_s_netz_nr),
+                                       awdb->gib_spaltenname(t, e_an_b_lock),
+                                       awdb->gib_spaltenname(t, e_an_s_aktuellanwender));
     ASSERT_TRUE(q.exec(einfuegen.arg(1).arg(QStringLiteral("jemand_anders"))));
     seite.aktualisiere_anzeige();
     EXPECT_FALSE(seite.ui.push_unlock->isEnabled());
@@ -226,10 +226,10 @@ TEST_F(AWDbSeite, ZerstoerendeWartungBrauchtDasAdministratorrechtAuchImServicemo
     ASSERT_TRUE(verbinde_aw_datenbank());
     CAWDataBase* awdb = gib_aw_datenbank();
     QSqlQuery q(gib_aw_db_verbindung()->gib_qsqldatabase());
-    const unsigned t = aw_id::t_AWnetze;
+    const unsigned t = e_t_AWnetze;
     ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO %1 (%2,%3) VALUES (1,2024)")
-                           .arg(awdb->gib_tabellenname(t), awdb->gib_spaltenname(t, aw_id::an_r_id),
-                                awdb->gib_spaltenname(t, aw_id::an_i_jahr))));
+                           .arg(awdb->gib_tabellenname(t), awdb->gib_spaltenname(t, e_an_r_id),
+                                awdb->gib_spaltenname(t, e_an_i_jahr))));
     const auto zeilen = [&] {
         QSqlQuery z(gib_aw_db_verbindung()->gib_qsqldatabase());
         z.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(awdb->gib_tabellenname(t)));

@@ -117,7 +117,7 @@ TEST_F(AWNetzbetreiberDatei, SpaetereLandzeileAendertDenBetreiberNicht)
 
 TEST_F(AWNetzbetreiberDatei, UngueltigesDatumBleibtLeerUndDasLesenGehtWeiter)
 {
-    lies("12;;Klärwerk;;;;kein Datum\n13;;Zweites\n");
+    lies("12;;Klärwerk;;;;Datum?\n13;;Zweites\n");
     EXPECT_TRUE(gib_netzbetreiber_daten().at(CQString("0012")).betreiber_datum.ist_ungueltig());
     EXPECT_EQ(QString(gib_name_des_betreibers(CQString("0013"))), QStringLiteral("Zweites"));
 }
@@ -190,8 +190,8 @@ TEST_F(AWEinstellungsdialog, DatenbankreiterUndNeuaufbauOhneDoppeltenReiter)
 
 TEST_F(AWEinstellungsdialog, LeererAnwenderWirdAbgelehnt)
 {
-    const CQString vorher = gib_anwender();
     CAWEinstellungen dialog(nullptr, CQString("eigenschaften"), true);
+    const CQString vorher = gib_anwender();
     CComboBox* box = dialog.gib_awform()->eAnwender;
     box->setEditable(true);
     CBoxAntworten boxen;
