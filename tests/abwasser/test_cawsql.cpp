@@ -7,6 +7,9 @@
 
 #include "sektor/csektorsqlskript.h"
 #include "tests/abwasser/test_aw_verbindung_hilfen.h"
+#include "tests/support/boxantworten.h"
+
+#include "foundation/gui/covmisc.h"
 
 #include <QApplication>
 #include <QSqlQuery>
@@ -123,6 +126,50 @@ TEST_F(AWSql, AbgelehntesOderUnerlaubtesSkriptAendertNichts)
     QSqlQuery q(gib_aw_db_verbindung()->gib_qsqldatabase());
     EXPECT_FALSE(q.exec(QStringLiteral("SELECT COUNT(*) FROM aw_probe")));
 }
+
+// Deleting all data and rebuilding the tables on both databases, each after
+// its question, by an administrator in service mode.
+class AWWartung : public AWVerbindungTest {};
+
+TEST_P(AWWartung, LoeschenUndNeuaufbauNachDerFrage)
+{
+    ASSERT_TRUE(verbinde_aw_datenbank());
+    CAWDataBase* db = gib_aw_datenbank();
+    const QString netze = db->gib_tabellenname(e_t_AWnetze);
+    const auto zeilen = [&] {
+        QSqlQuery q(gib_aw_db_verbindung()->gib_qsqldatabase());
+        return q.exec(QStringLiteral("SELECT COUNT(*) FROM %1").arg(netze)) && q.next() ? q.value(0).toInt() : -1;
+    };
+    const auto fuege_ein = [&] {
+        QSqlQuery q(gib_aw_db_verbindung()->gib_qsqldatabase());
+        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO %1 (%2,%3) VALUES (7,2024)")
+                               .arg(netze, db->gib_spaltenname(e_t_AWnetze, e_an_r_id),
+                                    db->gib_spaltenname(e_t_AWnetze, e_an_i_jahr))));
+    };
+    fuege_ein();
+    setze_service_flag(true);
+    CAWTestAdministrator admin(true);
+    CAWDbSetting seite;
+    {
+        CBoxAntworten boxen;
+        boxen.antworte(QStringLiteral("Ja"));
+        seite.clearaktion_slot();
+    }
+    EXPECT_EQ(zeilen(), 0);
+    fuege_ein();
+    {
+        CBoxAntworten boxen;
+        boxen.antworte(QStringLiteral("&Yes"));
+        seite.slotCreateTables();
+        EXPECT_EQ(boxen.texte().value(1), QStringLiteral("Tabellen der Abwasser-Datenbank wurden gelöscht und neu angelegt."))
+            << boxen.texte().join(QLatin1Char('|')).toStdString();
+    }
+    EXPECT_EQ(zeilen(), 0);
+    EXPECT_TRUE(ist_aw_db_verbunden());
+    setze_service_flag(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(AW, AWWartung, ::testing::Values(EAWArt::SQLite, EAWArt::MariaDB), aw_art_name);
 
 }  // namespace
 }  // namespace orvesta::test
