@@ -267,7 +267,7 @@ void CUX_AW::SlotKopiereNetzDaten()
     kopie->setze_schluessel(*fschluessel);
     kopie->setze_schreibschutz(false);
     stemple(*kopie);
-    kopie->setze_uint(aw_id::an_i_jahr, fschluessel->gib_jahr());
+    kopie->setze_uint(e_an_i_jahr, fschluessel->gib_jahr());
     CAWNetze::fuege_netz_an(kopie);
     try {
         CAWNetze::aktualisiere_felder();
@@ -337,8 +337,7 @@ bool CUX_AW::loesche_netz(bool interaktiv, bool mit_stoerungen, CAWNetz* netz)
         }
     }
     const CQString n = netztext(*netz);
-    if (interaktiv)
-        if (QWidget* fenster = gib_aktives_fensterwidget()) fenster->close();
+    if (interaktiv) entsorge_aktives_fenster();
     if (ist_aw_datenbank_verbunden(true)) {
         CAWDataBase* db = gib_aw_datenbank();
         const CQString fehler = db->delete_from_db(*netz);

@@ -100,8 +100,8 @@ void CUX_AW::SlotKopiereStoerungsDaten()
     auto* kopie = new CAWStoerung(*quelle);
     kopie->setze_schluessel(*fschluessel);
     kopie->setze_nummer(CQString(ergebnis.nummer));
-    kopie->setze_string(aw_id::as_s_nummer, ergebnis.nummer);
-    kopie->setze_uint(aw_id::as_i_jahr, fschluessel->gib_jahr());
+    kopie->setze_string(e_as_s_nummer, ergebnis.nummer);
+    kopie->setze_uint(e_as_i_jahr, fschluessel->gib_jahr());
     if (quelle->gib_netz())
         if (CAWNetz* netz =
                 CAWNetze::suche_netz(fschluessel->gib_jahr(), fschluessel->gib_evunr(), fschluessel->gib_netz_nr()))
@@ -110,10 +110,10 @@ void CUX_AW::SlotKopiereStoerungsDaten()
     const CQString anwender = gib_anwender();
     CZeitVDN jetzt;
     jetzt.setze_jetzt();
-    kopie->setze_string(aw_id::as_s_ersteller, anwender);
-    kopie->setze_string(aw_id::as_s_aktuellanwender, anwender);
-    kopie->setze_zeit(aw_id::as_v_erstelldatum, jetzt);
-    kopie->setze_zeit(aw_id::as_v_aktuelldatum, jetzt);
+    kopie->setze_string(e_as_s_ersteller, anwender);
+    kopie->setze_string(e_as_s_aktuellanwender, anwender);
+    kopie->setze_zeit(e_as_v_erstelldatum, jetzt);
+    kopie->setze_zeit(e_as_v_aktuelldatum, jetzt);
     CAWStoerung::fuege_stoerung_an(kopie);
 
     CAWDataBase* db = gib_aw_datenbank();
@@ -170,10 +170,7 @@ void CUX_AW::SlotStoerungsdatenLoeschen()
     frage.setEscapeButton(nein);
     frage.exec();
     if (frage.clickedButton() != ja) return;
-    if (QWidget* fenster = gib_aktives_fensterwidget()) {
-        fenster->close();
-        fenster->deleteLater();
-    }
+    entsorge_aktives_fenster();
     loesche_stoerung(stoerung);
 }
 

@@ -6,6 +6,7 @@
 #include "abwasser/model/cawnetze.h"
 #include "abwasser/model/cawstoerung.h"
 #include "abwasser/model/cawstoerungen.h"
+#include "abwasser/model/cawxml.h"
 #include "abwasser/model/cawxmlparser.h"
 #include "abwasser/model/registrierung_abwasser.h"
 #include "sektor/csektorimport.h"
@@ -121,6 +122,26 @@ void zaehle_schritt(CQLogBase* log, unsigned& schritt)
     if (schritt > 100) schritt = 0;
 }
 
+// The reader's test for twins stored in the sewage database; none while it
+// is not connected.
+class CJobDatenbankPruefung : public CAWXmlDatenbankPruefung {
+public:
+    bool ist_netz_vorhanden(const CAWNetz& netz, bool* fehler) override
+    {
+        return gib_aw_datenbank()->istNetzVorhanden(netz, fehler);
+    }
+    bool ist_stoerung_vorhanden(const CAWStoerung& stoerung, bool* fehler) override
+    {
+        return gib_aw_datenbank()->istStoerungVorhanden(stoerung, fehler);
+    }
+};
+
+CAWXmlDatenbankPruefung* db_pruefung()
+{
+    static CJobDatenbankPruefung pruefung;
+    return ist_aw_db_verbunden() && gib_aw_datenbank() ? &pruefung : nullptr;
+}
+
 struct SUebertragung {
     int exportiert = 0;
     int fehler = 0;
@@ -185,21 +206,6 @@ bool beginne_uebertragung(const QString& titel, CQLogBase* log, const char* quel
     return true;
 }
 
-// The exchange-file writers of the collections.
-int exportiere_netze(const CQString& datei, int jahr, const CQString& text, bool tauschformat, CQLogBase* log)
-{
-    (void)datei, (void)jahr, (void)text, (void)tauschformat;
-    fehlerzeile(log, tr_job("Diese Funktion ist in dieser Installation noch nicht verfügbar."), "ExpNetz");
-    return 0;
-}
-
-int exportiere_stoerungen(const CQString& datei, int jahr, const CQString& text, bool tauschformat, CQLogBase* log)
-{
-    (void)datei, (void)jahr, (void)text, (void)tauschformat;
-    fehlerzeile(log, tr_job("Diese Funktion ist in dieser Installation noch nicht verfügbar."), "ExpStoerung");
-    return 0;
-}
-
 }  // namespace
 
 void setze_awjob_ausfuehrung(std::function<void(CAWImportThread&)> f) { ausfuehrung() = std::move(f); }
@@ -247,7 +253,8 @@ void CAWIOThread::ExpNetz(CQLogBase* log, const QString& datei, int jahr, const 
     halte_offen(log);
     gesamt(log, 100);
     try {
-        const int n = exportiere_netze(CQString(datei), jahr, text, tauschformat, log);
+        (void)text;
+        const int n = exportiere_aw_netze_xml(CQString(datei), jahr, 0, tauschformat);
         melde(E_INFO, tr_job("Export in %1: %2 Netz(e)").arg(label_netze()).arg(n), log, true, "ExpNetz");
     } catch (CFehlerBasis& fehler) {
         programmfehler(tr_job("Fehler beim Export in %1").arg(label_netze()));
@@ -262,7 +269,8 @@ void CAWIOThread::ExpStoerung(CQLogBase* log, const QString& datei, int jahr, co
     halte_offen(log);
     gesamt(log, 100);
     try {
-        const int n = exportiere_stoerungen(CQString(datei), jahr, text, tauschformat, log);
+        (void)text;
+        const int n = exportiere_aw_stoerungen_xml(CQString(datei), jahr, 0, tauschformat);
         melde(E_INFO, tr_job("Export in %1: %2 Störung(en)").arg(label).arg(n), log, false, "ExpStoerung");
     } catch (CFehlerBasis& fehler) {
         programmfehler(tr_job("Fehler beim Export in %1").arg(label));
@@ -275,7 +283,7 @@ void CAWIOThread::ImpNetzVDN(CQLogBase* log, const QString& datei)
 {
     halte_offen(log);
     const auto e = importiere(label_netze(), [&] {
-        const std::pair<int, int> r = importiere_aw_xml(CQString(datei), log, true);
+        const std::pair<int, int> r = importiere_aw_netze_xml(CQString(datei), log, db_pruefung());
         melde_import(label_netze(), tr_job("Netz(e)"), r, log, "ImpNetzVDN");
         return r;
     });
@@ -287,7 +295,7 @@ void CAWIOThread::ImpStoerungVDN(CQLogBase* log, const QString& datei)
     const QString label = label_stoerungen();
     halte_offen(log);
     const auto e = importiere(label, [&] {
-        const std::pair<int, int> r = importiere_aw_xml(CQString(datei), log, false);
+        const std::pair<int, int> r = importiere_aw_stoerungen_xml(CQString(datei), log, db_pruefung());
         melde_import(label, tr_job("Störung(en)"), r, log, "ImpStoerungVDN");
         return r;
     });
@@ -303,6 +311,7 @@ void CAWIOThread::ImpStoerungExcel(CQLogBase* log, const QString& datei)
         melde(E_EINGABEFEHLER, tr_job("Fehler : Beschreibungsdatei fehlt"), log, true, quelle);
         melde(E_EINGABEFEHLER, tr_job("Ohne diese Datei ist ein Import aus einer Excel/CSV-Datei nicht möglich!"), log,
               true, quelle);
+        if (log) log->setze_fehler();
         return;
     }
     for (const char* spalte : {"e_as_i_jahr", "e_as_s_evunr", "e_as_s_netz_nr", "e_as_s_nummer"}) {
@@ -314,6 +323,7 @@ void CAWIOThread::ImpStoerungExcel(CQLogBase* log, const QString& datei)
               tr_job("Entweder fehlt die Definition von %1 in der Konfigurationsdatei").arg(QLatin1String(spalte)), log,
               true, quelle);
         melde(E_EINGABEFEHLER, tr_job("oder es Fehlt die entsprechende Spalte in der Excel-Datei"), log, true, quelle);
+        if (log) log->setze_fehler();
         return;
     }
     const auto e = importiere(label, [&]() -> std::pair<int, int> {

@@ -18,10 +18,11 @@ QString gib_systemdatei(const QString& name)
 }
 
 bool lese_systemliste(const QString& name, const char* vorher, const char* nachher,
-                      CQString (*lesen)(const CQString&))
+                      CQString (*lesen)(const CQString&), bool auch_support)
 {
-    const QString pfad = gib_systemdatei(name);
-    if (!QFileInfo(pfad).isFile()) return false;
+    QString pfad = gib_systemdatei(name);
+    if (!QFileInfo(pfad).isFile()) pfad = auch_support ? suche_support_datei(name, true, true) : QString();
+    if (pfad.isEmpty() || !QFileInfo(pfad).isFile()) return false;
     CQCat* cat = CQCat::gib_instanz();
     cat->info(CQString(QCoreApplication::translate("QObject", vorher)));
     const CQString fehler = lesen(CQString(pfad));

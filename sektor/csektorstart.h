@@ -14,11 +14,13 @@ class QDockWidget;
 // below it for a language other than "de".
 QString gib_systemdatei(const QString& name);
 
-// Reads a list file of the system folder: nothing for a missing file, else
-// the line vorher, the reader, then nachher when the reader's error text is
-// empty and that text at error level otherwise. True when the file existed.
+// Reads a list file of the system folder (with auch_support, when it is not
+// there, the shipped one of the support folders): nothing for a missing
+// file, else the line vorher, the reader, then nachher when the reader's
+// error text is empty and that text at error level otherwise. True when a
+// file was read.
 bool lese_systemliste(const QString& name, const char* vorher, const char* nachher,
-                      CQString (*lesen)(const CQString&));
+                      CQString (*lesen)(const CQString&), bool auch_support = false);
 
 // The integer setting of the dock width under the key; the data dock may
 // have made it already (a second variable of one key is refused).

@@ -2,6 +2,8 @@
 // a tab widget.
 #pragma once
 
+#include "abwasser/aw_formular_dienste.h"
+
 #include <QDockWidget>
 #include <QString>
 
@@ -9,10 +11,7 @@ class CAWKomponentenbaum;
 class QResizeEvent;
 class QTabWidget;
 
-// The text of "/Orvesta/Abwasser/evu_zuletzt_verwendet".
-QString gib_evu_zuletzt_verwendet();
-
-class CAWDockAuswahl : public QDockWidget {
+class CAWDockAuswahl : public QDockWidget, public CAWDatenDock {
     Q_OBJECT
 public:
     // The name is not used.
@@ -24,12 +23,28 @@ public:
     QTabWidget* gib_tabwidget() const { return ftabwidget; }
 
     // 1 the faults tab, any other value the networks tab; the value is kept.
-    void setze_tab(int a);
-    int gib_tab() const { return faktueller_tab; }
-    void aktualisiere_baeume();
+    void setze_tab(int a) override;
+    int gib_tab() const override { return faktueller_tab; }
+    // Refills both trees, then shows the node of the capture year and the
+    // last used operator.
+    void aktualisiere_baeume() override;
     void vor_einlesen() {}
     void nach_einlesen() {}
     void zeichne_baum_neu(int index);
+
+    // ---- CAWDatenDock ----
+    QDockWidget* gib_dockwidget() override { return this; }
+    void fuelle_netzbaum() override;
+    void fuelle_stoerungsbaum() override;
+    void leere_netzbaum() override;
+    void leere_stoerungsbaum() override;
+    bool ist_netzbaum_sichtbar() const override;
+    void fuege_netz_ein(CAWNetz* netz, bool waehlen) override;
+    void fuege_stoerung_ein(CAWStoerung* stoerung, bool waehlen) override;
+    void entferne_netz(CAWNetz* netz) override;
+    void entferne_stoerung(CAWStoerung* stoerung) override;
+    void waehle_netz(CAWNetz* netz) override;
+    void waehle_stoerung(CAWStoerung* stoerung) override;
 
 public slots:
     void slotTabBarSelected(int aindex);

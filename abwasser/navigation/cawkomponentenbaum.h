@@ -27,9 +27,6 @@ public:
     CQString fnetz;
 };
 
-// "/Orvesta/NBname_im_Baum".
-bool ist_nbname_im_baum();
-
 class CAWKomponentenbaum : public QTreeWidget {
     Q_OBJECT
 public:
@@ -69,8 +66,9 @@ private:
     QTreeWidgetItem* neuer_knoten(QTreeWidgetItem* eltern, const QString& text, int typ,
                                   const CAWPfadschluessel& schluessel);
     QTreeWidgetItem* gib_oder_lege_an(const CAWPfadschluessel& schluessel);
+    // Drops the index entries of the node and of everything below it.
     void vergiss_knoten(QTreeWidgetItem* knoten);
-    void loese_verweise(QTreeWidgetItem* knoten);
+    void vergiss_zeilen(const QModelIndex& eltern, int erste, int letzte);
 
     int fart;
     CAWDockAuswahl* fdock;

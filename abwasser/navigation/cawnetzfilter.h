@@ -7,9 +7,10 @@
 
 #include <QDialog>
 
+#include <memory>
 #include <set>
 
-class CAuswahlTabelle;
+class CNetzfilterAuswahl;
 class QCheckBox;
 class QCloseEvent;
 class QGroupBox;
@@ -37,8 +38,8 @@ public:
     void zeige_netze();
 
     QStandardItemModel* gib_modell() const { return fmodell; }
-    // The selection dialog of the last "Netzauswahl"; null before.
-    CAuswahlTabelle* gib_auswahl() const { return fauswahl; }
+    // The selection of the last "Netzauswahl"; null before.
+    CNetzfilterAuswahl* gib_auswahl() const { return fauswahl.get(); }
 
     // The form, by object name.
     QGroupBox* NetzbuttonGroup = nullptr;
@@ -71,7 +72,7 @@ private:
     QStandardItemModel* fmodell = nullptr;
     QSortFilterProxyModel* fsortierung = nullptr;
     const int fspalten = 5;
-    CAuswahlTabelle* fauswahl = nullptr;
+    std::unique_ptr<CNetzfilterAuswahl> fauswahl;
     bool faktiv_beim_oeffnen = false;
     QString fliste_beim_oeffnen;
 };

@@ -42,6 +42,15 @@ TEST_F(SektorDienste, RechteFolgenDerSitzungEinzeln)
     EXPECT_TRUE(pruefe_recht_b_admin());
 }
 
+TEST_F(SektorDienste, AlleStoerungenSchreibenNurMitDemRechtDafuer)
+{
+    CUserMan::setze_b_grant(true);
+    CUserMan::setze_b_admin(true);
+    EXPECT_FALSE(darf_alle_stoerungen_schreiben());
+    CUserMan::setze_b_wstoe(true);
+    EXPECT_TRUE(darf_alle_stoerungen_schreiben());
+}
+
 TEST_F(SektorDienste, EinstellungenMitVorgaben)
 {
     EXPECT_EQ(gib_fensteranordnung(), 0u);

@@ -775,20 +775,6 @@ std::vector<SOffenerDienst> offene_dienste()
 {
     return {
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
-        {"abwasser/aw_formular_dienste.h", "FAWNetzFormular", 92},
-        {"abwasser/aw_formular_dienste.h", "FAWStoerungFormular", 92},
-        {"abwasser/aw_formular_dienste.h", "FAWDatenDock", 92},
-        {"abwasser/aw_formular_dienste.h", "FAWNeuesNetzDialog", 92},
-        {"abwasser/aw_formular_dienste.h", "FAWNeueStoerungDialog", 92},
-        {"abwasser/aw_formular_dienste.h", "FAWFilterDialog(stoerungsfilter)", 93},
-        {"abwasser/aw_formular_dienste.h", "FAWFilterDialog(netzfilter)", 93},
-        {"abwasser/aw_formular_dienste.h", "FAWAuswertungen", 93},
-        {"abwasser/aw_formular_dienste.h", "FAWStandardStoeliste", 93},
-        {"abwasser/aw_formular_dienste.h", "FAWAutoAuswertWiz", 93},
-        {"abwasser/aw_formular_dienste.h", "FAWWiz", 93},
-        {"abwasser/aw_formular_dienste.h", "aktiviere_aw_interface", 93},
-        {"abwasser/aw_formular_dienste.h", "FAWNetzBericht", 93},
-        {"abwasser/aw_formular_dienste.h", "FAWStoerungsBericht", 93},
     };
 }
 
@@ -885,6 +871,15 @@ const std::set<std::string>& keine_dienste()
         "gas/evaluations/cgasauswertergbasis.h:fsignalton",
         "gas/evaluations/gas_zellenzeilen.h:weitere",
         "gas/evaluations/cgasauswertloeschlauf.h:signalton",
+        // The services one delete run of the sewage fault list is handed, and
+        // the cell texts of a sewage evaluation's rows (test seams).
+        "abwasser/evaluations/cawauswertstoeliste.h:frage",
+        "abwasser/evaluations/cawauswertstoeliste.h:schliesse_formular",
+        "abwasser/evaluations/cawauswertstoeliste.h:loesche",
+        "abwasser/evaluations/cawauswertstoeliste.h:baue_baum",
+        "abwasser/evaluations/cawauswertstoeliste.h:melde_fehler",
+        "abwasser/evaluations/cawauswertstoeliste.h:signalton",
+        "abwasser/evaluations/cawauswertungen.h:fzellentext",
         "gas/evaluations/cgasauswertstoelistekunde_schema.h:ist_plausi_klasse",
         // The look-ups and the record store given to one GIS import object.
         "gas/kunden/cgasgisimport.h:anlegen",
