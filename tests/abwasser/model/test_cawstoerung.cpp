@@ -17,7 +17,7 @@
 
 namespace {
 
-using orvesta::test::CAWTestZugriff;
+using orvesta::test::awmodell::CAWTestZugriff;
 
 CZeitVDN zeit(int tag, int stunde) { return CZeitVDN(tag, 3, 2023, stunde, 0, 0, 0); }
 
@@ -444,9 +444,46 @@ TEST_F(AWStoerung, NetzZuordnenNimmtVorhandenesOderLegtAn)
     ASSERT_NE(t->gib_netz(), nullptr);
     EXPECT_EQ(t->gib_netz()->gib_nummer(), QStringLiteral("N9"));
     EXPECT_EQ(CAWNetze::gib_anzahl(), 2);
-    // A network that goes leaves no link behind in its faults.
+    netz->setze_id(31);
+    s->setze_netz(netz);
+    // A network that goes leaves no link behind in its faults; the stored
+    // network id stays.
     delete netz;
     EXPECT_EQ(s->gib_netz(), nullptr);
+    EXPECT_EQ(s->gib_int(e_as_g_netzid), 31);
+    CAWNetze::loesche_alle_netze();
+    EXPECT_EQ(t->gib_netz(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AWStoerung, FreiWennUngesperrtOderHierInBearbeitung)
+{
+    CAWStoerung s;
+    EXPECT_TRUE(s.ist_frei());
+    s.setze_bool(e_as_b_lock, true);  // as read: locked by someone
+    EXPECT_FALSE(s.ist_frei());
+    s.setze_schreibschutz(false);  // opened here
+    EXPECT_TRUE(s.ist_frei());
+}
+
+TEST_F(AWStoerung, EinstellungsabfragenDesSektors)
+{
+    const unsigned int jahr = gib_erfassungsjahr();
+    setze_erfassungsjahr(2031);
+    EXPECT_EQ(gib_sv_abwasser_erfassungsjahr().gib_wert(), 2031u);
+    setze_erfassungsjahr(jahr);
+    setze_evu_zuletzt_verwendet(CQString("4711"));
+    EXPECT_EQ(gib_evu_zuletzt_verwendet(), QStringLiteral("4711"));
+    setze_netz_zuletzt_verwendet(CQString("N1"));
+    EXPECT_EQ(gib_sv_abwasser_netz_zuletzt_verwendet().gib_qwert(), QStringLiteral("N1"));
+    EXPECT_FALSE(ist_datenuebernahme_vom_anrufer());
+    gib_sv_abwasser_datenuebername_vom_anrufer().setze_wert(E_JA);
+    EXPECT_TRUE(ist_datenuebernahme_vom_anrufer());
+    setze_evu_zuletzt_verwendet(CQString());
+    setze_netz_zuletzt_verwendet(CQString());
 }
 
 }  // namespace
