@@ -173,7 +173,11 @@ CAWRechte* CUX_AW::gib_rechteseite() const
     return gib_qt_hauptfenster()->findChild<CAWRechte*>();
 }
 
-void CUX_AW::lade_anlaufdaten() { lade_daten(); }
+void CUX_AW::lade_anlaufdaten()
+{
+    // Nothing to load while the sector is not connected.
+    if (gib_aw_datenbank() && ist_aw_db_verbunden()) lade_daten();
+}
 
 void CUX_AW::lade_daten()
 {

@@ -4,6 +4,7 @@
 #include "abwasser/cawthread.h"
 #include "abwasser/cux_aw.h"
 #include "abwasser/db/aw_filtereinstellungen.h"
+#include "abwasser/navigation/aw_dialoghilfen.h"
 
 #include "evaluations/chilfesystem.h"
 
@@ -22,13 +23,7 @@
 
 namespace {
 
-template <typename T>
-T* neu(QWidget* eltern, const char* name)
-{
-    T* w = new T(eltern);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+using aw_dialog::neu;
 
 void raender(QLayout* layout, int rand)
 {
@@ -148,29 +143,17 @@ void CAWStoerungsfilter::baue_formular()
     tabWidget->addTab(Widget8, tr_form("Störungsbeginn"));
     gitter->addWidget(tabWidget, 0, 0, 1, 7);
 
-    buttonHelp = neu<QPushButton>(this, "buttonHelp");
-    buttonHelp->setText(tr_form("&Hilfe"));
-    buttonHelp->setShortcut(QKeySequence(tr_form("Alt+H")));
-    buttonHelp->setAutoDefault(true);
+    const aw_dialog::SFilterknoepfe knoepfe =
+        aw_dialog::baue_filterknoepfe(this, "ui_AWStoerungsfilter", "Änderungen übernehmen, dann Störungen neu einlesen");
+    buttonHelp = knoepfe.hilfe;
+    ButtonAbbruch = knoepfe.abbruch;
+    buttonSave = knoepfe.sichern;
+    buttonFilter = knoepfe.filtern;
     ButtonClear = neu<QPushButton>(this, "ButtonClear");
     ButtonClear->setText(tr_form("Filter zurücksetzen"));
     ffiltercheck = neu<QCheckBox>(this, "ffiltercheck");
     ffiltercheck->setText(tr_form("Filter aktiv"));
     ffiltercheck->setToolTip(tr_form("Schaltet den Netzfilter ein/aus"));
-    ButtonAbbruch = neu<QPushButton>(this, "ButtonAbbruch");
-    ButtonAbbruch->setText(tr_form("Abbruch"));
-    ButtonAbbruch->setToolTip(tr_form("Abbruch, die Änderungen werden verworfen"));
-    buttonSave = neu<QPushButton>(this, "buttonSave");
-    buttonSave->setText(tr_form("Sichern"));
-    buttonSave->setToolTip(tr_form("Änderungen werden übernommen"));
-    buttonSave->setShortcut(QKeySequence());
-    buttonSave->setAutoDefault(true);
-    buttonFilter = neu<QPushButton>(this, "buttonFilter");
-    buttonFilter->setText(tr_form("&Filtern"));
-    buttonFilter->setShortcut(QKeySequence(tr_form("Alt+F")));
-    buttonFilter->setToolTip(tr_form("Änderungen übernehmen, dann Störungen neu einlesen"));
-    buttonFilter->setAutoDefault(true);
-    buttonFilter->setDefault(true);
     gitter->addWidget(buttonHelp, 1, 0);
     gitter->addWidget(ButtonClear, 1, 1);
     gitter->addWidget(ffiltercheck, 1, 2);
