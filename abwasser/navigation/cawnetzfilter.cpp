@@ -7,6 +7,7 @@
 #include "abwasser/db/cawdatabase.h"
 #include "abwasser/model/aw_bezeichner.h"
 #include "abwasser/navigation/aw_dialoghilfen.h"
+#include "sektor/csektorstoerungsfilter.h"
 
 #include "evaluations/chilfesystem.h"
 #include "zevav/app/netzfilter_auswahl.h"
@@ -176,8 +177,8 @@ void CAWNetzfilter::baue_formular()
 
     auto* knoepfe = new QHBoxLayout();
     knoepfe->setSpacing(6);
-    const aw_dialog::SFilterknoepfe filterknoepfe =
-        aw_dialog::baue_filterknoepfe(this, "ui_AWNetzfilter", "Änderungen übernehmen, dann Netze neu einlesen");
+    const SSektorFilterknoepfe filterknoepfe =
+        baue_sektor_filterknoepfe(this, "ui_AWNetzfilter", "Änderungen übernehmen, dann Netze neu einlesen");
     buttonHelp = filterknoepfe.hilfe;
     ButtonAbbruch = filterknoepfe.abbruch;
     buttonSave = filterknoepfe.sichern;

@@ -176,7 +176,7 @@ void CNeueAWStoerung::jahrgewaehlt_slot(const QString& jahrtext)
         }
     fevunummern.clear();
     fnbCombo->clear();
-    const QString zuletzt = gib_evu_zuletzt_verwendet();
+    const QString zuletzt = gib_sv_abwasser_evu_zuletzt_verwendet().gib_qwert();
     int gemerkt = 0;
     for (const auto& [nummer, name] : betreiber) {
         if (nummer == zuletzt) gemerkt = fevunummern.size();

@@ -11,6 +11,7 @@
 #include "sektor/sektor_dienste.h"
 
 #include "foundation/core/fangen.h"
+#include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/widgets/ccolor.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/clineedit.h"
@@ -35,7 +36,7 @@ CNeuesAWNetz::CNeuesAWNetz(QWidget* eltern) : QDialog(eltern)
 {
     baue_formular();
     const QSignalBlocker sperre(this);
-    const QString zuletzt = gib_evu_zuletzt_verwendet();
+    const QString zuletzt = gib_sv_abwasser_evu_zuletzt_verwendet().gib_qwert();
     int auswahl = 0;
     for (const auto& [nummer, name] : CAWNetze::gib_netzbetreiber()) {
         if (nummer == zuletzt) auswahl = fevunummern.size();

@@ -190,8 +190,8 @@ TEST_F(AWEinstellungsdialog, DatenbankreiterUndNeuaufbauOhneDoppeltenReiter)
 
 TEST_F(AWEinstellungsdialog, LeererAnwenderWirdAbgelehnt)
 {
-    const CQString vorher = gib_anwender();
     CAWEinstellungen dialog(nullptr, CQString("eigenschaften"), true);
+    const CQString vorher = gib_anwender();
     CComboBox* box = dialog.gib_awform()->eAnwender;
     box->setEditable(true);
     CBoxAntworten boxen;
