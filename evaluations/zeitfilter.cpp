@@ -1,5 +1,9 @@
 #include "evaluations/zeitfilter.h"
 
+#include "evaluations/cbasisauswertungen.h"
+#include "foundation/core/cfehler.h"
+#include "foundation/steuer/cqcat.h"
+#include "foundation/steuer/meldung.h"
 #include "foundation/widgets/cdatumvalidator.h"
 #include "foundation/widgets/czeitvdn.h"
 #include "foundation/widgets/zeittexte.h"
@@ -46,4 +50,26 @@ QString gib_zeitfilter_zeile(bool von, const CZeitVDN& grenze)
 {
     const char* wort = von ? "Filter Zeit von" : "Filter Zeit bis";
     return QStringLiteral("%1 %2").arg(QCoreApplication::translate("CAuswertungen", wort), gib_zeitfilter_text(grenze));
+}
+
+bool lies_zeitfilterzeile(CBasisAuswertungen& a, int i, bool von, CDatumValidator& pruefer, CZeitVDN& grenze,
+                          const CKlasse* klasse, const char* kontext)
+{
+    if (i < 0 || i >= a.combo_settings_vector.size() || !a.ist_filter_gewaehlt(i)) return false;
+    QString text = a.combo_settings_vector[i].value(0);
+    if (text.isEmpty()) return false;
+    bool minuten = false;
+    CZeitVDN gelesen;
+    const bool gueltig = lies_zeitfiltergrenze(pruefer, a.auswertejahr, text, gelesen, &minuten);
+    if (minuten) a.combo_settings_vector[i][0] = text;
+    if (gueltig) {
+        grenze = gelesen;
+        CQCat::gib_instanz()->info(CQString(gib_zeitfilter_zeile(von, grenze)));
+        return true;
+    }
+    a.b_fehler = true;
+    a.fehlertext = CQString(QStringLiteral("'") + text + QStringLiteral("' ") +
+                            QCoreApplication::translate(kontext, "ist keine gültige Zeitangabe !"));
+    protokolliere_meldung(E_EINGABEFEHLER, klasse, CQString("set_stoe_filter"), a.fehlertext);
+    return false;
 }

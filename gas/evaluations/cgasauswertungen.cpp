@@ -2,6 +2,7 @@
 
 #include "evaluations/cbasisauswertungcontrol.h"
 #include "evaluations/cbasisauswertungpresentation.h"
+#include "evaluations/spaltenaufbau.h"
 #include "evaluations/spaltenbeschreibung.h"
 #include "foundation/widgets/ctable.h"
 #include "foundation/core/fangen.h"
@@ -34,19 +35,6 @@ bool offen_gleich(int32_t a, int32_t b) { return a == b || a == kOffen || b == k
 bool text_gleich(const CQString& a, const CQString& b) { return a == b || a.isEmpty() || b.isEmpty(); }
 bool null_gleich(int32_t a, int32_t b) { return a == b || a == 0 || b == 0; }
 
-
-// Format code of the table column from a number format.
-int formatcode(int f)
-{
-    switch (f) {
-    case -4: return 14;
-    case -3: return 15;
-    case -2: return 16;
-    case -1: return 10;
-    case 0: return 2;
-    default: return 6;
-    }
-}
 
 // The numbers the chooser offers, in ascending order.
 QList<int> angebotene_nummern()
@@ -297,32 +285,7 @@ void CGasAuswertungen::setze_jahr(unsigned int jahr)
     fauswahlsatz.fjahr = static_cast<int32_t>(jahr);
 }
 
-void CGasAuswertungen::baue_spalten()
-{
-    start_summe_col = var_col;
-    num_of_colums = var_col + erg_col;
-    name_vector.clear();
-    info_vector.clear();
-    type_vector.clear();
-    precision_vector.clear();
-    bsumme_vector.clear();
-    for (int i = 0; i < var_col; ++i) {
-        const int f = gib_gruppierungsformat(i);
-        name_vector.append(gib_gruppierungsueberschrift(i));
-        info_vector.append(CQString());
-        bsumme_vector.append(false);
-        precision_vector.append(f);
-        type_vector.append(formatcode(f));
-    }
-    for (int i = 0; i < erg_col; ++i) {
-        const int f = gib_aktives_format(i);
-        name_vector.append(gib_aktive_ueberschrift(i));
-        info_vector.append(gib_ergebnisbedeutung(gib_ergebnisindex(i)));
-        bsumme_vector.append(ist_summierbar(i));
-        precision_vector.append(f);
-        type_vector.append(formatcode(f));
-    }
-}
+void CGasAuswertungen::baue_spalten() { baue_spalten_aus_formaten(*this); }
 
 CQString CGasAuswertungen::gib_auswertungstypname(int typ)
 {

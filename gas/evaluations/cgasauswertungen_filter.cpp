@@ -19,6 +19,7 @@
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/cgasversorgungsstufen.h"
 #include "gas/model/gas_bezeichner.h"
+#include "sektor/sektor_suche.h"
 
 #include <memory>
 
@@ -44,8 +45,6 @@ enum : unsigned int {
 // Variation kinds that change the template.
 enum : unsigned int { VAR_BETREIBER = 1, VAR_JAHR = 2, VAR_DRUCKSTUFE = 4, VAR_NETZ = 5, VAR_ZEIT = 11 };
 
-// Data types of the table description.
-enum : unsigned int { TYP_JANEIN = 1, TYP_AUFZAEHLUNG = 5, TYP_GANZ = 8, TYP_TEXT = 18, TYP_ZEIT = 21 };
 
 
 // The code of a catalogue entry by its display text; empty when none.
@@ -70,44 +69,18 @@ bool passt_druckstufe(int gewaehlt, int stufe)
     return false;
 }
 
-// A time bound of row i; a whole number of minutes in the row becomes the
-// time it stands for.
+// A time bound of row i.
 void lies_zeitgrenze(CGasAuswertungen& a, int i, CDatumValidator& pruefer)
 {
     const bool von = a.gib_filterkennung(i) == KL_VON;
-    QString text = i < a.combo_settings_vector.size() ? a.combo_settings_vector[i].value(0) : QString();
-    if (text.isEmpty() || !a.ist_filter_gewaehlt(i)) return;
-    CZeitVDN grenze;
-    bool minuten = false;
-    const bool gueltig = lies_zeitfiltergrenze(pruefer, a.auswertejahr, text, grenze, &minuten);
-    if (minuten) a.combo_settings_vector[i][0] = text;
-    if (gueltig) {
-        (von ? a.fzeit_von : a.fzeit_bis) = grenze;
+    if (lies_zeitfilterzeile(a, i, von, pruefer, von ? a.fzeit_von : a.fzeit_bis, CGasAuswertungen::klassen_id(),
+                             "CGasAuswertungen"))
         (von ? a.fzeit_von_aktiv : a.fzeit_bis_aktiv) = true;
-        CQCat::gib_instanz()->info(CQString(gib_zeitfilter_zeile(von, grenze)));
-        return;
-    }
-    a.b_fehler = true;
-    a.fehlertext = CQString(QStringLiteral("'") + text + QStringLiteral("' ") +
-                            CGasAuswertungen::tr("ist keine gültige Zeitangabe !"));
-    protokolliere_meldung(E_EINGABEFEHLER, CGasAuswertungen::klassen_id(), CQString("set_stoe_filter"), a.fehlertext);
 }
 
-// The text search on one value by the column's type; a whole number is
-// compared as its decimal text (unset: no value).
 bool passt_suchwert(CGasAuswertungen& a, const CSektorDatensatz& satz, int spalte, unsigned int typ)
 {
-    switch (typ) {
-    case TYP_JANEIN: return a.ist_ja_nein(a.fsuchtext, satz.gib_bool(spalte));
-    case TYP_TEXT: return a.passt_muster(a.fsuchtext, satz.gib_string(spalte));
-    case TYP_ZEIT: return a.passt_muster(a.fsuchtext, gib_zeitfilter_text(satz.gib_zeit(spalte)));
-    case TYP_AUFZAEHLUNG:
-    case TYP_GANZ: {
-        const int wert = satz.gib_int(spalte);
-        return wert != kKeinWert && a.passt_muster(a.fsuchtext, CQString(QString::number(wert)));
-    }
-    default: return true;
-    }
+    return passt_sektor_suchwert(a, a.fsuchtext, satz, spalte, typ);
 }
 
 bool passt_stufe_suche(CGasAuswertungen& a, const CGasVersorgungsstufen& stufe)

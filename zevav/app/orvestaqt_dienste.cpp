@@ -3,8 +3,9 @@
 #include "zevav/app/gelesene_einstellungen.h"
 
 #include "abwasser/aw_registrierung.h"
-#include "abwasser/model/registrierung_abwasser.h"
+#include "abwasser/evaluations/aw_auswertungen_registrierung.h"
 #include "abwasser/forms/aw_formular_registrierung.h"
+#include "abwasser/model/registrierung_abwasser.h"
 #include "abwasser/navigation/aw_navigation_registrierung.h"
 #include "browser/browser_registrierung.h"
 #include "browser/zeige_url.h"
@@ -272,6 +273,8 @@ void registriere_orvestaqt_dienste()
     registriere_abwasser_navigation();
     // Sewage: the entry forms and their XML reports.
     registriere_aw_formulare();
+    // The sewage evaluations, their wizards and the sector interface.
+    registriere_aw_auswertungen();
     registriere_browser_dienste();
     setze_adressoeffner(oeffne_hilfeadresse);
 }

@@ -51,6 +51,7 @@
 #include "gas/detail/gasstoerungsmeldung_dienste.h"
 #include "gas/gas_befehl_dienste.h"
 #include "gas/gas_formular_dienste.h"
+#include "abwasser/aw_formular_dienste.h"
 #include "gas/forms/cneuegasstoerung.h"
 #include "gas/forms/gas_netzseiten.h"
 #include "gas/meldung/gasereignis_strassen.h"
@@ -767,6 +768,11 @@ std::vector<SDienst> globale_haken()
         {"gas/gas_formular_dienste.h", "FGasBefehl(auswertungen)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::auswertungen)); }},
         {"gas/gas_formular_dienste.h", "FGasBefehl(dvgw_export)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::dvgw_export)); }},
         {"gas/gas_formular_dienste.h", "FGasBefehl(bna_export)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::bna_export)); }},
+        {"abwasser/aw_formular_dienste.h", "FAWAuswertungen", [] { return static_cast<bool>(gib_aw_auswertungsstart()); }},
+        {"abwasser/aw_formular_dienste.h", "FAWStandardStoeliste", [] { return static_cast<bool>(gib_aw_standard_stoeliste()); }},
+        {"abwasser/aw_formular_dienste.h", "FAWAutoAuswertWiz", [] { return static_cast<bool>(gib_aw_autoauswertwiz()); }},
+        {"abwasser/aw_formular_dienste.h", "FAWWiz", [] { return static_cast<bool>(gib_aw_wiz()); }},
+        {"abwasser/aw_formular_dienste.h", "registriere_aw_interface_aktivierung", [] { return ist_aw_interface_aktivierung_registriert(); }},
     };
 }
 
@@ -876,6 +882,15 @@ const std::set<std::string>& keine_dienste()
         "gas/evaluations/cgasauswertergbasis.h:fsignalton",
         "gas/evaluations/gas_zellenzeilen.h:weitere",
         "gas/evaluations/cgasauswertloeschlauf.h:signalton",
+        // The services one delete run of the sewage fault list is handed, and
+        // the cell texts of a sewage evaluation's rows (test seams).
+        "abwasser/evaluations/cawauswertstoeliste.h:frage",
+        "abwasser/evaluations/cawauswertstoeliste.h:schliesse_formular",
+        "abwasser/evaluations/cawauswertstoeliste.h:loesche",
+        "abwasser/evaluations/cawauswertstoeliste.h:baue_baum",
+        "abwasser/evaluations/cawauswertstoeliste.h:melde_fehler",
+        "abwasser/evaluations/cawauswertstoeliste.h:signalton",
+        "abwasser/evaluations/cawauswertungen.h:fzellentext",
         "gas/evaluations/cgasauswertstoelistekunde_schema.h:ist_plausi_klasse",
         // The look-ups and the record store given to one GIS import object.
         "gas/kunden/cgasgisimport.h:anlegen",

@@ -1,0 +1,5 @@
+#include "abwasser/evaluations/cawauswertungabstraktion.h"
+
+CAWAuswertungAbstraktion::CAWAuswertungAbstraktion() = default;
+
+CAWAuswertungAbstraktion::~CAWAuswertungAbstraktion() = default;

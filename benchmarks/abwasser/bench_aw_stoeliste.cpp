@@ -1,0 +1,154 @@
+// The sewage fault list's run (berechne through berechne_lokal) over 100 000
+// faults of one network (300 in the small run) with the report content, the
+// report time, the network name and the mandatory-entries status shown. The
+// bare limit forms the same cells for plain structs under a plain sorted
+// key.
+#include "benchmarks/support/groesse.h"
+#include "benchmarks/support/paarweise.h"
+
+#ifndef ORVESTA_SUPPORT_QUELLE
+#define ORVESTA_SUPPORT_QUELLE ORVESTA_QUELLORDNER "/support"
+#endif
+#include "tests/abwasser/model/aw_testzugriff.h"
+
+#include "abwasser/evaluations/cawauswertstoeliste.h"
+#include "abwasser/model/cawnetze.h"
+#include "abwasser/model/cawschluessel.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QVariant>
+
+#include <clocale>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+struct SRoh {
+    QString evu;
+    QString netz;
+    QString nummer;
+    QString inhalt;
+    QString netzname;
+    QDateTime meldezeit;
+};
+
+struct SUmgebung {
+    QString fehler;
+    std::unique_ptr<QCoreApplication> app;
+    std::unique_ptr<QTemporaryDir> ordner;
+    std::unique_ptr<orvesta::test::CAWTestZugriff> zugriff;
+    int anzahl = 0;
+
+    bool richte_ein()
+    {
+        static int argc = 1;
+        static char name[] = "bench_abwasser";
+        static char* argv[] = {name, nullptr};
+        if (QCoreApplication::instance() == nullptr) app = std::make_unique<QCoreApplication>(argc, argv);
+        std::setlocale(LC_NUMERIC, "C");
+        ordner = std::make_unique<QTemporaryDir>();
+        if (!ordner->isValid() || !QDir::setCurrent(ordner->path())) {
+            fehler = QStringLiteral("no working folder");
+            return false;
+        }
+        zugriff = std::make_unique<orvesta::test::CAWTestZugriff>();
+        if (!zugriff->ffehler.isEmpty()) fehler = zugriff->ffehler;
+        return fehler.isEmpty();
+    }
+    void raeume_auf()
+    {
+        CAWStoerung::loesche_alle_stoerungen();
+        CAWNetze::loesche_alle_netze();
+        zugriff.reset();
+        ordner.reset();
+        app.reset();
+    }
+};
+
+SUmgebung& umgebung()
+{
+    static SUmgebung u;
+    static bool fertig = false;
+    if (fertig) return u;
+    fertig = true;
+    if (!u.richte_ein()) return u;
+    u.anzahl = static_cast<int>(bench_groesse(100000, 300));
+    std::atexit([] { umgebung().raeume_auf(); });
+    return u;
+}
+
+void BM_AWStoerungsliste(benchmark::State& state)
+{
+    SUmgebung& u = umgebung();
+    if (!u.fehler.isEmpty()) {
+        state.SkipWithError(u.fehler.toStdString().c_str());
+        return;
+    }
+    auto* netz = new CAWNetz(CAWSchluessel(CQString("0815"), CQString("001"), 2024));
+    netz->setze_id(1);
+    netz->setze_string(e_an_s_netzname, CQString("Nord"));
+    netz->setze_gelesen(true);
+    CAWNetze::fuege_netz_an(netz);
+    CAWNetze::aktualisiere_felder();
+    std::vector<SRoh> roh;
+    const CZeitVDN meldezeit(CQString("10.03.2024 12:00:00"));
+    for (int i = 0; i < u.anzahl; ++i) {
+        auto* s = new CAWStoerung(netz->gib_schluessel());
+        s->setze_netz(netz);
+        s->setze_nummer(CQString(QString::number(i)));
+        s->setze_id(i + 10);
+        const QString inhalt = QStringLiteral("Inhalt %1").arg(i % 9);
+        s->setze_string(e_as_s_meld_inhalt, CQString(inhalt));
+        s->setze_zeit(e_as_v_meld_zeit, meldezeit);
+        s->setze_meldezeit(meldezeit);
+        s->setze_gelesen(true);
+        CAWStoerung::fuege_stoerung_an(s);
+        roh.push_back({QStringLiteral("0815"), QStringLiteral("001"), QString::number(i), inhalt, QStringLiteral("Nord"),
+                       meldezeit.gib_qdatetime()});
+    }
+    CAWAuswertStoeliste liste(nullptr, CQString());
+    liste.setze_jahr(2024);
+    liste.setze_netzfilter(CQString("Alle"));
+    for (auto& e : liste.ergall)
+        e.second = e.first == e_an_s_netzname || e.first == e_as_v_meld_zeit ||
+                   e.first == e_as_s_meld_inhalt || e.first == 5001;
+    liste.baue_aktive_varianten();
+
+    using SchluesselRoh = std::tuple<QString, QString, QString>;
+    std::map<SchluesselRoh, std::vector<QVariant>, std::greater<>> tabelle;
+    std::size_t zeilen_system = 0;
+    std::size_t zeilen_bare = 0;
+    miss_paarweise(
+        state, u.anzahl, SOhneVorbereitung{},
+        [&] {
+            liste.berechne_lokal();
+            zeilen_system = liste.fergebnisse.size();
+        },
+        [&] {
+            tabelle.clear();
+            for (const SRoh& r : roh) {
+                std::vector<QVariant> zellen;
+                zellen.reserve(4);
+                zellen.push_back(QVariant(r.netzname));
+                zellen.push_back(QVariant(r.meldezeit));
+                zellen.push_back(QVariant(r.inhalt));
+                zellen.push_back(QVariant(QStringLiteral("ok")));
+                tabelle[SchluesselRoh(r.evu, r.netz, r.nummer)] = std::move(zellen);
+            }
+            zeilen_bare = tabelle.size();
+        });
+    if (zeilen_system != zeilen_bare) state.SkipWithError("system and bare built different row counts");
+    CAWStoerung::loesche_alle_stoerungen();
+    CAWNetze::loesche_alle_netze();
+}
+
+}  // namespace
+
+BENCHMARK(BM_AWStoerungsliste)->UseManualTime()->Unit(benchmark::kMillisecond);
