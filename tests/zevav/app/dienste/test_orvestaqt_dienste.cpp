@@ -781,11 +781,6 @@ std::vector<SOffenerDienst> offene_dienste()
 {
     return {
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
-        {"abwasser/aw_formular_dienste.h", "FAWAuswertungen", 93},
-        {"abwasser/aw_formular_dienste.h", "FAWStandardStoeliste", 93},
-        {"abwasser/aw_formular_dienste.h", "FAWAutoAuswertWiz", 93},
-        {"abwasser/aw_formular_dienste.h", "FAWWiz", 93},
-        {"abwasser/aw_formular_dienste.h", "aktiviere_aw_interface", 93},
     };
 }
 
