@@ -1653,9 +1653,9 @@ protected:
 
     // A sewage network and a fault of it recorded through their forms: the
     // new-record dialogs open the forms under the write permission, the
-    // network's name and the caller's name are typed in, clearing the write
-    // permission saves; the fault opened again from the data tree shows
-    // what was saved.
+    // network's name and the caller's name are typed in, closing a form saves
+    // and releases; the fault opened again from the data tree shows what was
+    // saved.
     QString abwasser_formulare()
     {
         const QJsonObject netzform{{QStringLiteral("fenster"), HAUPT},
@@ -1695,7 +1695,7 @@ protected:
         if (QString f = berechtigung_an(); !f.isEmpty()) return f;
         if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("fnameEdit"), netzname); !f.isEmpty()) return f;
         if (QString f = bild_von(netzform, QStringLiteral("113_abwasser_netz")); !f.isEmpty()) return f;
-        if (QString f = schreibberechtigung(false); !f.isEmpty()) return f;
+        // Closing the form saves and releases the lock.
         if (QString f = schliesse_formular(netzform); !f.isEmpty()) return f;
 
         const QString stoerungsdialog = QStringLiteral("CNeueAWStoerung");
@@ -1723,7 +1723,6 @@ protected:
         if (QString f = berechtigung_an(); !f.isEmpty()) return f;
         if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("fMName"), anrufer); !f.isEmpty()) return f;
         if (QString f = bild_von(stoerungsform, QStringLiteral("114_abwasser_stoerung")); !f.isEmpty()) return f;
-        if (QString f = schreibberechtigung(false); !f.isEmpty()) return f;
         if (QString f = schliesse_formular(stoerungsform); !f.isEmpty()) return f;
 
         if (QString f = oeffne_aus_baum(QStringLiteral("Störungen"), stoerungsnummer, QString(),
