@@ -311,6 +311,7 @@ void CAWIOThread::ImpStoerungExcel(CQLogBase* log, const QString& datei)
         melde(E_EINGABEFEHLER, tr_job("Fehler : Beschreibungsdatei fehlt"), log, true, quelle);
         melde(E_EINGABEFEHLER, tr_job("Ohne diese Datei ist ein Import aus einer Excel/CSV-Datei nicht möglich!"), log,
               true, quelle);
+        if (log) log->setze_fehler();
         return;
     }
     for (const char* spalte : {"e_as_i_jahr", "e_as_s_evunr", "e_as_s_netz_nr", "e_as_s_nummer"}) {
@@ -322,6 +323,7 @@ void CAWIOThread::ImpStoerungExcel(CQLogBase* log, const QString& datei)
               tr_job("Entweder fehlt die Definition von %1 in der Konfigurationsdatei").arg(QLatin1String(spalte)), log,
               true, quelle);
         melde(E_EINGABEFEHLER, tr_job("oder es Fehlt die entsprechende Spalte in der Excel-Datei"), log, true, quelle);
+        if (log) log->setze_fehler();
         return;
     }
     const auto e = importiere(label, [&]() -> std::pair<int, int> {

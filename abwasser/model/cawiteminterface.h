@@ -33,8 +33,7 @@ public:
 class CAWItemInterface {
 public:
     CAWItemInterface() = default;
-    // The link is the copy's business (a copied fault has none, a copied
-    // network keeps it).
+    // A copy has no tree item of its own yet.
     CAWItemInterface(const CAWItemInterface&) {}
     CAWItemInterface& operator=(const CAWItemInterface&) { return *this; }
     // Clears the links of whatever still shows the record.

@@ -36,6 +36,9 @@ const CAWNetz* zuletzt_geaendert(const CAWNetze::Netzliste& netze)
     return neuester;
 }
 
+// Set while loesche_netze clears the faults' links itself.
+bool sammelloeschung = false;
+
 }  // namespace
 
 CAWNetz::CAWNetz() : CSektorDatensatz(gib_aw_tabelle(e_t_AWnetze)) {}
@@ -50,16 +53,30 @@ CAWNetz::CAWNetz(const CAWNetz& quelle)
       fschreibrecht_stoerungen(quelle.fschreibrecht_stoerungen), fschreibbar(true),
       fpruefstatus(quelle.fpruefstatus), fkommentar(quelle.fkommentar), fschluessel(quelle.fschluessel)
 {
-    baumeintrag = quelle.baumeintrag;
+    // The source's tree item stays the source's: the copy gets its own.
 }
 
 CAWNetz::~CAWNetz()
 {
     CAWNetze::entferne_netz(this);
+    if (sammelloeschung)
+        return;
     // Faults keep no link to a network that is gone.
     for (CAWStoerung* stoerung : CAWStoerung::gib_stoerungsliste())
         if (stoerung && stoerung->gib_netz() == this)
-            stoerung->setze_netz(nullptr);
+            stoerung->vergiss_netz();
+}
+
+void CAWNetz::loesche_netze(const std::vector<CAWNetz*>& netze)
+{
+    const std::set<const CAWNetz*> weg(netze.begin(), netze.end());
+    for (CAWStoerung* stoerung : CAWStoerung::gib_stoerungsliste())
+        if (stoerung && weg.count(stoerung->gib_netz()))
+            stoerung->vergiss_netz();
+    sammelloeschung = true;
+    for (CAWNetz* netz : netze)
+        delete netz;
+    sammelloeschung = false;
 }
 
 void CAWNetz::setze_schluessel(const CAWSchluessel& schluessel)

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <vector>
 
 class CAWStoerung;
 
@@ -32,12 +33,15 @@ public:
 
     CAWNetz();
     explicit CAWNetz(const CAWSchluessel& schluessel);
-    // Key, write rights, check status, remark, tree item and all column
-    // values; id -1, not read, in edit, no check results.
+    // Key, write rights, check status, remark and all column values; id -1,
+    // not read, in edit, no check results, no tree item.
     CAWNetz(const CAWNetz& quelle);
     CAWNetz& operator=(const CAWNetz&) = delete;
-    // Leaves the network collection first.
+    // Leaves the network collection first; faults linked to it lose the
+    // link (their columns stay).
     ~CAWNetz() override;
+    // Destroys the networks with one pass over the fault list.
+    static void loesche_netze(const std::vector<CAWNetz*>& netze);
 
     CAWSchluessel& gib_schluessel() override { return fschluessel; }
     const CAWSchluessel& gib_schluessel() const { return fschluessel; }
@@ -116,6 +120,7 @@ public:
     CQString gib_pruefstatus_text() const;
     // {0: pruefe_regeln}; not stored.
     Pruefergebnisse pruefe(CQString& meldung) const;
+    void pruefe(Pruefergebnisse& ergebnisse, CQString& meldung) const { ergebnisse = pruefe(meldung); }
     // Sewage networks have no check rules: false, meldung untouched.
     bool pruefe_regeln(CQString& meldung) const;
     // The figure of the network evaluation: 0.0.

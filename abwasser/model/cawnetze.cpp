@@ -177,9 +177,12 @@ void CAWNetze::entferne_netz(CAWNetz* netz)
 
 void CAWNetze::loesche_alle_netze()
 {
-    const Netzliste netze = reg().liste;
-    for (CAWNetz* netz : netze)
-        delete netz;
+    // Taken out first: each destructor then finds nothing to remove.
+    Netzliste netze;
+    netze.swap(reg().liste);
+    reg().index.clear();
+    reg().jahre.clear();
+    CAWNetz::loesche_netze(netze);
     reg().liste.clear();
     reg().jahre.clear();
     reg().index.clear();

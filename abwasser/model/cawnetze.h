@@ -55,8 +55,10 @@ public:
     static const Netzindex& gib_netzindex();
     static int gib_anzahl();
     static std::set<unsigned int> gib_jahre();
+    static std::set<unsigned int> gib_berichtsjahre() { return gib_jahre(); }
     // 0 without networks.
     static unsigned int gib_letztes_jahr();
+    static unsigned int gib_juengstes_jahr() { return gib_letztes_jahr(); }
     // Year 0: every network. List order.
     static Netzliste gib_netze_des_jahres(unsigned int jahr);
     static Netzliste gib_netze_des_betreibers(unsigned int jahr, const CQString& evunr);

@@ -157,6 +157,8 @@ void CAWStoerung::setze_schreibschutz(bool schreibgeschuetzt)
         fsperrbeobachter->schreibschutz_geaendert(schreibgeschuetzt);
 }
 
+bool CAWStoerung::ist_frei() const { return fschreibbar || !gib_bool(e_as_b_lock); }
+
 void CAWStoerung::setze_schreibschutz_global(bool an) { setze_globalen_schreibschutz(an); }
 
 void CAWStoerung::setze_formular(CAWListViewItemInterface* formular)
@@ -231,7 +233,7 @@ bool CAWStoerung::pruefe_plausibilitaet(CQString& meldung)
         regel("M01");
     if (leer(e_as_s_meld_telefon))
         regel("M02");
-    if (gib_sv_abwasser_datenuebername_vom_anrufer().gib_wert() == E_JA) {
+    if (ist_aw_datenuebernahme_vom_anrufer()) {
         if (leer(e_as_s_meld_name)) regel("M03");
         if (leer(e_as_s_meld_strasse)) regel("M05");
         if (leer(e_as_s_meld_hausnr)) regel("M06");
@@ -414,7 +416,9 @@ void CAWStoerung::entferne_stoerung(CAWStoerung* stoerung)
 
 void CAWStoerung::loesche_alle_stoerungen()
 {
-    const std::vector<CAWStoerung*> kopie = liste();
+    // Taken out first: each destructor then finds nothing to remove.
+    std::vector<CAWStoerung*> kopie;
+    kopie.swap(liste());
     for (CAWStoerung* stoerung : kopie)
         delete stoerung;
     liste().clear();

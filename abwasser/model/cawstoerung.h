@@ -76,6 +76,8 @@ public:
     // Keeps the network, writes its id into e_as_g_netzid and the operator
     // number of the fault's own key into e_as_s_evunummer.
     void setze_netz(CAWNetz* netz);
+    // Drops the link to a network that goes; the columns stay.
+    void vergiss_netz() { fnetz = nullptr; }
     // The collection's network for the fault's key, made when there is none.
     void ordne_netz_zu();
 
@@ -108,6 +110,8 @@ public:
     void setze_schreibschutz(bool schreibgeschuetzt);
     void setze_schreibgeschuetzt(bool schreibgeschuetzt) { setze_schreibschutz(schreibgeschuetzt); }
     bool ist_schreibgeschuetzt() const { return !fschreibbar; }
+    // No other user holds the lock: unlocked, or opened for editing here.
+    bool ist_frei() const;
     // The program-wide write protection of the records.
     static void setze_schreibschutz_global(bool an);
     int gib_protokoll_code() const { return fprotokoll_code; }
@@ -133,9 +137,10 @@ public:
     // Check 0 (network assignment) and the active plausibility classes;
     // findings are appended to meldung; the results are stored and told.
     Pruefergebnisse pruefe(CQString& meldung);
+    void pruefe(Pruefergebnisse& ergebnisse, CQString& meldung) { ergebnisse = pruefe(meldung); }
     // Always true; with a network also sets status 1 (forced).
     bool pruefe_netzzuordnung(CQString& meldung);
-    bool pruefe_pflicht(CQString& meldung) { return pruefe_netzzuordnung(meldung); }
+    bool pruefe_pflicht(CQString& meldung, bool = false) { return pruefe_netzzuordnung(meldung); }
     // The rules M01 ... M25; true when none fails.
     bool pruefe_plausibilitaet(CQString& meldung);
     // pruefstatus := 1 or 2 after the assignment check (member only).

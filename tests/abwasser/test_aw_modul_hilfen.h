@@ -136,6 +136,7 @@ protected:
     void TearDown() override
     {
         modul->schliesse_alle_fenster();
+        if (QMdiArea* mdi = modul->gib_mdi_bereich()) mdi->closeAllSubWindows();
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (CQMenu* m : {modul->gib_menue_netze(), modul->gib_menue_stoerungen(), modul->gib_menue_auswertung(),

@@ -6,6 +6,7 @@
 
 #include "abwasser/model/registrierung_abwasser.h"
 
+#include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqstringsteuer.h"
 
 #include <QDir>

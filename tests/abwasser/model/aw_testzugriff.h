@@ -20,7 +20,7 @@
 #include <memory>
 #include <vector>
 
-namespace orvesta::test {
+namespace orvesta::test::awmodell {
 
 class CAWTestEnums : public CEnumInterface {
 public:
@@ -150,4 +150,4 @@ struct SAWSammlungenLeeren {
     }
 };
 
-}  // namespace orvesta::test
+}  // namespace orvesta::test::awmodell

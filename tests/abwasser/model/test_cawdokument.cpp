@@ -15,7 +15,7 @@
 
 namespace {
 
-using orvesta::test::CAWTestZugriff;
+using orvesta::test::awmodell::CAWTestZugriff;
 
 class AWDokument : public orvesta::test::ImTempVerzeichnis {
 protected:

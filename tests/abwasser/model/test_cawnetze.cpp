@@ -14,7 +14,7 @@
 
 namespace {
 
-using orvesta::test::CAWTestZugriff;
+using orvesta::test::awmodell::CAWTestZugriff;
 
 CAWSchluessel k(const char* evunr, const char* netz_nr, unsigned int jahr)
 {
@@ -82,7 +82,12 @@ TEST_F(AWNetze, KopieIstInBearbeitungUndBehaeltRechteUndBemerkung)
     quelle.setze_kommentar(CQString("Bemerkung"));
     quelle.setze_pruefstatus(1, true);
     quelle.setze_daten_gelesen(true);
+    CAWListViewItemInterface eintrag;
+    eintrag.fdatensatz = &quelle;
+    quelle.baumeintrag = &eintrag;
     const CAWNetz kopie(quelle);
+    // The source's tree item is not the copy's.
+    EXPECT_EQ(kopie.baumeintrag, nullptr);
     EXPECT_FALSE(kopie.ist_schreibgeschuetzt());
     EXPECT_FALSE(kopie.ist_daten_gelesen());
     EXPECT_EQ(kopie.gib_id(), -1);
@@ -91,6 +96,8 @@ TEST_F(AWNetze, KopieIstInBearbeitungUndBehaeltRechteUndBemerkung)
     EXPECT_FALSE(kopie.hat_schreibrecht_stoerungen());
     EXPECT_EQ(kopie.gib_pruefstatus(), 1);
     EXPECT_EQ(kopie.gib_kommentar(), QStringLiteral("Bemerkung"));
+    quelle.baumeintrag = nullptr;
+    eintrag.fdatensatz = nullptr;
 }
 
 TEST_F(AWNetze, SchreibschutzDesNetzesMeldetNurDemBeobachter)
