@@ -102,6 +102,10 @@ bool CAWXmlParser::startDocument()
     fnetz = nullptr;
     fstoerung = nullptr;
     ftextziel = 0;
+    fnummern.clear();
+    if (!fnetzmodus)
+        for (const CAWStoerung* s : CAWStoerung::gib_stoerungsliste())
+            fnummern.insert(qMakePair(s->gib_jahr(), QString(s->gib_nummer())));
     return true;
 }
 
@@ -405,8 +409,8 @@ void CAWXmlParser::endElementStoerung(const QString& name)
     } else {
         fstoerung->setze_netz(netz);
         bool db_fehler = false;
-        if (ist_datensatz_fehlerhaft() ||
-            CAWStoerung::suche_andere_stoerung(fstoerung->gib_nummer(), fstoerung->gib_jahr(), fstoerung)) {
+        const QPair<unsigned int, QString> kennung(fstoerung->gib_jahr(), QString(fstoerung->gib_nummer()));
+        if (ist_datensatz_fehlerhaft() || fnummern.contains(kennung)) {
             lehne_stoerung_ab(CQString(
                 tr("Nicht importiert (Störung ist bereits vorhanden): Störung %1").arg(fstoerung->gib_name())));
         } else if (fdb != nullptr && (fdb->ist_stoerung_vorhanden(*fstoerung, &db_fehler) || db_fehler)) {
@@ -414,6 +418,7 @@ void CAWXmlParser::endElementStoerung(const QString& name)
                                            .arg(fstoerung->gib_name())));
         } else {
             zaehle_importiert();
+            fnummern.insert(kennung);
             melde_info_zeile(CQString("endElementStoerung"),
                              CQString(tr("importiert: Störung %1").arg(fstoerung->gib_name())));
             CQString meldung;

@@ -9,6 +9,8 @@
 
 #include "foundation/steuer/cqstring.h"
 
+#include <QPair>
+#include <QSet>
 #include <QXmlAttributes>
 
 QT_WARNING_PUSH
@@ -73,6 +75,9 @@ private:
     bool fnetzmodus = true;
     CAWNetz* fnetz = nullptr;
     CAWStoerung* fstoerung = nullptr;
+    // (year, number) of the faults in the list, the open one excepted:
+    // the twin test of a large file stays linear.
+    QSet<QPair<unsigned int, QString>> fnummern;
 };
 
 // Reads a network file or a fault file into the sewage collections (the

@@ -1,7 +1,7 @@
 // The sewage exchange XML reader (CAWXmlParser): the input is read as a
 // network file and as a fault file, with one network of the seed files
 // loaded so that faults are taken over.
-#include "tests/abwasser/model/test_aw_xml_zugriff.h"
+#include "tests/abwasser/model/aw_testzugriff.h"
 #include "tests/fuzz/fuzzhilfe.h"
 
 #include "abwasser/model/cawnetze.h"
@@ -23,6 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         // An input error ends the reading.
     }
     // Each input starts from an empty store.
-    orvesta::test::CAWTestZugriff::leere();
+    orvesta::test::SAWSammlungenLeeren leeren;
     return 0;
 }

@@ -5,7 +5,7 @@
 #include "abwasser/model/cawnetz.h"
 #include "abwasser/model/cawnetze.h"
 #include "abwasser/model/cawstoerung.h"
-#include "tests/abwasser/model/test_aw_xml_zugriff.h"
+#include "tests/abwasser/model/aw_testzugriff.h"
 
 #include "foundation/steuer/cqfehler.h"
 #include "foundation/steuer/cvariablesteuer.h"
@@ -21,6 +21,12 @@
 namespace {
 
 using orvesta::test::CAWTestZugriff;
+
+void leere()
+{
+    CAWStoerung::loesche_alle_stoerungen();
+    CAWNetze::loesche_alle_netze();
+}
 
 QString lies_text(const QString& pfad)
 {
@@ -68,7 +74,12 @@ public:
 
 class AWXml : public orvesta::test::ImTempVerzeichnis {
 protected:
-    void SetUp() override { ASSERT_EQ(fzugriff.gib_fehler(), ""); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(fzugriff.ffehler.isEmpty()) << fzugriff.ffehler.toStdString();
+        leere();
+    }
+    void TearDown() override { leere(); }
 
     QString pfad(const char* name) { return fverz.qpfad(name); }
 
@@ -114,7 +125,7 @@ TEST_F(AWXml, NetzeHinUndZurueck)
     EXPECT_TRUE(text.contains(QStringLiteral("<item>A</item>\n        <item>B</item>\n        <item></item>"))) << text.toStdString();
     EXPECT_FALSE(text.contains(QLatin1Char('\r')));
 
-    CAWTestZugriff::leere();
+    leere();
     const auto zaehler = importiere_aw_netze_xml(CQString(datei), nullptr, nullptr);
     EXPECT_EQ(zaehler, std::make_pair(2, 0));
     CAWNetz* b = CAWNetze::suche_netz(2021, CQString("9870001"), CQString("17"));
@@ -187,7 +198,7 @@ TEST_F(AWXml, StoerungOhneNetzImSpeicherWirdAbgelehnt)
     stoerung(n, "1");
     const QString datei = pfad("s.xml");
     exportiere_aw_stoerungen_xml(CQString(datei), 2021, 0, true);
-    CAWTestZugriff::leere();
+    leere();
     orvesta::test::CLogMitschnitt log;
     EXPECT_EQ(importiere_aw_stoerungen_xml(CQString(datei), nullptr, nullptr), std::make_pair(0, 1));
     EXPECT_TRUE(protokoll_enthaelt(log, QStringLiteral("Nicht importiert (Netz ist nicht eingelesen): Störung")));
@@ -208,7 +219,7 @@ TEST_F(AWXml, ZwillingInDerDatenbankOderFehlerDerPruefungLehntAb)
         int genommen;
     };
     for (const Fall& f : {Fall{false, false, 1}, Fall{true, false, 0}, Fall{false, true, 0}}) {
-        CAWTestZugriff::leere();
+        leere();
         CTestPruefung db;
         db.fvorhanden = f.vorhanden;
         db.ffehler = f.fehler;

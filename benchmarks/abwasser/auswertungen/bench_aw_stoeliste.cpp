@@ -6,9 +6,6 @@
 #include "benchmarks/support/groesse.h"
 #include "benchmarks/support/paarweise.h"
 
-#ifndef ORVESTA_SUPPORT_QUELLE
-#define ORVESTA_SUPPORT_QUELLE ORVESTA_QUELLORDNER "/support"
-#endif
 #include "tests/abwasser/model/aw_testzugriff.h"
 
 #include "abwasser/evaluations/cawauswertstoeliste.h"
