@@ -119,6 +119,16 @@ void CUX_AW::aktualisiere_datenbaum()
     if (fdock) fdock->aktualisiere_baeume();
 }
 
+void CUX_AW::entsorge_aktives_fenster()
+{
+    QWidget* widget = gib_aktives_fensterwidget();
+    if (!widget) return;
+    auto* fenster = qobject_cast<QMdiSubWindow*>(widget->parentWidget());
+    widget->close();
+    if (fenster) delete fenster;
+    else delete widget;
+}
+
 CAWNetz* CUX_AW::gib_aktives_netz() const
 {
     CAWFormular* f = als_awformular(gib_aktives_fensterwidget());

@@ -337,8 +337,7 @@ bool CUX_AW::loesche_netz(bool interaktiv, bool mit_stoerungen, CAWNetz* netz)
         }
     }
     const CQString n = netztext(*netz);
-    if (interaktiv)
-        if (QWidget* fenster = gib_aktives_fensterwidget()) fenster->close();
+    if (interaktiv) entsorge_aktives_fenster();
     if (ist_aw_datenbank_verbunden(true)) {
         CAWDataBase* db = gib_aw_datenbank();
         const CQString fehler = db->delete_from_db(*netz);

@@ -150,6 +150,12 @@ bool CUX_AW::verbinde()
         return false;
     }
 
+    uebernimm_verbindung();
+    return true;
+}
+
+void CUX_AW::uebernimm_verbindung()
+{
     if (fdock) fdock->setze_tab(gib_sv_abwasser_baumtab().gib_wert() != 0 ? 1 : 0);
 
     unsigned jahr = gib_sv_abwasser_erfassungsjahr().gib_wert();
@@ -164,7 +170,6 @@ bool CUX_AW::verbinde()
     setze_wartecursor(false);
     zeige_status(CQString());
     baue_menues();
-    return true;
 }
 
 CAWRechte* CUX_AW::gib_rechteseite() const
@@ -173,7 +178,11 @@ CAWRechte* CUX_AW::gib_rechteseite() const
     return gib_qt_hauptfenster()->findChild<CAWRechte*>();
 }
 
-void CUX_AW::lade_anlaufdaten() { lade_daten(); }
+void CUX_AW::lade_anlaufdaten()
+{
+    // Nothing to load while the sector is not connected.
+    if (gib_aw_datenbank() && ist_aw_db_verbunden()) lade_daten();
+}
 
 void CUX_AW::lade_daten()
 {
@@ -187,6 +196,9 @@ void CUX_AW::lade_daten()
 
 void CUX_AW::lese_datenbank_neu()
 {
+    // A connection made on the database page counts as a connection of the
+    // module: a first start that could not connect gets its menus now.
+    if (ist_aw_db_verbunden()) uebernimm_verbindung();
     setze_wartecursor(true);
     CAWNetze::loesche_alle_netze();
     CAWStoerung::loesche_alle_stoerungen();

@@ -170,10 +170,7 @@ void CUX_AW::SlotStoerungsdatenLoeschen()
     frage.setEscapeButton(nein);
     frage.exec();
     if (frage.clickedButton() != ja) return;
-    if (QWidget* fenster = gib_aktives_fensterwidget()) {
-        fenster->close();
-        fenster->deleteLater();
-    }
+    entsorge_aktives_fenster();
     loesche_stoerung(stoerung);
 }
 

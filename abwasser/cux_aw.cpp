@@ -102,38 +102,19 @@ const SAktionZeile kAktionen[] = {
 
 QString tr_aw(const char* text) { return QCoreApplication::translate("CUX_AW", text); }
 
-void fuege_an(QWidget* ziel, QAction* aktion)
-{
-    if (ziel && aktion) ziel->addAction(aktion);
-}
+void fuege_an(QWidget* ziel, QAction* aktion) { CSektorModulRahmen::haenge_an(ziel, aktion); }
 
-void trenner(QWidget* ziel)
-{
-    if (ziel) fuege_trenner_ein(ziel);
-}
+void trenner(QWidget* ziel) { CSektorModulRahmen::haenge_trenner_an(ziel); }
 
-CQToolBar* neue_toolbar(const QString& titel, const char* name, QMainWindow* fenster)
-{
-    auto* leiste = new CQToolBar(CQString(titel), CQString(name), 4,
-                                 CQString(gib_sv_abwasser_toolbareingeblendet().gib_qwert()), fenster);
-    leiste->setObjectName(QLatin1String(name));
-    return leiste;
-}
+CQString toolbarzustand() { return CQString(gib_sv_abwasser_toolbareingeblendet().gib_qwert()); }
 
 }  // namespace
 
 CQAction* CUX_AW::neue_aktion(EAWAktion aktion, const QString& text, const char* icon, const QString& statustip,
                               const char* slot)
 {
-    QObject* eltern = gib_qt_hauptfenster() ? static_cast<QObject*>(gib_qt_hauptfenster()) : this;
-    auto* a = new CQAction(eltern);
-    a->setText(text);
-    if (icon && *icon == '*')
-        a->setIcon(erzeuge_icon(CQString(":/Orvesta_common/images/"), CQString("orvesta"), false));
-    else if (icon)
-        a->setIcon(gib_standard_icon(CQString(icon)));
+    CQAction* a = erzeuge_aktion(text, icon, slot);
     a->setStatusTip(statustip);
-    if (slot) connect(a, SIGNAL(triggered()), this, slot);
     faktionen[static_cast<int>(aktion)] = a;
     return a;
 }
@@ -211,11 +192,11 @@ CUX_AW::CUX_AW(QMainWindow* hauptfenster, CMainWindowInterface* hauptfensterobje
     fuege_an(fmenue_auswertung, baue(EAWAktion::auswertungen));
     fuege_an(fmenue_auswertung, baue(EAWAktion::auto_auswertung));
 
-    ftoolbar_netze = neue_toolbar(tr("Abwasser-Netze"), "toolAWBarNetz", hauptfenster);
+    ftoolbar_netze = erzeuge_toolbar(tr("Abwasser-Netze"), "toolAWBarNetz", toolbarzustand());
     for (EAWAktion a : {EAWAktion::neues_netz, EAWAktion::netz_kopieren, EAWAktion::netz_loeschen})
         fuege_an(ftoolbar_netze, gib_aktion(a));
     merke_toolbar(ftoolbar_netze);
-    ftoolbar_stoerungen = neue_toolbar(tr("Abwasser-Störungen"), "toolAWBarStoe", hauptfenster);
+    ftoolbar_stoerungen = erzeuge_toolbar(tr("Abwasser-Störungen"), "toolAWBarStoe", toolbarzustand());
     for (EAWAktion a : {EAWAktion::neue_stoerung, EAWAktion::stoerung_kopieren, EAWAktion::stoerung_loeschen})
         fuege_an(ftoolbar_stoerungen, gib_aktion(a));
     merke_toolbar(ftoolbar_stoerungen);
@@ -291,7 +272,7 @@ void CUX_AW::baue_menues()
     if (ftoolbar_werkzeuge) {
         leere_menue(ftoolbar_werkzeuge);
     } else {
-        ftoolbar_werkzeuge = neue_toolbar(tr("Abwasser-Tools"), "toolAWBar", gib_qt_hauptfenster());
+        ftoolbar_werkzeuge = erzeuge_toolbar(tr("Abwasser-Tools"), "toolAWBar", toolbarzustand());
         merke_toolbar(ftoolbar_werkzeuge);
     }
     for (EAWAktion a :

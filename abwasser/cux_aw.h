@@ -114,6 +114,9 @@ public:
     void aktualisiere_aktionen();
     void aktualisiere_datenbaum();
     void setze_aktionen_fuer_fenster(QWidget* widget);
+    // Closes the active sub-window and destroys its form at once (before the
+    // record it shows goes).
+    void entsorge_aktives_fenster();
     // The record of the active sub-window when it is a form of that kind.
     CAWNetz* gib_aktives_netz() const;
     // Takes the typed remark and document lists into the fault first.
@@ -181,6 +184,9 @@ protected slots:
     void SlotNeuesAktFenster(QMdiSubWindow* widget);
 
 private:
+    // The steps after a connection: dock tab, report year (at least 2008),
+    // last key emptied, menus rebuilt.
+    void uebernimm_verbindung();
     CQAction* neue_aktion(EAWAktion aktion, const QString& text, const char* icon, const QString& statustip,
                           const char* slot);
     QMainWindow* fhauptfenster_qt = nullptr;

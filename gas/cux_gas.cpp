@@ -152,23 +152,9 @@ const SAktionZeile* zeile(int nummer)
 
 bool ist_an(CVariableSteuer<EBool>& variable) { return variable.gib_wert() == E_JA; }
 
-void fuege_an(QWidget* ziel, QAction* aktion)
-{
-    if (ziel && aktion) ziel->addAction(aktion);
-}
+void fuege_an(QWidget* ziel, QAction* aktion) { CSektorModulRahmen::haenge_an(ziel, aktion); }
 
-void trenner(QWidget* ziel)
-{
-    if (ziel) fuege_trenner_ein(ziel);
-}
-
-CQToolBar* neue_toolbar(const QString& titel, const char* name, QMainWindow* fenster)
-{
-    auto* leiste = new CQToolBar(CQString(titel), CQString(name), 4,
-                                 CQString(gib_sv_gas_toolbareingeblendet().gib_qwert()), fenster);
-    leiste->setObjectName(QLatin1String(name));
-    return leiste;
-}
+void trenner(QWidget* ziel) { CSektorModulRahmen::haenge_trenner_an(ziel); }
 
 }  // namespace
 
@@ -179,14 +165,7 @@ bool ist_gas_stoerungsfilter_aktiv()
 
 CQAction* CUX_Gas::neue_aktion(int nummer, const QString& text, const char* icon, const char* slot)
 {
-    QObject* eltern = gib_qt_hauptfenster() ? static_cast<QObject*>(gib_qt_hauptfenster()) : this;
-    auto* aktion = new CQAction(eltern);
-    aktion->setText(text);
-    if (icon && *icon == '*')
-        aktion->setIcon(erzeuge_icon(CQString(":/Orvesta_common/images/"), CQString("orvesta"), false));
-    else if (icon)
-        aktion->setIcon(gib_standard_icon(CQString(icon)));
-    if (slot) connect(aktion, SIGNAL(triggered()), this, slot);
+    CQAction* aktion = erzeuge_aktion(text, icon, slot);
     if (nummer > 0 && nummer < static_cast<int>(faktionen.size())) faktionen[static_cast<size_t>(nummer)] = aktion;
     return aktion;
 }
@@ -294,14 +273,15 @@ CUX_Gas::CUX_Gas(QMainWindow* hauptfenster, CMainWindowInterface* fensterobjekt,
     fuege_an(fmenue_auswertung, baue(31));
     if (kv == 9) fuege_an(fmenue_auswertung, baue(32));
 
-    ftoolbar_netze = neue_toolbar(tr("Gas-Netze"), "toolGasBarNetz", hauptfenster);
+    ftoolbar_netze = erzeuge_toolbar(tr("Gas-Netze"), "toolGasBarNetz", gib_sv_gas_toolbareingeblendet().gib_qwert());
     for (int i : {16, 17, 18}) fuege_an(ftoolbar_netze, faktionen[static_cast<size_t>(i)]);
     merke_toolbar(ftoolbar_netze);
-    ftoolbar_stoerungen = neue_toolbar(tr("Gas-Störungen"), "toolGasBarStoe", hauptfenster);
+    ftoolbar_stoerungen = erzeuge_toolbar(tr("Gas-Störungen"), "toolGasBarStoe", gib_sv_gas_toolbareingeblendet().gib_qwert());
     for (int i : {20, 21, 22, 23}) fuege_an(ftoolbar_stoerungen, faktionen[static_cast<size_t>(i)]);
     merke_toolbar(ftoolbar_stoerungen);
     if (!oesterreich) {
-        ftoolbar_odorierungen = neue_toolbar(tr("Odorierungen"), "toolGasBarOdorierung", hauptfenster);
+        ftoolbar_odorierungen =
+            erzeuge_toolbar(tr("Odorierungen"), "toolGasBarOdorierung", gib_sv_gas_toolbareingeblendet().gib_qwert());
         for (int i : {27, 28, 29}) fuege_an(ftoolbar_odorierungen, faktionen[static_cast<size_t>(i)]);
         merke_toolbar(ftoolbar_odorierungen);
     }
@@ -480,7 +460,7 @@ void CUX_Gas::baue_menues()
     }
 
     if (!ftoolbar_werkzeuge) {
-        ftoolbar_werkzeuge = neue_toolbar(tr("Gas-Tools"), "toolGasBar", haupt);
+        ftoolbar_werkzeuge = erzeuge_toolbar(tr("Gas-Tools"), "toolGasBar", gib_sv_gas_toolbareingeblendet().gib_qwert());
         merke_toolbar(ftoolbar_werkzeuge);
     }
     fuelle_werkzeuge();

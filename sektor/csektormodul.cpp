@@ -2,6 +2,7 @@
 
 #include "foundation/shell/camisc.h"
 #include "foundation/shell/cqmenu.h"
+#include "foundation/widgets/pixmaps.h"
 
 #include <QDockWidget>
 #include <QLabel>
@@ -51,6 +52,36 @@ void CSektorModulRahmen::zeige_menues(bool sichtbar)
         eintrag->setEnabled(sichtbar);
         if (QMenu* m = eintrag->menu()) m->setEnabled(sichtbar);
     }
+}
+
+CQAction* CSektorModulRahmen::erzeuge_aktion(const QString& text, const char* icon, const char* slot)
+{
+    QObject* eltern = fhauptfenster ? static_cast<QObject*>(fhauptfenster) : this;
+    auto* aktion = new CQAction(eltern);
+    aktion->setText(text);
+    if (icon && *icon == '*')
+        aktion->setIcon(erzeuge_icon(CQString(":/Orvesta_common/images/"), CQString("orvesta"), false));
+    else if (icon)
+        aktion->setIcon(gib_standard_icon(CQString(icon)));
+    if (slot) connect(aktion, SIGNAL(triggered()), this, slot);
+    return aktion;
+}
+
+void CSektorModulRahmen::haenge_an(QWidget* ziel, QAction* aktion)
+{
+    if (ziel && aktion) ziel->addAction(aktion);
+}
+
+void CSektorModulRahmen::haenge_trenner_an(QWidget* ziel)
+{
+    if (ziel) fuege_trenner_ein(ziel);
+}
+
+CQToolBar* CSektorModulRahmen::erzeuge_toolbar(const QString& titel, const char* name, const CQString& zustand)
+{
+    auto* leiste = new CQToolBar(CQString(titel), CQString(name), 4, zustand, fhauptfenster);
+    leiste->setObjectName(QLatin1String(name));
+    return leiste;
 }
 
 void CSektorModulRahmen::merke_toolbar(CQToolBar* leiste)

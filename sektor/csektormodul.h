@@ -48,7 +48,19 @@ public:
     // Shows/hides and enables/disables the entries of every inserted menu.
     void zeige_menues(bool sichtbar);
 
+    // ---- actions ----
+    // An action with the main window as parent (the module while there is
+    // none): text, icon ("*" the program's pixmap, null none), triggered()
+    // connected to the module's slot (null none).
+    CQAction* erzeuge_aktion(const QString& text, const char* icon, const char* slot);
+    // Appends the action (a separator) to a menu or toolbar; null does nothing.
+    static void haenge_an(QWidget* ziel, QAction* aktion);
+    static void haenge_trenner_an(QWidget* ziel);
+
     // ---- toolbars ----
+    // A toolbar for the main window's top area, its visibility and area
+    // restored from the stored state text; not yet remembered.
+    CQToolBar* erzeuge_toolbar(const QString& titel, const char* name, const CQString& zustand);
     // Toolbars in the order their state records are joined.
     void merke_toolbar(CQToolBar* leiste);
     const std::vector<QPointer<CQToolBar>>& gib_toolbars() const { return ftoolbars; }

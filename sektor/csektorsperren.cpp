@@ -6,6 +6,7 @@
 #include "foundation/db/csqlabfrage.h"
 #include "foundation/db/sqlname.h"
 #include "foundation/db/sqltexte.h"
+#include "foundation/steuer/cqcat.h"
 
 #include <QCoreApplication>
 
@@ -242,4 +243,27 @@ bool liste_sektor_sperren(CCDataBase* verbindung, const CDBDatenstruktur* strukt
         zeilen.append(zeile);
     }
     return true;
+}
+
+CQString sperre_sektor_datensatz(CCDataBase* verbindung, const CDBDatenstruktur* struktur,
+                                 const SSektorSperre& sperre, int id, const CZeitVDN& gelesen,
+                                 const CQString& benutzer, bool& gelockt, bool& geaendert,
+                                 const CQString& lesefehler, const CQString& setzfehler, const CQString& fehlt,
+                                 const std::function<void(const CQString&, const CZeitVDN&)>& uebernimm)
+{
+    gelockt = false;
+    geaendert = false;
+    CZeitVDN jetzt;
+    jetzt.setze_jetzt();
+    jetzt.setze_millisek(0);
+    CQString fehler;
+    switch (nimm_sektor_sperre(verbindung, struktur, sperre, id, gelesen, benutzer, jetzt, fehler)) {
+    case ESektorSperrErgebnis::genommen: uebernimm(benutzer, jetzt); return CQString();
+    case ESektorSperrErgebnis::gelockt: gelockt = true; return CQString();
+    case ESektorSperrErgebnis::geaendert: geaendert = true; return CQString();
+    case ESektorSperrErgebnis::fehlt: return fehlt;
+    case ESektorSperrErgebnis::fehler: break;
+    }
+    CQCat::gib_instanz()->error(lesefehler);
+    return fehler.contains(QStringLiteral("Lockeintrag")) ? setzfehler : lesefehler;
 }

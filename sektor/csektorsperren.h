@@ -11,6 +11,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
+
 class CCDataBase;
 class CDBDatenstruktur;
 
@@ -84,3 +86,13 @@ struct SSektorSperrzeile {
 bool liste_sektor_sperren(CCDataBase* verbindung, const CDBDatenstruktur* struktur,
                           const SSektorSperre& sperre, const QVector<unsigned int>& weitere,
                           QVector<SSektorSperrzeile>& zeilen, const CQString& kontext);
+
+// nimm_sektor_sperre for a record's edit lock, taken at the current time
+// (whole seconds): uebernimm gets the user and the time once it is taken;
+// gelockt or geaendert with an empty text when refused; fehlt for a missing
+// row; setzfehler when the UPDATE failed, else lesefehler (logged).
+CQString sperre_sektor_datensatz(CCDataBase* verbindung, const CDBDatenstruktur* struktur,
+                                 const SSektorSperre& sperre, int id, const CZeitVDN& gelesen,
+                                 const CQString& benutzer, bool& gelockt, bool& geaendert,
+                                 const CQString& lesefehler, const CQString& setzfehler, const CQString& fehlt,
+                                 const std::function<void(const CQString&, const CZeitVDN&)>& uebernimm);

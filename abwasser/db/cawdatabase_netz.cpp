@@ -29,22 +29,10 @@ CQString sperre(CAWDataBase& db, unsigned int tabelle, int id, const CZeitVDN& g
                 bool& geaendert, const CQString& lesefehler, const CQString& setzfehler,
                 const std::function<void(const CQString&, const CZeitVDN&)>& uebernimm)
 {
-    CZeitVDN jetzt;
-    jetzt.setze_jetzt();
-    jetzt.setze_millisek(0);
-    const CQString anwender = CAWDataBase::gib_anwender();
-    CQString fehler;
-    switch (nimm_sektor_sperre(db.gib_verbindung(), db.gib_datenstruktur(), gib_sperre(tabelle), id, gelesen,
-                               anwender, jetzt, fehler)) {
-    case ESektorSperrErgebnis::genommen: uebernimm(anwender, jetzt); return CQString();
-    case ESektorSperrErgebnis::gelockt: gelockt = true; return CQString();
-    case ESektorSperrErgebnis::geaendert: geaendert = true; return CQString();
-    case ESektorSperrErgebnis::fehlt:
-        return CQString(tr("Fehler beim Lesen der Abwasserdaten aus der Datenbank: keine Daten"));
-    case ESektorSperrErgebnis::fehler: break;
-    }
-    CQCat::gib_instanz()->error(lesefehler);
-    return fehler.contains(QStringLiteral("Lockeintrag")) ? setzfehler : lesefehler;
+    return sperre_sektor_datensatz(db.gib_verbindung(), db.gib_datenstruktur(), gib_sperre(tabelle), id, gelesen,
+                                   CAWDataBase::gib_anwender(), gelockt, geaendert, lesefehler, setzfehler,
+                                   CQString(tr("Fehler beim Lesen der Abwasserdaten aus der Datenbank: keine Daten")),
+                                   uebernimm);
 }
 
 }  // namespace aw_db

@@ -10,9 +10,9 @@
 #include "foundation/shell/camisc.h"
 #include "foundation/shell/cqtableview.h"
 #include "sektor/csektorsperren.h"
+#include "sektor/csektortabellen.h"
 
 #include <QCoreApplication>
-#include <QItemSelectionModel>
 
 #include <functional>
 
@@ -20,36 +20,12 @@ namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("CAWDataBase", text); }
 
-// The rows into the view: id, holder, time, then the cells the caller makes
-// of the extra columns.
 bool liste_in_ansicht(CAWDataBase& db, unsigned int tabelle, const QVector<unsigned int>& weitere,
                       CQTableView* ansicht, const char* kontext, const QString& meldung,
                       const std::function<QList<QVariant>(const SSektorSperrzeile&)>& zellen)
 {
-    if (!db.ist_verbunden())
-        return false;
-    const CQString name = db.gib_tabellenname(tabelle);
-    if (name.isEmpty() || db.gib_verbindung()->gib_anzahl_records(name, true, CQString()) <= 0)
-        return true;
-    QVector<SSektorSperrzeile> zeilen;
-    if (!liste_sektor_sperren(db.gib_verbindung(), db.gib_datenstruktur(), aw_db::gib_sperre(tabelle), weitere,
-                              zeilen, CQString(kontext))) {
-        CQMessageBox::critical(gib_hauptwidget(), gib_programmname(), CQString(meldung));
-        return false;
-    }
-    if (!ansicht)
-        return true;
-    for (const SSektorSperrzeile& zeile : zeilen) {
-        QList<QVariant> werte{zeile.id, QString(zeile.benutzer),
-                              zeile.zeit.ist_ungueltig() ? QVariant(QString()) : QVariant(zeile.zeit.gib_qdatetime())};
-        werte << zellen(zeile);
-        ansicht->fuege_zeile_an(werte, false, false);
-    }
-    ansicht->passe_spaltenbreiten_an(false);
-    ansicht->sortByColumn(2, Qt::AscendingOrder);
-    if (ansicht->selectionModel())
-        ansicht->selectionModel()->clearSelection();
-    return true;
+    return zeige_sektor_sperren(db.gib_verbindung(), db.gib_datenstruktur(), aw_db::gib_sperre(tabelle), weitere,
+                                ansicht, kontext, meldung, zellen);
 }
 
 }  // namespace

@@ -4,11 +4,11 @@
 
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/cdbtabelle.h"
-#include "foundation/db/datenbankauswahl.h"
 #include "foundation/db/datenbanktyp.h"
 #include "foundation/einstellungen/anmeldung.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/meldung.h"
+#include "sektor/csektortabellen.h"
 #include "sektor/sektor_dienste.h"
 
 #include <QCoreApplication>
@@ -24,38 +24,7 @@ bool ist_administrator() { return !mit_benutzerverwaltung() || pruefe_recht_b_ad
 
 bool CAWDataBase::lege_tabellen_an(CQLogBase* sink)
 {
-    if (!fverbindung || !fdatenstruktur)
-        return false;
-    bool fehler = false;
-    for (unsigned int tabelle : fdatenstruktur->gib_tabellen()) {
-        const CDBTabelle* t = fdatenstruktur->finde_tabelle(tabelle);
-        const CQString name = gib_tabellenname(tabelle);
-        const unsigned int idspalte = t ? t->gib_id_spalte() : AW_NICHT_GESETZT;
-        if (!t || idspalte == AW_NICHT_GESETZT || name.isEmpty()) {
-            CQCat::gib_instanz()->error(CQString(tr("Tabelle '%1' fehlende Definition der Spalte")
-                                                     .arg(fdatenstruktur->gib_tabellenname(tabelle))));
-            fehler = true;
-            continue;
-        }
-        if (!sink && fverbindung->gib_anzahl_records(name, true, CQString()) >= 0)
-            continue;
-        bool erzeugt = fverbindung->TabelleAnlegen(name, t, sink, CQString(), true);
-        if (!sink)
-            erzeugt = fverbindung->gib_anzahl_records(name, true, CQString()) >= 0;
-        if (!erzeugt) {
-            CQCat::gib_instanz()->error(CQString(tr("Fehler beim Erzeugen der Tabelle '%1'").arg(name)));
-            fehler = true;
-            continue;
-        }
-        QStringList liste;
-        if (!pruefe_tabelle(tabelle, &liste, sink))
-            fehler = true;
-    }
-    if (sink)
-        return true;
-    if (fehler)
-        zeige_fehlende_tabellen(CQString("Abwasser"));
-    return fehler;
+    return lege_sektor_tabellen_an(fverbindung, fdatenstruktur, sink, {}, CQString("Abwasser"));
 }
 
 bool CAWDataBase::pruefe_datenbanktabellen(QStringList* fehler)
@@ -78,13 +47,7 @@ bool CAWDataBase::pruefe_datenbanktabellen(QStringList* fehler)
 
 bool CAWDataBase::pruefe_tabelle(unsigned int tabelle, QStringList* fehler, CQLogBase* sink)
 {
-    if (!fverbindung)
-        return false;
-    const CDBTabelle* t = gib_tabelle(tabelle);
-    const CQString name = gib_tabellenname(tabelle);
-    if (!t || name.isEmpty())
-        return false;
-    return fverbindung->pruefe_tabelle(name, t, fehler, sink);
+    return pruefe_sektor_tabelle(fverbindung, fdatenstruktur, tabelle, fehler, sink);
 }
 
 bool CAWDataBase::erzeuge_tabellen(bool alle)

@@ -5,6 +5,8 @@
 // write permission is held and saves it.
 #pragma once
 
+#include "abwasser/aw_formular_dienste.h"
+
 #include "foundation/steuer/cqstring.h"
 
 #include <QWidget>
@@ -65,7 +67,7 @@ public:
     CTextEdit* ftextEdit = nullptr;
 };
 
-class CAWNetzErfassungWidget : public QWidget, public ui_AWnetzerfassungwidget {
+class CAWNetzErfassungWidget : public QWidget, public CAWFormular, public ui_AWnetzerfassungwidget {
     Q_OBJECT
 public:
     // The name is not used.
@@ -75,7 +77,7 @@ public:
     // Shows a network; nothing for null. aneu: just created or copied.
     void zeige_netz(CAWNetz* anetz, bool aneu);
     // Into a new MDI sub-window of the main window.
-    void zeige_fenster();
+    void zeige_fenster() override;
     // Saves; afreigeben releases the lock and makes the network read-only.
     bool sichere_netz(bool afreigeben);
     // The remarks editor's plain text into the network.
@@ -83,7 +85,10 @@ public:
 
     virtual void zeige_pruefstatus(const int& astatus);
 
-    CAWNetz* gib_netz() const { return fnetz; }
+    // CAWFormular
+    QWidget* gib_widget() override { return this; }
+    CAWNetz* gib_netz() const override { return fnetz; }
+    void uebernehme_eingaben() override { uebernehme_bemerkung(); }
     CQMdiSubWindow* gib_fenster() const { return ffenster; }
     CSpeicherCheck* gib_speichercheck() const { return fspeichercheck; }
     CTabTextEdit* gib_bemerkungsseite() const { return fbemerkungsseite; }
@@ -116,4 +121,6 @@ private:
     CAWRechte* frechte = nullptr;
     bool fneu = false;
     bool fsignale_blockiert = false;
+    // The last save that gives the lock back failed (the row keeps it).
+    bool fspeichern_fehlgeschlagen = false;
 };

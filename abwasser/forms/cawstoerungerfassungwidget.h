@@ -6,6 +6,9 @@
 // saves it (also periodically when asked) and opens its two reports.
 #pragma once
 
+#include "abwasser/aw_formular_dienste.h"
+#include "abwasser/model/cawiteminterface.h"
+
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/cwidget.h"
 
@@ -78,7 +81,10 @@ public:
     CTextEdit* ftextEdit = nullptr;
 };
 
-class CAWStoerungErfassungWidget : public CWidget, public ui_AWstoerungerfassungwidget {
+class CAWStoerungErfassungWidget : public CWidget,
+                                   public CAWListViewItemInterface,
+                                   public CAWFormular,
+                                   public ui_AWstoerungerfassungwidget {
     Q_OBJECT
 public:
     // The sewage module passes the MDI area and "CStoerungsfenster".
@@ -89,23 +95,25 @@ public:
 
     // Shows a fault; nothing for null. aneu: just created or copied.
     void zeige_stoerung(CAWStoerung* astoerung, const bool& aneu);
-    void zeige_fenster();
+    void zeige_fenster() override;
     // Saves keeping the write permission; a failure is reported. True
     // when saved.
     bool sichere_stoerung();
     // The remarks and the document lists into the fault.
-    void uebernehme_eingaben();
+    void uebernehme_eingaben() override;
     virtual void zeige_pruefstatus(const int& astatus);
     void aktualisiere_pruefknopf();
     // Runs the fault's checks; the findings.
     CQString erstelle_pruefbericht();
 
     // The fault's link to what shows it.
-    void aktualisiere_anzeige();
-    void pruefstatus_geaendert(const int* astatus);
-    void pruefergebnisse_geaendert(const std::map<int, bool>* aergebnisse);
+    void aktualisiere_anzeige(void* argument) override;
+    void pruefstatus_geaendert(int* astatus) override;
+    void pruefergebnisse_geaendert(std::map<unsigned int, bool>* aergebnisse) override;
 
-    CAWStoerung* gib_stoerung() const { return fstoerung; }
+    // CAWFormular
+    QWidget* gib_widget() override { return this; }
+    CAWStoerung* gib_stoerung() const override { return fstoerung; }
     CQMdiSubWindow* gib_fenster() const { return ffenster; }
     CSpeicherCheck* gib_speichercheck() const { return fspeichercheck; }
     CAWEreignis_widget* gib_ereignisseite() const { return fereignisseite; }
@@ -137,7 +145,9 @@ private:
     void entferne_seiten();
     void starte_sicherungstimer();
     void stoppe_sicherungstimer();
-    void zeige_bericht(const QString& name, const QString& vorlage, const QString& titel, bool mit_anwender);
+    void zeige_bericht(const QString& name, const QString& vorlage, const QString& titel);
+    // The widgets in line with the fault's state.
+    void richte_widgets_aus();
 
     CAWStoerung* fstoerung = nullptr;
     CQMdiSubWindow* ffenster = nullptr;
@@ -152,4 +162,6 @@ private:
     bool fneu = false;
     bool fsignale_blockiert = false;
     bool fwird_gefuellt = true;
+    // The last save that gives the lock back failed (the row keeps it).
+    bool fspeichern_fehlgeschlagen = false;
 };

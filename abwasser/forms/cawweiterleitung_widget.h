@@ -38,18 +38,18 @@ public:
 public slots:
     void setze_stoerung(CAWStoerung* astoerung);
     void setze_erfassungswidget(CAWStoerungErfassungWidget* aerfassungswidget) { ferfassungswidget = aerfassungswidget; }
-    void um1_slot(bool aisvalid) { zeit_geaendert(0); }
-    void um2_slot(bool aisvalid) { zeit_geaendert(1); }
-    void um3_slot(bool aisvalid) { zeit_geaendert(2); }
-    void um4_slot(bool aisvalid) { zeit_geaendert(3); }
-    void um5_slot(bool aisvalid) { zeit_geaendert(4); }
-    void um6_slot(bool aisvalid) { zeit_geaendert(5); }
-    void um7_slot(bool aisvalid) { zeit_geaendert(6); }
-    void um8_slot(bool aisvalid) { zeit_geaendert(7); }
-    void um9_slot(bool aisvalid) { zeit_geaendert(8); }
-    void gefahrenabwehr_slot(bool aisvalid) { zeit_geaendert(9); }
-    void abgeschlossen_slot(bool aisvalid) { zeit_geaendert(10); }
-    void arbeit_erledigt_slot(bool aisvalid) { zeit_geaendert(11); }
+    void um1_slot(bool /*aisvalid*/) { zeit_geaendert(0); }
+    void um2_slot(bool /*aisvalid*/) { zeit_geaendert(1); }
+    void um3_slot(bool /*aisvalid*/) { zeit_geaendert(2); }
+    void um4_slot(bool /*aisvalid*/) { zeit_geaendert(3); }
+    void um5_slot(bool /*aisvalid*/) { zeit_geaendert(4); }
+    void um6_slot(bool /*aisvalid*/) { zeit_geaendert(5); }
+    void um7_slot(bool /*aisvalid*/) { zeit_geaendert(6); }
+    void um8_slot(bool /*aisvalid*/) { zeit_geaendert(7); }
+    void um9_slot(bool /*aisvalid*/) { zeit_geaendert(8); }
+    void gefahrenabwehr_slot(bool /*aisvalid*/) { zeit_geaendert(9); }
+    void abgeschlossen_slot(bool /*aisvalid*/) { zeit_geaendert(10); }
+    void arbeit_erledigt_slot(bool /*aisvalid*/) { zeit_geaendert(11); }
     void an1_slot() { name_geaendert(0); }
     void an2_slot() { name_geaendert(1); }
     void an3_slot() { name_geaendert(2); }

@@ -5,8 +5,6 @@
 
 #include "evaluations/reports/cgxmlbericht.h"
 
-#include <functional>
-
 class CAWNetz;
 class CAWStoerung;
 
@@ -26,10 +24,5 @@ public:
     const CQString& gib_ueberschrift() const { return fueberschrift; }
 
 private:
-    // Template copy, record XML, then the report or the protocol page.
-    void erzeuge_bericht(const QString& vorlage, const QString& dateiname, bool mit_verweis,
-                         const std::function<bool(const CQString& xml, const CQString& stylesheet)>& schreibe);
-    void melde_fehler(const QString& text);
-
     CQString fueberschrift;
 };

@@ -27,8 +27,6 @@ void richte_ein(CAWKomponentenbaum* baum, const QPalette& palette, const QString
 
 }  // namespace
 
-QString gib_evu_zuletzt_verwendet() { return gib_sv_abwasser_evu_zuletzt_verwendet().gib_qwert(); }
-
 CAWDockAuswahl::CAWDockAuswahl(QWidget* eltern, const char*, Qt::WindowFlags flags) : QDockWidget(eltern, flags)
 {
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
@@ -89,7 +87,7 @@ void CAWDockAuswahl::aktualisiere_baeume()
 {
     fnetzbaum->fuelle_baum();
     fstoerungsbaum->fuelle_baum();
-    const CAWSchluessel schluessel(CQString(gib_evu_zuletzt_verwendet()), CQString(),
+    const CAWSchluessel schluessel(gib_sv_abwasser_evu_zuletzt_verwendet().gib_qwert(), CQString(),
                                    gib_sv_abwasser_erfassungsjahr().gib_wert());
     // Never linked to an item and never in a collection.
     CAWNetz netz(schluessel);

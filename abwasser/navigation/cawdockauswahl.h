@@ -11,9 +11,6 @@ class CAWKomponentenbaum;
 class QResizeEvent;
 class QTabWidget;
 
-// The text of "/Orvesta/Abwasser/evu_zuletzt_verwendet".
-QString gib_evu_zuletzt_verwendet();
-
 class CAWDockAuswahl : public QDockWidget, public CAWDatenDock {
     Q_OBJECT
 public:

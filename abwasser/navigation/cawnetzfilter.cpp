@@ -6,6 +6,8 @@
 #include "abwasser/db/aw_filtereinstellungen.h"
 #include "abwasser/db/cawdatabase.h"
 #include "abwasser/model/aw_bezeichner.h"
+#include "abwasser/navigation/aw_dialoghilfen.h"
+#include "sektor/csektorstoerungsfilter.h"
 
 #include "evaluations/chilfesystem.h"
 #include "zevav/app/netzfilter_auswahl.h"
@@ -42,13 +44,7 @@ KlassenId netzfilter_klasse()
 QString tr_klasse(const char* text) { return QCoreApplication::translate("CAWNetzfilter", text); }
 QString tr_form(const char* text) { return QCoreApplication::translate("ui_AWNetzfilter", text); }
 
-template <typename T>
-T* neu(QWidget* eltern, const char* name)
-{
-    T* w = new T(eltern);
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
+using aw_dialog::neu;
 
 struct SWartecursor {
     SWartecursor() { setze_wartecursor(true); }
@@ -181,27 +177,15 @@ void CAWNetzfilter::baue_formular()
 
     auto* knoepfe = new QHBoxLayout();
     knoepfe->setSpacing(6);
-    buttonHelp = neu<QPushButton>(this, "buttonHelp");
-    buttonHelp->setText(tr_form("&Hilfe"));
-    buttonHelp->setShortcut(QKeySequence(tr_form("Alt+H")));
-    buttonHelp->setAutoDefault(true);
+    const SSektorFilterknoepfe filterknoepfe =
+        baue_sektor_filterknoepfe(this, "ui_AWNetzfilter", "Änderungen übernehmen, dann Netze neu einlesen");
+    buttonHelp = filterknoepfe.hilfe;
+    ButtonAbbruch = filterknoepfe.abbruch;
+    buttonSave = filterknoepfe.sichern;
+    buttonFilter = filterknoepfe.filtern;
     ButtonClear = neu<QPushButton>(this, "ButtonClear");
     ButtonClear->setText(tr_form("Entfernen markierter Netze"));
     ButtonClear->setToolTip(tr_form("Entfernt die markierten Netze aus der Liste der der filternenden Netze"));
-    ButtonAbbruch = neu<QPushButton>(this, "ButtonAbbruch");
-    ButtonAbbruch->setText(tr_form("Abbruch"));
-    ButtonAbbruch->setToolTip(tr_form("Abbruch, die Änderungen werden verworfen"));
-    buttonSave = neu<QPushButton>(this, "buttonSave");
-    buttonSave->setText(tr_form("Sichern"));
-    buttonSave->setToolTip(tr_form("Änderungen werden übernommen"));
-    buttonSave->setShortcut(QKeySequence());
-    buttonSave->setAutoDefault(true);
-    buttonFilter = neu<QPushButton>(this, "buttonFilter");
-    buttonFilter->setText(tr_form("&Filtern"));
-    buttonFilter->setShortcut(QKeySequence(tr_form("Alt+F")));
-    buttonFilter->setToolTip(tr_form("Änderungen übernehmen, dann Netze neu einlesen"));
-    buttonFilter->setAutoDefault(true);
-    buttonFilter->setDefault(true);
     knoepfe->addWidget(buttonHelp);
     knoepfe->addWidget(ButtonClear);
     knoepfe->addStretch(1);

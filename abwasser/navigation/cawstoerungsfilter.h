@@ -3,60 +3,25 @@
 // the sewage database layer applies them when it reads the fault list.
 #pragma once
 
-#include <QDialog>
+#include "sektor/csektorstoerungsfilter.h"
 
-class QCheckBox;
-class QCloseEvent;
-class QDateTimeEdit;
-class QGroupBox;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
-class QTabWidget;
-class QWidget;
-
-class CAWStoerungsfilter : public QDialog {
+class CAWStoerungsfilter : public CSektorStoerungsfilter {
     Q_OBJECT
 public:
     // The name is not used; the caller shows the dialog.
     CAWStoerungsfilter(QWidget* eltern, const char* name);
     ~CAWStoerungsfilter() override;
 
-    // The form, by object name.
-    QTabWidget* tabWidget = nullptr;
-    QWidget* Widget8 = nullptr;
-    QGroupBox* fauswahl = nullptr;
-    QRadioButton* fanzahlalleButton = nullptr;
-    QRadioButton* fzeitbereichButton = nullptr;
-    QRadioButton* fzeitfensterButton = nullptr;
-    QGroupBox* fgruppezeitbereich = nullptr;
-    QDateTimeEdit* fvondateTimeEdit = nullptr;
-    QDateTimeEdit* fbisdateTimeEdit = nullptr;
-    QGroupBox* fgruppezeitfenster = nullptr;
-    QSpinBox* fmonatespinBox = nullptr;
-    QCheckBox* cBmonate_zukunft = nullptr;
-    QPushButton* buttonHelp = nullptr;
-    QPushButton* ButtonClear = nullptr;
-    QCheckBox* ffiltercheck = nullptr;
-    QPushButton* ButtonAbbruch = nullptr;
-    QPushButton* buttonSave = nullptr;
-    QPushButton* buttonFilter = nullptr;
-
-public slots:
-    void SaveSlot();
-    void AbbruchSlot();
-    void FilterSlot();
-    void ClearSlot();
-    void AnzahlAlleSlot();
-    void AnzahlBereichSlot();
-    void AnzahlFensterSlot();
-    void HilfeSlot();
-
 protected:
-    void closeEvent(QCloseEvent* ereignis) override;
-
-private:
-    void baue_formular();
-
-    bool faktiv_beim_oeffnen = false;
+    bool lies_aktiv() const override;
+    unsigned int lies_auswahlart() const override;
+    unsigned int lies_monate() const override;
+    bool lies_zukuenftige() const override;
+    QDateTime lies_von() const override;
+    QDateTime lies_bis() const override;
+    void schreibe_aktiv(bool aktiv) override;
+    void schreibe(unsigned int art, unsigned int monate, bool zukuenftige, const CZeitVDN& von,
+                  const CZeitVDN& bis) override;
+    void datenabgleich() override;
+    void filterstatus() override;
 };

@@ -7,6 +7,7 @@
 #include "abwasser/model/cawschluessel.h"
 #include "abwasser/model/cawstoerung.h"
 #include "abwasser/model/registrierung_abwasser.h"
+#include "abwasser/navigation/aw_dialoghilfen.h"
 #include "abwasser/navigation/cawdockauswahl.h"
 #include "sektor/sektor_dienste.h"
 
@@ -30,23 +31,6 @@
 namespace {
 
 QString tr_form(const char* text) { return QCoreApplication::translate("ui_NeueAWStoerung", text); }
-
-QLabel* fett(QWidget* eltern, const QString& text, const char* name)
-{
-    auto* label = new QLabel(text, eltern);
-    label->setObjectName(QLatin1String(name));
-    QFont schrift = label->font();
-    schrift.setBold(true);
-    label->setFont(schrift);
-    return label;
-}
-
-void warnung(QWidget* eltern, const QString& titel, const QString& text)
-{
-    QMessageBox box(QMessageBox::Warning, titel, text, QMessageBox::NoButton, eltern);
-    box.addButton(tr_form("&Ok"), QMessageBox::AcceptRole);
-    box.exec();
-}
 
 CComboBox* neue_liste(QWidget* eltern, bool editierbar, const char* name)
 {
@@ -101,31 +85,31 @@ void CNeueAWStoerung::baue_formular()
     setWindowTitle(tr_form("Neue Abwasserstörung"));
     resize(539, 216);
     setSizeGripEnabled(true);
-    lAnwender = fett(this, tr_form("Bearbeiter"), "lAnwender");
+    lAnwender = aw_dialog::fett(this, tr_form("Bearbeiter"), "lAnwender");
     lAnwender->setMinimumWidth(50);
     eAnwender = neue_liste(this, true, "eAnwender");
     eAnwender->setToolTip(
         tr_form("Name des Bearbeiters (Anwender)<BR>beziehungsweise (Windows-) Benutzerkennung"));
     eAnwender->setDuplicatesEnabled(false);
-    fberichtsjahrLabel = fett(this, tr_form("Berichtsjahr"), "fberichtsjahrLabel");
+    fberichtsjahrLabel = aw_dialog::fett(this, tr_form("Berichtsjahr"), "fberichtsjahrLabel");
     fjahrCombo = neue_liste(this, false, "fjahrCombo");
     fjahrCombo->setMaximumWidth(std::max(100, fjahrCombo->sizeHint().width()));
     fnetzbetreiberLabel = new QLabel(tr_form("<b>Netzbetreiber</b>"), this);
     fnetzbetreiberLabel->setObjectName(QStringLiteral("fnetzbetreiberLabel"));
     fnetzbetreiberLabel->setTextFormat(Qt::RichText);
     fnbCombo = neue_liste(this, false, "fnbCombo");
-    lNNevu = fett(this, tr_form("Netz"), "lNNevu");
+    lNNevu = aw_dialog::fett(this, tr_form("Netz"), "lNNevu");
     lNNevu->setMinimumSize(130, 20);
     fnetzCombo = neue_liste(this, false, "fnetzCombo");
     fnetzCombo->setDuplicatesEnabled(false);
     fnetzCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    lNNnetzid = fett(this, tr_form("Störungsnr."), "lNNnetzid");
+    lNNnetzid = aw_dialog::fett(this, tr_form("Störungsnr."), "lNNnetzid");
     lNNnetzid->setMinimumSize(130, 20);
     fstoerungsnr = new CLineEdit(this, CQString("fstoerungsnr"));
     fstoerungsnr->setObjectName(QStringLiteral("fstoerungsnr"));
     fstoerungsnr->setMaxLength(20);
     fstoerungsnr->setMaximumWidth(100);
-    textzuletzt = fett(this, tr_form("Zuletzt verwendet"), "textzuletzt");
+    textzuletzt = aw_dialog::fett(this, tr_form("Zuletzt verwendet"), "textzuletzt");
     textzuletzt->setMinimumWidth(120);
     textzuletzt->hide();
     fzuletztVerwendetText = new QLabel(QStringLiteral("0"), this);
@@ -192,7 +176,7 @@ void CNeueAWStoerung::jahrgewaehlt_slot(const QString& jahrtext)
         }
     fevunummern.clear();
     fnbCombo->clear();
-    const QString zuletzt = gib_evu_zuletzt_verwendet();
+    const QString zuletzt = gib_sv_abwasser_evu_zuletzt_verwendet().gib_qwert();
     int gemerkt = 0;
     for (const auto& [nummer, name] : betreiber) {
         if (nummer == zuletzt) gemerkt = fevunummern.size();
@@ -340,12 +324,12 @@ int CNeueAWStoerung::check()
     bool annehmen = true;
     const QString evunr = gib_evunummer();
     if (evunr.isEmpty()) {
-        warnung(this, tr_form("Netzbetreiber"), tr_form("Bitte wählen Sie einen Netzbetreiber aus !"));
+        aw_dialog::warnung(this, "ui_NeueAWStoerung", tr_form("Netzbetreiber"), tr_form("Bitte wählen Sie einen Netzbetreiber aus !"));
         annehmen = false;
     }
     const QString netznr = gib_netznummer();
     if (netznr.isEmpty()) {
-        warnung(this, tr_form("Netznummer"), tr_form("Bitte geben Sie eine Netznummer ein !"));
+        aw_dialog::warnung(this, "ui_NeueAWStoerung", tr_form("Netznummer"), tr_form("Bitte geben Sie eine Netznummer ein !"));
         annehmen = false;
     }
     if (annehmen && gib_ovmisc_kundenversion() != 1) {
@@ -362,7 +346,7 @@ int CNeueAWStoerung::check()
         vergeben = !db || db->istStoerungVorhanden(jahr, nummer, &fehler) || fehler;
     }
     if (vergeben) {
-        warnung(this, tr_form("Störungsnummer"), tr_form("Störungsnummer bereits vorhanden (Jahr) !"));
+        aw_dialog::warnung(this, "ui_NeueAWStoerung", tr_form("Störungsnummer"), tr_form("Störungsnummer bereits vorhanden (Jahr) !"));
         annehmen = false;
     }
     if (!annehmen) return 0;

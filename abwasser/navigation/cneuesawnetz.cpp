@@ -6,10 +6,12 @@
 #include "abwasser/model/cawnetze.h"
 #include "abwasser/model/cawschluessel.h"
 #include "abwasser/model/registrierung_abwasser.h"
+#include "abwasser/navigation/aw_dialoghilfen.h"
 #include "abwasser/navigation/cawdockauswahl.h"
 #include "sektor/sektor_dienste.h"
 
 #include "foundation/core/fangen.h"
+#include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/widgets/ccolor.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/clineedit.h"
@@ -28,30 +30,13 @@ namespace {
 
 QString tr_form(const char* text) { return QCoreApplication::translate("ui_NeuesAWNetz", text); }
 
-QLabel* fett(QWidget* eltern, const QString& text, const char* name)
-{
-    auto* label = new QLabel(text, eltern);
-    label->setObjectName(QLatin1String(name));
-    QFont schrift = label->font();
-    schrift.setBold(true);
-    label->setFont(schrift);
-    return label;
-}
-
-void warnung(QWidget* eltern, const QString& titel, const QString& text)
-{
-    QMessageBox box(QMessageBox::Warning, titel, text, QMessageBox::NoButton, eltern);
-    box.addButton(tr_form("&Ok"), QMessageBox::AcceptRole);
-    box.exec();
-}
-
 }  // namespace
 
 CNeuesAWNetz::CNeuesAWNetz(QWidget* eltern) : QDialog(eltern)
 {
     baue_formular();
     const QSignalBlocker sperre(this);
-    const QString zuletzt = gib_evu_zuletzt_verwendet();
+    const QString zuletzt = gib_sv_abwasser_evu_zuletzt_verwendet().gib_qwert();
     int auswahl = 0;
     for (const auto& [nummer, name] : CAWNetze::gib_netzbetreiber()) {
         if (nummer == zuletzt) auswahl = fevunummern.size();
@@ -82,31 +67,31 @@ void CNeuesAWNetz::baue_formular()
     setWindowTitle(tr_form("Neues Abwassernetz"));
     resize(580, 216);
     setSizeGripEnabled(true);
-    lAnwender = fett(this, tr_form("Bearbeiter"), "lAnwender");
+    lAnwender = aw_dialog::fett(this, tr_form("Bearbeiter"), "lAnwender");
     lAnwender->setMinimumWidth(50);
     eAnwender = new CComboBox(true, this, CQString("eAnwender"));
     eAnwender->setObjectName(QStringLiteral("eAnwender"));
     eAnwender->setToolTip(
         tr_form("Name des Bearbeiters (Anwender)<BR>beziehungsweise (Windows-) Benutzerkennung"));
     eAnwender->setDuplicatesEnabled(false);
-    lNNjahr = fett(this, tr_form("Berichtsjahr:"), "lNNjahr");
+    lNNjahr = aw_dialog::fett(this, tr_form("Berichtsjahr:"), "lNNjahr");
     lNNjahr->setMinimumSize(130, 20);
     vNNjahr = new QSpinBox(this);
     vNNjahr->setObjectName(QStringLiteral("vNNjahr"));
     vNNjahr->setRange(1994, 2050);
     vNNjahr->setMinimumWidth(80);
-    lNNevu = fett(this, tr_form("Netzbetreiber:"), "lNNevu");
+    lNNevu = aw_dialog::fett(this, tr_form("Netzbetreiber:"), "lNNevu");
     lNNevu->setMinimumSize(130, 20);
     cNNevu = new CComboBox(false, this, CQString("cNNevu"));
     cNNevu->setObjectName(QStringLiteral("cNNevu"));
     cNNevu->setMinimumWidth(400);
-    lNNnetzid = fett(this, tr_form("Netznummer:"), "lNNnetzid");
+    lNNnetzid = aw_dialog::fett(this, tr_form("Netznummer:"), "lNNnetzid");
     lNNnetzid->setMinimumSize(130, 20);
     vNNnetzid = new CLineEdit(this, CQString("vNNnetzid"));
     vNNnetzid->setObjectName(QStringLiteral("vNNnetzid"));
     vNNnetzid->setMaxLength(20);
     vNNnetzid->setMaximumWidth(std::max(80, vNNnetzid->fontMetrics().horizontalAdvance(QStringLiteral("NNNNNNNN")) + 12));
-    textzuletzt = fett(this, tr_form("Zuletzt verwendet"), "textzuletzt");
+    textzuletzt = aw_dialog::fett(this, tr_form("Zuletzt verwendet"), "textzuletzt");
     textzuletzt->hide();
     fzuletztVerwendetText = new QLabel(QStringLiteral("0"), this);
     fzuletztVerwendetText->setObjectName(QStringLiteral("fzuletztVerwendetText"));
@@ -208,7 +193,7 @@ int CNeuesAWNetz::check()
     bool annehmen = true;
     const CQString nummer(vNNnetzid->gib_text().trimmed());
     if (nummer.isEmpty()) {
-        warnung(this, tr_form("Netznummer"), tr_form("Bitte geben Sie eine Netznummer ein !"));
+        aw_dialog::warnung(this, "ui_NeuesAWNetz", tr_form("Netznummer"), tr_form("Bitte geben Sie eine Netznummer ein !"));
         annehmen = false;
     }
     CAWSchluessel schluessel = bilde_schluessel();
@@ -222,7 +207,7 @@ int CNeuesAWNetz::check()
         vergeben = !db || db->istNetzVorhanden(schluessel, &fehler) || fehler;
     }
     if (vergeben) {
-        warnung(this, tr_form("Netznummer"), tr_form("Netznummer bereits vorhanden (Jahr/Netzbetreiber) !"));
+        aw_dialog::warnung(this, "ui_NeuesAWNetz", tr_form("Netznummer"), tr_form("Netznummer bereits vorhanden (Jahr/Netzbetreiber) !"));
         annehmen = false;
     }
     if (annehmen) accept();

@@ -13,6 +13,7 @@
 #include "foundation/steuer/meldung.h"
 #include "gas/model/gas_bezeichner.h"
 #include "gas/model/gas_verbindung.h"
+#include "sektor/csektortabellen.h"
 #include "sektor/csektorverbindung.h"
 #include "sektor/sektor_dienste.h"
 #include "users/bvsetting/cprotokollitem.h"
@@ -234,39 +235,8 @@ CQString CGasDataBase::gib_anwender() { return gib_protokollanwender(); }
 
 bool CGasDataBase::erzeuge_tabellen(CQLogBase* log)
 {
-    if (!fverbindung || !fdatenstruktur)
-        return false;
-    bool fehler = false;
-    for (unsigned int tabelle : fdatenstruktur->gib_tabellen()) {
-        if (tabelle == e_t_gasnetzbetreiber)
-            continue;
-        const CDBTabelle* t = fdatenstruktur->finde_tabelle(tabelle);
-        const CQString name = gib_tabellenname(tabelle);
-        const unsigned int idspalte = t ? t->gib_id_spalte() : GAS_NICHT_GESETZT;
-        if (!t || idspalte == GAS_NICHT_GESETZT || name.isEmpty()) {
-            CQCat::gib_instanz()->error(CQString(tr("Tabelle '%1' fehlende Definition der Spalte").arg(name)));
-            fehler = true;
-            continue;
-        }
-        if (!log && fverbindung->gib_anzahl_records(name, true, CQString()) >= 0)
-            continue;
-        bool erzeugt = fverbindung->TabelleAnlegen(name, t, log, CQString(), true);
-        if (!log)
-            erzeugt = fverbindung->gib_anzahl_records(name, true, CQString()) >= 0;
-        if (!erzeugt) {
-            CQCat::gib_instanz()->error(CQString(tr("Fehler beim Erzeugen der Tabelle '%1'").arg(name)));
-            fehler = true;
-            continue;
-        }
-        QStringList fehlend;
-        if (!pruefe_tabelle(tabelle, &fehlend, log))
-            fehler = true;
-    }
-    if (log)
-        return true;
-    if (fehler)
-        zeige_fehlende_tabellen(CQString("Gaserfassung"));
-    return fehler;
+    return lege_sektor_tabellen_an(fverbindung, fdatenstruktur.get(), log, {e_t_gasnetzbetreiber},
+                                   CQString("Gaserfassung"));
 }
 
 bool CGasDataBase::pruefe_alle_tabellen(QStringList* fehlend)
@@ -292,13 +262,7 @@ bool CGasDataBase::pruefe_alle_tabellen(QStringList* fehlend)
 
 bool CGasDataBase::pruefe_tabelle(unsigned int tabelle, QStringList* fehlend, CQLogBase* log)
 {
-    if (!fverbindung)
-        return false;
-    const CDBTabelle* t = gib_tabelle(tabelle);
-    const CQString name = gib_tabellenname(tabelle);
-    if (!t || name.isEmpty())
-        return false;
-    return fverbindung->pruefe_tabelle(name, t, fehlend, log);
+    return pruefe_sektor_tabelle(fverbindung, fdatenstruktur.get(), tabelle, fehlend, log);
 }
 
 bool CGasDataBase::LoescheDaten()

@@ -12,6 +12,7 @@
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasschluessel.h"
 #include "gas/model/gas_bezeichner.h"
+#include "sektor/csektortabellen.h"
 
 #include <QCoreApplication>
 #include <QItemSelectionModel>
@@ -85,27 +86,8 @@ bool liste_in_ansicht(CGasDataBase& db, unsigned int tabelle, const QVector<unsi
 {
     if (!db.ist_gas_datenbank_verbunden(false))
         return false;
-    if (db.zaehle_tabelle(tabelle) <= 0)
-        return true;
-    QVector<SSektorSperrzeile> zeilen;
-    if (!liste_sektor_sperren(db.gib_verbindung(), db.gib_datenstruktur(), CGasDataBase::gib_sperre(tabelle), weitere,
-                              zeilen, CQString(kontext))) {
-        CQMessageBox::critical(gib_hauptwidget(), gib_programmname(), CQString(meldung));
-        return false;
-    }
-    if (!ansicht)
-        return true;
-    for (const SSektorSperrzeile& zeile : zeilen) {
-        QList<QVariant> werte{zeile.id, QString(zeile.benutzer),
-                              zeile.zeit.ist_ungueltig() ? QVariant(QString()) : QVariant(zeile.zeit.gib_qdatetime())};
-        werte << zellen(zeile);
-        ansicht->fuege_zeile_an(werte, false, false);
-    }
-    ansicht->passe_spaltenbreiten_an(false);
-    ansicht->sortByColumn(2, Qt::AscendingOrder);
-    if (ansicht->selectionModel())
-        ansicht->selectionModel()->clearSelection();
-    return true;
+    return zeige_sektor_sperren(db.gib_verbindung(), db.gib_datenstruktur(), CGasDataBase::gib_sperre(tabelle),
+                                weitere, ansicht, kontext, meldung, zellen);
 }
 
 QList<QVariant> als_zellen(CCDataBase* verbindung, const QVector<QVariant>& werte)

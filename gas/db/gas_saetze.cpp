@@ -81,21 +81,10 @@ CQString sperre(CGasDataBase& db, unsigned int tabelle, int id, const CZeitVDN& 
     geaendert = false;
     if (!db.ist_gas_datenbank_verbunden(false))
         return nicht_verbunden;
-    CZeitVDN jetzt;
-    jetzt.setze_jetzt();
-    jetzt.setze_millisek(0);
-    const CQString anwender = CGasDataBase::gib_anwender();
-    CQString fehler;
-    switch (nimm_sektor_sperre(db.gib_verbindung(), db.gib_datenstruktur(), CGasDataBase::gib_sperre(tabelle), id,
-                               gelesen, anwender, jetzt, fehler)) {
-    case ESektorSperrErgebnis::genommen: uebernimm(anwender, jetzt); return CQString();
-    case ESektorSperrErgebnis::gelockt: gelockt = true; return CQString();
-    case ESektorSperrErgebnis::geaendert: geaendert = true; return CQString();
-    case ESektorSperrErgebnis::fehlt: return CQString(tr("Fehler beim Lesen der Gasdaten aus der Datenbank: keine Daten"));
-    case ESektorSperrErgebnis::fehler: break;
-    }
-    CQCat::gib_instanz()->error(lesefehler);
-    return fehler.contains(QStringLiteral("Lockeintrag")) ? setzfehler : lesefehler;
+    return sperre_sektor_datensatz(db.gib_verbindung(), db.gib_datenstruktur(), CGasDataBase::gib_sperre(tabelle), id,
+                                   gelesen, CGasDataBase::gib_anwender(), gelockt, geaendert, lesefehler, setzfehler,
+                                   CQString(tr("Fehler beim Lesen der Gasdaten aus der Datenbank: keine Daten")),
+                                   uebernimm);
 }
 
 }  // namespace gas_saetze

@@ -1,4 +1,5 @@
 #include "gas/detail/gasweiterleitung_form.h"
+#include "sektor/sektor_formularhilfen.h"
 
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/cdatumlineedit2.h"
@@ -16,25 +17,12 @@
 
 QLabel* erzeuge_formularlabel(QWidget* seite, const char* name, bool fett)
 {
-    auto* label = new QLabel(seite);
-    label->setObjectName(QString::fromLatin1(name));
-    if (fett) {
-        QFont schrift = label->font();
-        schrift.setBold(true);
-        schrift.setWeight(75);
-        label->setFont(schrift);
-    }
-    label->setWordWrap(false);
-    return label;
+    return erzeuge_sektor_label(seite, name, fett);
 }
 
 QFrame* erzeuge_trennlinie(QWidget* seite, const char* name)
 {
-    auto* linie = new QFrame(seite);
-    linie->setObjectName(QString::fromLatin1(name));
-    linie->setFrameShape(QFrame::HLine);
-    linie->setFrameShadow(QFrame::Sunken);
-    return linie;
+    return erzeuge_sektor_linie(seite, name);
 }
 
 QGridLayout* erzeuge_formulargrid(const char* name)

@@ -3,6 +3,7 @@
 #include "gas/forms/gas_formularkopf.h"
 
 #include "sektor/csektordatensatz.h"
+#include "sektor/sektor_formularhilfen.h"
 
 #include "gas/model/cgasmisc.h"
 #include "gas/model/cgasnetzbetreiberdata.h"
@@ -173,10 +174,7 @@ void baue_gas_formularkopf(QWidget* formular, SGasFormularKopf& k, const char* k
 
 QString gib_gas_zeittext(const CZeitVDN& zeit)
 {
-    if (zeit.gib_jahr() <= 0 || zeit.gib_jahr() > 3000)
-        return QString();
-    const QDateTime dt = zeit.gib_qdatetime();
-    return dt.isValid() ? dt.toString(Qt::SystemLocaleDate) : QString();
+    return gib_sektor_zeittext(zeit);
 }
 
 QString gib_gas_netzbetreibername(const CQString& evunummer)
@@ -239,16 +237,12 @@ void zeige_gas_pruefklassen(QWidget* formular, CComboBox* box, CLed* led, const 
 
 void melde_gas_formularfehler(const QString& text, bool protokoll)
 {
-    if (protokoll) {
-        CQCat::gib_instanz()->error(CQString(text));
-        zeige_protokollfenster();
-    }
-    CQMessageBox::critical(gib_hauptwidget(), gib_programmname(), text, QMessageBox::Ok);
+    melde_sektor_formularfehler(text, protokoll);
 }
 
 QString gib_gas_sperrtext(const QString& anfang, const QString& anwender)
 {
-    return anfang + QStringLiteral("'%1' !").arg(anwender);
+    return gib_sektor_sperrtext(anfang, anwender);
 }
 
 QString gib_gas_netz_schluesseltext(const CGasSchluessel& schluessel)
@@ -260,16 +254,7 @@ QString gib_gas_netz_schluesseltext(const CGasSchluessel& schluessel)
 
 void zeige_gas_pruefbericht(const QString& text, const QString& titel)
 {
-    if (text.isEmpty())
-        return;
-    const CQString seite = CQString(QStringLiteral("<center><h1>") + QCoreApplication::translate("QObject", "Prüfbericht") +
-                                    QStringLiteral("</h1></center>")) +
-                           CQHtml::ersetze_html_zeichen(CQString(text));
-    auto* fenster = new CGBrowserDiag(gib_hauptwidget(), CQString(QCoreApplication::translate("QObject", "Report")));
-    fenster->setAttribute(Qt::WA_DeleteOnClose);
-    fenster->schreibe_ausgabedatei(seite, CQString("pruefbericht"));
-    fenster->setWindowTitle(titel);
-    fenster->show();
+    zeige_sektor_pruefbericht(text, titel);
 }
 
 void zeige_gas_feld(const SGasFeld& f, const CSektorDatensatz& datensatz)
@@ -295,34 +280,12 @@ QLabel* gib_gas_fettes_label(QWidget* eltern, const char* name, const QString& t
 
 CQMdiSubWindow* zeige_gas_formular_im_fenster(QWidget* formular, bool neu)
 {
-    auto* unterfenster = new CQMdiSubWindow(1, formular);
-    setze_wartecursor(false);
-    QMdiArea* bereich = gib_mdi_bereich();
-    const bool tabs = bereich && bereich->viewMode() == QMdiArea::TabbedView;
-    const bool maximiert = ist_mdi_fenster_maximiert();
-    if (neu) {
-        maximiert ? unterfenster->showMaximized() : unterfenster->show();
-        maximiert ? formular->showMaximized() : formular->show();
-        positioniere_fenster(formular);
-    } else {
-        maximiert ? formular->showMaximized() : formular->show();
-    }
-    if (!tabs && !maximiert)
-        unterfenster->resize(unterfenster->minimumSizeHint());
-    positioniere_fenster(formular, !neu);
-    return unterfenster;
+    return zeige_sektor_formular_im_fenster(formular, neu);
 }
 
 void schliesse_gas_unterfenster(CQMdiSubWindow*& unterfenster)
 {
-    if (!unterfenster)
-        return;
-    CQMdiSubWindow* rahmen = unterfenster;
-    unterfenster = nullptr;
-    QMdiArea* bereich = rahmen->mdiArea();
-    rahmen->close();
-    if (bereich)
-        bereich->removeSubWindow(rahmen);
+    schliesse_sektor_unterfenster(unterfenster);
 }
 
 QString gib_gas_anzeigename(const CQString& anwender)

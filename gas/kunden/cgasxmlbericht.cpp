@@ -4,6 +4,7 @@
 #include "gas/model/cgasnetz.h"
 #include "gas/model/cgasstoerung.h"
 #include "gas/model/codorierung.h"
+#include "sektor/sektor_xmlbericht.h"
 
 #include "evaluations/cgmail.h"
 #include "evaluations/reports/berichtstags.h"
@@ -42,48 +43,21 @@ QString ohne_endung(const QString& vorlage) { return vorlage.left(std::max(0, vo
 
 void CGasXmlBericht::melde_fehler(const QString& text)
 {
-    CQCat::gib_instanz()->error(CQString(text));
-    // Without the page the line stays in the log only.
-    QFile seite(gib_protokollseite());
-    if (seite.open(QIODevice::WriteOnly | QIODevice::Append | QIODevice::Text))
-        seite.write(text.toHtmlEscaped().toUtf8() + "<BR>\n");
+    melde_sektor_berichtsfehler(*this, text);
 }
 
 void CGasXmlBericht::erzeuge_bericht(const SBerichtsdateien& dateien,
                                      const std::function<bool(const CQString&, const CQString&)>& schreibe,
                                      bool senden)
 {
-    const QString ordner = gib_ausgabeverzeichnis();
-    const QString kopiename = QLatin1Char('.') + dateien.vorlage;
-    const QString kopie = ordner + kopiename;
-    const QString xml = ordner + QLatin1Char('.') + dateien.xmlname + QStringLiteral(".xml");
-    setze_htmldatei(CQString(ordner + QLatin1Char('.') + dateien.htmlname + QStringLiteral(".html")));
-
-    // A name from a caller or a tag never leaves the support folders.
-    const QString vorlage = ist_berichtsvorlagenname(dateien.vorlage)
-                                ? suche_support_datei(dateien.vorlage, dateien.mit_support, true)
-                                : QString();
-    if (vorlage.isEmpty() || !kopiere_vorlage(CQString(vorlage), CQString(kopie))) {
-        melde_fehler(fuelle(tr("Konnte XSL-Vorlage '%1' nicht generieren."), kopie));
-        zeige_fehlerbericht(gib_protokollseite(), true);
-        return;
-    }
-
+    SSektorBerichtsdateien sektor;
+    sektor.vorlage = dateien.vorlage;
+    sektor.xmlname = dateien.xmlname;
+    sektor.htmlname = dateien.htmlname;
+    sektor.mit_support = dateien.mit_support;
     const unsigned methode = gib_methode();
-    const bool mit_verweis = dateien.stylesheet_immer || methode == 2 || methode == 3;
-    bool geschrieben = false;
-    try {
-        geschrieben = schreibe(CQString(xml), CQString(mit_verweis ? kopiename : QString()));
-    } catch (CFehlerBasis&) {
-        melde_fehler(fuelle(tr("Fehler beim Export in %1"), xml));
-        geschrieben = false;
-    }
-    if (!geschrieben) {
-        melde_fehler(fuelle(tr("Konnte XML-Bericht '%1' nicht generieren."), xml));
-        zeige_fehlerbericht(gib_protokollseite(), true);
-        return;
-    }
-    zeige_bericht(CQString(kopie), CQString(xml), senden);
+    sektor.mit_verweis = dateien.stylesheet_immer || methode == 2 || methode == 3;
+    erzeuge_sektor_bericht(*this, sektor, schreibe, senden);
 }
 
 bool CGasXmlBericht::lies_mailvorlage(const QString& name, bool im_support, bool mit_schema)

@@ -3,21 +3,11 @@
 // settings; the gas database layer applies them when it loads the faults.
 #pragma once
 
-#include <QDialog>
+#include "sektor/csektorstoerungsfilter.h"
 
 #include <string>
 
-class QCheckBox;
-class QCloseEvent;
-class QDateTimeEdit;
-class QGroupBox;
-class QPushButton;
-class QRadioButton;
-class QSpinBox;
-class QTabWidget;
-class QWidget;
-
-class CGasStoerungsfilter : public QDialog {
+class CGasStoerungsfilter : public CSektorStoerungsfilter {
     Q_OBJECT
 public:
     // Modeless, a window of its own under eltern; the name is not used.
@@ -35,40 +25,16 @@ public:
     static void setze_zeitbereich_von(const std::string& text);
     static void setze_zeitbereich_bis(const std::string& text);
 
-    // The form, by object name.
-    QTabWidget* tabWidget = nullptr;
-    QWidget* Widget8 = nullptr;
-    QGroupBox* fauswahl = nullptr;
-    QRadioButton* fanzahlalleButton = nullptr;
-    QRadioButton* fzeitbereichButton = nullptr;
-    QRadioButton* fzeitfensterButton = nullptr;
-    QGroupBox* fgruppezeitbereich = nullptr;
-    QDateTimeEdit* fvondateTimeEdit = nullptr;
-    QDateTimeEdit* fbisdateTimeEdit = nullptr;
-    QGroupBox* fgruppezeitfenster = nullptr;
-    QSpinBox* fmonatespinBox = nullptr;
-    QCheckBox* cBmonate_zukunft = nullptr;
-    QPushButton* buttonHelp = nullptr;
-    QPushButton* ButtonClear = nullptr;
-    QCheckBox* ffiltercheck = nullptr;
-    QPushButton* ButtonAbbruch = nullptr;
-    QPushButton* buttonSave = nullptr;
-    QPushButton* buttonFilter = nullptr;
-
-public slots:
-    void SaveSlot();
-    void AbbruchSlot();
-    void FilterSlot();
-    void ClearSlot();
-    void HilfeSlot();
-    void AnzahlBereichSlot();
-    void AnzahlFensterSlot();
-
 protected:
-    void closeEvent(QCloseEvent* ereignis) override;
-
-private:
-    void baue_formular();
-
-    bool faktiv_beim_oeffnen = false;
+    bool lies_aktiv() const override;
+    unsigned int lies_auswahlart() const override;
+    unsigned int lies_monate() const override;
+    bool lies_zukuenftige() const override;
+    QDateTime lies_von() const override;
+    QDateTime lies_bis() const override;
+    void schreibe_aktiv(bool aktiv) override;
+    void schreibe(unsigned int art, unsigned int monate, bool zukuenftige, const CZeitVDN& von,
+                  const CZeitVDN& bis) override;
+    void datenabgleich() override;
+    void filterstatus() override;
 };

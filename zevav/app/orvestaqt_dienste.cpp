@@ -5,6 +5,7 @@
 #include "abwasser/aw_registrierung.h"
 #include "abwasser/evaluations/aw_auswertungen_registrierung.h"
 #include "abwasser/model/registrierung_abwasser.h"
+#include "abwasser/forms/aw_formular_registrierung.h"
 #include "abwasser/navigation/aw_navigation_registrierung.h"
 #include "browser/browser_registrierung.h"
 #include "browser/zeige_url.h"
@@ -270,6 +271,8 @@ void registriere_orvestaqt_dienste()
     registriere_gas_dvgw_uebertragung();
     // Sewage: the data dock, the new-record dialogs and the filter dialogs.
     registriere_abwasser_navigation();
+    // Sewage: the entry forms and their XML reports.
+    registriere_aw_formulare();
     // The sewage evaluations, their wizards and the sector interface.
     registriere_aw_auswertungen();
     registriere_browser_dienste();

@@ -1611,6 +1611,59 @@ protected:
         return bild(QStringLiteral("97_gas_verbunden"));
     }
 
+    // Sector 4 through the "Modus" menu: the sewage module is made and its
+    // first start reports what is not set up yet (each box is answered with
+    // its first button); its three menus stand in the menu bar, the main
+    // window is pictured, and the user sets up its database on the
+    // "Datenbank" page of its settings; the connected sector reads the
+    // empty database and keeps its menus.
+    QString abwasser_sektor()
+    {
+        befehl(QStringLiteral("verwirf"));
+        if (QString f = menue(QStringLiteral("Modus/Abwasser")); !f.isEmpty()) return f;
+        QStringList meldungen;
+        for (int i = 0; i < 5; ++i) {
+            const QJsonObject meldung = fklient.warte(
+                {{QStringLiteral("befehl"), QStringLiteral("box")}},
+                [](const QJsonObject& a) { return a.value(QStringLiteral("da")).toBool(); }, 4000);
+            if (!meldung.value(QStringLiteral("da")).toBool()) break;
+            meldungen << meldung.value(QStringLiteral("text")).toString();
+            if (QString f = muss(QStringLiteral("box"),
+                                 {{QStringLiteral("knopf"), meldung.value(QStringLiteral("knoepfe")).toArray().first().toString()}});
+                !f.isEmpty())
+                return f;
+        }
+        if (QString f = abwasser_menues_da(meldungen.join(QStringLiteral(" | "))); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("110_abwasser_sektor")); !f.isEmpty()) return f;
+
+        const QString dialog = QStringLiteral("CAWEinstellungen");
+        if (QString f = menue(QStringLiteral("Datei/Eigenschaften")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
+        if (QString f = datenbankseite_verbinden(dialog, QStringLiteral("Datenbank"), QStringLiteral("abwasser.sqlite"),
+                                                 QStringLiteral("111_abwasser_datenbank"));
+            !f.isEmpty())
+            return f;
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("buttonOk")}}); !f.isEmpty())
+            return f;
+        if (QString f = ohne_meldung(QStringLiteral("Eigenschaften Abwasser"), 1500); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(dialog); !f.isEmpty()) return f;
+        if (QString f = abwasser_menues_da(QString()); !f.isEmpty()) return f;
+        return bild(QStringLiteral("112_abwasser_hauptfenster"));
+    }
+
+    // The sewage module's menus stand in the menu bar.
+    QString abwasser_menues_da(const QString& meldungen)
+    {
+        const QJsonArray eintraege = befehl(QStringLiteral("menues")).value(QStringLiteral("eintraege")).toArray();
+        QStringList pfade;
+        for (const QJsonValue& e : eintraege) pfade << e.toString();
+        for (const char* pfad : {"Abwasser Netze/Neuer Netzdatensatz", "Abwasser Störungen/Neue Störung",
+                                 "Abwasser Auswertung/Auswertungen", "Datei/Datenabgleich"})
+            if (!pfade.contains(QString::fromUtf8(pfad)))
+                return QStringLiteral("Abwasser ohne '%1'; Meldungen: %2").arg(QString::fromUtf8(pfad), meldungen);
+        return QString();
+    }
+
     // ---- the gas net and the gas fault of the year
 
     static QJsonObject gas_netzform()
@@ -3148,6 +3201,7 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("19 Gas: BNetzA-Export"), [this] { return gas_bna_export(); }},
         {QStringLiteral("19b Gas: BNetzA-Konvertierung"), [this] { return gas_bna_konvertierung(); }},
         {QStringLiteral("19c Gas: BNetzA-Übertragung"), [this] { return gas_bna_uebertragung(); }},
+        {QStringLiteral("20 Abwasser: Sektor wechseln und Datenbank einrichten"), [this] { return abwasser_sektor(); }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();
     for (const auto& [name, lauf] : schritte) {

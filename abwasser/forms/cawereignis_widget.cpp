@@ -1,0 +1,578 @@
+// The sewage event page: showing a fault, the items written at once, the
+// report time and, in customer version 27, the address cascade through the
+// street directory and the installations.
+#include "abwasser/forms/cawereignis_widget.h"
+
+#include "abwasser/db/cawdatabase.h"
+#include "abwasser/model/aw_bezeichner.h"
+#include "abwasser/model/cawstoerung.h"
+#include "abwasser/model/registrierung_abwasser.h"
+
+#include "evaluations/causwahl_mitfilter.h"
+#include "evaluations/cfunktionenkastuv.h"
+#include "foundation/gui/allgemeinhilfen.h"
+#include "foundation/gui/covmisc.h"
+#include "foundation/steuer/cvariablesteuer.h"
+#include "foundation/steuer/verzeichnisse.h"
+#include "foundation/widgets/ccolor.h"
+#include "foundation/widgets/ccombobox.h"
+#include "foundation/widgets/cdatumlineedit2.h"
+#include "foundation/widgets/clineedit.h"
+#include "foundation/widgets/ctextedit.h"
+#include "foundation/widgets/czeitvdn.h"
+#include "users/rechte/cmitarbeiter.h"
+#include "users/verwaltung/benannte_bilder.h"
+
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+
+#include <set>
+
+namespace {
+
+CCDataBase* verbindung()
+{
+    CAWDataBase* db = gib_aw_datenbank();
+    return db ? db->gib_verbindung() : nullptr;
+}
+
+CQString text_von(const QComboBox* box) { return CQString(box->currentText()); }
+
+void fuelle(CComboBox* box, const std::set<CQString>& werte, const CQString& aktuell)
+{
+    QStringList liste;
+    for (const CQString& w : werte)
+        liste << w;
+    fuelle_combobox(box, liste, aktuell, true, true);
+}
+
+bool vom_anrufer() { return gib_sv_abwasser_datenuebername_vom_anrufer().gib_wert() == 1; }
+
+}  // namespace
+
+CAWEreignis_widget::CAWEreignis_widget(QWidget* parent, const char*, Qt::WindowFlags fl) : QWidget(parent, fl)
+{
+    form.setupUi(this);
+    blockiere_signale(true);
+    QIcon uhr(suche_support_datei(QStringLiteral("common_uhr_16.png"), true, false));
+    if (uhr.isNull())
+        uhr = gib_icon(CQString("common_uhr"));
+    form.fMeldungszeitpunkt2->setze_pflichtfarbe(gib_sv_farbe_pflichteintrag().gib_qcolor());
+    form.fMeldungszeitpunkt2->setze_pflicht(true);
+    // Without the clock picture the button keeps its text.
+    if (!uhr.isNull()) {
+        form.fMeldungszeitpunkt2pB->setText(QString());
+        form.fMeldungszeitpunkt2pB->setIcon(uhr);
+    }
+
+    QWidget* kundenfelder[] = {form.fMAnlagepB,   form.fSAnlagepB,      form.fMStrasseCombo,  form.fSStrasseCombo,
+                               form.fMPLZCombo,   form.fSPLZCombo,      form.fMOrtCombo,      form.fSOrtCombo,
+                               form.fSOrtsteilCombo, form.fMOrtsteilCombo};
+    const QList<QGridLayout*> raster = findChildren<QGridLayout*>();
+    auto nimm_heraus = [&raster](QWidget* w) {
+        w->hide();
+        for (QGridLayout* g : raster)
+            g->removeWidget(w);
+    };
+    for (QWidget* w : kundenfelder)
+        nimm_heraus(w);
+    fkunde27 = gib_ovmisc_kundenversion() == 27;
+    if (fkunde27) {
+        form.LMName->setText(tr("Name/Anlage"));
+        form.LSName->setText(tr("Name/Anlage"));
+        // Back into their cells of the form.
+        form.gridLayout_7->addWidget(form.fMAnlagepB, 0, 2);
+        form.gridLayout_8->addWidget(form.fSAnlagepB, 0, 2);
+        form.gridLayout_5->addWidget(form.fMStrasseCombo, 0, 2);
+        form.gridLayout_9->addWidget(form.fSStrasseCombo, 0, 2);
+        form.gridLayout->addWidget(form.fMPLZCombo, 0, 3);
+        form.gridLayout_2->addWidget(form.fSPLZCombo, 0, 3);
+        form.gridLayout->addWidget(form.fMOrtCombo, 0, 4);
+        form.gridLayout_2->addWidget(form.fSOrtCombo, 0, 4);
+        form.gridLayout_10->addWidget(form.fSOrtsteilCombo, 0, 2);
+        form.gridLayout_6->addWidget(form.fMOrtsteilCombo, 0, 2);
+        for (QWidget* w : kundenfelder)
+            w->show();
+        for (QWidget* w : {form.fMPLZ, form.fMOrt, form.fMOrtsteil, form.fMStrasse, form.fSPLZ, form.fSOrt,
+                           form.fSOrtsteil, form.fSStrasse})
+            nimm_heraus(w);
+    }
+
+    using W = CAWEreignis_widget;
+    connect(form.fMeldungszeitpunkt2, &CDatumLineEdit2::date_changed_signal, this, &W::Meldungszeitpunkt_slot);
+    connect(form.fMeldungszeitpunkt2pB, &QPushButton::clicked, this, &W::uebernahmeMeldungszeitpunktSlot);
+    const std::pair<CLineEdit*, void (W::*)()> felder[] = {
+        {form.fMErfasser, &W::Meldungserfasser_slot}, {form.fMName, &W::MName_slot},
+        {form.fMTelefon, &W::MTelefon_slot},          {form.fMStrasse, &W::MStrasse_slot},
+        {form.fMHausnummer, &W::MHausnummer_slot},    {form.fMPLZ, &W::MPLZ_slot},
+        {form.fMOrt, &W::MOrt_slot},                  {form.fMOrtsteil, &W::MOrtsteil_slot},
+        {form.fSName, &W::SName_slot},                {form.fSStrasse, &W::SStrasse_slot},
+        {form.fSHausnummer, &W::SHausnummer_slot},    {form.fSPLZ, &W::SPLZ_slot},
+        {form.fSOrt, &W::SOrt_slot},                  {form.fSOrtsteil, &W::SOrtsteil_slot}};
+    for (const auto& [feld, slot] : felder)
+        connect(feld, &QLineEdit::textChanged, this, slot);
+    connect(form.fMeldungstext, &QTextEdit::textChanged, this, &W::Meldungstext_slot);
+    connect(form.eInhaltMeldung, &QComboBox::editTextChanged, this, &W::InhaltMeldung_slot);
+    connect(form.eInhaltMeldung, QOverload<int>::of(&QComboBox::activated), this, &W::InhaltMeldung_slot);
+    connect(form.fuebernehmenAnruferpB, &QPushButton::clicked, this, &W::uebernahmeDatenSlot);
+    if (fkunde27) {
+        connect(form.fMAnlagepB, &QPushButton::clicked, this, &W::MAnlage_slot);
+        connect(form.fSAnlagepB, &QPushButton::clicked, this, &W::SAnlage_slot);
+        const std::pair<CComboBox*, void (W::*)()> boxen[] = {
+            {form.fMPLZCombo, &W::MPLZ_slot},         {form.fMOrtCombo, &W::MOrt_slot},
+            {form.fMOrtsteilCombo, &W::MOrtsteil_slot}, {form.fMStrasseCombo, &W::MStrasse_slot},
+            {form.fSPLZCombo, &W::SPLZ_slot},         {form.fSOrtCombo, &W::SOrt_slot},
+            {form.fSOrtsteilCombo, &W::SOrtsteil_slot}, {form.fSStrasseCombo, &W::SStrasse_slot}};
+        for (const auto& [b, slot] : boxen) {
+            connect(b, &QComboBox::editTextChanged, this, slot);
+            connect(b, QOverload<int>::of(&QComboBox::activated), this, slot);
+        }
+    }
+    if (!vom_anrufer())
+        form.fuebernehmenAnruferpB->setText(tr("Daten vom Störungsort übernehmen"));
+    blockiere_signale(false);
+}
+
+CAWEreignis_widget::~CAWEreignis_widget() = default;
+
+CAWEreignis_widget::SGruppe CAWEreignis_widget::anrufer() const
+{
+    return {form.fMName,     form.fMStrasse,       form.fMHausnummer,     form.fMPLZ,
+            form.fMOrt,      form.fMOrtsteil,      form.fMPLZCombo,       form.fMOrtCombo,
+            form.fMOrtsteilCombo, form.fMStrasseCombo, e_as_s_meld_name,  e_as_s_meld_strasse,
+            e_as_s_meld_hausnr, e_as_s_meld_plz,   e_as_s_meld_ort,       e_as_s_meld_ortsteil,
+            true};
+}
+
+CAWEreignis_widget::SGruppe CAWEreignis_widget::stoerungsort() const
+{
+    return {form.fSName,     form.fSStrasse,       form.fSHausnummer,     form.fSPLZ,
+            form.fSOrt,      form.fSOrtsteil,      form.fSPLZCombo,       form.fSOrtCombo,
+            form.fSOrtsteilCombo, form.fSStrasseCombo, e_as_s_stoer_name, e_as_s_stoer_strasse,
+            e_as_s_stoer_hausnr, e_as_s_stoer_plz, e_as_s_stoer_ort,      e_as_s_stoer_ortsteil,
+            false};
+}
+
+void CAWEreignis_widget::blockiere_signale(bool ablockSignals)
+{
+    fblockiert = ablockSignals;
+    blockSignals(ablockSignals);
+    form.fMeldungszeitpunkt2->blockiere_signale(ablockSignals);
+    QObject* widgets[] = {form.eInhaltMeldung, form.fMErfasser,     form.fMName,         form.fMTelefon,
+                          form.fMStrasse,      form.fMHausnummer,   form.fMPLZ,          form.fMOrt,
+                          form.fMOrtsteil,     form.fSName,         form.fSStrasse,      form.fSHausnummer,
+                          form.fSPLZ,          form.fSOrt,          form.fSOrtsteil,     form.fMeldungstext,
+                          form.fMAnlagepB,     form.fSAnlagepB,     form.fMPLZCombo,     form.fMOrtCombo,
+                          form.fMOrtsteilCombo, form.fMStrasseCombo, form.fSPLZCombo,    form.fSOrtCombo,
+                          form.fSOrtsteilCombo, form.fSStrasseCombo};
+    for (QObject* w : widgets)
+        w->blockSignals(ablockSignals);
+}
+
+void CAWEreignis_widget::pruefe()
+{
+    CQString befund;
+    fstoerung->pruefe(befund);
+}
+
+void CAWEreignis_widget::schreibe(int spalte, const CQString& wert) { fstoerung->setze_string(spalte, wert); }
+
+void CAWEreignis_widget::einfach(CLineEdit* feld, int spalte, bool pruefen)
+{
+    if (!ist_aktiv())
+        return;
+    schreibe(spalte, feld->gib_text());
+    if (pruefen)
+        pruefe();
+}
+
+void CAWEreignis_widget::setze_stoerung(CAWStoerung* astoerung)
+{
+    fstoerung = astoerung;
+    if (!fstoerung)
+        return;
+    blockiere_signale(true);
+
+    CZeitVDN zeit = fstoerung->gib_zeit(e_as_v_meld_zeit);
+    const CQString jahr = CQString(QString::number(fstoerung->gib_jahr()));
+    if (zeit.ist_ungueltig())
+        zeit = gib_vorgabedatum(static_cast<int>(fstoerung->gib_jahr()));
+    form.fMeldungszeitpunkt2->setze_jahr_text(jahr);
+    form.fMeldungszeitpunkt2->setze_jahrpruefung(true, false);
+    form.fMeldungszeitpunkt2->setze_wert(zeit.gib_qdatetime());
+
+    fuelle_combobox(form.eInhaltMeldung, gib_meldungsinhalte(), fstoerung->gib_string(e_as_s_meld_inhalt), true, true);
+
+    CQString erfasser = fstoerung->gib_string(e_as_s_meld_erfasser);
+    const unsigned kunde = gib_ovmisc_kundenversion();
+    if (erfasser.isEmpty() && (kunde == 27 || kunde == 40)) {
+        erfasser = fstoerung->gib_string(e_as_s_ersteller);
+        schreibe(e_as_s_meld_erfasser, erfasser);
+    }
+    form.fMErfasser->setze_text(erfasser);
+
+    const std::pair<CLineEdit*, int> texte[] = {
+        {form.fMName, e_as_s_meld_name},       {form.fMTelefon, e_as_s_meld_telefon},
+        {form.fMStrasse, e_as_s_meld_strasse}, {form.fMHausnummer, e_as_s_meld_hausnr},
+        {form.fMPLZ, e_as_s_meld_plz},         {form.fMOrt, e_as_s_meld_ort},
+        {form.fMOrtsteil, e_as_s_meld_ortsteil}, {form.fSPLZ, e_as_s_stoer_plz},
+        {form.fSOrt, e_as_s_stoer_ort},        {form.fSOrtsteil, e_as_s_stoer_ortsteil},
+        {form.fSName, e_as_s_stoer_name},      {form.fSStrasse, e_as_s_stoer_strasse},
+        {form.fSHausnummer, e_as_s_stoer_hausnr}};
+    for (const auto& [feld, spalte] : texte)
+        feld->setze_text(fstoerung->gib_string(spalte));
+    form.fMeldungstext->setText(fstoerung->gib_meldungstext());
+
+    if (fkunde27)
+        for (const SGruppe& g : {stoerungsort(), anrufer()})
+            fuelle_gruppe(g, fstoerung->gib_string(g.plz_id), fstoerung->gib_string(g.ort_id),
+                          fstoerung->gib_string(g.ortsteil_id), fstoerung->gib_string(g.strasse_id));
+    blockiere_signale(false);
+}
+
+void CAWEreignis_widget::Meldungszeitpunkt_slot(bool aisvalid)
+{
+    if (!ist_aktiv())
+        return;
+    // A time the field rejects is not written: the record keeps its last
+    // valid report time.
+    if (!aisvalid)
+        return;
+    const CZeitVDN zeit = form.fMeldungszeitpunkt2->gib_zeit();
+    fstoerung->setze_zeit(e_as_v_meld_zeit, zeit);
+    merke_vorgabedatum(zeit);
+    pruefe();
+    if (fstoerung->baumeintrag)
+        fstoerung->baumeintrag->aktualisiere_spalten();
+}
+
+void CAWEreignis_widget::uebernahmeMeldungszeitpunktSlot()
+{
+    if (!ist_aktiv())
+        return;
+    CZeitVDN jetzt;
+    jetzt.setze_jetzt();
+    fstoerung->setze_zeit(e_as_v_meld_zeit, jetzt);
+    merke_vorgabedatum(jetzt);
+    form.fMeldungszeitpunkt2->setze_wert(jetzt.gib_qdatetime());
+    pruefe();
+}
+
+void CAWEreignis_widget::Meldungserfasser_slot() { einfach(form.fMErfasser, e_as_s_meld_erfasser, false); }
+void CAWEreignis_widget::MName_slot() { einfach(form.fMName, e_as_s_meld_name, true); }
+void CAWEreignis_widget::SName_slot() { einfach(form.fSName, e_as_s_stoer_name, true); }
+void CAWEreignis_widget::MHausnummer_slot() { einfach(form.fMHausnummer, e_as_s_meld_hausnr, true); }
+void CAWEreignis_widget::SHausnummer_slot() { einfach(form.fSHausnummer, e_as_s_stoer_hausnr, true); }
+void CAWEreignis_widget::MTelefon_slot() { einfach(form.fMTelefon, e_as_s_meld_telefon, true); }
+
+void CAWEreignis_widget::InhaltMeldung_slot()
+{
+    if (ist_aktiv())
+        schreibe(e_as_s_meld_inhalt, text_von(form.eInhaltMeldung));
+}
+
+void CAWEreignis_widget::Meldungstext_slot()
+{
+    if (!ist_aktiv())
+        return;
+    fstoerung->setze_meldungstext(form.fMeldungstext->gib_text());
+    pruefe();
+}
+
+void CAWEreignis_widget::MPLZ_slot()
+{
+    if (!fkunde27)
+        return einfach(form.fMPLZ, e_as_s_meld_plz, true);
+    if (ist_aktiv())
+        plz_geaendert(anrufer());
+}
+void CAWEreignis_widget::SPLZ_slot()
+{
+    if (!fkunde27)
+        return einfach(form.fSPLZ, e_as_s_stoer_plz, true);
+    if (ist_aktiv())
+        plz_geaendert(stoerungsort());
+}
+void CAWEreignis_widget::MOrt_slot()
+{
+    if (!fkunde27)
+        return einfach(form.fMOrt, e_as_s_meld_ort, true);
+    if (ist_aktiv())
+        ort_geaendert(anrufer());
+}
+void CAWEreignis_widget::SOrt_slot()
+{
+    if (!fkunde27)
+        return einfach(form.fSOrt, e_as_s_stoer_ort, true);
+    if (ist_aktiv())
+        ort_geaendert(stoerungsort());
+}
+void CAWEreignis_widget::MOrtsteil_slot()
+{
+    if (!fkunde27)
+        return einfach(form.fMOrtsteil, e_as_s_meld_ortsteil, false);
+    if (ist_aktiv())
+        ortsteil_geaendert(anrufer());
+}
+void CAWEreignis_widget::SOrtsteil_slot()
+{
+    if (!fkunde27)
+        return einfach(form.fSOrtsteil, e_as_s_stoer_ortsteil, false);
+    if (ist_aktiv())
+        ortsteil_geaendert(stoerungsort());
+}
+void CAWEreignis_widget::MStrasse_slot()
+{
+    if (!fkunde27)
+        return einfach(form.fMStrasse, e_as_s_meld_strasse, true);
+    if (ist_aktiv())
+        strasse_geaendert(anrufer());
+}
+void CAWEreignis_widget::SStrasse_slot()
+{
+    if (!fkunde27)
+        return einfach(form.fSStrasse, e_as_s_stoer_strasse, true);
+    if (ist_aktiv())
+        strasse_geaendert(stoerungsort());
+}
+
+void CAWEreignis_widget::faerbe(CComboBox* box, const CQString& wert)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, wert.isEmpty() ? gib_sv_farbe_pflichteintrag().gib_qcolor() : QColor(Qt::white));
+    box->setPalette(palette);
+}
+
+void CAWEreignis_widget::fuelle_gruppe(const SGruppe& g, CQString plz, const CQString& ort, const CQString& ortsteil,
+                                      const CQString& strasse)
+{
+    CCDataBase* db = verbindung();
+    if (plz.size() != 5)
+        plz = CQString();
+    std::set<CQString> alle_plz = CFunktionenKastuv::gib_plz(db);
+    alle_plz.insert(CQString());
+    fuelle(g.plzbox, alle_plz, plz);
+    fuelle(g.ortbox, CFunktionenKastuv::gib_orte(db, plz), ort);
+    fuelle(g.ortsteilbox,
+           !plz.isEmpty() || !ort.isEmpty() ? CFunktionenKastuv::gib_ortteile(db, plz, ort) : std::set<CQString>(),
+           ortsteil);
+    const bool mit_strassen = !plz.isEmpty() || !ort.isEmpty() || !ortsteil.isEmpty();
+    fuelle(g.strassenbox,
+           mit_strassen ? CFunktionenKastuv::gib_strassen(db, plz, ort, ortsteil) : std::set<CQString>(), strasse);
+    faerbe(g.plzbox, plz);
+    faerbe(g.ortbox, ort);
+    faerbe(g.ortsteilbox, ortsteil);
+    faerbe(g.strassenbox, strasse);
+}
+
+void CAWEreignis_widget::plz_geaendert(const SGruppe& g)
+{
+    CCDataBase* db = verbindung();
+    blockiere_signale(true);
+    const CQString plz = text_von(g.plzbox);
+    schreibe(g.plz_id, plz);
+    if (g.anrufer && !CFunktionenKastuv::pruefe_plz(db, plz)) {
+        blockiere_signale(false);
+        pruefe();
+        return;
+    }
+    const std::set<CQString> orte = CFunktionenKastuv::gib_orte(db, plz);
+    const CQString ort = orte.size() == 1 ? *orte.begin() : CQString();
+    fuelle(g.ortbox, orte, ort);
+    schreibe(g.ort_id, ort);
+    const std::set<CQString> ortsteile = CFunktionenKastuv::gib_ortteile(db, plz, ort);
+    const CQString ortsteil = ortsteile.size() == 1 ? *ortsteile.begin() : CQString();
+    fuelle(g.ortsteilbox, ortsteile, ortsteil);
+    schreibe(g.ortsteil_id, ortsteil);
+    schreibe(g.strasse_id, CQString());
+    fuelle(g.strassenbox, CFunktionenKastuv::gib_strassen(db, plz, ort, CQString()), CQString());
+    faerbe(g.plzbox, plz);
+    faerbe(g.ortbox, ort);
+    faerbe(g.ortsteilbox, ortsteil);
+    faerbe(g.strassenbox, CQString());
+    blockiere_signale(false);
+    pruefe();
+}
+
+void CAWEreignis_widget::ort_geaendert(const SGruppe& g)
+{
+    CCDataBase* db = verbindung();
+    blockiere_signale(true);
+    CQString plz = text_von(g.plzbox);
+    const CQString ort = text_von(g.ortbox);
+    schreibe(g.ort_id, ort);
+    if (plz.isEmpty() || !CFunktionenKastuv::pruefe_plz_aus_ort(db, ort, plz)) {
+        plz = CFunktionenKastuv::gib_plz_aus_ort(db, ort);
+        if (!plz.isEmpty()) {
+            schreibe(g.plz_id, plz);
+            g.plzbox->setze_aktuellen_text(plz);
+        }
+    }
+    const std::set<CQString> ortsteile = CFunktionenKastuv::gib_ortteile(db, plz, ort);
+    CQString ortsteil = text_von(g.ortsteilbox);
+    if (ortsteile.size() == 1) {
+        ortsteil = *ortsteile.begin();
+        if (plz.isEmpty()) {
+            plz = CFunktionenKastuv::gib_plz_aus_ortsteil(db, ortsteil);
+            if (!plz.isEmpty()) {
+                schreibe(g.plz_id, plz);
+                g.plzbox->setze_aktuellen_text(plz);
+            }
+        }
+    }
+    fuelle(g.ortsteilbox, ortsteile, ortsteil);
+    schreibe(g.ortsteil_id, ortsteil);
+    fuelle(g.strassenbox, CFunktionenKastuv::gib_strassen(db, plz, ort, ortsteil), text_von(g.strassenbox));
+    schreibe(g.strasse_id, text_von(g.strassenbox));
+    faerbe(g.plzbox, plz);
+    faerbe(g.ortbox, ort);
+    faerbe(g.ortsteilbox, ortsteil);
+    faerbe(g.strassenbox, CQString());
+    blockiere_signale(false);
+    pruefe();
+}
+
+void CAWEreignis_widget::ortsteil_geaendert(const SGruppe& g)
+{
+    CCDataBase* db = verbindung();
+    blockiere_signale(true);
+    CQString plz = text_von(g.plzbox);
+    CQString ort = text_von(g.ortbox);
+    const CQString ortsteil = text_von(g.ortsteilbox);
+    schreibe(g.ortsteil_id, ortsteil);
+    if (ort.isEmpty()) {
+        ort = CFunktionenKastuv::gib_ort_aus_ortsteil(db, ortsteil);
+        if (!ort.isEmpty()) {
+            schreibe(g.ort_id, ort);
+            g.ortbox->setze_aktuellen_text(ort);
+        }
+    }
+    if (plz.isEmpty() || !CFunktionenKastuv::pruefe_plz_aus_ortsteil(db, ortsteil, plz)) {
+        plz = CFunktionenKastuv::gib_plz_aus_ortsteil(db, ortsteil);
+        if (!plz.isEmpty()) {
+            schreibe(g.plz_id, plz);
+            g.plzbox->setze_aktuellen_text(plz);
+        }
+    }
+    fuelle(g.strassenbox, CFunktionenKastuv::gib_strassen(db, plz, ort, ortsteil), text_von(g.strassenbox));
+    schreibe(g.strasse_id, text_von(g.strassenbox));
+    faerbe(g.plzbox, plz);
+    faerbe(g.ortbox, ort);
+    faerbe(g.ortsteilbox, ortsteil);
+    faerbe(g.strassenbox, CQString());
+    blockiere_signale(false);
+}
+
+void CAWEreignis_widget::strasse_geaendert(const SGruppe& g)
+{
+    CCDataBase* db = verbindung();
+    blockiere_signale(true);
+    CQString plz = text_von(g.plzbox);
+    const CQString strasse = text_von(g.strassenbox);
+    schreibe(g.strasse_id, strasse);
+    if (plz.isEmpty()) {
+        plz = CFunktionenKastuv::gib_plz_aus_strasse(db, strasse);
+        if (!plz.isEmpty()) {
+            schreibe(g.plz_id, plz);
+            g.plzbox->setze_aktuellen_text(plz);
+        }
+    }
+    faerbe(g.plzbox, plz);
+    faerbe(g.ortbox, text_von(g.ortbox));
+    faerbe(g.ortsteilbox, text_von(g.ortsteilbox));
+    faerbe(g.strassenbox, strasse);
+    blockiere_signale(false);
+    pruefe();
+}
+
+void CAWEreignis_widget::anlage_gewaehlt(const SGruppe& g)
+{
+    CCDataBase* db = verbindung();
+    CAuswahl_mitFilter auswahl(this, CQString("auswahlNB"));
+    auswahl.setObjectName(QStringLiteral("auswahlNB"));
+    auswahl.setWindowTitle(tr("Auswahl Technische Anlage"));
+    auswahl.zeige_filter(false);
+    auswahl.zeige_spalte(1);
+    auswahl.setze_ueberschrift(CQString(tr("Technische Anlage")), 0, 300);
+    auswahl.resize(400, 400);
+    auswahl.setze_liste(CFunktionenKastuv::gib_anlagen(db, CQString("AW"), CQString()));
+    if (auswahl.exec() != QDialog::Accepted)
+        return;
+    blockiere_signale(true);
+    const CQString anlage = auswahl.gib_text();
+    if (!anlage.isEmpty()) {
+        schreibe(g.name_id, anlage);
+        g.name->setze_text(anlage);
+        const CAnlageInfo info = CFunktionenKastuv::gib_info_anlage(db, anlage);
+        schreibe(g.plz_id, info.fplz);
+        schreibe(g.ort_id, info.fgemeinde);
+        schreibe(g.ortsteil_id, info.fortsteil);
+        schreibe(g.strasse_id, info.fstrasse);
+        schreibe(g.hausnr_id, info.fhausnr);
+        g.hausnummer->setze_text(info.fhausnr);
+        fuelle_gruppe(g, info.fplz, info.fgemeinde, info.fortsteil, info.fstrasse);
+    }
+    blockiere_signale(false);
+}
+
+void CAWEreignis_widget::MAnlage_slot()
+{
+    if (ist_aktiv())
+        anlage_gewaehlt(anrufer());
+}
+
+void CAWEreignis_widget::SAnlage_slot()
+{
+    if (ist_aktiv())
+        anlage_gewaehlt(stoerungsort());
+}
+
+void CAWEreignis_widget::uebernahmeDatenSlot()
+{
+    if (!ist_aktiv())
+        return;
+    blockiere_signale(true);
+    const bool vom = vom_anrufer();
+    const SGruppe quelle = vom ? anrufer() : stoerungsort();
+    const SGruppe ziel = vom ? stoerungsort() : anrufer();
+    auto wenn_leer = [this](CLineEdit* zielfeld, int zielspalte, int quellspalte) {
+        if (!zielfeld->gib_text().isEmpty())
+            return;
+        const CQString wert = fstoerung->gib_string(quellspalte);
+        schreibe(zielspalte, wert);
+        zielfeld->setze_text(wert);
+    };
+    wenn_leer(ziel.name, ziel.name_id, quelle.name_id);
+    wenn_leer(ziel.strasse, ziel.strasse_id, quelle.strasse_id);
+    wenn_leer(ziel.hausnummer, ziel.hausnr_id, quelle.hausnr_id);
+    if (fkunde27) {
+        if (text_von(ziel.strassenbox).isEmpty()) {
+            const CQString strasse = text_von(quelle.strassenbox);
+            schreibe(ziel.strasse_id, strasse);
+            ziel.strassenbox->setze_aktuellen_text(strasse);
+            faerbe(ziel.strassenbox, strasse);
+        }
+        const std::pair<CComboBox*, CComboBox*> boxen[] = {
+            {quelle.plzbox, ziel.plzbox}, {quelle.ortbox, ziel.ortbox}, {quelle.ortsteilbox, ziel.ortsteilbox}};
+        const int spalten[] = {ziel.plz_id, ziel.ort_id, ziel.ortsteil_id};
+        for (size_t i = 0; i < 3; ++i) {
+            const CQString wert = text_von(boxen[i].first);
+            schreibe(spalten[i], wert);
+            boxen[i].second->setze_aktuellen_text(wert);
+            faerbe(boxen[i].second, wert);
+        }
+    } else {
+        const std::pair<CLineEdit*, CLineEdit*> felder[] = {
+            {quelle.plz, ziel.plz}, {quelle.ort, ziel.ort}, {quelle.ortsteil, ziel.ortsteil}};
+        const int spalten[] = {ziel.plz_id, ziel.ort_id, ziel.ortsteil_id};
+        for (size_t i = 0; i < 3; ++i) {
+            const CQString wert = felder[i].first->gib_text();
+            schreibe(spalten[i], wert);
+            felder[i].second->setze_text(wert);
+        }
+    }
+    blockiere_signale(false);
+    pruefe();
+}

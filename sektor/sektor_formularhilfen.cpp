@@ -1,0 +1,148 @@
+#include "sektor/sektor_formularhilfen.h"
+
+#include "evaluations/cgbrowser.h"
+#include "foundation/core/fangen.h"
+#include "foundation/gui/cqmdisubwindow.h"
+#include "foundation/shell/camisc.h"
+#include "foundation/steuer/cqcat.h"
+#include "foundation/steuer/cqhtml.h"
+#include "foundation/widgets/ccombobox.h"
+#include "foundation/widgets/cled.h"
+#include "foundation/widgets/czeitvdn.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFont>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPixmap>
+
+QString gib_sektor_zeittext(const CZeitVDN& zeit)
+{
+    if (zeit.gib_jahr() <= 0 || zeit.gib_jahr() > 3000)
+        return QString();
+    const QDateTime dt = zeit.gib_qdatetime();
+    return dt.isValid() ? dt.toString(Qt::SystemLocaleDate) : QString();
+}
+
+void melde_sektor_formularfehler(const QString& text, bool protokoll)
+{
+    if (protokoll) {
+        CQCat::gib_instanz()->error(CQString(text));
+        zeige_protokollfenster();
+    }
+    CQMessageBox::critical(gib_hauptwidget(), gib_programmname(), text, QMessageBox::Ok);
+}
+
+QString gib_sektor_sperrtext(const QString& anfang, const QString& anwender)
+{
+    return anfang + QStringLiteral("'%1' !").arg(anwender);
+}
+
+void zeige_sektor_pruefbericht(const QString& text, const QString& titel)
+{
+    if (text.isEmpty())
+        return;
+    const CQString seite = CQString(QStringLiteral("<center><h1>") + QCoreApplication::translate("QObject", "Prüfbericht") +
+                                    QStringLiteral("</h1></center>")) +
+                           CQHtml::ersetze_html_zeichen(CQString(text));
+    auto* fenster = new CGBrowserDiag(gib_hauptwidget(), CQString(QCoreApplication::translate("QObject", "Report")));
+    fenster->setAttribute(Qt::WA_DeleteOnClose);
+    fenster->schreibe_ausgabedatei(seite, CQString("pruefbericht"));
+    fenster->setWindowTitle(titel);
+    fenster->show();
+}
+
+CQMdiSubWindow* zeige_sektor_formular_im_fenster(QWidget* formular, bool neu)
+{
+    auto* unterfenster = new CQMdiSubWindow(1, formular);
+    setze_wartecursor(false);
+    QMdiArea* bereich = gib_mdi_bereich();
+    const bool tabs = bereich && bereich->viewMode() == QMdiArea::TabbedView;
+    const bool maximiert = ist_mdi_fenster_maximiert();
+    if (neu) {
+        maximiert ? unterfenster->showMaximized() : unterfenster->show();
+        maximiert ? formular->showMaximized() : formular->show();
+        positioniere_fenster(formular);
+    } else {
+        maximiert ? formular->showMaximized() : formular->show();
+    }
+    if (!tabs && !maximiert)
+        unterfenster->resize(unterfenster->minimumSizeHint());
+    positioniere_fenster(formular, !neu);
+    return unterfenster;
+}
+
+void schliesse_sektor_unterfenster(CQMdiSubWindow*& unterfenster)
+{
+    if (!unterfenster)
+        return;
+    CQMdiSubWindow* rahmen = unterfenster;
+    unterfenster = nullptr;
+    QMdiArea* bereich = rahmen->mdiArea();
+    rahmen->close();
+    if (bereich)
+        bereich->removeSubWindow(rahmen);
+}
+
+std::vector<bool> zeige_sektor_pruefliste(QWidget* formular, CComboBox* box, const QLabel* textlabel,
+                                          const std::map<int, bool>& ergebnisse,
+                                          const std::function<QString(int)>& name)
+{
+    const std::map<int, bool> kopie = ergebnisse;
+    std::vector<bool> gelistet;
+    box->clear();
+    box->show();
+    auto* dummy = new CLed(formular, CQString("dummyLed"));
+    dummy->setObjectName(QStringLiteral("dummyLed"));
+    const int seite = qMax(1, textlabel->maximumHeight() - 5);
+    dummy->setMaximumSize(seite, seite);
+    dummy->resize(seite, seite);
+    dummy->setze_dunkelfaktor(300);
+    dummy->show();
+    auto eintragen = [&](int pruefung, bool ok) {
+        dummy->setze_ok_farbe(ok);
+        const QPixmap bild = dummy->grab(QRect(QPoint(0, 0), dummy->size()));
+        box->addItem(QIcon(bild), name(pruefung), -1);
+    };
+    for (const auto& [pruefung, ok] : kopie) {
+        if (pruefung == 0)
+            continue;
+        gelistet.push_back(ok);
+        if (!ok)
+            eintragen(pruefung, false);
+    }
+    if (!gelistet.empty())
+        for (const auto& [pruefung, ok] : kopie)
+            if (pruefung != 0 && ok)
+                eintragen(pruefung, true);
+    delete dummy;
+    if (gelistet.empty())
+        box->hide();
+    return gelistet;
+}
+
+QLabel* erzeuge_sektor_label(QWidget* eltern, const char* name, bool fett)
+{
+    auto* label = new QLabel(eltern);
+    label->setObjectName(QString::fromLatin1(name));
+    if (fett) {
+        QFont schrift = label->font();
+        schrift.setBold(true);
+        schrift.setWeight(75);
+        label->setFont(schrift);
+    }
+    label->setWordWrap(false);
+    return label;
+}
+
+QFrame* erzeuge_sektor_linie(QWidget* eltern, const char* name, bool senkrecht)
+{
+    auto* linie = new QFrame(eltern);
+    linie->setObjectName(QString::fromLatin1(name));
+    linie->setFrameShape(senkrecht ? QFrame::VLine : QFrame::HLine);
+    linie->setFrameShadow(QFrame::Sunken);
+    return linie;
+}

@@ -1,0 +1,53 @@
+// What the entry forms of the gas and sewage sectors share: the time text of
+// the bookkeeping labels, the forms' message boxes, the check report window,
+// the framing of a form in an MDI sub-window and its closing, and the check
+// list of a fault form.
+#pragma once
+
+#include "foundation/steuer/cqstring.h"
+
+#include <QString>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+class CComboBox;
+class CLed;
+class CQMdiSubWindow;
+class CZeitVDN;
+class QFrame;
+class QLabel;
+class QWidget;
+
+// System locale format; empty when invalid (year 0 or outside 0 to 3000).
+QString gib_sektor_zeittext(const CZeitVDN& zeit);
+
+// Critical box under the main widget with the program name as title; with
+// protokoll also the log at error level and the log window.
+void melde_sektor_formularfehler(const QString& text, bool protokoll);
+// "'%1' !" behind the translated first part.
+QString gib_sektor_sperrtext(const QString& anfang, const QString& anwender);
+
+// The check report in a new HTML viewer under the main widget
+// ("pruefbericht"); nothing when text is empty.
+void zeige_sektor_pruefbericht(const QString& text, const QString& titel);
+
+// Frames the form in a new MDI sub-window and shows it as the forms do (a
+// new record's window positioned and sized to its hint).
+CQMdiSubWindow* zeige_sektor_formular_im_fenster(QWidget* formular, bool neu);
+// Closes the sub-window, takes it out of its MDI area and forgets it.
+void schliesse_sektor_unterfenster(CQMdiSubWindow*& unterfenster);
+
+// The check list: the checks other than 0 into the box (failed first, then
+// passed, each in ascending number, with a red or green LED icon made from a
+// temporary LED sized by the text label), the box hidden when there are
+// none. Returns the listed results in ascending number.
+std::vector<bool> zeige_sektor_pruefliste(QWidget* formular, CComboBox* box, const QLabel* textlabel,
+                                          const std::map<int, bool>& ergebnisse,
+                                          const std::function<QString(int)>& name);
+
+// Form building: a label with object name, bold (weight 75) or not, no word
+// wrap; a sunken horizontal or vertical line.
+QLabel* erzeuge_sektor_label(QWidget* eltern, const char* name, bool fett);
+QFrame* erzeuge_sektor_linie(QWidget* eltern, const char* name, bool senkrecht = false);
