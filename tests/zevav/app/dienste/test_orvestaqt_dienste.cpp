@@ -51,7 +51,6 @@
 #include "gas/detail/gasstoerungsmeldung_dienste.h"
 #include "gas/gas_befehl_dienste.h"
 #include "gas/gas_formular_dienste.h"
-#include "abwasser/aw_formular_dienste.h"
 #include "gas/forms/cneuegasstoerung.h"
 #include "gas/forms/gas_netzseiten.h"
 #include "gas/meldung/gasereignis_strassen.h"
@@ -776,10 +775,6 @@ std::vector<SOffenerDienst> offene_dienste()
 {
     return {
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
-        {"abwasser/aw_formular_dienste.h", "FAWNetzFormular", 92},
-        {"abwasser/aw_formular_dienste.h", "FAWStoerungFormular", 92},
-        {"abwasser/aw_formular_dienste.h", "FAWNetzBericht", 93},
-        {"abwasser/aw_formular_dienste.h", "FAWStoerungsBericht", 93},
     };
 }
 
