@@ -187,15 +187,30 @@ CQString CAWAuswertStoeliste::gib_titel()
     return titel;
 }
 
-std::vector<QVariant> CAWAuswertStoeliste::bilde_zellen(CAWStoerung& stoerung)
+void CAWAuswertStoeliste::baue_spalteninfo()
 {
     const CDBDatenstruktur* struktur = gib_aw_auswertungsstruktur();
     const CDBTabelle* tabelle = struktur ? struktur->gib_tabelle(e_t_AWstoerungen) : nullptr;
+    fspalteninfo.clear();
+    for (int j = 0; j < erg_col && j < erg_typ.size(); ++j) {
+        SSpalte info;
+        info.kennung = erg_typ[j];
+        info.art = aw_variablenart(info.kennung);
+        info.klasse = aw_variablenklasse(info.kennung);
+        if (tabelle) info.typ = tabelle->gib_datentyp(static_cast<unsigned int>(info.kennung));
+        fspalteninfo.push_back(info);
+    }
+}
+
+std::vector<QVariant> CAWAuswertStoeliste::bilde_zellen(CAWStoerung& stoerung)
+{
+    if (fspalteninfo.size() != static_cast<size_t>(erg_col)) baue_spalteninfo();
     std::vector<QVariant> zellen(static_cast<size_t>(erg_col));
     const CSektorDatensatz& satz = aw_datensatz(stoerung);
-    for (int j = 0; j < erg_col && j < erg_typ.size(); ++j) {
-        const int kennung = erg_typ[j];
-        QVariant& zelle = zellen[static_cast<size_t>(j)];
+    for (size_t j = 0; j < fspalteninfo.size(); ++j) {
+        const SSpalte& info = fspalteninfo[j];
+        const int kennung = info.kennung;
+        QVariant& zelle = zellen[j];
         if (kennung >= 501 && kennung != 552) {
             zelle = QString();
             QString meldungen;
@@ -210,7 +225,7 @@ std::vector<QVariant> CAWAuswertStoeliste::bilde_zellen(CAWStoerung& stoerung)
             zelle = ok ? tr("ok") : tr("Fehler");
             continue;
         }
-        if (aw_variablenart(kennung) < 0) zelle = QString();
+        if (info.art < 0) zelle = QString();
         switch (kennung) {
         case e_an_s_netzname: {
             CAWNetz* netz = aw_netz(stoerung);
@@ -227,8 +242,8 @@ std::vector<QVariant> CAWAuswertStoeliste::bilde_zellen(CAWStoerung& stoerung)
         case e_as_x_kommentar: zelle = QString(aw_bemerkung(stoerung)); continue;
         default: break;
         }
-        if (aw_variablenklasse(kennung) != 2) continue;
-        switch (tabelle ? tabelle->gib_datentyp(static_cast<unsigned int>(kennung)) : 99999999u) {
+        if (info.klasse != 2) continue;
+        switch (info.typ) {
         case TYP_JANEIN: zelle = satz.gib_bool(kennung) ? tr("ja") : tr("nein"); break;
         case TYP_DOUBLE: zelle = satz.gib_double(kennung, true); break;
         case TYP_AUFZAEHLUNG:
@@ -257,6 +272,7 @@ bool CAWAuswertStoeliste::berechne()
         fuege_gruppierung_ein(1, -1);
     }
     baue_spalten();
+    baue_spalteninfo();
     fergebnisse.clear();
     num_of_rows = 0;
 

@@ -63,6 +63,16 @@ public:
     CAWStoerung* finde_zeilenstoerung(int zeile);
     // The cells of one fault's row for the active variables.
     std::vector<QVariant> bilde_zellen(CAWStoerung& stoerung);
+    // Value kind, class and column type of the active variables, worked out
+    // once per run.
+    void baue_spalteninfo();
+    struct SSpalte {
+        int kennung = 0;
+        int art = -1;
+        int klasse = 0;
+        unsigned int typ = 99999999;
+    };
+    std::vector<SSpalte> fspalteninfo;
 
     int floeschstatus = 0;  // 0 idle, 1 deleting, 2 declined
     unsigned int floeschfehler = 0;

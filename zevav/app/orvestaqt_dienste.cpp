@@ -4,8 +4,8 @@
 
 #include "abwasser/aw_registrierung.h"
 #include "abwasser/evaluations/aw_auswertungen_registrierung.h"
-#include "abwasser/model/registrierung_abwasser.h"
 #include "abwasser/forms/aw_formular_registrierung.h"
+#include "abwasser/model/registrierung_abwasser.h"
 #include "abwasser/navigation/aw_navigation_registrierung.h"
 #include "browser/browser_registrierung.h"
 #include "browser/zeige_url.h"

@@ -96,7 +96,7 @@ protected:
         (void)b;
     }
 
-    CAWTestZugriff fzugriff;
+    awmodell::CAWTestZugriff fzugriff;
     CQString fplausi;
 };
 

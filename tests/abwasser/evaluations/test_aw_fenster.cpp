@@ -245,6 +245,39 @@ TEST_F(AWFenster, AutoAssistentJahrOhneFehlerBestehtDiePruefung)
     EXPECT_TRUE(wiz.fstoerungen_geprueft);
 }
 
+TEST_F(AWFenster, AutoAssistentJahrOhneZahlBestehtNicht)
+{
+    CAWAutoAuswertWiz wiz(nullptr, CQString("CAWAutoAuswertWiz"), true);
+    wiz.fform.fjahrCombo->setEditable(true);
+    wiz.fform.fjahrCombo->setEditText(QStringLiteral("zwanzig"));
+    ASSERT_EQ(wiz.gib_gewaehltes_jahr(), -1);
+    wiz.fstoerungen_geprueft = false;
+    wiz.pruefe_datenbasis();
+    EXPECT_FALSE(wiz.fpruefung_ok);
+    EXPECT_FALSE(wiz.fstoerungen_geprueft);
+    wiz.fuelle_netzbetreiber();
+    ASSERT_EQ(wiz.fEVUCombo->count(), 1);
+    EXPECT_EQ(wiz.fEVUCombo->itemText(0), QStringLiteral("Alle"));
+}
+
+TEST_F(AWFenster, SteuerungOhneHauptfensterUndStartOhneRechnung)
+{
+    setze_mdi_bereich(nullptr);
+    CAWAuswertungControl ohne(nullptr, CQString("CAWAuswertungControl"), false);
+    EXPECT_EQ(ohne.gib_presentation(), nullptr);
+    setze_mdi_bereich(gib_test_mdi());
+
+    // Mode 1 only finishes the run: nothing is computed.
+    CAWAuswertNetz netze(nullptr, CQString());
+    CAWAuswertungControl c(nullptr, CQString("CAWAuswertungControl"), false);
+    netze.setze_steuerung(&c);
+    c.setze_auswertung(&netze, 0);
+    c.Starten(1);
+    EXPECT_EQ(c.fthread, nullptr);
+    EXPECT_EQ(netze.num_of_rows, 0);
+    netze.setze_steuerung(nullptr);
+}
+
 TEST_F(AWFenster, UnbekannteMethodeStartetNichts)
 {
     CLogMitschnitt log;

@@ -6,9 +6,6 @@
 #include "benchmarks/support/groesse.h"
 #include "benchmarks/support/paarweise.h"
 
-#ifndef ORVESTA_SUPPORT_QUELLE
-#define ORVESTA_SUPPORT_QUELLE ORVESTA_QUELLORDNER "/support"
-#endif
 #include "tests/abwasser/model/aw_testzugriff.h"
 
 #include "abwasser/evaluations/cawauswertstoeliste.h"
@@ -43,7 +40,7 @@ struct SUmgebung {
     QString fehler;
     std::unique_ptr<QCoreApplication> app;
     std::unique_ptr<QTemporaryDir> ordner;
-    std::unique_ptr<orvesta::test::CAWTestZugriff> zugriff;
+    std::unique_ptr<orvesta::test::awmodell::CAWTestZugriff> zugriff;
     int anzahl = 0;
 
     bool richte_ein()
@@ -58,7 +55,7 @@ struct SUmgebung {
             fehler = QStringLiteral("no working folder");
             return false;
         }
-        zugriff = std::make_unique<orvesta::test::CAWTestZugriff>();
+        zugriff = std::make_unique<orvesta::test::awmodell::CAWTestZugriff>();
         if (!zugriff->ffehler.isEmpty()) fehler = zugriff->ffehler;
         return fehler.isEmpty();
     }
