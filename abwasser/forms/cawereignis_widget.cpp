@@ -281,62 +281,23 @@ void CAWEreignis_widget::Meldungstext_slot()
     pruefe();
 }
 
-void CAWEreignis_widget::MPLZ_slot()
+void CAWEreignis_widget::adresse(CLineEdit* feld, int spalte, bool pruefen,
+                                 void (CAWEreignis_widget::*kaskade)(const SGruppe&), bool ist_anrufer)
 {
     if (!fkunde27)
-        return einfach(form.fMPLZ, e_as_s_meld_plz, true);
+        return einfach(feld, spalte, pruefen);
     if (ist_aktiv())
-        plz_geaendert(anrufer());
+        (this->*kaskade)(ist_anrufer ? anrufer() : stoerungsort());
 }
-void CAWEreignis_widget::SPLZ_slot()
-{
-    if (!fkunde27)
-        return einfach(form.fSPLZ, e_as_s_stoer_plz, true);
-    if (ist_aktiv())
-        plz_geaendert(stoerungsort());
-}
-void CAWEreignis_widget::MOrt_slot()
-{
-    if (!fkunde27)
-        return einfach(form.fMOrt, e_as_s_meld_ort, true);
-    if (ist_aktiv())
-        ort_geaendert(anrufer());
-}
-void CAWEreignis_widget::SOrt_slot()
-{
-    if (!fkunde27)
-        return einfach(form.fSOrt, e_as_s_stoer_ort, true);
-    if (ist_aktiv())
-        ort_geaendert(stoerungsort());
-}
-void CAWEreignis_widget::MOrtsteil_slot()
-{
-    if (!fkunde27)
-        return einfach(form.fMOrtsteil, e_as_s_meld_ortsteil, false);
-    if (ist_aktiv())
-        ortsteil_geaendert(anrufer());
-}
-void CAWEreignis_widget::SOrtsteil_slot()
-{
-    if (!fkunde27)
-        return einfach(form.fSOrtsteil, e_as_s_stoer_ortsteil, false);
-    if (ist_aktiv())
-        ortsteil_geaendert(stoerungsort());
-}
-void CAWEreignis_widget::MStrasse_slot()
-{
-    if (!fkunde27)
-        return einfach(form.fMStrasse, e_as_s_meld_strasse, true);
-    if (ist_aktiv())
-        strasse_geaendert(anrufer());
-}
-void CAWEreignis_widget::SStrasse_slot()
-{
-    if (!fkunde27)
-        return einfach(form.fSStrasse, e_as_s_stoer_strasse, true);
-    if (ist_aktiv())
-        strasse_geaendert(stoerungsort());
-}
+
+void CAWEreignis_widget::MPLZ_slot() { adresse(form.fMPLZ, e_as_s_meld_plz, true, &CAWEreignis_widget::plz_geaendert, true); }
+void CAWEreignis_widget::SPLZ_slot() { adresse(form.fSPLZ, e_as_s_stoer_plz, true, &CAWEreignis_widget::plz_geaendert, false); }
+void CAWEreignis_widget::MOrt_slot() { adresse(form.fMOrt, e_as_s_meld_ort, true, &CAWEreignis_widget::ort_geaendert, true); }
+void CAWEreignis_widget::SOrt_slot() { adresse(form.fSOrt, e_as_s_stoer_ort, true, &CAWEreignis_widget::ort_geaendert, false); }
+void CAWEreignis_widget::MOrtsteil_slot() { adresse(form.fMOrtsteil, e_as_s_meld_ortsteil, false, &CAWEreignis_widget::ortsteil_geaendert, true); }
+void CAWEreignis_widget::SOrtsteil_slot() { adresse(form.fSOrtsteil, e_as_s_stoer_ortsteil, false, &CAWEreignis_widget::ortsteil_geaendert, false); }
+void CAWEreignis_widget::MStrasse_slot() { adresse(form.fMStrasse, e_as_s_meld_strasse, true, &CAWEreignis_widget::strasse_geaendert, true); }
+void CAWEreignis_widget::SStrasse_slot() { adresse(form.fSStrasse, e_as_s_stoer_strasse, true, &CAWEreignis_widget::strasse_geaendert, false); }
 
 void CAWEreignis_widget::faerbe(CComboBox* box, const CQString& wert)
 {

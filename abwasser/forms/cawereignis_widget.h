@@ -83,6 +83,10 @@ private:
     void pruefe();
     void schreibe(int spalte, const CQString& wert);
     void einfach(CLineEdit* feld, int spalte, bool pruefen);
+    // An address item: a simple item, or in customer version 27 the
+    // group's cascade.
+    void adresse(CLineEdit* feld, int spalte, bool pruefen, void (CAWEreignis_widget::*kaskade)(const SGruppe&),
+                 bool ist_anrufer);
     void fuelle_gruppe(const SGruppe& g, CQString plz, const CQString& ort, const CQString& ortsteil,
                        const CQString& strasse);
     void plz_geaendert(const SGruppe& g);

@@ -1694,6 +1694,93 @@ protected:
         return ohne_meldung(QStringLiteral("Abwasser-Störung schließen"), 1000);
     }
 
+    // A sewage network and a fault of it recorded through their forms: the
+    // new-record dialogs open the forms under the write permission, the
+    // network's name and the caller's name are typed in, closing a form saves
+    // and releases; the fault opened again from the data tree shows what was
+    // saved.
+    QString abwasser_formulare()
+    {
+        const QJsonObject netzform{{QStringLiteral("fenster"), HAUPT},
+                                   {QStringLiteral("klasse"), QStringLiteral("CAWNetzErfassungWidget")}};
+        const QJsonObject stoerungsform{{QStringLiteral("fenster"), HAUPT},
+                                        {QStringLiteral("klasse"), QStringLiteral("CAWStoerungErfassungWidget")}};
+        const QString jahr = QStringLiteral("2025");
+        const QString betreiber = QStringLiteral("0012");
+        const QString netznummer = QStringLiteral("A0001");
+        const QString netzname = QStringLiteral("Jahresnetz Abwasser");
+        const QString stoerungsnummer = QStringLiteral("AS0001");
+        const QString anrufer = QStringLiteral("Erika Muster");
+        auto berechtigung_an = [this]() -> QString {
+            if (!befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("fschreiberCheck")}})
+                     .value(QStringLiteral("haken"))
+                     .toBool())
+                return schreibberechtigung(true);
+            return QString();
+        };
+
+        const QString netzdialog = QStringLiteral("CNeuesAWNetz");
+        if (QString f = menue(QStringLiteral("Abwasser Netze/Neuer Netzdatensatz")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(netzdialog); !f.isEmpty()) return f;
+        if (QString f = im_dialog(netzdialog, QStringLiteral("setze_text"), QStringLiteral("vNNjahr"), {{QStringLiteral("text"), jahr}});
+            !f.isEmpty())
+            return f;
+        if (QString f = im_dialog(netzdialog, QStringLiteral("waehle"), QStringLiteral("cNNevu"), {{QStringLiteral("text"), betreiber}});
+            !f.isEmpty())
+            return f;
+        if (QString f = im_dialog(netzdialog, QStringLiteral("setze_text"), QStringLiteral("vNNnetzid"), {{QStringLiteral("text"), netznummer}});
+            !f.isEmpty())
+            return f;
+        if (QString f = im_dialog(netzdialog, QStringLiteral("klicke"), QStringLiteral("bNNOk")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Neues Abwassernetz")); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(netzdialog); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(netzform); !f.isEmpty()) return f;
+        if (QString f = berechtigung_an(); !f.isEmpty()) return f;
+        if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("fnameEdit"), netzname); !f.isEmpty()) return f;
+        if (QString f = bild_von(netzform, QStringLiteral("117_abwasser_netz")); !f.isEmpty()) return f;
+        // Closing the form saves and releases the lock.
+        if (QString f = schliesse_formular(netzform); !f.isEmpty()) return f;
+
+        const QString stoerungsdialog = QStringLiteral("CNeueAWStoerung");
+        if (QString f = menue(QStringLiteral("Abwasser Störungen/Neue Störung")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(stoerungsdialog); !f.isEmpty()) return f;
+        const std::pair<QString, QString> auswahl[] = {
+            {QStringLiteral("fjahrCombo"), jahr},
+            {QStringLiteral("fnbCombo"), betreiber},
+            {QStringLiteral("fnetzCombo"), netznummer},
+        };
+        for (const auto& [feld, wert] : auswahl) {
+            const QJsonObject da = befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), stoerungsdialog}, {QStringLiteral("name"), feld}});
+            if (da.value(QStringLiteral("text")).toString().startsWith(wert)) continue;
+            if (QString f = im_dialog(stoerungsdialog, QStringLiteral("waehle"), feld, {{QStringLiteral("text"), wert}}); !f.isEmpty())
+                return f;
+        }
+        if (QString f = im_dialog(stoerungsdialog, QStringLiteral("setze_text"), QStringLiteral("fstoerungsnr"),
+                                  {{QStringLiteral("text"), stoerungsnummer}});
+            !f.isEmpty())
+            return f;
+        if (QString f = im_dialog(stoerungsdialog, QStringLiteral("klicke"), QStringLiteral("bNNOk")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Neue Abwasserstörung")); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(stoerungsdialog); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(stoerungsform); !f.isEmpty()) return f;
+        if (QString f = berechtigung_an(); !f.isEmpty()) return f;
+        if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("fMName"), anrufer); !f.isEmpty()) return f;
+        if (QString f = bild_von(stoerungsform, QStringLiteral("118_abwasser_stoerung")); !f.isEmpty()) return f;
+        if (QString f = schliesse_formular(stoerungsform); !f.isEmpty()) return f;
+
+        if (QString f = oeffne_aus_baum(QStringLiteral("Störungen"), stoerungsnummer, QString(),
+                                        {{QStringLiteral("klasse"), QStringLiteral("QTabWidget")},
+                                         {QStringLiteral("in_klasse"), QStringLiteral("CAWDockAuswahl")}},
+                                        QStringLiteral("CAWKomponentenbaum"));
+            !f.isEmpty())
+            return f;
+        if (QString f = warte_auf_element(stoerungsform); !f.isEmpty()) return f;
+        if (const QString da = lies_text(stoerungsform, QStringLiteral("fMName")); da != anrufer)
+            return QStringLiteral("Abwasserstörung wieder geöffnet mit Anrufer '%1'").arg(da);
+        if (QString f = bild_von(stoerungsform, QStringLiteral("119_abwasser_stoerung_wieder_geoeffnet")); !f.isEmpty()) return f;
+        return schliesse_formular(stoerungsform);
+    }
+
     // The sewage module's menus stand in the menu bar.
     QString abwasser_menues_da(const QString& meldungen)
     {
@@ -3246,6 +3333,7 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("19c Gas: BNetzA-Übertragung"), [this] { return gas_bna_uebertragung(); }},
         {QStringLiteral("20 Abwasser: Sektor wechseln und Datenbank einrichten"), [this] { return abwasser_sektor(); }},
         {QStringLiteral("21 Abwasser: Netz und Störung anlegen"), [this] { return abwasser_netz_und_stoerung(); }},
+        {QStringLiteral("22 Abwasser: Netz und Störung über die Formulare"), [this] { return abwasser_formulare(); }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();
     for (const auto& [name, lauf] : schritte) {
