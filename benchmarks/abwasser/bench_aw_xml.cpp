@@ -37,7 +37,7 @@ struct SUmgebung {
     QString fehler;
     std::unique_ptr<QCoreApplication> app;
     std::unique_ptr<QTemporaryDir> ordner;
-    std::unique_ptr<orvesta::test::CAWTestZugriff> zugriff;
+    std::unique_ptr<orvesta::test::awmodell::CAWTestZugriff> zugriff;
     std::vector<SXmlEreignis> element;
     // The faults of the previous round, out of the list.
     std::vector<CAWStoerung*> alt;
@@ -92,7 +92,7 @@ SUmgebung& umgebung()
         u.fehler = QStringLiteral("no working folder");
         return u;
     }
-    u.zugriff = std::make_unique<orvesta::test::CAWTestZugriff>();
+    u.zugriff = std::make_unique<orvesta::test::awmodell::CAWTestZugriff>();
     if (!u.zugriff->ffehler.isEmpty()) {
         u.fehler = u.zugriff->ffehler;
         return u;

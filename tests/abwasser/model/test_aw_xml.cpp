@@ -21,7 +21,7 @@
 
 namespace {
 
-using orvesta::test::CAWTestZugriff;
+using orvesta::test::awmodell::CAWTestZugriff;
 
 void leere()
 {
