@@ -135,6 +135,21 @@ TEST_P(AWSaetze, StoerungMitDokumentenHinUndZurueck)
     EXPECT_EQ(fs->zaehle(e_t_AWdocuments), 2);
 }
 
+TEST_P(AWSaetze, DokumentfehlerNimmtDieGanzeSicherungZurueck)
+{
+    auto netz = neues_netz();
+    auto s = neue_stoerung(netz.get());
+    s->setze_string(e_as_s_meld_ort, CQString("Köln"));
+    ASSERT_EQ(QString(db().save_in_db(*s, false)), QString());
+    ASSERT_TRUE(fs->sql(QStringLiteral("DROP TABLE %1").arg(fs->tabelle(e_t_AWdocuments))));
+    s->setze_string(e_as_s_meld_ort, CQString("Bonn"));
+    s->setze_langtext(CQString("neu"));
+    EXPECT_FALSE(QString(db().save_in_db(*s, true)).isEmpty());
+    EXPECT_EQ(wert(e_as_s_meld_ort, s->gib_id()), QStringLiteral("Köln"));
+    EXPECT_EQ(wert(e_as_x_kommentar, s->gib_id()), QStringLiteral("<NULL>"));
+    EXPECT_EQ(wert(e_as_b_lock, s->gib_id()), QStringLiteral("X"));
+}
+
 TEST_P(AWSaetze, LesenOhneZeileOderMitFehlerMarkiertNichtsAlsGelesen)
 {
     auto netz = neues_netz();
