@@ -6,6 +6,10 @@
 #include "users/verwaltung/benannte_bilder.h"
 
 #include <QCoreApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QSpacerItem>
+#include <QTabWidget>
 #include <QItemSelectionModel>
 
 namespace {
@@ -38,4 +42,30 @@ void zeige_sperrmenue(CQTableView* tabelle, const QString& art, const std::funct
     QObject::connect(aktion, &QAction::triggered, aktion, loeschen);
     QObject::connect(menue, &QObject::destroyed, aktion, &QObject::deleteLater);
     menue->popup(tabelle->gib_kontextposition());
+}
+
+QGridLayout* baue_sektor_gitter(QWidget* seite, const char* name)
+{
+    auto* g = new QGridLayout(seite);
+    g->setObjectName(QString::fromLatin1(name));
+    g->setSpacing(6);
+    g->setContentsMargins(11, 11, 11, 11);
+    return g;
+}
+
+void baue_sektor_sperrseite(QTabWidget* reiter, QWidget*& seite, const char* seitenname, QGridLayout*& gitter,
+                            const char* gittername, CQTableView*& tabelle, const char* tabellenname, QLabel*& hinweis,
+                            const char* hinweisname)
+{
+    seite = new QWidget();
+    seite->setObjectName(QString::fromLatin1(seitenname));
+    gitter = baue_sektor_gitter(seite, gittername);
+    tabelle = new CQTableView(seite, 0);
+    tabelle->setObjectName(QString::fromLatin1(tabellenname));
+    gitter->addWidget(tabelle, 0, 0, 1, 2);
+    hinweis = new QLabel(seite);
+    hinweis->setObjectName(QString::fromLatin1(hinweisname));
+    gitter->addWidget(hinweis, 1, 0);
+    gitter->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 1);
+    reiter->addTab(seite, QString());
 }
