@@ -12,6 +12,7 @@
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/einstellungen/anmeldung.h"
 #include "foundation/gui/covmisc.h"
+#include "tests/sektor/sektor_testadministrator.h"
 #include "tests/support/testhilfen.h"
 #include "tests/users/db/bv_testdatenbank.h"
 
@@ -194,31 +195,7 @@ private:
     MariaDbZugang fzugang;
 };
 
-// Administrator right while it lives, with user administration on.
-class CAWTestAdministrator {
-public:
-    explicit CAWTestAdministrator(bool admin)
-        : fvorher(mit_benutzerverwaltung()), fmodus(CSessionVars::gib_instanz().gib_modus()),
-          fadmin(CSessionVars::gib_instanz().gib_bool(QStringLiteral("CUserMan/b_admin")))
-    {
-        setze_mit_benutzerverwaltung(true);
-        CSessionVars::gib_instanz().setze_modus_wert(2);
-        CSessionVars::gib_instanz().setze_bool(QStringLiteral("CUserMan/b_admin"), admin);
-    }
-    ~CAWTestAdministrator()
-    {
-        CSessionVars::gib_instanz().setze_bool(QStringLiteral("CUserMan/b_admin"), fadmin);
-        CSessionVars::gib_instanz().setze_modus_wert(fmodus);
-        setze_mit_benutzerverwaltung(fvorher);
-    }
-    CAWTestAdministrator(const CAWTestAdministrator&) = delete;
-    CAWTestAdministrator& operator=(const CAWTestAdministrator&) = delete;
-
-private:
-    bool fvorher;
-    int fmodus;
-    bool fadmin;
-};
+using CAWTestAdministrator = CSektorTestAdministrator;
 
 inline std::string aw_sitzungen_art_name(const ::testing::TestParamInfo<CAWZweiSitzungen::EArt>& info)
 {

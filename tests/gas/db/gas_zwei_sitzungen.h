@@ -12,6 +12,7 @@
 #include "foundation/gui/covmisc.h"
 #include "gas/db/cgasdatabase.h"
 #include "gas/model/gas_bezeichner.h"
+#include "tests/sektor/sektor_testadministrator.h"
 #include "tests/support/testhilfen.h"
 #include "tests/users/db/bv_testdatenbank.h"
 
@@ -146,31 +147,7 @@ private:
     MariaDbZugang fzugang;
 };
 
-// Administrator right while it lives, with user administration on.
-class CGasTestAdministrator {
-public:
-    explicit CGasTestAdministrator(bool admin)
-        : fvorher(mit_benutzerverwaltung()), fmodus(CSessionVars::gib_instanz().gib_modus()),
-          fadmin(CSessionVars::gib_instanz().gib_bool(QStringLiteral("CUserMan/b_admin")))
-    {
-        setze_mit_benutzerverwaltung(true);
-        CSessionVars::gib_instanz().setze_modus_wert(2);
-        CSessionVars::gib_instanz().setze_bool(QStringLiteral("CUserMan/b_admin"), admin);
-    }
-    ~CGasTestAdministrator()
-    {
-        CSessionVars::gib_instanz().setze_bool(QStringLiteral("CUserMan/b_admin"), fadmin);
-        CSessionVars::gib_instanz().setze_modus_wert(fmodus);
-        setze_mit_benutzerverwaltung(fvorher);
-    }
-    CGasTestAdministrator(const CGasTestAdministrator&) = delete;
-    CGasTestAdministrator& operator=(const CGasTestAdministrator&) = delete;
-
-private:
-    bool fvorher;
-    int fmodus;
-    bool fadmin;
-};
+using CGasTestAdministrator = CSektorTestAdministrator;
 
 inline std::string gas_sitzungen_art_name(const ::testing::TestParamInfo<CGasZweiSitzungen::EArt>& info)
 {
