@@ -212,8 +212,10 @@ void CAWAuswertungen::setze_auswahl_zwei(CQString name, bool gewaehlt, int kennu
                                          CQString tooltip)
 {
     CBasisAuswertungen::setze_auswahl_zwei(name, gewaehlt, kennung, art, label, tooltip);
-    QStringList liste;
+    // Other kinds stay as the framework registered them (a month row, say).
     const bool mit_liste = art == 17 || art == 18;
+    if (!mit_liste) return;
+    QStringList liste;
     if (art == 18) {
         for (const QString& inhalt : aw_meldungsinhalte()) liste.append(inhalt);
         name = liste.isEmpty() ? CQString(tr("! keine Auswahl !")) : CQString(liste.first());
@@ -221,7 +223,7 @@ void CAWAuswertungen::setze_auswahl_zwei(CQString name, bool gewaehlt, int kennu
     }
     for (int i = 0; i < num_of_settings; ++i) {
         if (gib_filterkennung(i) != static_cast<unsigned int>(kennung)) continue;
-        if (mit_liste && i < combo_settings_vector.size()) combo_settings_vector[i] = liste;
+        if (i < combo_settings_vector.size()) combo_settings_vector[i] = liste;
         if (!name.isEmpty()) {
             if (i < name_settings_vector.size()) name_settings_vector[i] = name;
             if (i < combo_settings_vector.size() && !combo_settings_vector[i].isEmpty() &&

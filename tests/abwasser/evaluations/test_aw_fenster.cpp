@@ -141,7 +141,7 @@ TEST_F(AWFenster, NetzauswertungZuerstDannWechselMitUebernahme)
     EXPECT_EQ(zelle(tabelle, 0, 0), QStringLiteral("002"));
     EXPECT_EQ(zelle(tabelle, 0, 1), QStringLiteral("Sued"));
 
-    orvesta::test::pruefe_texte_passen(fenster);
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(fenster)) << abgeschnittene_texte(fenster).join(QLatin1Char('\n')).toStdString();
     const QString ablage = QStringLiteral(ORVESTA_TEST_ARTEFAKTE) + QStringLiteral("/abwasser");
     QDir().mkpath(ablage);
     QWidget* bild = fenster->window() ? fenster->window() : fenster;
@@ -194,7 +194,7 @@ TEST_F(AWFenster, KopierassistentNurMitGueltigerArt)
     EXPECT_EQ(spinn->value(), QDate::currentDate().year());
     EXPECT_FALSE(jahre->isVisible());
     EXPECT_FALSE(betreiber->isVisible());
-    orvesta::test::pruefe_texte_passen(aw);
+    EXPECT_TRUE(orvesta::test::pruefe_texte_passen(aw)) << abgeschnittene_texte(aw).join(QLatin1Char('\n')).toStdString();
     const QString ablage = QStringLiteral(ORVESTA_TEST_ARTEFAKTE) + QStringLiteral("/abwasser");
     QDir().mkpath(ablage);
     EXPECT_TRUE(aw->grab().save(ablage + QStringLiteral("/netze_vorjahr.png")));

@@ -5,6 +5,8 @@
 
 #include "tests/abwasser/evaluations/aw_auswertung_testhilfen.h"
 
+#include "users/rechte/cmitarbeiter.h"
+
 #include <gtest/gtest.h>
 
 #include <QDateTime>
@@ -75,6 +77,11 @@ TEST_F(AWFilter, MonatFebruarImSchaltjahr)
 {
     CAWAuswertStoeliste& a = *fliste;
     a.setze_auswahl_zwei(aw_einstellungstext(69), true, 69, 11, CQString(), CQString());
+    // The month row as the framework makes it: a list row headed "Monat".
+    const int monat = filter(a, 69);
+    ASSERT_GE(monat, 0);
+    EXPECT_EQ(a.gib_filterart(monat), 4u);
+    EXPECT_EQ(a.gib_filterlabel(monat), QStringLiteral("Monat"));
     a.setze_filterwert(CQString("Februar"), true, 69);
     a.fzeit_von.setze_werte(1, 1, 2024, 0, 0, 0, 0);
     EXPECT_TRUE(a.set_stoe_filter());
@@ -98,6 +105,33 @@ TEST_F(AWFilter, FilterAchtzigZweiAlleinFiltertNichts)
     a.setze_netzfilter(CQString("Alle"));
     ASSERT_TRUE(a.berechne());
     EXPECT_EQ(a.num_of_rows, 3);
+}
+
+TEST_F(AWFilter, MeldungsinhaltAlsListenfilter)
+{
+    // Without report contents the list starts with "Suchen in:".
+    loesche_meldungsinhalte();
+    EXPECT_EQ(fliste->gib_filterkennung(0), 48u);
+    EXPECT_LT(filter(*fliste, 87), 0);
+
+    schreibe_datei("inhalte.txt", "Rohrbruch\nGeruch\n");
+    lese_meldungsinhalte(CQString("inhalte.txt"));
+    CAWAuswertStoeliste liste(nullptr, CQString());
+    const int i = filter(liste, 87);
+    ASSERT_EQ(i, 0);
+    EXPECT_EQ(liste.gib_filterart(i), 4u);
+    EXPECT_EQ(liste.gib_filterliste(i), (QStringList{QStringLiteral("Geruch"), QStringLiteral("Rohrbruch")}));
+    EXPECT_EQ(liste.gib_filterwert(i), QStringLiteral("Geruch"));
+    EXPECT_EQ(liste.gib_filterlabel(i), QStringLiteral("nur Meldung"));
+    EXPECT_EQ(liste.gib_filterkennung(1), 48u);
+
+    liste.setze_netzfilter(CQString("Alle"));
+    liste.setze_filter_gewaehlt(i, true);
+    ASSERT_TRUE(liste.berechne());
+    ASSERT_EQ(liste.num_of_rows, 1);
+    ASSERT_TRUE(liste.erste_zeile());
+    EXPECT_EQ(liste.value_vector.value(1).toString(), QStringLiteral("S-2"));
+    loesche_meldungsinhalte();
 }
 
 TEST_F(AWFilter, StoerungNachZeitInhaltUndSuche)
