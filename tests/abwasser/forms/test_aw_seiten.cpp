@@ -22,6 +22,7 @@
 #include "users/rechte/cmitarbeiter.h"
 
 #include <QFile>
+#include <QSqlQuery>
 #include <QPushButton>
 
 namespace orvesta::test {
@@ -201,6 +202,67 @@ TEST_P(AWSeiten, ListenzeileZeigtDieListeMitDemGespeichertenNamen)
     // Choosing a name from a list fills no time.
     EXPECT_TRUE(s().gib_zeit(e_as_v_wl_um1).ist_ungueltig());
 }
+
+// Customer version 27: the address items through the street directory of the
+// sewage database.
+class AWSeitenKunde27 : public AWSeiten {
+protected:
+    void SetUp() override
+    {
+        AWSeiten::SetUp();
+        setze_kundenversion(27);
+        QSqlQuery q(fs->verbindung()->gib_qsqldatabase());
+        ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE ux_strassen (plz VARCHAR(20), gemeinde VARCHAR(80), "
+                                          "ortsteil VARCHAR(80), strasse VARCHAR(80))")));
+        const char* const zeilen[][4] = {{"54290", "Trier", "Mitte", "Hauptmarkt"},
+                                         {"54290", "Trier", "Kürenz", "Domänenstraße"},
+                                         {"54311", "Trierweiler", "Sirzenich", "Dorfstraße"}};
+        for (const auto& z : zeilen) {
+            ASSERT_TRUE(q.prepare(QStringLiteral("INSERT INTO ux_strassen (plz, gemeinde, ortsteil, strasse) VALUES (?, ?, ?, ?)")));
+            for (const char* w : z)
+                q.addBindValue(QString::fromUtf8(w));
+            ASSERT_TRUE(q.exec());
+        }
+    }
+};
+
+TEST_P(AWSeitenKunde27, PostleitzahlFuelltOrtUndLeertDieStrasse)
+{
+    s().setze_string(e_as_s_stoer_strasse, CQString("Alte Straße"));
+    CAWEreignis_widget seite;
+    EXPECT_EQ(seite.form.LSName->text(), QStringLiteral("Name/Anlage"));
+    EXPECT_FALSE(seite.form.fSPLZ->isVisibleTo(&seite));
+    EXPECT_TRUE(seite.form.fSPLZCombo->isVisibleTo(&seite));
+    seite.setze_stoerung(&s());
+    seite.form.fSPLZCombo->setEditText(QStringLiteral("54311"));
+    EXPECT_EQ(QString(s().gib_string(e_as_s_stoer_plz)), QStringLiteral("54311"));
+    EXPECT_EQ(QString(s().gib_string(e_as_s_stoer_ort)), QStringLiteral("Trierweiler"));
+    EXPECT_EQ(QString(s().gib_string(e_as_s_stoer_ortsteil)), QStringLiteral("Sirzenich"));
+    EXPECT_EQ(QString(s().gib_string(e_as_s_stoer_strasse)), QString());
+    EXPECT_EQ(seite.form.fSOrtCombo->currentText(), QStringLiteral("Trierweiler"));
+
+    // The caller's postcode missing from the directory changes only that field.
+    s().setze_string(e_as_s_meld_ort, CQString("Irgendwo"));
+    seite.form.fMPLZCombo->setEditText(QStringLiteral("99999"));
+    EXPECT_EQ(QString(s().gib_string(e_as_s_meld_plz)), QStringLiteral("99999"));
+    EXPECT_EQ(QString(s().gib_string(e_as_s_meld_ort)), QStringLiteral("Irgendwo"));
+}
+
+TEST_P(AWSeitenKunde27, OrtMitEinemOrtsteilNimmtIhnUndDiePostleitzahl)
+{
+    CAWEreignis_widget seite;
+    seite.setze_stoerung(&s());
+    seite.form.fSOrtCombo->setEditText(QStringLiteral("Trierweiler"));
+    EXPECT_EQ(QString(s().gib_string(e_as_s_stoer_ort)), QStringLiteral("Trierweiler"));
+    EXPECT_EQ(QString(s().gib_string(e_as_s_stoer_plz)), QStringLiteral("54311"));
+    EXPECT_EQ(QString(s().gib_string(e_as_s_stoer_ortsteil)), QStringLiteral("Sirzenich"));
+    // A street chosen with the postcode known keeps it.
+    seite.form.fSStrasseCombo->setEditText(QStringLiteral("Dorfstraße"));
+    EXPECT_EQ(QString(s().gib_string(e_as_s_stoer_strasse)), QStringLiteral("Dorfstraße"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Datenbanken, AWSeitenKunde27, ::testing::Values(CAWZweiSitzungen::SQLite),
+                         aw_sitzungen_art_name);
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, AWSeiten, ::testing::Values(CAWZweiSitzungen::SQLite), aw_sitzungen_art_name);
 

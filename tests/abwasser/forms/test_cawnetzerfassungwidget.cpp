@@ -123,6 +123,26 @@ TEST_P(AWNetzFormular, FremdeSperreLiestNeuUndNenntDenAnwender)
     EXPECT_EQ(netzwert(e_an_s_aktuellanwender, netz->gib_id()), QStringLiteral("bert"));
 }
 
+TEST_P(AWNetzFormular, GeaenderteZeileOhneSperreMeldetNurDieAenderung)
+{
+    auto netz = gespeichertes_netz();
+    CBoxAntworten boxen;
+    auto* f = oeffne(netz.get());
+    // Another workstation saved the row in the meantime.
+    ASSERT_TRUE(fs->sql(QStringLiteral("UPDATE %1 SET %2='2024-05-05 12:00:00', %3='carl' WHERE %4=%5")
+                            .arg(fs->tabelle(e_t_AWnetze), fs->spalte(e_t_AWnetze, e_an_v_aktuelldatum),
+                                 fs->spalte(e_t_AWnetze, e_an_s_aktuellanwender), fs->spalte(e_t_AWnetze, e_an_r_id))
+                            .arg(netz->gib_id())));
+    box(f)->setChecked(true);
+    EXPECT_TRUE(netz->ist_schreibgeschuetzt());
+    EXPECT_FALSE(box(f)->isChecked());
+    ASSERT_EQ(boxen.texte().size(), 1) << boxen.texte().join('|').toStdString();
+    EXPECT_EQ(boxen.texte()[0], QStringLiteral("Dieses Netz ist modifiziert worden von 'carl' !"));
+    EXPECT_EQ(f->fletzterAnwender->text(), QStringLiteral("carl"));
+    EXPECT_EQ(netzwert(e_an_b_lock, netz->gib_id()), QStringLiteral("<NULL>"));
+    schliesse(f);
+}
+
 TEST_P(AWNetzFormular, NeuesNetzBehaeltDieBerechtigungSchliessenSichert)
 {
     auto netz = std::make_unique<CAWNetz>(CAWSchluessel(CQString("4711"), CQString("N-9"), 2024));

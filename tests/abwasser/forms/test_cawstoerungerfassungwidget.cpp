@@ -112,6 +112,25 @@ TEST_P(AWStoerungsFormular, FremdeSperreLiestNeuUndNenntDenAnwender)
     schliesse(f);
 }
 
+TEST_P(AWStoerungsFormular, SchreibbarImSpeicherAberNichtNeuMeldetDieBearbeitung)
+{
+    auto netz = gespeichertes_netz();
+    auto s = gespeicherte_stoerung(netz.get());
+    s->setze_schreibgeschuetzt(false);
+    CBoxAntworten boxen;
+    auto* f = oeffne(s.get(), false);
+    EXPECT_TRUE(s->ist_schreibgeschuetzt());
+    EXPECT_FALSE(box(f)->isChecked());
+    ASSERT_EQ(boxen.texte().size(), 1);
+    EXPECT_TRUE(boxen.texte()[0].startsWith(QStringLiteral("Diese Störung ist gerade in Bearbeitung von ")));
+    // Without the fault's write right the permission box is off.
+    s->setze_darf_schreiben(false);
+    f->zeige_stoerung(s.get(), false);
+    EXPECT_FALSE(box(f)->isEnabled());
+    EXPECT_EQ(f->ftabWidget->count(), 4);
+    schliesse(f);
+}
+
 TEST_P(AWStoerungsFormular, AbschliessenSichertGibtFreiUndSperrtDieBerechtigung)
 {
     auto netz = gespeichertes_netz();
