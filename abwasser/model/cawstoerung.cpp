@@ -233,7 +233,7 @@ bool CAWStoerung::pruefe_plausibilitaet(CQString& meldung)
         regel("M01");
     if (leer(e_as_s_meld_telefon))
         regel("M02");
-    if (ist_datenuebernahme_vom_anrufer()) {
+    if (ist_aw_datenuebernahme_vom_anrufer()) {
         if (leer(e_as_s_meld_name)) regel("M03");
         if (leer(e_as_s_meld_strasse)) regel("M05");
         if (leer(e_as_s_meld_hausnr)) regel("M06");

@@ -283,10 +283,10 @@ void registriere_abwasser_einstellungen()
     (void)fertig;
 }
 
-unsigned int gib_erfassungsjahr() { return gib_sv_abwasser_erfassungsjahr().gib_wert(); }
-void setze_erfassungsjahr(unsigned int jahr) { gib_sv_abwasser_erfassungsjahr().setze_wert(jahr); }
-CQString gib_evu_zuletzt_verwendet() { return gib_sv_abwasser_evu_zuletzt_verwendet().gib_qwert(); }
-void setze_evu_zuletzt_verwendet(const CQString& evunr) { gib_sv_abwasser_evu_zuletzt_verwendet().setze_qwert(evunr); }
-CQString gib_netz_zuletzt_verwendet() { return gib_sv_abwasser_netz_zuletzt_verwendet().gib_qwert(); }
-void setze_netz_zuletzt_verwendet(const CQString& netz_nr) { gib_sv_abwasser_netz_zuletzt_verwendet().setze_qwert(netz_nr); }
-bool ist_datenuebernahme_vom_anrufer() { return gib_sv_abwasser_datenuebername_vom_anrufer().gib_wert() == E_JA; }
+unsigned int gib_aw_erfassungsjahr() { return gib_sv_abwasser_erfassungsjahr().gib_wert(); }
+void setze_aw_erfassungsjahr(unsigned int jahr) { gib_sv_abwasser_erfassungsjahr().setze_wert(jahr); }
+CQString gib_aw_evu_zuletzt_verwendet() { return gib_sv_abwasser_evu_zuletzt_verwendet().gib_qwert(); }
+void setze_aw_evu_zuletzt_verwendet(const CQString& evunr) { gib_sv_abwasser_evu_zuletzt_verwendet().setze_qwert(evunr); }
+CQString gib_aw_netz_zuletzt_verwendet() { return gib_sv_abwasser_netz_zuletzt_verwendet().gib_qwert(); }
+void setze_aw_netz_zuletzt_verwendet(const CQString& netz_nr) { gib_sv_abwasser_netz_zuletzt_verwendet().setze_qwert(netz_nr); }
+bool ist_aw_datenuebernahme_vom_anrufer() { return gib_sv_abwasser_datenuebername_vom_anrufer().gib_wert() == E_JA; }

@@ -76,15 +76,16 @@ CQStringSteuer& gib_sv_abwasser_auswertkonf_stoeliste_filter();
 // "/Privat/Auswertung_Abwasser/Konfiguration/Netz"
 CQStringSteuer& gib_sv_abwasser_auswertkonf_netz();
 
-// Look-ups of the settings above that the sector's pages and dialogs share.
-unsigned int gib_erfassungsjahr();
-void setze_erfassungsjahr(unsigned int jahr);
-CQString gib_evu_zuletzt_verwendet();
-void setze_evu_zuletzt_verwendet(const CQString& evunr);
-CQString gib_netz_zuletzt_verwendet();
-void setze_netz_zuletzt_verwendet(const CQString& netz_nr);
+// Look-ups of the settings above that the sector's pages and dialogs share
+// (the electricity sector has its own of the plain names).
+unsigned int gib_aw_erfassungsjahr();
+void setze_aw_erfassungsjahr(unsigned int jahr);
+CQString gib_aw_evu_zuletzt_verwendet();
+void setze_aw_evu_zuletzt_verwendet(const CQString& evunr);
+CQString gib_aw_netz_zuletzt_verwendet();
+void setze_aw_netz_zuletzt_verwendet(const CQString& netz_nr);
 // "/Orvesta/Abwasser/Datenuebername_vom_Anrufer" is on.
-bool ist_datenuebernahme_vom_anrufer();
+bool ist_aw_datenuebernahme_vom_anrufer();
 
 // Builds every setting of the sewage sector in its order; later calls do nothing.
 void registriere_abwasser_einstellungen();

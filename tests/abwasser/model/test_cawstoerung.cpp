@@ -471,19 +471,44 @@ TEST_F(AWStoerung, FreiWennUngesperrtOderHierInBearbeitung)
 
 TEST_F(AWStoerung, EinstellungsabfragenDesSektors)
 {
-    const unsigned int jahr = gib_erfassungsjahr();
-    setze_erfassungsjahr(2031);
+    const unsigned int jahr = gib_aw_erfassungsjahr();
+    setze_aw_erfassungsjahr(2031);
     EXPECT_EQ(gib_sv_abwasser_erfassungsjahr().gib_wert(), 2031u);
-    setze_erfassungsjahr(jahr);
-    setze_evu_zuletzt_verwendet(CQString("4711"));
-    EXPECT_EQ(gib_evu_zuletzt_verwendet(), QStringLiteral("4711"));
-    setze_netz_zuletzt_verwendet(CQString("N1"));
+    setze_aw_erfassungsjahr(jahr);
+    setze_aw_evu_zuletzt_verwendet(CQString("4711"));
+    EXPECT_EQ(gib_aw_evu_zuletzt_verwendet(), QStringLiteral("4711"));
+    setze_aw_netz_zuletzt_verwendet(CQString("N1"));
     EXPECT_EQ(gib_sv_abwasser_netz_zuletzt_verwendet().gib_qwert(), QStringLiteral("N1"));
-    EXPECT_FALSE(ist_datenuebernahme_vom_anrufer());
+    EXPECT_FALSE(ist_aw_datenuebernahme_vom_anrufer());
     gib_sv_abwasser_datenuebername_vom_anrufer().setze_wert(E_JA);
-    EXPECT_TRUE(ist_datenuebernahme_vom_anrufer());
-    setze_evu_zuletzt_verwendet(CQString());
-    setze_netz_zuletzt_verwendet(CQString());
+    EXPECT_TRUE(ist_aw_datenuebernahme_vom_anrufer());
+    setze_aw_evu_zuletzt_verwendet(CQString());
+    setze_aw_netz_zuletzt_verwendet(CQString());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(AWOhneDatenbank, SaetzeOhneBeschreibungHabenKeineSpalten)
+{
+    ASSERT_EQ(gib_aw_datenbank_zugriff(), nullptr);
+    EXPECT_EQ(gib_aw_tabelle(e_t_AWstoerungen), nullptr);
+    EXPECT_FALSE(ist_aw_datenbank_bereit());
+    CAWStoerung s;
+    s.setze_int(e_as_i_jahr, 2023);
+    EXPECT_EQ(s.gib_int(e_as_i_jahr), 99999999);
+    CAWNetze::lade_netze();
+    CAWStoerungen::lade_stoerungen();
+    EXPECT_EQ(CAWNetze::gib_anzahl(), 0);
+    {
+        // A registered access leaves again with its object.
+        orvesta::test::TempArbeitsverzeichnis verz;
+        auto zugriff = std::make_unique<CAWTestZugriff>();
+        EXPECT_EQ(gib_aw_datenbank_zugriff(), zugriff.get());
+        EXPECT_NE(gib_aw_tabelle(e_t_AWstoerungen), nullptr);
+    }
+    EXPECT_EQ(gib_aw_datenbank_zugriff(), nullptr);
 }
 
 }  // namespace
