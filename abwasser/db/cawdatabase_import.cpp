@@ -11,6 +11,7 @@
 #include "abwasser/model/cawstoerung.h"
 #include "abwasser/model/cawstoerungen.h"
 #include "sektor/csektorimport.h"
+#include "sektor/sektor_importwerte.h"
 
 #include "zevav/model/infobasis_einstellungen.h"
 
@@ -35,45 +36,6 @@ namespace {
 constexpr int AW_IMPORT_SEKTOR = 4;
 
 CQString tr(const char* text) { return CQString(QCoreApplication::translate("CAWDataBase", text)); }
-
-enum : unsigned int { T_B = 1, T_D = 4, T_E = 5, T_I = 8, T_S = 18, T_V = 21, T_X = 22 };
-
-bool ist_ja(const CQString& text)
-{
-    return text == QLatin1String("X") || text == QLatin1String("x") || text == QLatin1String("Ja") ||
-           text == QLatin1String("ja") || text == QLatin1String("1");
-}
-
-int ganzzahl(const CQString& text)
-{
-    bool ok = false;
-    const int wert = text.trimmed().toInt(&ok);
-    return ok ? wert : 0;
-}
-
-double gleitkomma(const CQString& text)
-{
-    QString t = text;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double wert = t.trimmed().toDouble(&ok);
-    return ok ? wert : 0.0;
-}
-
-// The cell's date or time into the current value by the cell's kind.
-CZeitVDN zeitwert(const CImportConfig& cfg, const CQString& art, const CQString& text, const CZeitVDN& bisher)
-{
-    const QDateTime alt = bisher.gib_qdatetime();
-    if (art == QLatin1String("Zeit")) {
-        const QTime zeit = cfg.gib_zeit(text);
-        return CZeitVDN(QDateTime(alt.date(), QTime(zeit.hour(), zeit.minute(), zeit.second())));
-    }
-    if (art == QLatin1String("Datum")) {
-        const QTime t = alt.time();
-        return CZeitVDN(QDateTime(cfg.gib_datum(text), QTime(t.hour(), t.minute(), t.second())));
-    }
-    return CZeitVDN(cfg.gib_datumzeit(text));
-}
 
 void melde(int typ, const CQString& text)
 {
@@ -129,7 +91,7 @@ std::pair<int, int> CAWDataBase::importiere_excel(const CQString& dateiname, QOb
         if (werte.empty()) break;
         const CQString evunr = cfg->gib_wert(CQString("e_as_s_evunr"), leer);
         const CQString netz_nr = cfg->gib_wert(CQString("e_as_s_netz_nr"), leer);
-        const int jahr_zahl = ganzzahl(cfg->gib_wert(CQString("e_as_i_jahr"), leer));
+        const int jahr_zahl = gib_sektor_import_ganzzahl(cfg->gib_wert(CQString("e_as_i_jahr"), leer));
         const unsigned int jahr = jahr_zahl > 0 ? static_cast<unsigned int>(jahr_zahl) : 0u;
         const CQString nummer_der_zeile = cfg->gib_wert(CQString("e_as_s_nummer"), leer);
         CQString nummer = nummer_der_zeile;
@@ -259,13 +221,17 @@ std::pair<int, int> CAWDataBase::importiere_excel(const CQString& dateiname, QOb
             const int s = static_cast<int>(spalte);
             try {
                 switch (tabelle->gib_datentyp(spalte)) {
-                case T_B: stoerung->setze_bool(s, ist_ja(text)); break;
-                case T_D: stoerung->setze_double(s, gleitkomma(text)); break;
-                case T_E: stoerung->setze_int(s, ganzzahl(text)); break;
-                case T_I: stoerung->setze_uint(s, static_cast<unsigned int>(ganzzahl(text))); break;
-                case T_S: stoerung->setze_string(s, text); break;
-                case T_V: stoerung->setze_zeit(s, zeitwert(*cfg, feld.second, text, stoerung->gib_zeit(s))); break;
-                case T_X: stoerung->setze_bemerkung(text); break;
+                case SEKTOR_IMPORT_BOOL: stoerung->setze_bool(s, ist_sektor_import_ja(text)); break;
+                case SEKTOR_IMPORT_DOUBLE: stoerung->setze_double(s, gib_sektor_import_zahl(text)); break;
+                case SEKTOR_IMPORT_ENUM: stoerung->setze_int(s, gib_sektor_import_ganzzahl(text)); break;
+                case SEKTOR_IMPORT_INT:
+                    stoerung->setze_uint(s, static_cast<unsigned int>(gib_sektor_import_ganzzahl(text)));
+                    break;
+                case SEKTOR_IMPORT_TEXT: stoerung->setze_string(s, text); break;
+                case SEKTOR_IMPORT_ZEIT:
+                    stoerung->setze_zeit(s, gib_sektor_importzeit(*cfg, feld.second, text, stoerung->gib_zeit(s)));
+                    break;
+                case SEKTOR_IMPORT_LANGTEXT: stoerung->setze_bemerkung(text); break;
                 default: break;
                 }
             } catch (CFehlerBasis& fehler) {

@@ -9,6 +9,7 @@
 // QXmlStreamReader, keeping every text.
 #include "benchmarks/support/groesse.h"
 #include "benchmarks/support/paarweise.h"
+#include "benchmarks/support/xml_ereignisse.h"
 
 #include "tests/abwasser/model/aw_testzugriff.h"
 
@@ -23,10 +24,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <clocale>
 #include <cstdlib>
@@ -35,20 +33,12 @@
 
 namespace {
 
-// One event of a fault's element as the system writes it.
-struct SEreignis {
-    enum EArt { START, TEXT, ENDE } art;
-    QString name;
-    QXmlStreamAttributes attribute;
-    QString text;
-};
-
 struct SUmgebung {
     QString fehler;
     std::unique_ptr<QCoreApplication> app;
     std::unique_ptr<QTemporaryDir> ordner;
-    std::unique_ptr<orvesta::test::CAWTestZugriff> zugriff;
-    std::vector<SEreignis> element;
+    std::unique_ptr<orvesta::test::awmodell::CAWTestZugriff> zugriff;
+    std::vector<SXmlEreignis> element;
     // The faults of the previous round, out of the list.
     std::vector<CAWStoerung*> alt;
     int anzahl = 0;
@@ -72,31 +62,6 @@ void fuelle(int anzahl)
         s->setze_meldetext(CQString("Rückstau\nim Keller"));
         s->setze_bemerkung(CQString("Kanal gespült"));
     }
-}
-
-// The events of the first "AbwasserStoerung" element of the file.
-std::vector<SEreignis> lies_element(const QString& datei)
-{
-    std::vector<SEreignis> ereignisse;
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) return ereignisse;
-    QXmlStreamReader r(&f);
-    int tiefe = -1;
-    while (!r.atEnd()) {
-        r.readNext();
-        if (r.isStartElement()) {
-            if (tiefe < 0 && r.name() == QLatin1String("AbwasserStoerung")) tiefe = 0;
-            if (tiefe < 0) continue;
-            ++tiefe;
-            ereignisse.push_back({SEreignis::START, r.name().toString(), r.attributes(), QString()});
-        } else if (tiefe > 0 && r.isCharacters() && !r.isWhitespace()) {
-            ereignisse.push_back({SEreignis::TEXT, QString(), {}, r.text().toString()});
-        } else if (tiefe > 0 && r.isEndElement()) {
-            ereignisse.push_back({SEreignis::ENDE, QString(), {}, QString()});
-            if (--tiefe == 0) break;
-        }
-    }
-    return ereignisse;
 }
 
 // Deletes the faults of the previous round while the list is empty, so
@@ -127,7 +92,7 @@ SUmgebung& umgebung()
         u.fehler = QStringLiteral("no working folder");
         return u;
     }
-    u.zugriff = std::make_unique<orvesta::test::CAWTestZugriff>();
+    u.zugriff = std::make_unique<orvesta::test::awmodell::CAWTestZugriff>();
     if (!u.zugriff->ffehler.isEmpty()) {
         u.fehler = u.zugriff->ffehler;
         return u;
@@ -135,7 +100,7 @@ SUmgebung& umgebung()
     u.anzahl = static_cast<int>(bench_groesse(100000, 200));
     fuelle(u.anzahl);
     exportiere_aw_stoerungen_xml(CQString("probe.xml"), 2021, 0, true);
-    u.element = lies_element(QStringLiteral("probe.xml"));
+    u.element = lies_xml_element(QStringLiteral("probe.xml"), QStringLiteral("AbwasserStoerung"));
     if (u.element.empty()) u.fehler = QStringLiteral("no fault element written");
     // Registered after the records' lists exist, so it runs before they go.
     std::atexit([] {
@@ -148,46 +113,6 @@ SUmgebung& umgebung()
         e.app.reset();
     });
     return u;
-}
-
-void schreibe_bare(const std::vector<SEreignis>& element, int anzahl)
-{
-    QFile f(QStringLiteral("bare.xml"));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-    QXmlStreamWriter w(&f);
-    w.setAutoFormatting(true);
-    w.setAutoFormattingIndent(2);
-    w.writeStartDocument();
-    w.writeStartElement(QStringLiteral("ABWASSER-Daten"));
-    w.writeTextElement(QStringLiteral("Version"), QStringLiteral("ABWASSER-2012-01-ZEL"));
-    w.writeStartElement(QStringLiteral("Stoerungsdaten"));
-    for (int i = 0; i < anzahl; ++i) {
-        for (const SEreignis& e : element) {
-            switch (e.art) {
-            case SEreignis::START:
-                w.writeStartElement(e.name);
-                w.writeAttributes(e.attribute);
-                break;
-            case SEreignis::TEXT: w.writeCharacters(e.text); break;
-            case SEreignis::ENDE: w.writeEndElement(); break;
-            }
-        }
-    }
-    w.writeEndDocument();
-}
-
-// Every text of the file, kept.
-size_t lies_bare()
-{
-    QFile f(QStringLiteral("bare.xml"));
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    QXmlStreamReader r(&f);
-    std::vector<QString> texte;
-    while (!r.atEnd()) {
-        r.readNext();
-        if (r.isCharacters() && !r.isWhitespace()) texte.push_back(r.text().toString());
-    }
-    return texte.size();
 }
 
 void BM_AbwasserStoerungenXmlHinUndZurueck(benchmark::State& state)
@@ -206,8 +131,10 @@ void BM_AbwasserStoerungenXmlHinUndZurueck(benchmark::State& state)
                 std::abort();
         },
         [&u] {
-            schreibe_bare(u.element, u.anzahl);
-            if (lies_bare() == 0) std::abort();
+            schreibe_xml_ereignisse(QStringLiteral("bare.xml"), QStringLiteral("ABWASSER-Daten"),
+                                    QStringLiteral("ABWASSER-2012-01-ZEL"), QStringLiteral("Stoerungsdaten"),
+                                    u.element, u.anzahl);
+            if (lies_xml_texte(QStringLiteral("bare.xml")) == 0) std::abort();
         });
 }
 

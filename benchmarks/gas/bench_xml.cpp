@@ -6,6 +6,7 @@
 // with two-blank indentation into a file.
 #include "benchmarks/support/groesse.h"
 #include "benchmarks/support/paarweise.h"
+#include "benchmarks/support/xml_ereignisse.h"
 
 #include "benchmarks/gas/gas_benchumgebung.h"
 
@@ -21,10 +22,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
-#include <QXmlStreamReader>
-#include <QXmlStreamWriter>
 
 #include <clocale>
 #include <cstdlib>
@@ -33,16 +31,8 @@
 
 namespace {
 
-// One event of a fault's element as the system writes it.
-struct SEreignis {
-    enum EArt { START, TEXT, ENDE } art;
-    QString name;
-    QXmlStreamAttributes attribute;
-    QString text;
-};
-
 struct SUmgebung : SGasBenchBasis {
-    std::vector<SEreignis> element;
+    std::vector<SXmlEreignis> element;
     int anzahl = 0;
 };
 
@@ -71,31 +61,6 @@ void fuelle(int anzahl)
     }
 }
 
-// The events of the first "GasStoerung" element of the file.
-std::vector<SEreignis> lies_element(const QString& datei)
-{
-    std::vector<SEreignis> ereignisse;
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) return ereignisse;
-    QXmlStreamReader r(&f);
-    int tiefe = -1;
-    while (!r.atEnd()) {
-        r.readNext();
-        if (r.isStartElement()) {
-            if (tiefe < 0 && r.name() == QLatin1String("GasStoerung")) tiefe = 0;
-            if (tiefe < 0) continue;
-            ++tiefe;
-            ereignisse.push_back({SEreignis::START, r.name().toString(), r.attributes(), QString()});
-        } else if (tiefe > 0 && r.isCharacters() && !r.isWhitespace()) {
-            ereignisse.push_back({SEreignis::TEXT, QString(), {}, r.text().toString()});
-        } else if (tiefe > 0 && r.isEndElement()) {
-            ereignisse.push_back({SEreignis::ENDE, QString(), {}, QString()});
-            if (--tiefe == 0) break;
-        }
-    }
-    return ereignisse;
-}
-
 SUmgebung& umgebung()
 {
     static SUmgebung u;
@@ -106,7 +71,7 @@ SUmgebung& umgebung()
     u.anzahl = static_cast<int>(bench_groesse(100000, 200));
     fuelle(u.anzahl);
     CGasStoerungen::exportiere_xml(QStringLiteral("probe.xml"), 2020, true);
-    u.element = lies_element(QStringLiteral("probe.xml"));
+    u.element = lies_xml_element(QStringLiteral("probe.xml"), QStringLiteral("GasStoerung"));
     if (u.element.empty()) u.fehler = QStringLiteral("no fault element written");
     // Registered after the records' lists exist, so it runs before they go:
     // the records go before the description and the application.
@@ -117,32 +82,6 @@ SUmgebung& umgebung()
         e.raeume_auf();
     });
     return u;
-}
-
-void schreibe_bare(const std::vector<SEreignis>& element, int anzahl)
-{
-    QFile f(QStringLiteral("bare.xml"));
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
-    QXmlStreamWriter w(&f);
-    w.setAutoFormatting(true);
-    w.setAutoFormattingIndent(2);
-    w.writeStartDocument();
-    w.writeStartElement(QStringLiteral("GAS-Daten"));
-    w.writeTextElement(QStringLiteral("Version"), QStringLiteral("GAS-2012-01-ZEL"));
-    w.writeStartElement(QStringLiteral("Stoerungsdaten"));
-    for (int i = 0; i < anzahl; ++i) {
-        for (const SEreignis& e : element) {
-            switch (e.art) {
-            case SEreignis::START:
-                w.writeStartElement(e.name);
-                w.writeAttributes(e.attribute);
-                break;
-            case SEreignis::TEXT: w.writeCharacters(e.text); break;
-            case SEreignis::ENDE: w.writeEndElement(); break;
-            }
-        }
-    }
-    w.writeEndDocument();
 }
 
 void BM_GasStoerungenXmlExport(benchmark::State& state)
@@ -158,7 +97,11 @@ void BM_GasStoerungenXmlExport(benchmark::State& state)
             if (CGasStoerungen::exportiere_xml(QStringLiteral("system.xml"), 2020, true) != u.anzahl)
                 std::abort();
         },
-        [&u] { schreibe_bare(u.element, u.anzahl); });
+        [&u] {
+            schreibe_xml_ereignisse(QStringLiteral("bare.xml"), QStringLiteral("GAS-Daten"),
+                                    QStringLiteral("GAS-2012-01-ZEL"), QStringLiteral("Stoerungsdaten"), u.element,
+                                    u.anzahl);
+        });
 }
 
 }  // namespace

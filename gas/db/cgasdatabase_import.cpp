@@ -3,6 +3,7 @@
 // import mode decides what happens with a fault already stored.
 #include "gas/db/cgasdatabase.h"
 #include "gas/db/gas_importbeschreibung.h"
+#include "sektor/sektor_importwerte.h"
 #include "sektor/csektorimport.h"
 
 #include "gas/model/cgasnetz.h"
@@ -37,48 +38,6 @@
 namespace {
 
 CQString tr(const char* text) { return CQString(QCoreApplication::translate("CGasDataBase", text)); }
-
-
-enum : unsigned int { T_B = 1, T_D = 4, T_E = 5, T_I = 8, T_S = 18, T_V = 21, T_X = 22 };
-
-bool ist_ja(const CQString& text)
-{
-    return text == QLatin1String("X") || text == QLatin1String("x") || text == QLatin1String("Ja") ||
-           text == QLatin1String("ja") || text == QLatin1String("1");
-}
-
-int ganzzahl(const CQString& text)
-{
-    bool ok = false;
-    const int wert = text.trimmed().toInt(&ok);
-    return ok ? wert : 0;
-}
-
-double gleitkomma(const CQString& text)
-{
-    QString t = text;
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double wert = t.trimmed().toDouble(&ok);
-    return ok ? wert : 0.0;
-}
-
-// A date-time value from the text by its format, parts not given kept from
-// the current value.
-CZeitVDN zeitwert(const CImportConfig& cfg, const CQString& format, const CQString& text, const CZeitVDN& bisher)
-{
-    const QDateTime alt = bisher.gib_qdatetime();
-    if (format == QLatin1String("Zeit")) {
-        const QTime zeit = cfg.gib_zeit(text);
-        return CZeitVDN(QDateTime(alt.date(), QTime(zeit.hour(), zeit.minute(), zeit.second())));
-    }
-    if (format == QLatin1String("Datum")) {
-        const QTime t = alt.time();
-        return CZeitVDN(QDateTime(cfg.gib_datum(text), QTime(t.hour(), t.minute(), t.second())));
-    }
-    const QDateTime neu = cfg.gib_datumzeit(text);
-    return CZeitVDN(QDateTime(neu.date(), QTime(neu.time().hour(), neu.time().minute(), neu.time().second())));
-}
 
 void melde(int typ, const CQString& text, CQLogBase* ziel = nullptr)
 {
@@ -148,7 +107,7 @@ std::pair<int, int> CGasDataBase::importiere_excel(const CQString& datei, CQLogB
         const CQString evunummer = cfg->gib_wert(CQString("e_gn_s_evunr"), leer);
         CQString nummer = cfg->gib_wert(CQString("e_gs_s_nummer"), leer);
         const CQString nummer_der_zeile = nummer;
-        CGasSchluessel schluessel(99999999, evunummer, netznummer, ganzzahl(jahr_text));
+        CGasSchluessel schluessel(99999999, evunummer, netznummer, gib_sektor_import_ganzzahl(jahr_text));
         CGasNetz* netz = CGasNetze::gib_netz_jahr_evu_nr(schluessel.gib_jahr(), evunummer, netznummer);
         if (!netz) {
             melde(E_EINGABEFEHLER, tr("Netz %1 für Störung %2 ist nicht im Arbeitsspeicher")
@@ -300,20 +259,25 @@ std::pair<int, int> CGasDataBase::importiere_excel(const CQString& datei, CQLogB
                     daten = &stufe->gib_daten();
                 }
                 switch (t->gib_datentyp(spalte)) {
-                case T_B: daten->setze_bool(spalte, ist_ja(text)); break;
-                case T_D: daten->setze_double(spalte, gleitkomma(text)); break;
-                case T_E: daten->setze_enum(spalte, static_cast<unsigned int>(ganzzahl(text))); break;
-                case T_I:
-                    if (spalte != e_gv_i_lv || ganzzahl(text) != 0) daten->setze_int(spalte, ganzzahl(text));
+                case SEKTOR_IMPORT_BOOL: daten->setze_bool(spalte, ist_sektor_import_ja(text)); break;
+                case SEKTOR_IMPORT_DOUBLE: daten->setze_double(spalte, gib_sektor_import_zahl(text)); break;
+                case SEKTOR_IMPORT_ENUM:
+                    daten->setze_enum(spalte, static_cast<unsigned int>(gib_sektor_import_ganzzahl(text)));
                     break;
-                case T_S:
+                case SEKTOR_IMPORT_INT:
+                    if (spalte != e_gv_i_lv || gib_sektor_import_ganzzahl(text) != 0)
+                        daten->setze_int(spalte, gib_sektor_import_ganzzahl(text));
+                    break;
+                case SEKTOR_IMPORT_TEXT:
                     if (spalte == e_gs_s_re)
-                        daten->setze_string(spalte, CQString(ist_ja(text) ? "1" : "0"));
+                        daten->setze_string(spalte, CQString(ist_sektor_import_ja(text) ? "1" : "0"));
                     else
                         daten->setze_string(spalte, text);
                     break;
-                case T_V: daten->setze_zeit(spalte, zeitwert(*cfg, feld.second, text, daten->gib_zeit(spalte))); break;
-                case T_X:
+                case SEKTOR_IMPORT_ZEIT:
+                    daten->setze_zeit(spalte, gib_sektor_importzeit(*cfg, feld.second, text, daten->gib_zeit(spalte)));
+                    break;
+                case SEKTOR_IMPORT_LANGTEXT:
                     if (tabelle == e_t_gasstoerungen) stoerung->setze_bemerkung(text);
                     break;
                 default: break;

@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
     orvesta_fuzz::bereite_vor();
-    static orvesta::test::CAWTestZugriff zugriff;
+    static orvesta::test::awmodell::CAWTestZugriff zugriff;
     const CQString pfad(orvesta_fuzz::schreibe_eingabe(daten, groesse, "abwasser.xml"));
     try {
         CAWNetze::neuesNetz(CAWSchluessel(CQString("9870001"), CQString("17"), 2021));
@@ -23,6 +23,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         // An input error ends the reading.
     }
     // Each input starts from an empty store.
-    orvesta::test::SAWSammlungenLeeren leeren;
+    orvesta::test::awmodell::SAWSammlungenLeeren leeren;
     return 0;
 }

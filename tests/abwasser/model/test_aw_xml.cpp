@@ -9,6 +9,7 @@
 
 #include "foundation/steuer/cqfehler.h"
 #include "foundation/steuer/cvariablesteuer.h"
+#include "foundation/steuer/ebool.h"
 #include "foundation/widgets/cxmlschreiber.h"
 #include "foundation/widgets/czeitvdn.h"
 #include "tests/support/logmitschnitt.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-using orvesta::test::CAWTestZugriff;
+using orvesta::test::awmodell::CAWTestZugriff;
 
 void leere()
 {
@@ -190,6 +191,29 @@ TEST_F(AWXml, StoerungenHinUndZurueck)
     EXPECT_EQ(importiere_aw_stoerungen_xml(CQString(datei), nullptr, nullptr), std::make_pair(0, 1));
     EXPECT_TRUE(protokoll_enthaelt(log, QStringLiteral("Nicht importiert (Störung ist bereits vorhanden)")));
     EXPECT_EQ(CAWStoerung::gib_stoerungsliste().size(), 1u);
+}
+
+TEST_F(AWXml, BemerkungMitUrlsAlsZeilenUndZurueck)
+{
+    CAWNetz* n = netz("9870001", "17", 2021, "Kanal");
+    CAWStoerung* s = stoerung(n, "9");
+    s->setze_bemerkung(CQString("see https://example.org/a now\nhttps://example.org/b"));
+    const EBool alt = gib_sv_url_resolve_xml().gib_wert();
+    gib_sv_url_resolve_xml().setze_wert(E_JA);
+    const QString datei = pfad("url.xml");
+    exportiere_aw_stoerungen_xml(CQString(datei), 2021, 0, true);
+    gib_sv_url_resolve_xml().setze_wert(alt);
+    const QString text = lies_text(datei);
+    EXPECT_TRUE(text.contains(QStringLiteral("<itemp>see </itemp>"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("<url>https://example.org/a</url>")));
+    EXPECT_TRUE(text.contains(QStringLiteral("<itemp> now</itemp>")));
+    EXPECT_FALSE(text.contains(QStringLiteral("<item>see")));
+
+    CAWStoerung::loesche_alle_stoerungen();
+    EXPECT_EQ(importiere_aw_stoerungen_xml(CQString(datei), nullptr, nullptr), std::make_pair(1, 0));
+    ASSERT_EQ(CAWStoerung::gib_stoerungsliste().size(), 1u);
+    EXPECT_EQ(CAWStoerung::gib_stoerungsliste().front()->gib_bemerkung(),
+              CQString("see https://example.org/a now\nhttps://example.org/b"));
 }
 
 TEST_F(AWXml, StoerungOhneNetzImSpeicherWirdAbgelehnt)

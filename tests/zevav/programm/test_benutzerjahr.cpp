@@ -1651,6 +1651,49 @@ protected:
         return bild(QStringLiteral("112_abwasser_hauptfenster"));
     }
 
+    // "Abwasser Netze/Neuer Netzdatensatz": year, operator and number in the
+    // dialog, the network form opens and closes again; "Abwasser
+    // Störungen/Neue Störung" for that network with the proposed number: the
+    // fault form opens, and closing it saves the fault.
+    QString abwasser_netz_und_stoerung()
+    {
+        const QString netzdialog = QStringLiteral("CNeuesAWNetz");
+        if (QString f = menue(QStringLiteral("Abwasser Netze/Neuer Netzdatensatz")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(netzdialog); !f.isEmpty()) return f;
+        if (QString f = im_dialog(netzdialog, QStringLiteral("setze_text"), QStringLiteral("vNNjahr"), {{QStringLiteral("text"), QStringLiteral("2025")}});
+            !f.isEmpty())
+            return f;
+        if (QString f = im_dialog(netzdialog, QStringLiteral("waehle"), QStringLiteral("cNNevu"),
+                                  {{QStringLiteral("text"), QStringLiteral("0012 Stadtentwässerung Velmhausen")}});
+            !f.isEmpty())
+            return f;
+        if (QString f = im_dialog(netzdialog, QStringLiteral("setze_text"), QStringLiteral("vNNnetzid"), {{QStringLiteral("text"), QStringLiteral("AW01")}});
+            !f.isEmpty())
+            return f;
+        if (QString f = bild(QStringLiteral("113_abwasser_neues_netz")); !f.isEmpty()) return f;
+        if (QString f = im_dialog(netzdialog, QStringLiteral("klicke"), QStringLiteral("bNNOk")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Neues Abwasser-Netz")); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(netzdialog); !f.isEmpty()) return f;
+        const QJsonObject netzform{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CAWNetzErfassungWidget")}};
+        if (QString f = warte_auf_element(netzform); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("114_abwasser_netzform")); !f.isEmpty()) return f;
+        if (QString f = schliesse_formular(netzform); !f.isEmpty()) return f;
+
+        const QString stoerungsdialog = QStringLiteral("CNeueAWStoerung");
+        if (QString f = menue(QStringLiteral("Abwasser Störungen/Neue Störung")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(stoerungsdialog); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("115_abwasser_neue_stoerung")); !f.isEmpty()) return f;
+        if (QString f = im_dialog(stoerungsdialog, QStringLiteral("klicke"), QStringLiteral("bNNOk")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Neue Abwasserstörung")); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(stoerungsdialog); !f.isEmpty()) return f;
+        const QJsonObject stoerungsform{{QStringLiteral("fenster"), HAUPT},
+                                        {QStringLiteral("klasse"), QStringLiteral("CAWStoerungErfassungWidget")}};
+        if (QString f = warte_auf_element(stoerungsform); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("116_abwasser_stoerungsform")); !f.isEmpty()) return f;
+        if (QString f = schliesse_formular(stoerungsform); !f.isEmpty()) return f;
+        return ohne_meldung(QStringLiteral("Abwasser-Störung schließen"), 1000);
+    }
+
     // The sewage module's menus stand in the menu bar.
     QString abwasser_menues_da(const QString& meldungen)
     {
@@ -3202,6 +3245,7 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("19b Gas: BNetzA-Konvertierung"), [this] { return gas_bna_konvertierung(); }},
         {QStringLiteral("19c Gas: BNetzA-Übertragung"), [this] { return gas_bna_uebertragung(); }},
         {QStringLiteral("20 Abwasser: Sektor wechseln und Datenbank einrichten"), [this] { return abwasser_sektor(); }},
+        {QStringLiteral("21 Abwasser: Netz und Störung anlegen"), [this] { return abwasser_netz_und_stoerung(); }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();
     for (const auto& [name, lauf] : schritte) {

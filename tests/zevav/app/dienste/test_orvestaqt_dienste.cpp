@@ -51,7 +51,6 @@
 #include "gas/detail/gasstoerungsmeldung_dienste.h"
 #include "gas/gas_befehl_dienste.h"
 #include "gas/gas_formular_dienste.h"
-#include "abwasser/aw_formular_dienste.h"
 #include "gas/forms/cneuegasstoerung.h"
 #include "gas/forms/gas_netzseiten.h"
 #include "gas/meldung/gasereignis_strassen.h"
@@ -768,11 +767,6 @@ std::vector<SDienst> globale_haken()
         {"gas/gas_formular_dienste.h", "FGasBefehl(auswertungen)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::auswertungen)); }},
         {"gas/gas_formular_dienste.h", "FGasBefehl(dvgw_export)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::dvgw_export)); }},
         {"gas/gas_formular_dienste.h", "FGasBefehl(bna_export)", [] { return static_cast<bool>(gib_gas_befehl(EGasBefehl::bna_export)); }},
-        {"abwasser/aw_formular_dienste.h", "FAWAuswertungen", [] { return static_cast<bool>(gib_aw_auswertungsstart()); }},
-        {"abwasser/aw_formular_dienste.h", "FAWStandardStoeliste", [] { return static_cast<bool>(gib_aw_standard_stoeliste()); }},
-        {"abwasser/aw_formular_dienste.h", "FAWAutoAuswertWiz", [] { return static_cast<bool>(gib_aw_autoauswertwiz()); }},
-        {"abwasser/aw_formular_dienste.h", "FAWWiz", [] { return static_cast<bool>(gib_aw_wiz()); }},
-        {"abwasser/aw_formular_dienste.h", "registriere_aw_interface_aktivierung", [] { return ist_aw_interface_aktivierung_registriert(); }},
     };
 }
 
@@ -781,11 +775,6 @@ std::vector<SOffenerDienst> offene_dienste()
 {
     return {
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
-        {"abwasser/aw_formular_dienste.h", "FAWAuswertungen", 93},
-        {"abwasser/aw_formular_dienste.h", "FAWStandardStoeliste", 93},
-        {"abwasser/aw_formular_dienste.h", "FAWAutoAuswertWiz", 93},
-        {"abwasser/aw_formular_dienste.h", "FAWWiz", 93},
-        {"abwasser/aw_formular_dienste.h", "aktiviere_aw_interface", 93},
     };
 }
 
