@@ -82,7 +82,12 @@ void CAWShowSQLThread::run()
     if (fmodus != 0 || !db || !flog)
         return;
     try {
-        // An open connection belongs to the thread that opened it.
+        // An open connection belongs to the thread that opened it; an
+        // unopened one only names the database kind.
+        if (!ist_aw_db_verbunden()) {
+            db->zeige_sql_befehle(flog, ftitel);
+            return;
+        }
         const CSektorThreadVerbindung eigene(gib_aw_sektorverbindung());
         if (!eigene.gib_fehler().isEmpty()) {
             CQCat::gib_instanz()->error(CQString(eigene.gib_fehler()));

@@ -5,15 +5,13 @@
 #include "abwasser/cawverwaltung_wartung.h"
 #include "abwasser/db/cawdatabase.h"
 #include "abwasser/model/cawschluessel.h"
+#include "sektor/csektorverwaltung.h"
 
-#include "foundation/shell/caction.h"
-#include "foundation/shell/cqmenu.h"
 #include "foundation/shell/cqtableview.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/cdialog.h"
 #include "users/bvsetting/cprotokolltab.h"
-#include "users/verwaltung/benannte_bilder.h"
 #include "users/verwaltung/cbenutzerverwaltung.h"
 #include "zevav/app/verwaltung_sperren.h"
 
@@ -30,19 +28,6 @@ QString tr_v(const char* text) { return QCoreApplication::translate("CAWVerwaltu
 
 // Column 2 holds the lock time as date and time.
 const std::vector<std::pair<int, int>> kSpaltentypen = {{2, 16}};
-
-// The first row of the view that touches its selection; -1 for none.
-int gib_erste_gewaehlte_zeile(const QAbstractItemView* ansicht)
-{
-    const QItemSelectionModel* auswahl = ansicht->selectionModel();
-    const QAbstractItemModel* modell = ansicht->model();
-    if (!auswahl || !modell)
-        return -1;
-    for (int zeile = 0; zeile < modell->rowCount(); ++zeile)
-        if (auswahl->rowIntersectsSelection(zeile, QModelIndex()))
-            return zeile;
-    return -1;
-}
 
 void trace(const char* slot, const QString& text)
 {
@@ -185,16 +170,7 @@ void CAWVerwaltung::slot_tabrowSelected(const QModelIndex& index)
     CQTableView* tabelle = aktuelle_tabelle;
     if (!tabelle || !tabelle->ist_rechte_maustaste())
         return;
-    auto* menue = new CQMenu(tabelle);
-    menue->setAttribute(Qt::WA_DeleteOnClose);
-    auto* aktion = new CAction(tr_v("Lock löschen"), tabelle);
-    menue->addAction(aktion);
-    aktion->setStatusTip(tr_v("Entfernen Lockeintrag"));
-    aktion->setToolTip(tr_v("Lockeintrag %1 entfernen").arg(fart));
-    aktion->setIcon(gib_icon_minicross());
-    connect(aktion, &QAction::triggered, this, &CAWVerwaltung::slot_deleteLock);
-    connect(menue, &QObject::destroyed, aktion, &QObject::deleteLater);
-    menue->popup(tabelle->gib_kontextposition());
+    zeige_sperrmenue(tabelle, fart, [this] { slot_deleteLock(); });
 }
 
 void CAWVerwaltung::slot_deleteLock()

@@ -1,5 +1,7 @@
 #include "abwasser/cawverwaltung_wartung.h"
 
+#include "sektor/csektorverwaltung.h"
+
 #include "foundation/shell/cqtableview.h"
 
 #include <QCoreApplication>
@@ -19,16 +21,6 @@ QLabel* label(QWidget* eltern, const char* name)
     l->setObjectName(QString::fromLatin1(name));
     return l;
 }
-
-QGridLayout* gitter(QWidget* seite, const char* name)
-{
-    auto* g = new QGridLayout(seite);
-    g->setObjectName(QString::fromLatin1(name));
-    g->setSpacing(6);
-    g->setContentsMargins(11, 11, 11, 11);
-    return g;
-}
-
 }  // namespace
 
 void Ui_AW_Wartung::setupUi(QDialog* form)
@@ -36,7 +28,7 @@ void Ui_AW_Wartung::setupUi(QDialog* form)
     if (form->objectName().isEmpty())
         form->setObjectName(QStringLiteral("AW_Wartung"));
     form->resize(581, 396);
-    gridLayout = gitter(form, "gridLayout");
+    gridLayout = baue_sektor_gitter(form, "gridLayout");
 
     gridLayout_oben = new QGridLayout();
     gridLayout_oben->setObjectName(QStringLiteral("gridLayout_oben"));
@@ -56,24 +48,10 @@ void Ui_AW_Wartung::setupUi(QDialog* form)
     tab_subwartung->setObjectName(QStringLiteral("tab_subwartung"));
     gridLayout->addWidget(tab_subwartung, 1, 0, 1, 2);
 
-    const auto sperrseite = [&](QWidget*& seite, const char* seitenname, QGridLayout*& g, const char* gittername,
-                                CQTableView*& tabelle, const char* tabellenname, QLabel*& hinweis,
-                                const char* hinweisname) {
-        seite = new QWidget();
-        seite->setObjectName(QString::fromLatin1(seitenname));
-        g = gitter(seite, gittername);
-        tabelle = new CQTableView(seite, 0);
-        tabelle->setObjectName(QString::fromLatin1(tabellenname));
-        g->addWidget(tabelle, 0, 0, 1, 2);
-        hinweis = label(seite, hinweisname);
-        g->addWidget(hinweis, 1, 0);
-        g->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 1);
-        tab_subwartung->addTab(seite, QString());
-    };
-    sperrseite(tab_lock_netz, "tab_lock_netz", gridLayout_netz, "gridLayout_netz", listViewNetze, "listViewNetze",
-               textLabel1, "textLabel1");
-    sperrseite(tab_lock_stoe, "tab_lock_stoe", gridLayout_stoe, "gridLayout_stoe", listViewStoer, "listViewStoer",
-               textLabel1_3, "textLabel1_3");
+    baue_sektor_sperrseite(tab_subwartung, tab_lock_netz, "tab_lock_netz", gridLayout_netz, "gridLayout_netz",
+                           listViewNetze, "listViewNetze", textLabel1, "textLabel1");
+    baue_sektor_sperrseite(tab_subwartung, tab_lock_stoe, "tab_lock_stoe", gridLayout_stoe, "gridLayout_stoe",
+                           listViewStoer, "listViewStoer", textLabel1_3, "textLabel1_3");
     tab_daten = new QWidget();
     tab_daten->setObjectName(QStringLiteral("tab_daten"));
     tab_subwartung->addTab(tab_daten, QString());

@@ -8,18 +8,17 @@
 #include "gas/model/gas_bezeichner.h"
 #include "gas/model/gas_verbindung.h"
 
+#include "sektor/csektorverwaltung.h"
+
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/gui/covmisc.h"
-#include "foundation/shell/caction.h"
-#include "foundation/shell/cqmenu.h"
 #include "foundation/shell/cqtableview.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/cdialog.h"
 #include "users/bvsetting/cprotokolltab.h"
 #include "users/db/cbvdatabase.h"
-#include "users/verwaltung/benannte_bilder.h"
 #include "users/verwaltung/cbenutzerverwaltung.h"
 #include "zevav/app/verwaltung_sperren.h"
 
@@ -41,17 +40,6 @@ namespace {
 QString tr_v(const char* text) { return QCoreApplication::translate("CGasVerwaltung", text); }
 
 constexpr int kMaxWiederholungen = 2000;
-
-// The first row of the view that touches its selection; -1 for none.
-int gib_erste_gewaehlte_zeile(const QAbstractItemView* ansicht)
-{
-    const QItemSelectionModel* auswahl = ansicht->selectionModel();
-    const QAbstractItemModel* modell = ansicht->model();
-    if (!auswahl || !modell) return -1;
-    for (int zeile = 0; zeile < modell->rowCount(); ++zeile)
-        if (auswahl->rowIntersectsSelection(zeile, QModelIndex())) return zeile;
-    return -1;
-}
 
 // The operator table exists in the description and holds rows.
 bool hat_betreibertabelle(CGasDataBase* db) { return db && !db->ist_netzbetreiber_tabelle_leer(); }
@@ -198,16 +186,7 @@ void CGasVerwaltung::slot_tabrowSelected(const QModelIndex& index)
     }
     CQTableView* tabelle = fgewaehlte_locktabelle;
     if (!tabelle || !tabelle->ist_rechte_maustaste()) return;
-    auto* menue = new CQMenu(tabelle);
-    menue->setAttribute(Qt::WA_DeleteOnClose);
-    auto* aktion = new CAction(tr_v("Lock löschen"), tabelle);
-    menue->addAction(aktion);
-    aktion->setStatusTip(tr_v("Entfernen Lockeintrag"));
-    aktion->setToolTip(tr_v("Lockeintrag %1 entfernen").arg(fart));
-    aktion->setIcon(gib_icon_minicross());
-    connect(aktion, &QAction::triggered, this, &CGasVerwaltung::slot_deleteLock);
-    connect(menue, &QObject::destroyed, aktion, &QObject::deleteLater);
-    menue->popup(tabelle->gib_kontextposition());
+    zeige_sperrmenue(tabelle, fart, [this] { slot_deleteLock(); });
 }
 
 void CGasVerwaltung::slot_deleteLock()

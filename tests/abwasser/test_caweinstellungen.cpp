@@ -2,6 +2,7 @@
 // settings dialog's sewage page and its screenshot.
 #include "abwasser/caweinstellungen.h"
 #include "abwasser/cawdbsetting.h"
+#include "abwasser/cawuser.h"
 #include "abwasser/model/cawnetze.h"
 #include "abwasser/model/registrierung_abwasser.h"
 
@@ -202,6 +203,26 @@ TEST_F(AWEinstellungsdialog, LeererAnwenderWirdAbgelehnt)
     boxen.leere();
     CAWEinstellungen::cb_anwender_combo(box);
     EXPECT_EQ(boxen.texte(), QStringList{QStringLiteral("Missing user name !")});
+}
+
+TEST_F(AWEinstellungsdialog, AnwenderdialogNimmtDenGetrimmtenNamen)
+{
+    CAWAnwender dialog(nullptr);
+    CComboBox* box = dialog.gib_form().cUser;
+    EXPECT_TRUE(box->isEditable());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Anwenderkennung"));
+    {
+        CBoxAntworten boxen;
+        box->setEditText(QStringLiteral("   "));
+        EXPECT_EQ(dialog.results(), 1);
+        EXPECT_EQ(boxen.texte(), QStringList{QStringLiteral("Angabe für Anwender fehlt !")});
+    }
+    const CQString vorher = gib_anwender();
+    box->setEditText(QStringLiteral("  berta  "));
+    EXPECT_EQ(dialog.results(), 0);
+    EXPECT_EQ(QString(gib_anwender()), QStringLiteral("berta"));
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    ::setze_anwender(vorher);
 }
 
 TEST_F(AWEinstellungsdialog, LeitsystemverzeichnisWirdEinmalGesetzt)
