@@ -1,6 +1,7 @@
 #include "abwasser/db/aw_filtereinstellungen.h"
 
 #include "abwasser/model/registrierung_abwasser.h"
+#include "sektor/sektor_zeitfenster.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/steuer/cqstringsteuer.h"
@@ -78,19 +79,6 @@ void setze_aw_stoerungsfilter_bis(const CZeitVDN& zeit)
 
 bool ist_stoerungsfilter_aus() { return !gib_aw_stoerungsfilter_aktiv() || gib_aw_stoerungsfilter_auswahlart() == 0; }
 
-void gib_aw_fenster_startmonat(int jahr, int monat, unsigned int monate, int& start_jahr, int& start_monat)
-{
-    const long long gesamt = static_cast<long long>(jahr) * 12 + (monat - 1) - static_cast<long long>(monate);
-    long long j = gesamt / 12;
-    long long m = gesamt % 12;
-    if (m < 0) {
-        m += 12;
-        --j;
-    }
-    start_jahr = static_cast<int>(j);
-    start_monat = static_cast<int>(m) + 1;
-}
-
 bool gib_aw_stoerungsfilter_zeitraum(const QDate& heute, SAWStoerungsfilterZeitraum& zeitraum)
 {
     zeitraum = SAWStoerungsfilterZeitraum();
@@ -104,7 +92,7 @@ bool gib_aw_stoerungsfilter_zeitraum(const QDate& heute, SAWStoerungsfilterZeitr
     if (art != 2) return false;
     int jahr = 0;
     int monat = 0;
-    gib_aw_fenster_startmonat(heute.year(), heute.month(), gib_aw_stoerungsfilter_monate(), jahr, monat);
+    gib_sektor_fenster_startmonat(heute.year(), heute.month(), gib_aw_stoerungsfilter_monate(), jahr, monat);
     zeitraum.von = CZeitVDN(1, monat, jahr, 0, 0, 0, 0);
     zeitraum.bis = CZeitVDN(heute.day(), heute.month(), heute.year(), 23, 59, 59, 0);
     zeitraum.ohne_ende = gib_aw_stoerungsfilter_zukuenftige();

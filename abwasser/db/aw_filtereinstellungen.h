@@ -37,10 +37,6 @@ void setze_aw_stoerungsfilter_bis(const CZeitVDN& zeit);
 // "Auswahlart" is 0.
 bool ist_stoerungsfilter_aus();
 
-// The first month of the window of "monate" months before the month of
-// jahr/monat (1 to 12); any number of months wraps over the years.
-void gib_aw_fenster_startmonat(int jahr, int monat, unsigned int monate, int& start_jahr, int& start_monat);
-
 // The bounds of the fault-list time condition at heute for the stored mode
 // (1 range, 2 window); false when there is none (filter off, another mode,
 // or a range bound that cannot be read).

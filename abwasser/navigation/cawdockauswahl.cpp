@@ -87,8 +87,8 @@ void CAWDockAuswahl::aktualisiere_baeume()
 {
     fnetzbaum->fuelle_baum();
     fstoerungsbaum->fuelle_baum();
-    const CAWSchluessel schluessel(gib_sv_abwasser_evu_zuletzt_verwendet().gib_qwert(), CQString(),
-                                   gib_sv_abwasser_erfassungsjahr().gib_wert());
+    const CAWSchluessel schluessel(gib_aw_evu_zuletzt_verwendet(), CQString(),
+                                   gib_aw_erfassungsjahr());
     // Never linked to an item and never in a collection.
     CAWNetz netz(schluessel);
     fnetzbaum->zeige_pfad(&netz);

@@ -41,7 +41,7 @@ CComboBox* neue_liste(QWidget* eltern, bool editierbar, const char* name)
 
 unsigned int startjahr(const std::set<unsigned int>& jahre, bool pruefen)
 {
-    const unsigned int erfassung = gib_sv_abwasser_erfassungsjahr().gib_wert();
+    const unsigned int erfassung = gib_aw_erfassungsjahr();
     if (einstellung_ist_ja("/Privat/verwende_juengstes_jahr") || (pruefen && !jahre.count(erfassung)))
         return jahre.empty() ? 0u : *jahre.rbegin();
     return erfassung;
@@ -176,7 +176,7 @@ void CNeueAWStoerung::jahrgewaehlt_slot(const QString& jahrtext)
         }
     fevunummern.clear();
     fnbCombo->clear();
-    const QString zuletzt = gib_sv_abwasser_evu_zuletzt_verwendet().gib_qwert();
+    const QString zuletzt = gib_aw_evu_zuletzt_verwendet();
     int gemerkt = 0;
     for (const auto& [nummer, name] : betreiber) {
         if (nummer == zuletzt) gemerkt = fevunummern.size();
@@ -199,7 +199,7 @@ void CNeueAWStoerung::netzbetreiber_slot(int aidx)
     std::map<QString, CAWNetz*> geordnet;
     for (CAWNetz* netz : CAWNetze::gib_netze_zu_betreiber(jahr, CQString(fevunummern[aidx])))
         if (netz) geordnet.emplace(netz->gib_schluessel().gib_netz_nr() + QLatin1Char(' ') + netz->gib_name(), netz);
-    const QString zuletzt = gib_sv_abwasser_netz_zuletzt_verwendet().gib_qwert();
+    const QString zuletzt = gib_aw_netz_zuletzt_verwendet();
     int gemerkt = 0;
     for (const auto& [text, netz] : geordnet) {
         if (QString(netz->gib_schluessel().gib_netz_nr()) == zuletzt) gemerkt = static_cast<int>(fnetze.size());
@@ -283,7 +283,7 @@ QString CNeueAWStoerung::gib_schluessel(CAWSchluessel& schluessel)
 {
     const int jahr = gib_jahr();
     schluessel.setze_jahr(static_cast<unsigned int>(jahr));
-    gib_sv_abwasser_erfassungsjahr().setze_wert(static_cast<unsigned int>(jahr));
+    setze_aw_erfassungsjahr(static_cast<unsigned int>(jahr));
     schluessel.setze_evunr(CQString(gib_evunummer()));
     schluessel.setze_netz_nr(CQString(gib_netznummer()));
     return fstoerungsnr->gib_text();
@@ -333,8 +333,8 @@ int CNeueAWStoerung::check()
         annehmen = false;
     }
     if (annehmen && gib_ovmisc_kundenversion() != 1) {
-        gib_sv_abwasser_evu_zuletzt_verwendet().setze_qwert(CQString(evunr));
-        gib_sv_abwasser_netz_zuletzt_verwendet().setze_qwert(CQString(netznr));
+        setze_aw_evu_zuletzt_verwendet(CQString(evunr));
+        setze_aw_netz_zuletzt_verwendet(CQString(netznr));
     }
     const CQString nummer = fstoerungsnr->gib_text();
     bool vergeben = !CAWStoerung::ist_stoerungsnummer_frei(nummer, static_cast<unsigned int>(jahr), nullptr);
@@ -351,7 +351,7 @@ int CNeueAWStoerung::check()
     }
     if (!annehmen) return 0;
     if (fmodus == neu) baue_stoerung(jahr, evunr, netznr, nummer, bearbeiter);
-    gib_sv_abwasser_erfassungsjahr().setze_wert(static_cast<unsigned int>(jahr));
+    setze_aw_erfassungsjahr(static_cast<unsigned int>(jahr));
     accept();
     return 0;
 }

@@ -36,7 +36,7 @@ CNeuesAWNetz::CNeuesAWNetz(QWidget* eltern) : QDialog(eltern)
 {
     baue_formular();
     const QSignalBlocker sperre(this);
-    const QString zuletzt = gib_sv_abwasser_evu_zuletzt_verwendet().gib_qwert();
+    const QString zuletzt = gib_aw_evu_zuletzt_verwendet();
     int auswahl = 0;
     for (const auto& [nummer, name] : CAWNetze::gib_netzbetreiber()) {
         if (nummer == zuletzt) auswahl = fevunummern.size();
@@ -133,7 +133,7 @@ void CNeuesAWNetz::baue_formular()
 
 void CNeuesAWNetz::initialisiere_neues_netz()
 {
-    vNNjahr->setValue(static_cast<int>(gib_sv_abwasser_erfassungsjahr().gib_wert()));
+    vNNjahr->setValue(static_cast<int>(gib_aw_erfassungsjahr()));
     aktualisiere_netznummer_vorschlag();
 }
 
@@ -163,7 +163,7 @@ void CNeuesAWNetz::gib_schluessel(CAWSchluessel& schluessel)
     const int i = cNNevu->currentIndex();
     if (i >= 0 && i < fevunummern.size()) schluessel.setze_evunr(CQString(fevunummern[i]));
     schluessel.setze_netz_nr(vNNnetzid->gib_text());
-    gib_sv_abwasser_erfassungsjahr().setze_wert(static_cast<unsigned int>(vNNjahr->value()));
+    setze_aw_erfassungsjahr(static_cast<unsigned int>(vNNjahr->value()));
 }
 
 void CNeuesAWNetz::jahrgewaehlt_slot(const QString& jahr)

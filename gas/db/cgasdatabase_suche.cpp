@@ -3,6 +3,8 @@
 // bound; only table and column names from the description enter the text.
 #include "gas/db/cgasdatabase.h"
 
+#include "sektor/sektor_zeitfenster.h"
+
 #include "gas/db/gas_filtereinstellungen.h"
 #include "gas/db/gasdb_hilfen.h"
 #include "gas/model/cgasnetz.h"
@@ -340,16 +342,7 @@ QStringList& CGasDataBase::gib_liste_NC()
 
 void CGasDataBase::gib_startmonat(int jahr, int monat, unsigned int monate, int& start_jahr, int& start_monat)
 {
-    // Months counted from year 0 so that any number of months wraps fully.
-    const long long gesamt = static_cast<long long>(jahr) * 12 + (monat - 1) - static_cast<long long>(monate);
-    long long j = gesamt / 12;
-    long long m = gesamt % 12;
-    if (m < 0) {
-        m += 12;
-        --j;
-    }
-    start_jahr = static_cast<int>(j);
-    start_monat = static_cast<int>(m) + 1;
+    gib_sektor_fenster_startmonat(jahr, monat, monate, start_jahr, start_monat);
 }
 
 CQString CGasDataBase::gib_zeitfilter_bedingung(bool where_offen, CSqlFelder& werte)

@@ -31,6 +31,8 @@
 #include <gtest/gtest.h>
 
 using namespace orvesta::test;
+using orvesta::test::awmodell::CAWTestZugriff;
+using orvesta::test::awmodell::SAWSammlungenLeeren;
 
 namespace {
 

@@ -27,6 +27,8 @@
 #include <gtest/gtest.h>
 
 using namespace orvesta::test;
+using orvesta::test::awmodell::CAWTestZugriff;
+using orvesta::test::awmodell::SAWSammlungenLeeren;
 
 namespace {
 
@@ -285,6 +287,7 @@ TEST_F(AWBaum, DockTabsBreiteUndBildschirmfoto)
     gib_sv_abwasser_erfassungsjahr().setze_wert(2021);
     d.aktualisiere_baeume();
     d.gib_stoerungsbaum()->expandAll();
+    d.gib_stoerungsbaum()->resizeColumnToContents(0);
     d.setze_tab(1);
     d.resize(420, 360);
     QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/abwasser"));
