@@ -106,3 +106,49 @@ bool zeige_sektor_sperren(CCDataBase* verbindung, const CDBDatenstruktur* strukt
         ansicht->selectionModel()->clearSelection();
     return true;
 }
+
+bool lege_sektor_tabellen_neu_an(CCDataBase* verbindung, const CDBDatenstruktur* struktur, bool alle)
+{
+    if (!verbindung || !struktur)
+        return false;
+    bool ergebnis = true;
+    for (unsigned int tabelle : struktur->gib_tabellen()) {
+        const CDBTabelle* t = struktur->finde_tabelle(tabelle);
+        if (!t || t->gib_id_spalte() == 99999999)
+            break;
+        const CQString name = sql_tabellenname(struktur, tabelle);
+        if (name.isEmpty()) {
+            ergebnis = false;
+            continue;
+        }
+        if (!alle) {
+            QStringList fehlend;
+            if (verbindung->pruefe_tabelle(name, t, &fehlend, nullptr) && fehlend.isEmpty())
+                continue;
+        }
+        if (!verbindung->DeleteTable(name).isEmpty()) {
+            ergebnis = false;
+            continue;
+        }
+        if (verbindung->TabelleAnlegen(name, t, nullptr, CQString(), true)) {
+            QStringList fehlend;
+            verbindung->pruefe_tabelle(name, t, &fehlend, nullptr);
+        } else {
+            ergebnis = false;
+        }
+    }
+    return ergebnis;
+}
+
+bool leere_sektor_tabellen(CCDataBase* verbindung, const CDBDatenstruktur* struktur)
+{
+    if (!verbindung || !struktur)
+        return false;
+    bool alle = true;
+    for (unsigned int tabelle : struktur->gib_tabellen()) {
+        const CQString name = sql_tabellenname(struktur, tabelle);
+        if (name.isEmpty() || !verbindung->emptyTabelle(name))
+            alle = false;
+    }
+    return alle;
+}

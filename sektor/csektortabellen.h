@@ -39,3 +39,13 @@ bool zeige_sektor_sperren(CCDataBase* verbindung, const CDBDatenstruktur* strukt
                           const QVector<unsigned int>& weitere, CQTableView* ansicht, const char* kontext,
                           const QString& meldung,
                           const std::function<QList<QVariant>(const SSektorSperrzeile&)>& zellen);
+
+// Drops and re-creates every described table (with alle) or those whose
+// check fails, up to the first table without a record-id column; false when
+// a table could not be dropped or created (a table that cannot be dropped
+// is left as it is).
+bool lege_sektor_tabellen_neu_an(CCDataBase* verbindung, const CDBDatenstruktur* struktur, bool alle);
+
+// Deletes every row of every described table; false when one could not be
+// emptied (the others are emptied all the same).
+bool leere_sektor_tabellen(CCDataBase* verbindung, const CDBDatenstruktur* struktur);

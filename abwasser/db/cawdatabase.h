@@ -30,7 +30,6 @@ class CSqlFelder;
 // Class record "CAWDataBase" of the object's reports.
 KlassenId awdatabase_klasse();
 
-
 class CAWDataBase : public QObject, public CEnumInterface, public CAWDatenbankZugriff {
 public:
     // Keeps the connection (may be null); no description until
@@ -76,6 +75,10 @@ public:
     // The creation statements of the sewage tables into the log.
     void zeige_sql_befehle(CQLogBase* log, const CQString& titel);
 
+    // ---- networks and faults
+    // A new row is locked by the current user. Saves write only a row this
+    // user holds locked, deletes only one no one else holds; the lock is
+    // taken with one conditional UPDATE.
     // ---- networks
     CQString create_in_db(CAWNetz& netz);
     CQString save_in_db(CAWNetz& netz, bool freigeben);
@@ -84,7 +87,9 @@ public:
 
     // ---- faults
     CQString create_in_db(CAWStoerung& stoerung);
+    // Row, comment and documents in one transaction.
     CQString save_in_db(CAWStoerung& stoerung, bool freigeben);
+    // A failed read leaves the record unread.
     CQString read_from_db(CAWStoerung& stoerung);
     CQString lies_stoerungsdaten(CAWStoerung& stoerung) override { return read_from_db(stoerung); }
     CQString lock_in_db(CAWStoerung& stoerung, bool& in_bearbeitung, bool& modifiziert);
@@ -97,8 +102,9 @@ public:
     CQString read_documents_db(CAWStoerung& stoerung);
     CQString delete_from_db(CAWStoerung& stoerung);
     CQString delete_from_db(CAWNetz& netz);
-    // The rows of the record in one table: for a fault t_AWdocuments or
-    // t_AWstoerungen, for a network t_AWnetze.
+    // The rows of the record in one table: for a fault e_t_AWdocuments or
+    // e_t_AWstoerungen, for a network e_t_AWnetze; another table deletes
+    // nothing and gives the error text.
     CQString delete_table_db(CAWStoerung& stoerung, unsigned int tabelle) override;
     CQString delete_table_db(CAWNetz& netz, unsigned int tabelle);
 

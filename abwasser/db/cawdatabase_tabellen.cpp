@@ -60,27 +60,7 @@ bool CAWDataBase::erzeuge_tabellen(bool alle)
         CQCat::gib_instanz()->error(CQString(tr("Abwasser-Tabellen neu anlegen: Administratorrecht fehlt")));
         return false;
     }
-    bool ergebnis = true;
-    for (unsigned int tabelle : fdatenstruktur->gib_tabellen()) {
-        const CDBTabelle* t = fdatenstruktur->finde_tabelle(tabelle);
-        if (!t || t->gib_id_spalte() == AW_NICHT_GESETZT)
-            break;
-        const CQString name = gib_tabellenname(tabelle);
-        if (name.isEmpty()) {
-            ergebnis = false;
-            continue;
-        }
-        if (!alle && pruefe_tabelle(tabelle, nullptr, nullptr))
-            continue;
-        // A table that cannot be dropped is left as it is.
-        if (!fverbindung->DeleteTable(name).isEmpty())
-            continue;
-        if (fverbindung->TabelleAnlegen(name, t, nullptr, CQString(), true))
-            pruefe_tabelle(tabelle, nullptr, nullptr);
-        else
-            ergebnis = false;
-    }
-    return ergebnis;
+    return lege_sektor_tabellen_neu_an(fverbindung, fdatenstruktur, alle);
 }
 
 bool CAWDataBase::LoescheDaten()
@@ -91,12 +71,7 @@ bool CAWDataBase::LoescheDaten()
         CQCat::gib_instanz()->error(CQString(tr("Abwasser-Daten löschen: Administratorrecht fehlt")));
         return false;
     }
-    bool alle = true;
-    for (unsigned int tabelle : fdatenstruktur->gib_tabellen()) {
-        const CQString name = gib_tabellenname(tabelle);
-        if (name.isEmpty() || !fverbindung->emptyTabelle(name))
-            alle = false;
-    }
+    const bool alle = leere_sektor_tabellen(fverbindung, fdatenstruktur);
     // The log names the database the data were deleted from.
     protokolliere_meldung(2, nullptr, CQString("LoescheDaten"),
                           CQString(tr("Abwasser-Daten sind aus Datenbank %1 gelöscht")

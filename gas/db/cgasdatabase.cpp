@@ -274,12 +274,7 @@ bool CGasDataBase::LoescheDaten()
         CQCat::gib_instanz()->error(CQString(tr("Gas-Daten löschen: Administratorrecht fehlt")));
         return false;
     }
-    bool alle = true;
-    for (unsigned int tabelle : fdatenstruktur->gib_tabellen()) {
-        const CQString name = gib_tabellenname(tabelle);
-        if (name.isEmpty() || !fverbindung->emptyTabelle(name))
-            alle = false;
-    }
+    const bool alle = leere_sektor_tabellen(fverbindung, fdatenstruktur.get());
     protokolliere_meldung(2, nullptr, CQString("LoescheDaten"),
                           CQString(tr("Gas-Daten sind aus Datenbank %1 gelöscht").arg(fverbindung->gib_verbindungsname())));
     return alle;
@@ -295,34 +290,7 @@ bool CGasDataBase::lege_tabellen_neu_an(bool alle)
         CQCat::gib_instanz()->error(CQString(tr("Gas-Tabellen neu anlegen: Administratorrecht fehlt")));
         return false;
     }
-    bool ergebnis = true;
-    for (unsigned int tabelle : fdatenstruktur->gib_tabellen()) {
-        const CDBTabelle* t = fdatenstruktur->finde_tabelle(tabelle);
-        const unsigned int idspalte = t ? t->gib_id_spalte() : GAS_NICHT_GESETZT;
-        if (idspalte == GAS_NICHT_GESETZT)
-            break;
-        const CQString name = gib_tabellenname(tabelle);
-        if (name.isEmpty()) {
-            ergebnis = false;
-            continue;
-        }
-        if (!alle) {
-            QStringList fehlend;
-            if (pruefe_tabelle(tabelle, &fehlend, nullptr) && fehlend.isEmpty())
-                continue;
-        }
-        // A table that cannot be dropped is left as it is, and the answer
-        // says so.
-        if (!fverbindung->DeleteTable(name).isEmpty()) {
-            ergebnis = false;
-            continue;
-        }
-        if (fverbindung->TabelleAnlegen(name, t, nullptr, CQString(), true)) {
-            QStringList fehlend;
-            pruefe_tabelle(tabelle, &fehlend, nullptr);
-        } else {
-            ergebnis = false;
-        }
-    }
-    return ergebnis;
+    // A table that cannot be dropped is left as it is, and the answer says
+    // so.
+    return lege_sektor_tabellen_neu_an(fverbindung, fdatenstruktur.get(), alle);
 }
