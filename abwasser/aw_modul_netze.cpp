@@ -230,6 +230,10 @@ void CUX_AW::SlotNeuNetzDaten()
         verwirf_netz(netz);
         return;
     }
+    // The rights of the session know no new network yet: its creator (who
+    // holds the right to grant) may write it; its faults as the session allows.
+    netz->setze_darf_schreiben(true);
+    netz->setze_darf_stoerungen_schreiben(darf_alle_stoerungen_schreiben());
     netz->setze_schreibschutz(false);
     stemple(*netz);
     merke_zuletzt_verwendet(*fschluessel);

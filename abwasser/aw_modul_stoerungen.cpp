@@ -69,6 +69,8 @@ void CUX_AW::SlotNeueStoerungsDaten()
     ergebnis.stoerung.release();
     CAWStoerung::fuege_stoerung_an(stoerung);
     stoerung->setze_daten_gelesen(true);
+    // The dialog accepted only a user who may write faults of that network.
+    stoerung->setze_darf_schreiben(true);
     stoerung->setze_schreibschutz(false);
     zeige_stoerung(stoerung, true);
     if (fdock) fdock->fuege_stoerung_ein(stoerung, true);

@@ -101,7 +101,7 @@ bool ist_plausiklasse_aktiv(int klasse)
     return gib_aktive_plausiklassen().contains(klasse);
 }
 
-void setze_plausiklasse(int klasse, bool aktiv)
+void setze_aw_plausiklasse(int klasse, bool aktiv)
 {
     if (klasse == 0 || ist_plausiklasse_aktiv(klasse) == aktiv) return;
     QString text;

@@ -44,4 +44,4 @@ void lese_alle_infobasen();
 QList<int> gib_aktive_plausiklassen();
 bool ist_plausiklasse_aktiv(int klasse);
 // Class 0 stays active.
-void setze_plausiklasse(int klasse, bool aktiv);
+void setze_aw_plausiklasse(int klasse, bool aktiv);

@@ -251,12 +251,12 @@ TEST_F(AWKatalog, Plausiklassen)
         EXPECT_EQ(s.join(',').toStdString(), f.erwartet) << f.text;
     }
     gib_sv_abwasser_plausi_classes().setze_qwert(CQString("0"));
-    setze_plausiklasse(2, true);
+    setze_aw_plausiklasse(2, true);
     EXPECT_EQ(gib_sv_abwasser_plausi_classes().gib_qwert(), CQString("0;2"));
     EXPECT_TRUE(ist_plausiklasse_aktiv(2));
-    setze_plausiklasse(2, false);
+    setze_aw_plausiklasse(2, false);
     EXPECT_EQ(gib_sv_abwasser_plausi_classes().gib_qwert(), CQString("0;"));
-    setze_plausiklasse(0, false);
+    setze_aw_plausiklasse(0, false);
     EXPECT_EQ(gib_sv_abwasser_plausi_classes().gib_qwert(), CQString("0;"));
     EXPECT_TRUE(ist_plausiklasse_aktiv(0));
 }
