@@ -49,8 +49,7 @@ void CUX_AW::SlotStoeliste()
     CBasisAuswertKonf* konf = konf_from_string(text);
     if (!konf) return;
     konf->setze_nummer(1);
-    // All operators: an empty operator text would let no fault pass.
-    konf->setze_evu(CQString("Alle"));
+    konf->setze_evu(CQString());
     konf->setze_awmode(1);
     // The run takes the configuration.
     if (!starte_konfiguration(konf, 0, CQString(), true, false, true, 3)) melde_aw_nicht_verfuegbar(tr("Störungsliste"));

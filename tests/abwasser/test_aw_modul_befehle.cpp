@@ -70,6 +70,8 @@ TEST_P(AWBefehle, EinNeuesNetzWirdAngelegtGesperrtUndGeoeffnet)
     EXPECT_GT(netz->gib_id(), 0);
     EXPECT_EQ(netzzeilen(QStringLiteral("N1")), 1);
     EXPECT_FALSE(netz->ist_schreibgeschuetzt());
+    // The session's rights know no new network: its creator may still write it.
+    EXPECT_TRUE(netz->darf_netzdaten_schreiben());
     EXPECT_EQ(QString(netz->gib_ersteller()), QStringLiteral("anna"));
     EXPECT_EQ(gib_sv_abwasser_evu_zuletzt_verwendet().gib_qwert(), QStringLiteral("0815"));
     EXPECT_EQ(gib_sv_abwasser_netz_zuletzt_verwendet().gib_qwert(), QStringLiteral("N1"));
@@ -210,6 +212,7 @@ TEST_P(AWBefehle, EineNeueStoerungWirdGespeichertGesperrtUndEingefuegt)
     EXPECT_GT(s->gib_id(), 0);
     EXPECT_TRUE(s->ist_daten_gelesen());
     EXPECT_FALSE(s->ist_schreibgeschuetzt());
+    EXPECT_TRUE(s->darf_schreiben());
     EXPECT_EQ(fs->zaehle(e_t_AWstoerungen), 1);
     EXPECT_EQ(modul->gib_aktive_stoerung(), s);
     ASSERT_EQ(fdock->eingefuegte_stoerungen.size(), 1u);
