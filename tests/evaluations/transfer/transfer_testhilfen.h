@@ -59,7 +59,7 @@ QString text_von(TDialog& d)
 }
 
 // Calls schritt on the running job dialog every 20 ms until it returns
-// true; a dialog still open after 20 s is closed as a failure.
+// true; a dialog still open after two minutes fails the test.
 template <class TDialog>
 void beim_dialog(std::function<bool(TDialog&)> schritt)
 {
@@ -82,6 +82,11 @@ void beim_dialog(std::function<bool(TDialog&)> schritt)
             d->close();
             return;
         }
+        // The job's log lines reach the dialog as posted events; under load a
+        // timer can come first, so they are delivered before each look.
+        QCoreApplication::sendPostedEvents(d, 0);
+        d = qobject_cast<TDialog*>(QApplication::activeModalWidget());
+        if (!d) return;
         if (schritt(*d)) {
             zeitgeber->stop();
             zeitgeber->deleteLater();
