@@ -16,7 +16,10 @@
 #include "foundation/gui/formularhilfen.h"
 
 #include <QDir>
+#include <QCoreApplication>
 #include <QRegularExpression>
+
+#include <cstdio>
 
 using namespace orvesta::test;
 
@@ -155,29 +158,34 @@ const QByteArray kFehler =
     "<soap:Fault><faultcode>soap:Server</faultcode><faultstring>Kein Zugriff</faultstring></soap:Fault>"
     "</soap:Body></soap:Envelope>";
 
-// The shipped templates in the root's folder "dvgw_export" while it lives
-// (removed again when it was not there).
+// The shipped templates in the root's folder "dvgw_export". Test programs run
+// in parallel share that folder: a template is replaced in one step (copy
+// beside it, then rename) and only when it differs, and the folder stays.
 class CExportOrdner {
 public:
     CExportOrdner() : fpfad(QString(gib_dvgw_export_verzeichnis()))
     {
-        fneu = !QDir(fpfad).exists();
         QDir().mkpath(fpfad);
         const QDir quelle(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/dvgw_export"));
         for (const QString& name : quelle.entryList(QDir::Files)) {
-            QFile::remove(fpfad + name);
-            QFile::copy(quelle.filePath(name), fpfad + name);
+            QFile ziel(fpfad + name);
+            QFile vorlage(quelle.filePath(name));
+            if (!vorlage.open(QIODevice::ReadOnly)) continue;
+            const QByteArray inhalt = vorlage.readAll();
+            if (ziel.open(QIODevice::ReadOnly) && ziel.readAll() == inhalt) continue;
+            ziel.close();
+            const QString neu = fpfad + name + QStringLiteral(".%1").arg(QCoreApplication::applicationPid());
+            QFile kopie(neu);
+            if (!kopie.open(QIODevice::WriteOnly | QIODevice::Truncate)) continue;
+            kopie.write(inhalt);
+            kopie.close();
+            std::rename(QFile::encodeName(neu).constData(), QFile::encodeName(fpfad + name).constData());
         }
-    }
-    ~CExportOrdner()
-    {
-        if (fneu) QDir(fpfad).removeRecursively();
     }
     QString pfad(const QString& name) const { return fpfad + name; }
 
 private:
     QString fpfad;
-    bool fneu = false;
 };
 
 struct SLeseFall {

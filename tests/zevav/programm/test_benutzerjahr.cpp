@@ -1781,6 +1781,57 @@ protected:
         return schliesse_formular(stoerungsform);
     }
 
+    // "Abwasser Auswertung/Auswertungen": the sewage evaluation window; the
+    // fault list and the network evaluation are computed in the desktop and
+    // show the fault and the network of the forms' step.
+    QString abwasser_auswertungen()
+    {
+        const QJsonObject fenster{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CAWAuswertungPresentation")}};
+        if (QString f = formular_oeffnen(QStringLiteral("Abwasser Auswertung/Auswertungen"), fenster); !f.isEmpty()) return f;
+        const auto im_fenster = [](const char* name) {
+            return QJsonObject{{QStringLiteral("fenster"), HAUPT},
+                               {QStringLiteral("name"), QLatin1String(name)},
+                               {QStringLiteral("in_klasse"), QStringLiteral("CAWAuswertungPresentation")}};
+        };
+        const std::pair<QString, QString> auswertungen[] = {
+            {QStringLiteral("Störungsliste"), QStringLiteral("AS0001")},
+            {QStringLiteral("Netz"), QStringLiteral("A0001")},
+        };
+        int nummer = 160;
+        for (const auto& [auswertung, text] : auswertungen) {
+            QJsonObject wahl = im_fenster("fauswertungCombo");
+            wahl.insert(QStringLiteral("text"), auswertung);
+            if (QString f = muss(QStringLiteral("waehle"), wahl); !f.isEmpty()) return f;
+            const auto gerechnet = [](const QJsonObject& k) {
+                return !k.value(QStringLiteral("text")).toString().contains(QLatin1String("Abbruch"));
+            };
+            QJsonObject knopf = im_fenster("frefreshButton");
+            knopf.insert(QStringLiteral("befehl"), QStringLiteral("lies"));
+            // Choosing a method may start a run; a click while it runs would cancel it.
+            if (!gerechnet(fklient.warte(knopf, gerechnet, 30000)))
+                return QStringLiteral("Abwasser-Auswertung %1 rechnet nach 30 s noch").arg(auswertung);
+            if (QString f = muss(QStringLiteral("klicke"), im_fenster("frefreshButton")); !f.isEmpty()) return f;
+            if (!gerechnet(fklient.warte(knopf, gerechnet, 30000)))
+                return QStringLiteral("Abwasser-Auswertung %1 rechnet nach 30 s noch").arg(auswertung);
+            const auto mit_text = [text = text](const QJsonObject& t) {
+                for (const QJsonValue& z : t.value(QStringLiteral("zeilen")).toArray())
+                    for (const QString& zelle : z.toVariant().toStringList())
+                        if (zelle.trimmed() == text) return true;
+                return false;
+            };
+            QJsonObject tabelle = im_fenster("ftabelle");
+            tabelle.insert(QStringLiteral("befehl"), QStringLiteral("tabelle"));
+            const QJsonObject zeilen = fklient.warte(tabelle, mit_text, 30000);
+            if (QString f = bild_von(fenster, QStringLiteral("%1_abwasser_auswertung_%2").arg(nummer++).arg(auswertung == QLatin1String("Netz") ? QStringLiteral("netz") : QStringLiteral("stoerungsliste")));
+                !f.isEmpty())
+                return f;
+            if (!mit_text(zeilen))
+                return QStringLiteral("Abwasser-Auswertung %1 ohne '%2': %3").arg(auswertung, text, QString::fromUtf8(QJsonDocument(zeilen).toJson(QJsonDocument::Compact)));
+            if (QString f = ohne_meldung(QStringLiteral("Abwasser-Auswertung %1").arg(auswertung), 500); !f.isEmpty()) return f;
+        }
+        return schliesse_formular(fenster);
+    }
+
     // The sewage module's menus stand in the menu bar.
     QString abwasser_menues_da(const QString& meldungen)
     {
@@ -3334,6 +3385,7 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("20 Abwasser: Sektor wechseln und Datenbank einrichten"), [this] { return abwasser_sektor(); }},
         {QStringLiteral("21 Abwasser: Netz und Störung anlegen"), [this] { return abwasser_netz_und_stoerung(); }},
         {QStringLiteral("22 Abwasser: Netz und Störung über die Formulare"), [this] { return abwasser_formulare(); }},
+        {QStringLiteral("23 Abwasser: Störungsliste und Netzauswertung"), [this] { return abwasser_auswertungen(); }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();
     for (const auto& [name, lauf] : schritte) {
