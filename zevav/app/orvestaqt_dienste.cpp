@@ -60,7 +60,7 @@
 #include "damage/schaden_registrierung.h"
 #include "damage/schaden_satz_registrierung.h"
 #include "damage/schaden_xml.h"
-#include "fernwaerme/registrierung_fernwaerme.h"
+#include "fernwaerme/model/registrierung_fernwaerme.h"
 #include "gas/model/registrierung_gas.h"
 #include "wasser/registrierung_wasser.h"
 #include "evaluations/cbasisauswertungen.h"

@@ -1,4 +1,4 @@
-#include "fernwaerme/registrierung_fernwaerme.h"
+#include "fernwaerme/model/registrierung_fernwaerme.h"
 
 #include "tests/support/katalogpruefung.h"
 

@@ -1,4 +1,4 @@
-#include "fernwaerme/registrierung_fernwaerme.h"
+#include "fernwaerme/model/registrierung_fernwaerme.h"
 
 #include "foundation/steuer/cqstring.h"
 #include "foundation/steuer/cqstringsteuer.h"
