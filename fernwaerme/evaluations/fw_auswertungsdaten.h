@@ -13,6 +13,7 @@ class CFWNetz;
 class CFWSchluessel;
 class CFWStoerung;
 class CSektorDatensatz;
+class CSektorVerbindung;
 
 // The loaded networks / faults in key order.
 std::vector<CFWNetz*> fw_geladene_netze();
@@ -68,6 +69,9 @@ CQString fw_lies_netz(CFWNetz& netz);
 // Look-ups of loaded records; null when none.
 CFWStoerung* fw_finde_stoerung(const CQString& netznr, const CQString& evu, int jahr, const CQString& nummer);
 CFWNetz* fw_finde_netz(int jahr, const CQString& evu, const CQString& netznr);
+
+// The district-heating connection, for a worker thread's own copy.
+CSektorVerbindung& fw_sektorverbindung();
 
 // The module around the evaluations.
 void fw_zeige_stoerung(CFWStoerung* stoerung);
