@@ -1,13 +1,12 @@
 #include "fernwaerme/model/fw_bezeichner.h"
 
-#include <QHash>
+#include "sektor/sektor_bezeichner.h"
+
 #include <QString>
 
-namespace {
-
-std::vector<std::pair<const char*, unsigned int>> baue_liste()
+const std::vector<std::pair<const char*, unsigned int>>& gib_fw_bezeichner_liste()
 {
-    std::vector<std::pair<const char*, unsigned int>> liste = {
+    static const std::vector<std::pair<const char*, unsigned int>> liste = {
         {"e_t_FWnetze", e_t_FWnetze},
         {"e_t_FWstoerungen", e_t_FWstoerungen},
         {"e_t_FWdocuments", e_t_FWdocuments},
@@ -83,31 +82,13 @@ std::vector<std::pair<const char*, unsigned int>> baue_liste()
     return liste;
 }
 
-const QHash<QString, unsigned int>& nummern()
+unsigned int gib_fw_bezeichner_nummer(const QString& name)
 {
-    static const QHash<QString, unsigned int> tabelle = [] {
-        QHash<QString, unsigned int> h;
-        for (const auto& [name, nummer] : gib_fw_bezeichner_liste())
-            h.insert(QString::fromLatin1(name), nummer);
-        return h;
-    }();
-    return tabelle;
+    static const CSektorBezeichner bezeichner(gib_fw_bezeichner_liste(), FW_NICHT_GESETZT);
+    return bezeichner.gib_nummer(name);
 }
-
-}  // namespace
-
-const std::vector<std::pair<const char*, unsigned int>>& gib_fw_bezeichner_liste()
-{
-    static const std::vector<std::pair<const char*, unsigned int>> liste = baue_liste();
-    return liste;
-}
-
-unsigned int gib_fw_bezeichner_nummer(const QString& name) { return nummern().value(name, FW_NICHT_GESETZT); }
 
 QString gib_fw_bezeichner_name(unsigned int nummer)
 {
-    for (const auto& [name, n] : gib_fw_bezeichner_liste())
-        if (n == nummer)
-            return QString::fromLatin1(name);
-    return QString();
+    return CSektorBezeichner::gib_name(gib_fw_bezeichner_liste(), nummer);
 }

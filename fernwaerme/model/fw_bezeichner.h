@@ -1,6 +1,6 @@
-// Numbers of the district-heating database's tables and columns, as the database
-// layer maps the identifiers of "fernwaerme_data.inf". The records address
-// their columns by them.
+// Numbers of the district-heating database's tables and columns, as the
+// database layer maps the identifiers of "fernwaerme_data.inf". The records
+// address their columns by them.
 #pragma once
 
 #include <utility>
