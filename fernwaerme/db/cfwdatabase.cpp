@@ -1,5 +1,7 @@
 #include "fernwaerme/db/cfwdatabase.h"
 
+#include "fernwaerme/db/fw_db_intern.h"
+
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/db/ccdatabase.h"
@@ -150,3 +152,15 @@ unsigned int gib_fw_spaltenenumerator(unsigned int tabelle, const CQString& name
 }
 
 bool ist_fw_sonderspalte(unsigned int) { return false; }
+
+namespace fw_db {
+
+sektor_anweisungen::SSektorSatz gib_satz(CFWDataBase& db, unsigned int tabelle)
+{
+    return sektor_anweisungen::SSektorSatz(db.gib_verbindung(), db.gib_tabelle(tabelle), db.gib_tabellenname(tabelle),
+                                           fwdatabase_klasse());
+}
+
+CQString pruefstatus_text(int status) { return CQString(status == 1 ? "Ok" : "Fehler"); }
+
+}  // namespace fw_db
