@@ -60,6 +60,7 @@
 #include "damage/schaden_registrierung.h"
 #include "damage/schaden_satz_registrierung.h"
 #include "damage/schaden_xml.h"
+#include "fernwaerme/evaluations/fw_auswertungen_registrierung.h"
 #include "fernwaerme/model/registrierung_fernwaerme.h"
 #include "gas/model/registrierung_gas.h"
 #include "wasser/registrierung_wasser.h"
@@ -275,6 +276,8 @@ void registriere_orvestaqt_dienste()
     registriere_aw_formulare();
     // The sewage evaluations, their wizards and the sector interface.
     registriere_aw_auswertungen();
+    // The district-heating evaluations, their wizards and the sector interface.
+    registriere_fernwaerme_auswertungen();
     registriere_browser_dienste();
     setze_adressoeffner(oeffne_hilfeadresse);
 }

@@ -5,6 +5,7 @@
 #include "zevav/app/orvestaqt_dienste.h"
 
 #include "abwasser/aw_formular_dienste.h"
+#include "fernwaerme/fw_formular_dienste.h"
 #include "browser/webpage.h"
 #include "damage/cdailyschaden.h"
 
@@ -692,6 +693,11 @@ std::vector<SDienst> globale_haken()
         {"abwasser/aw_formular_dienste.h", "aktiviere_aw_interface", [] { return ist_aw_interface_aktivierung_registriert(); }},
         {"abwasser/aw_formular_dienste.h", "FAWNetzBericht", [] { return static_cast<bool>(gib_aw_netzbericht()); }},
         {"abwasser/aw_formular_dienste.h", "FAWStoerungsBericht", [] { return static_cast<bool>(gib_aw_stoerungsbericht()); }},
+        {"fernwaerme/fw_formular_dienste.h", "FFWAuswertungen", [] { return static_cast<bool>(gib_fw_auswertungsstart()); }},
+        {"fernwaerme/fw_formular_dienste.h", "FFWStandardStoeliste", [] { return static_cast<bool>(gib_fw_standard_stoeliste()); }},
+        {"fernwaerme/fw_formular_dienste.h", "FFWAutoAuswertWiz", [] { return static_cast<bool>(gib_fw_autoauswertwiz()); }},
+        {"fernwaerme/fw_formular_dienste.h", "FFWWiz", [] { return static_cast<bool>(gib_fw_wiz()); }},
+        {"fernwaerme/fw_formular_dienste.h", "aktiviere_fw_interface", [] { return ist_fw_interface_aktivierung_registriert(); }},
         {"gas/gas_formular_dienste.h", "FGasNetzFormular", [] { return static_cast<bool>(gib_gas_netzformular()); }},
         {"gas/gas_formular_dienste.h", "FGasOdorierungFormular", [] { return static_cast<bool>(gib_gas_odorierungformular()); }},
         {"gas/forms/gas_netzseiten.h", "FGasNetzBericht", [] { return static_cast<bool>(gib_gas_netzbericht()); }},
