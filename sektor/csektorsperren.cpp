@@ -267,3 +267,38 @@ CQString sperre_sektor_datensatz(CCDataBase* verbindung, const CDBDatenstruktur*
     CQCat::gib_instanz()->error(lesefehler);
     return fehler.contains(QStringLiteral("Lockeintrag")) ? setzfehler : lesefehler;
 }
+
+CQString pruefe_sektor_schreibsperre(CCDataBase* verbindung, const CDBDatenstruktur* struktur,
+                                     const SSektorSperre& sperre, int id, bool zum_loeschen,
+                                     const CQString& benutzer, KlassenId klasse, QString& bedingung,
+                                     CSqlFelder& felder)
+{
+    SSektorSperrnamen n;
+    CQString fehler;
+    if (!verbindung || !gib_sektor_sperrnamen(struktur, sperre, n, fehler))
+        return fehler;
+    CSqlFelder lesen;
+    lesen.binde(QVariant(id));
+    const CQString sql(QStringLiteral("SELECT %1,%2 FROM %3 WHERE %4=?").arg(n.lock, n.benutzer, n.tabelle, n.id));
+    CSqlAbfrage abfrage(sql, lesen, verbindung);
+    if (!abfrage.isActive()) {
+        zeige_sql_fehler(abfrage, sql, lesen, klasse, CQString(zum_loeschen ? "delete_from_db" : "save_in_db"),
+                         n.tabelle);
+        return CQString(tr("Fehler beim Lesen der Sperre aus der Datenbank"));
+    }
+    if (abfrage.next()) {
+        const bool gelockt = verbindung->gib_x_flag(abfrage.value(0));
+        const CQString inhaber = verbindung->gib_text(abfrage.value(1));
+        if (zum_loeschen && gelockt && inhaber != benutzer)
+            return CQString(tr("Der Datensatz ist gerade in Bearbeitung von %1").arg(inhaber));
+        if (!zum_loeschen && (!gelockt || inhaber != benutzer))
+            return CQString(gelockt ? tr("Der Datensatz ist gerade in Bearbeitung von %1").arg(inhaber)
+                                    : tr("Der Datensatz ist nicht zur Bearbeitung gesperrt"));
+    }
+    felder.binde(QVariant(QString(benutzer)));
+    if (zum_loeschen)
+        bedingung = QStringLiteral(" AND (%1 IS NULL OR %1<>'X' OR %2=?)").arg(n.lock, n.benutzer);
+    else
+        bedingung = QStringLiteral(" AND %1='X' AND %2=?").arg(n.lock, n.benutzer);
+    return CQString();
+}

@@ -5,6 +5,7 @@
 // table description only, every value is bound.
 #pragma once
 
+#include "foundation/db/sqltexte.h"
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/czeitvdn.h"
 
@@ -96,3 +97,14 @@ CQString sperre_sektor_datensatz(CCDataBase* verbindung, const CDBDatenstruktur*
                                  const CQString& benutzer, bool& gelockt, bool& geaendert,
                                  const CQString& lesefehler, const CQString& setzfehler, const CQString& fehlt,
                                  const std::function<void(const CQString&, const CZeitVDN&)>& uebernimm);
+
+// Whether benutzer may write or delete row id: a save needs the row locked
+// by him (a missing row passes: nothing is written), a delete a row no one
+// else holds locked. Empty when he may, else the reason; the SQL condition
+// that keeps it so up to the statement goes into bedingung (to append after
+// the WHERE of the row's id) with its values bound into felder. A failed
+// read is reported under klasse.
+CQString pruefe_sektor_schreibsperre(CCDataBase* verbindung, const CDBDatenstruktur* struktur,
+                                     const SSektorSperre& sperre, int id, bool zum_loeschen,
+                                     const CQString& benutzer, KlassenId klasse, QString& bedingung,
+                                     CSqlFelder& felder);

@@ -153,36 +153,9 @@ namespace aw_db {
 CQString pruefe_sperre(CAWDataBase& db, unsigned int tabelle, int id, bool zum_loeschen, QString& bedingung,
                        CSqlFelder& felder)
 {
-    SSektorSperrnamen n;
-    CQString fehler;
-    if (!gib_sektor_sperrnamen(db.gib_datenstruktur(), gib_sperre(tabelle), n, fehler))
-        return fehler;
-    CCDataBase* v = db.gib_verbindung();
-    const CQString ich = CAWDataBase::gib_anwender();
-    CSqlFelder lesen;
-    lesen.binde(QVariant(id));
-    const CQString sql(QStringLiteral("SELECT %1,%2 FROM %3 WHERE %4=?").arg(n.lock, n.benutzer, n.tabelle, n.id));
-    CSqlAbfrage abfrage(sql, lesen, v);
-    if (!abfrage.isActive()) {
-        zeige_sql_fehler(abfrage, sql, lesen, awdatabase_klasse(), CQString(zum_loeschen ? "delete_from_db" : "save_in_db"),
-                         n.tabelle);
-        return CQString(tr("Fehler beim Lesen der Sperre aus der Datenbank"));
-    }
-    if (abfrage.next()) {
-        const bool gelockt = v->gib_x_flag(abfrage.value(0));
-        const CQString inhaber = v->gib_text(abfrage.value(1));
-        if (zum_loeschen && gelockt && inhaber != ich)
-            return CQString(tr("Der Datensatz ist gerade in Bearbeitung von %1").arg(inhaber));
-        if (!zum_loeschen && (!gelockt || inhaber != ich))
-            return CQString(gelockt ? tr("Der Datensatz ist gerade in Bearbeitung von %1").arg(inhaber)
-                                    : tr("Der Datensatz ist nicht zur Bearbeitung gesperrt"));
-    }
-    felder.binde(QVariant(QString(ich)));
-    if (zum_loeschen)
-        bedingung = QStringLiteral(" AND (%1 IS NULL OR %1<>'X' OR %2=?)").arg(n.lock, n.benutzer);
-    else
-        bedingung = QStringLiteral(" AND %1='X' AND %2=?").arg(n.lock, n.benutzer);
-    return CQString();
+    return pruefe_sektor_schreibsperre(db.gib_verbindung(), db.gib_datenstruktur(), gib_sperre(tabelle), id,
+                                       zum_loeschen, CAWDataBase::gib_anwender(), awdatabase_klasse(), bedingung,
+                                       felder);
 }
 
 CQString pruefstatus_text(int status) { return CQString(status == 1 ? "Ok" : "Fehler"); }

@@ -1,0 +1,179 @@
+#include "fernwaerme/db/cfwdatabase.h"
+
+#include "fernwaerme/db/fw_db_intern.h"
+
+#include "foundation/core/cfehler.h"
+#include "foundation/core/fangen.h"
+#include "foundation/db/ccdatabase.h"
+#include "foundation/db/cdbtabelle.h"
+#include "foundation/db/sqlname.h"
+#include "foundation/shell/camisc.h"
+#include "users/bvsetting/cprotokollitem.h"
+
+#include <QCoreApplication>
+
+#include <atomic>
+
+namespace {
+
+QString tr_fw(const char* text) { return QCoreApplication::translate("CFWDataBase", text); }
+
+// Descriptions stay alive until program end: records keep pointing at
+// their tables.
+std::vector<std::unique_ptr<CDBDatenstruktur>>& beschreibungen()
+{
+    static std::vector<std::unique_ptr<CDBDatenstruktur>> liste;
+    return liste;
+}
+
+CFWDataBase*& fw_datenbank()
+{
+    static CFWDataBase* datenbank = nullptr;
+    return datenbank;
+}
+
+std::atomic<bool>& autotest()
+{
+    static std::atomic<bool> wert{false};
+    return wert;
+}
+
+void melde_nicht_verbunden()
+{
+    CQMessageBox::information(gib_hauptwidget(), CQString("Orvesta"),
+                              CQString(tr_fw("Funktion nur verfügbar, wenn Datenbank verbunden ist.")));
+}
+
+}  // namespace
+
+KlassenId fwdatabase_klasse()
+{
+    static const KlassenId record = orv_erzeuge_record("CFWDataBase");
+    return record;
+}
+
+CFWDataBase* gib_fw_datenbank() { return fw_datenbank(); }
+
+CFWDataBase* erzeuge_fw_datenbank(CCDataBase* verbindung)
+{
+    CFWDataBase*& db = fw_datenbank();
+    if (!db)
+        db = new CFWDataBase(verbindung);  // lives until program end
+    else
+        db->setze_verbindung(verbindung);
+    return db;
+}
+
+bool gib_fw_db_autotest() { return autotest().load(); }
+void setze_fw_db_autotest(bool an) { autotest().store(an); }
+
+CFWDataBase::CFWDataBase(CCDataBase* verbindung) : QObject(nullptr), fVerbindung(verbindung)
+{
+    fwdatabase_klasse();
+    if (!gib_fw_datenbank_zugriff())
+        setze_fw_datenbank_zugriff(this);
+}
+
+CFWDataBase::~CFWDataBase()
+{
+    if (fw_datenbank() == this)
+        fw_datenbank() = nullptr;
+    if (gib_fw_datenbank_zugriff() == this)
+        setze_fw_datenbank_zugriff(nullptr);
+}
+
+void CFWDataBase::ausgabe(std::ostream&) const {}
+
+unsigned int CFWDataBase::gib_undefiniert() { return FW_NICHT_GESETZT; }
+
+void CFWDataBase::setze_verbindung(CCDataBase* verbindung) { fVerbindung = verbindung; }
+
+bool CFWDataBase::ist_verbunden() const { return fVerbindung && fVerbindung->ist_offen(); }
+
+bool CFWDataBase::fw_datenbank_verfuegbar(bool melden)
+{
+    if (ist_verbunden())
+        return true;
+    if (melden)
+        melde_nicht_verbunden();
+    return false;
+}
+
+bool CFWDataBase::lade_beschreibung()
+{
+    try {
+        auto neu = std::make_unique<CDBDatenstruktur>(CQString("fernwaerme_data.inf"), CQString("001"), this);
+        fDatenstruktur = neu.get();
+        beschreibungen().push_back(std::move(neu));
+        const CQString hinweise = fDatenstruktur->gib_fehlertext();
+        if (!hinweise.trimmed().isEmpty())
+            CQMessageBox::information(gib_hauptwidget(), CQString("Orvesta"), hinweise);
+        return true;
+    } catch (CFehlerBasis& fehler) {
+        fehler.melde(true);
+        return false;
+    } catch (...) {
+        return false;
+    }
+}
+
+const CDBTabelle* CFWDataBase::gib_tabelle(unsigned int tabelle) const
+{
+    return fDatenstruktur ? fDatenstruktur->finde_tabelle(tabelle) : nullptr;
+}
+
+CQString CFWDataBase::gib_tabellenname(unsigned int tabelle) const
+{
+    if (!gib_tabelle(tabelle))
+        return CQString();
+    const CQString name = fDatenstruktur->gib_tabellenname(tabelle);
+    return ist_sql_name(name) ? name : CQString();
+}
+
+CQString CFWDataBase::gib_spaltenname(unsigned int tabelle, unsigned int spalte) const
+{
+    const CDBTabelle* t = gib_tabelle(tabelle);
+    if (!t || t->gib_index(spalte, false) < 0)
+        return CQString();
+    const CQString name = t->gib_spaltenname(spalte);
+    return ist_sql_name(name) ? name : CQString();
+}
+
+// The checked login where one is checked, never a name the settings claim.
+CQString CFWDataBase::gib_anwender() { return gib_protokollanwender(); }
+
+bool pruefe_fw_verbindung(bool melden)
+{
+    const CFWDataBase* db = gib_fw_datenbank();
+    if (db && db->ist_verbunden())
+        return true;
+    if (melden)
+        melde_nicht_verbunden();
+    return false;
+}
+
+unsigned int gib_fw_spaltenenumerator(unsigned int tabelle, const CQString& name)
+{
+    const CFWDataBase* db = gib_fw_datenbank();
+    const CDBTabelle* t = db ? db->gib_tabelle(tabelle) : nullptr;
+    if (!t)
+        return FW_NICHT_GESETZT;
+    for (unsigned int spalte : t->gib_enumeratoren())
+        if (t->gib_spaltenname(spalte) == name)
+            return spalte;
+    return FW_NICHT_GESETZT;
+}
+
+bool ist_fw_sonderspalte(unsigned int) { return false; }
+
+namespace fw_db {
+
+sektor_anweisungen::SSektorSatz gib_satz(CFWDataBase& db, unsigned int tabelle)
+{
+    return sektor_anweisungen::SSektorSatz(db.gib_verbindung(), db.gib_tabelle(tabelle), db.gib_tabellenname(tabelle),
+                                           fwdatabase_klasse());
+}
+
+CQString pruefstatus_text(int status) { return CQString(status == 1 ? "Ok" : "Fehler"); }
+
+}  // namespace fw_db
