@@ -1,42 +1,11 @@
 #include "abwasser/db/aw_filtereinstellungen.h"
 
 #include "abwasser/model/registrierung_abwasser.h"
-#include "sektor/sektor_zeitfenster.h"
 
-#include "foundation/core/cfehler.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/cvariablesteuer.h"
 
 #include <QDate>
-#include <QDateTime>
-#include <QRegularExpression>
-#include <QStringList>
-
-namespace {
-
-// A stored bound; a text of no supported form or with fields out of range
-// gives an invalid time.
-CZeitVDN lies_zeit(CQStringSteuer& variable)
-{
-    CZeitVDN zeit;
-    const std::string text = variable.gib_wert();
-    if (text.empty()) return zeit;
-    try {
-        zeit.setze_text(text);
-    } catch (CFehlerBasis&) {
-        zeit = CZeitVDN();
-    }
-    if (!zeit.ist_ungueltig() && !zeit.gib_qdatetime().isValid()) zeit = CZeitVDN();
-    return zeit;
-}
-
-// "id;" at the start of the list or behind a non-word character.
-QRegularExpression eintrag_muster(const QString& id)
-{
-    return QRegularExpression(QStringLiteral("\\b%1;").arg(QRegularExpression::escape(id)));
-}
-
-}  // namespace
 
 bool gib_aw_stoerungsfilter_aktiv() { return gib_sv_abwasserfilter_filter_aktiv().gib_wert() == E_JA; }
 
@@ -63,9 +32,9 @@ void setze_aw_stoerungsfilter_zukuenftige(bool zukuenftige)
     gib_sv_abwasserfilter_zukuenftige_stoerungen_beruecksichtigen().setze_wert(zukuenftige ? E_JA : E_NEIN);
 }
 
-CZeitVDN gib_aw_stoerungsfilter_von() { return lies_zeit(gib_sv_abwasserfilter_zeitbereich_von()); }
+CZeitVDN gib_aw_stoerungsfilter_von() { return lies_sektor_filterzeit(gib_sv_abwasserfilter_zeitbereich_von().gib_wert()); }
 
-CZeitVDN gib_aw_stoerungsfilter_bis() { return lies_zeit(gib_sv_abwasserfilter_zeitbereich_bis()); }
+CZeitVDN gib_aw_stoerungsfilter_bis() { return lies_sektor_filterzeit(gib_sv_abwasserfilter_zeitbereich_bis().gib_wert()); }
 
 void setze_aw_stoerungsfilter_von(const CZeitVDN& zeit)
 {
@@ -83,20 +52,9 @@ bool gib_aw_stoerungsfilter_zeitraum(const QDate& heute, SAWStoerungsfilterZeitr
 {
     zeitraum = SAWStoerungsfilterZeitraum();
     if (ist_stoerungsfilter_aus()) return false;
-    const unsigned int art = gib_aw_stoerungsfilter_auswahlart();
-    if (art == 1) {
-        zeitraum.von = gib_aw_stoerungsfilter_von();
-        zeitraum.bis = gib_aw_stoerungsfilter_bis();
-        return !zeitraum.von.ist_ungueltig() && !zeitraum.bis.ist_ungueltig();
-    }
-    if (art != 2) return false;
-    int jahr = 0;
-    int monat = 0;
-    gib_sektor_fenster_startmonat(heute.year(), heute.month(), gib_aw_stoerungsfilter_monate(), jahr, monat);
-    zeitraum.von = CZeitVDN(1, monat, jahr, 0, 0, 0, 0);
-    zeitraum.bis = CZeitVDN(heute.day(), heute.month(), heute.year(), 23, 59, 59, 0);
-    zeitraum.ohne_ende = gib_aw_stoerungsfilter_zukuenftige();
-    return true;
+    return gib_sektor_stoerungsfilter_zeitraum(gib_aw_stoerungsfilter_auswahlart(), gib_aw_stoerungsfilter_von(),
+                                               gib_aw_stoerungsfilter_bis(), gib_aw_stoerungsfilter_monate(),
+                                               gib_aw_stoerungsfilter_zukuenftige(), heute, zeitraum);
 }
 
 bool ist_aw_netzfilter_aktiv() { return gib_sv_abwassernetzfilter_abwassernetzfilter_aktiv().gib_wert() == E_JA; }
@@ -112,36 +70,11 @@ void setze_aw_netzfilter_text(const QString& text) { gib_sv_abwassernetzfilter_n
 
 std::set<int> gib_netzfilter_ids() { return lies_aw_netzfilter_ids(gib_aw_netzfilter_text()); }
 
-std::set<int> lies_aw_netzfilter_ids(const QString& text)
-{
-    std::set<int> ids;
-    QStringList teile = text.split(QLatin1Char(';'));
-    // The piece behind the last separator does not count.
-    teile.removeLast();
-    for (const QString& teil : teile) {
-        bool ok = false;
-        const int id = teil.trimmed().toInt(&ok, 10);
-        if (ok) ids.insert(id);
-    }
-    return ids;
-}
+std::set<int> lies_aw_netzfilter_ids(const QString& text) { return lies_sektor_netzfilter_ids(text); }
 
-QString netzfilter_mit(const QString& liste, const QString& id)
-{
-    if (id.isEmpty() || liste.contains(eintrag_muster(id))) return liste;
-    QString neu = liste;
-    // A last entry without its separator keeps its own id.
-    if (!neu.isEmpty() && !neu.endsWith(QLatin1Char(';'))) neu += QLatin1Char(';');
-    return neu + QStringLiteral("%1;").arg(id);
-}
+QString netzfilter_mit(const QString& liste, const QString& id) { return sektor_netzfilter_mit(liste, id); }
 
-QString netzfilter_ohne(const QString& liste, const QString& id)
-{
-    if (id.isEmpty()) return liste;
-    QString neu = liste;
-    neu.remove(eintrag_muster(id));
-    return neu;
-}
+QString netzfilter_ohne(const QString& liste, const QString& id) { return sektor_netzfilter_ohne(liste, id); }
 
 void netzfilter_fuege_hinzu(const QString& id)
 {

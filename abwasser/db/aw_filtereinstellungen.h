@@ -5,6 +5,8 @@
 // take no lock.
 #pragma once
 
+#include "sektor/sektor_filterliste.h"
+
 #include "foundation/widgets/czeitvdn.h"
 
 #include <QString>
@@ -40,12 +42,7 @@ bool ist_stoerungsfilter_aus();
 // The bounds of the fault-list time condition at heute for the stored mode
 // (1 range, 2 window); false when there is none (filter off, another mode,
 // or a range bound that cannot be read).
-struct SAWStoerungsfilterZeitraum {
-    CZeitVDN von;
-    CZeitVDN bis;
-    // Window with future faults: only the lower bound counts, exclusive.
-    bool ohne_ende = false;
-};
+using SAWStoerungsfilterZeitraum = SSektorStoerungsfilterZeitraum;
 bool gib_aw_stoerungsfilter_zeitraum(const QDate& heute, SAWStoerungsfilterZeitraum& zeitraum);
 
 // ---- network filter
