@@ -5,6 +5,7 @@
 #pragma once
 
 #include "fernwaerme/evaluations/cfwauswertungen.h"
+#include "fernwaerme/evaluations/fw_auswertungsdaten.h"
 #include "fernwaerme/model/cfwdatenbankzugriff.h"
 #include "fernwaerme/model/cfwnetz.h"
 #include "fernwaerme/model/cfwnetze.h"
