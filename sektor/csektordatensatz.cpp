@@ -4,6 +4,8 @@
 
 #include "foundation/db/cdbtabelle.h"
 
+#include <QRegularExpression>
+
 CSektorBeobachter::~CSektorBeobachter() = default;
 void CSektorBeobachter::pstatus_geaendert(int) {}
 void CSektorBeobachter::plausi_ergebnisse_geaendert(const std::map<int, bool>&) {}
@@ -161,4 +163,54 @@ CQString erhoehe_endnummer(const CQString& nummer)
         n[i] = QLatin1Char('0');
     }
     return CQString();
+}
+
+namespace {
+
+// Rewrites the backslashes of every mark of the text; plus: one more, else
+// one fewer (marks without any stay).
+CQString schreibe_marken_um(const CQString& text, const QString& marke, bool plus)
+{
+    if (!text.contains(QLatin1Char('<') + marke, Qt::CaseInsensitive))
+        return text;
+    static const QString muster = QStringLiteral("<(%1)(\\\\*)>");
+    const QRegularExpression ausdruck(muster.arg(QRegularExpression::escape(marke)),
+                                      QRegularExpression::CaseInsensitiveOption);
+    QString ergebnis;
+    int ab = 0;
+    for (auto it = ausdruck.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch treffer = it.next();
+        const QString striche = treffer.captured(2);
+        if (!plus && striche.isEmpty())
+            continue;
+        ergebnis += text.mid(ab, treffer.capturedStart() - ab);
+        ergebnis += QLatin1Char('<') + treffer.captured(1) +
+                    (plus ? striche + QLatin1Char('\\') : striche.mid(1)) + QLatin1Char('>');
+        ab = treffer.capturedEnd();
+    }
+    ergebnis += text.mid(ab);
+    return CQString(ergebnis);
+}
+
+}  // namespace
+
+CQString maskiere_textblock(const CQString& text, const QString& marke)
+{
+    return schreibe_marken_um(text, marke, true);
+}
+
+CQString demaskiere_textblock(const CQString& text, const QString& marke)
+{
+    return schreibe_marken_um(text, marke, false);
+}
+
+CQString gib_naechste_freie_nummer(const CQString& start, const std::function<bool(const CQString&)>& frei)
+{
+    if (start.isEmpty())
+        return CQString("00001");
+    CQString nummer = start;
+    do {
+        nummer = erhoehe_endnummer(nummer);
+    } while (!nummer.isEmpty() && !frei(nummer));
+    return nummer;
 }

@@ -11,6 +11,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <initializer_list>
 #include <map>
 
@@ -130,6 +131,17 @@ CQString gib_textblock(const CQString& text, const CQString& trenner, int block)
 // 0 of a text with one separator keeps one separator.
 CQString setze_textblock(const CQString& text, const CQString& trenner, int block, const CQString& wert);
 
+// Marks every "<" marke ">" in a block's text (in any case, with any
+// backslashes before ">") with one more backslash, so that the text cannot
+// split at a separator made of the mark; texts without the mark stay as
+// they are. demaskiere_textblock takes one backslash away again.
+CQString maskiere_textblock(const CQString& text, const QString& marke);
+CQString demaskiere_textblock(const CQString& text, const QString& marke);
+
 // Increases the number at the end of nummer by one, keeping its length;
 // empty when it ends in no digit or only nines.
 CQString erhoehe_endnummer(const CQString& nummer);
+// "00001" for an empty start; otherwise the first successor of start
+// (erhoehe_endnummer, repeated) that frei accepts; empty when none can be
+// made.
+CQString gib_naechste_freie_nummer(const CQString& start, const std::function<bool(const CQString&)>& frei);

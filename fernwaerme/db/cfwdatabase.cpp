@@ -70,12 +70,16 @@ void setze_fw_db_autotest(bool an) { autotest().store(an); }
 CFWDataBase::CFWDataBase(CCDataBase* verbindung) : QObject(nullptr), fVerbindung(verbindung)
 {
     fwdatabase_klasse();
+    if (!gib_fw_datenbank_zugriff())
+        setze_fw_datenbank_zugriff(this);
 }
 
 CFWDataBase::~CFWDataBase()
 {
     if (fw_datenbank() == this)
         fw_datenbank() = nullptr;
+    if (gib_fw_datenbank_zugriff() == this)
+        setze_fw_datenbank_zugriff(nullptr);
 }
 
 void CFWDataBase::ausgabe(std::ostream&) const {}
@@ -85,6 +89,15 @@ unsigned int CFWDataBase::gib_undefiniert() { return FW_NICHT_GESETZT; }
 void CFWDataBase::setze_verbindung(CCDataBase* verbindung) { fVerbindung = verbindung; }
 
 bool CFWDataBase::ist_verbunden() const { return fVerbindung && fVerbindung->ist_offen(); }
+
+bool CFWDataBase::fw_datenbank_verfuegbar(bool melden)
+{
+    if (ist_verbunden())
+        return true;
+    if (melden)
+        melde_nicht_verbunden();
+    return false;
+}
 
 bool CFWDataBase::lade_beschreibung()
 {

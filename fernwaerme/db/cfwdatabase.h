@@ -5,6 +5,7 @@
 // table and column names come from the description only.
 #pragma once
 
+#include "fernwaerme/model/cfwdatenbankzugriff.h"
 #include "fernwaerme/model/fw_bezeichner.h"
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/steuer/cqstring.h"
@@ -16,7 +17,6 @@
 #include <utility>
 #include <vector>
 
-class CBasisSchluessel;
 class CCDataBase;
 class CDBTabelle;
 class CFWNetz;
@@ -29,10 +29,10 @@ class CSqlFelder;
 // Class record "CFWDataBase" of the object's reports.
 KlassenId fwdatabase_klasse();
 
-class CFWDataBase : public QObject, public CEnumInterface {
+class CFWDataBase : public QObject, public CEnumInterface, public CFWDatenbankZugriff {
 public:
     // Keeps the connection (may be null); no description until
-    // lade_beschreibung.
+    // lade_beschreibung. Registers itself as the model's access object.
     explicit CFWDataBase(CCDataBase* verbindung);
     ~CFWDataBase() override;
     CFWDataBase(const CFWDataBase&) = delete;
@@ -49,12 +49,14 @@ public:
     void setze_verbindung(CCDataBase* verbindung);
     CCDataBase* gib_verbindung() const { return fVerbindung; }
     // Null until a description was read.
-    CDBDatenstruktur* gib_datenstruktur() const { return fDatenstruktur; }
+    CDBDatenstruktur* gib_datenstruktur() const override { return fDatenstruktur; }
     // Loads "fernwaerme_data.inf" (version "001"); false when it could not
     // be read (a description loaded before stays current).
     bool lade_beschreibung();
     // The connection exists and is open.
     bool ist_verbunden() const;
+    // Connected; otherwise, with melden, the user is told.
+    bool fw_datenbank_verfuegbar(bool melden) override;
 
     // ---- tables
     // Without sink: creates the missing tables; true when any failed. With a
@@ -78,7 +80,7 @@ public:
     CQString create_in_db(CFWNetz& netz);
     CQString save_in_db(CFWNetz& netz, bool sperre_aufheben);
     // A failed read leaves the record unread.
-    CQString read_from_db(CFWNetz& netz);
+    CQString read_from_db(CFWNetz& netz) override;
     CQString lese_netz(CFWNetz& netz) { return read_from_db(netz); }
     CQString lock_in_db(CFWNetz& netz, bool& gesperrt, bool& geaendert);
     CQString delete_in_db(CFWNetz& netz);
@@ -90,7 +92,7 @@ public:
     // The whole row, comment and documents of one fault; a failed read
     // leaves the record unread.
     CQString gib_dbstoerungen(CFWStoerung& stoerung);
-    CQString lese_stoerung(CFWStoerung& stoerung) { return gib_dbstoerungen(stoerung); }
+    CQString lese_stoerung(CFWStoerung& stoerung) override { return gib_dbstoerungen(stoerung); }
     CQString lock_in_db(CFWStoerung& stoerung, bool& gesperrt, bool& geaendert);
     // Documents, then the row.
     CQString delete_in_db(CFWStoerung& stoerung);
@@ -99,14 +101,14 @@ public:
     // ---- documents
     // With zuerst_loeschen the stored document rows of the fault are
     // replaced (in one transaction).
-    CQString save_documents_db(CFWStoerung& stoerung, bool zuerst_loeschen);
+    CQString save_documents_db(CFWStoerung& stoerung, bool zuerst_loeschen) override;
     CQString read_documents_db(CFWStoerung& stoerung);
 
     // ---- deletion and lock administration
     // The rows of the record in one table: for a fault e_t_FWdocuments or
     // e_t_FWstoerungen, for a network e_t_FWnetze; the error text ends in
     // "<BR>".
-    CQString delete_table_db(CFWStoerung& stoerung, unsigned int tabelle);
+    CQString delete_table_db(CFWStoerung& stoerung, unsigned int tabelle) override;
     CQString delete_table_db(CFWNetz& netz, unsigned int tabelle);
     bool CountLocks(bool nur_eigene, int& anzahl);
     bool CountLocksNetz(bool nur_eigene, int& anzahl);
@@ -138,10 +140,10 @@ public:
     // New records owned by the caller, only those the user may read and the
     // network filter admits. With a complete key (or one with a network
     // number) only the networks of that key.
-    std::vector<CFWNetz*> gib_dbnetze(const CBasisSchluessel* schluessel);
+    std::vector<CFWNetz*> gib_dbnetze(const CFWSchluessel* schluessel) override;
     // schluessel may be null: with a key and a number that fault only;
     // without a number under the fault filter's time window.
-    std::vector<CFWStoerung*> gib_dbstoerungen(const CBasisSchluessel* schluessel, const CQString& nummer);
+    std::vector<CFWStoerung*> gib_dbstoerungen(const CFWSchluessel* schluessel, const CQString& nummer) override;
     // The report-time condition of the fault filter, its values bound into
     // werte in placeholder order; empty when the filter has no time window.
     CQString gib_zeitfilter_bedingung(bool where_offen, CSqlFelder& werte);

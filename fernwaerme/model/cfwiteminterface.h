@@ -46,7 +46,6 @@ public:
     virtual CFWSchluessel& gib_schluessel() = 0;
     // The record's label: the network number or the fault number.
     virtual CQString gib_nummer() const = 0;
-    CQString gib_text() const { return gib_nummer(); }
 
     CFWListViewItemInterface* gib_listviewitem() const { return flistviewitem; }
     // Links the tree item both ways; an item that showed another record

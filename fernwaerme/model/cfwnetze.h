@@ -6,6 +6,7 @@
 
 #include "fernwaerme/model/cfwnetz.h"
 #include "fernwaerme/model/cfwschluessel.h"
+#include "sektor/csektorregister.h"
 
 #include "foundation/steuer/cobjekt.h"
 #include "foundation/steuer/cqstring.h"
@@ -14,17 +15,13 @@
 #include <set>
 #include <vector>
 
-// The index order: CBasisSchluessel::operator< (descending).
-struct SFWSchluesselOrdnung {
-    bool operator()(const CFWSchluessel& a, const CFWSchluessel& b) const { return a < b; }
-};
-
 class CFWNetze : public CObjekt {
 public:
     ORV_KLASSE
 
     using Netzliste = std::vector<CFWNetz*>;
-    using Schluesselmap = std::map<CFWSchluessel, CFWNetz*, SFWSchluesselOrdnung>;
+    // In key order (CBasisSchluessel::operator<, descending).
+    using Schluesselmap = CSektorNetzregister<CFWNetz, CFWSchluessel>::Index;
 
     CFWNetze() = default;
     // Refused: CFehler "Copy-Konstruktor ist noch nicht implementiert!".
