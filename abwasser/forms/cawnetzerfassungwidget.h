@@ -34,7 +34,8 @@ class ui_AWnetzerfassungwidget : public ui_SektorNetzerfassung {
 public:
     void setupUi(QWidget* formular)
     {
-        ui_SektorNetzerfassung::setupUi(formular, "ui_AWnetzerfassungwidget", QT_TRANSLATE_NOOP("ui_AWnetzerfassungwidget", "Abwassernetz"));
+        ui_SektorNetzerfassung::setupUi(formular, "ui_AWnetzerfassungwidget",
+                                QT_TRANSLATE_NOOP("ui_AWnetzerfassungwidget", "Abwassernetz"));
     }
 };
 

@@ -41,7 +41,8 @@ class ui_AWstoerungerfassungwidget : public ui_SektorStoerungserfassung {
 public:
     void setupUi(QWidget* formular)
     {
-        ui_SektorStoerungserfassung::setupUi(formular, "ui_AWstoerungerfassungwidget", QT_TRANSLATE_NOOP("ui_AWstoerungerfassungwidget", "Störungsmeldung"), QSize(685, 429));
+        ui_SektorStoerungserfassung::setupUi(formular, "ui_AWstoerungerfassungwidget",
+                                QT_TRANSLATE_NOOP("ui_AWstoerungerfassungwidget", "Störungsmeldung"), QSize(685, 429));
     }
 };
 

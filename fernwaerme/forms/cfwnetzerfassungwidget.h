@@ -26,7 +26,8 @@ class ui_FWnetzerfassungwidget : public ui_SektorNetzerfassung {
 public:
     void setupUi(QWidget* formular)
     {
-        ui_SektorNetzerfassung::setupUi(formular, "ui_FWnetzerfassungwidget", QT_TRANSLATE_NOOP("ui_FWnetzerfassungwidget", "Fernwärmenetz"), QSize(696, 605));
+        ui_SektorNetzerfassung::setupUi(formular, "ui_FWnetzerfassungwidget",
+                                QT_TRANSLATE_NOOP("ui_FWnetzerfassungwidget", "Fernwärmenetz"), QSize(696, 605));
     }
 };
 

@@ -39,7 +39,8 @@ class ui_FWstoerungerfassungwidget : public ui_SektorStoerungserfassung {
 public:
     void setupUi(QWidget* formular)
     {
-        ui_SektorStoerungserfassung::setupUi(formular, "ui_FWstoerungerfassungwidget", QT_TRANSLATE_NOOP("ui_FWstoerungerfassungwidget", "Störungsmeldung"), QSize(685, 429));
+        ui_SektorStoerungserfassung::setupUi(formular, "ui_FWstoerungerfassungwidget",
+                                QT_TRANSLATE_NOOP("ui_FWstoerungerfassungwidget", "Störungsmeldung"), QSize(685, 429));
     }
 };
 

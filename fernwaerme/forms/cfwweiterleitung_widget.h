@@ -77,16 +77,3 @@ private:
     CFWStoerung* stoerung = nullptr;
     CFWStoerungErfassungWidget* erfassungswidget = nullptr;
 };
-
-    bool ist_aktiv() const { return stoerung && !blockiert; }
-    void pruefe();
-    void zeit_geaendert(size_t index);
-    void an_geaendert(size_t index);
-    void uebernahme(size_t index);
-    void leere(size_t index);
-
-    std::array<SZeile, 12> fzeilen;
-    CFWStoerung* stoerung = nullptr;
-    CFWStoerungErfassungWidget* erfassungswidget = nullptr;
-    bool blockiert = false;
-};
