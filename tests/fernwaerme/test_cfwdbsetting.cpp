@@ -12,6 +12,7 @@
 #include "tests/support/boxantworten.h"
 #include "tests/support/formpruefung.h"
 
+#include "foundation/db/datenbankauswahl.h"
 #include "foundation/db/datenbanktyp.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/einstellungswerte.h"

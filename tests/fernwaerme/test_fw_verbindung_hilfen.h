@@ -9,6 +9,7 @@
 #include "fernwaerme/fw_verbindung.h"
 #include "fernwaerme/model/registrierung_fernwaerme.h"
 #include "tests/support/testhilfen.h"
+#include "tests/users/db/bv_testdatenbank.h"
 
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/cdbdatenstruktur.h"
