@@ -63,6 +63,7 @@
 #include "fernwaerme/evaluations/fw_auswertungen_registrierung.h"
 #include "fernwaerme/fw_registrierung.h"
 #include "fernwaerme/model/registrierung_fernwaerme.h"
+#include "fernwaerme/navigation/fw_navigation_registrierung.h"
 #include "gas/model/registrierung_gas.h"
 #include "wasser/registrierung_wasser.h"
 #include "evaluations/cbasisauswertungen.h"
@@ -278,6 +279,9 @@ void registriere_orvestaqt_dienste()
     registriere_aw_formulare();
     // The sewage evaluations, their wizards and the sector interface.
     registriere_aw_auswertungen();
+    // District heating: the data dock, the new-record dialogs and the filter
+    // dialogs.
+    registriere_fernwaerme_navigation();
     // The district-heating evaluations, their wizards and the sector interface.
     registriere_fernwaerme_auswertungen();
     registriere_browser_dienste();

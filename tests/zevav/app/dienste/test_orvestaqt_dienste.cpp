@@ -793,11 +793,6 @@ std::vector<SOffenerDienst> offene_dienste()
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
         {"fernwaerme/fw_formular_dienste.h", "FFWNetzFormular", 95},
         {"fernwaerme/fw_formular_dienste.h", "FFWStoerungFormular", 95},
-        {"fernwaerme/fw_formular_dienste.h", "FFWDatenDock", 95},
-        {"fernwaerme/fw_formular_dienste.h", "FFWNeuesNetzDialog", 95},
-        {"fernwaerme/fw_formular_dienste.h", "FFWNeueStoerungDialog", 95},
-        {"fernwaerme/fw_formular_dienste.h", "FFWFilterDialog(stoerungsfilter)", 96},
-        {"fernwaerme/fw_formular_dienste.h", "FFWFilterDialog(netzfilter)", 96},
         {"fernwaerme/fw_formular_dienste.h", "FFWNetzBericht", 96},
         {"fernwaerme/fw_formular_dienste.h", "FFWStoerungsBericht", 96},
     };
