@@ -791,10 +791,6 @@ std::vector<SOffenerDienst> offene_dienste()
 {
     return {
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
-        {"fernwaerme/fw_formular_dienste.h", "FFWNetzFormular", 95},
-        {"fernwaerme/fw_formular_dienste.h", "FFWStoerungFormular", 95},
-        {"fernwaerme/fw_formular_dienste.h", "FFWNetzBericht", 96},
-        {"fernwaerme/fw_formular_dienste.h", "FFWStoerungsBericht", 96},
     };
 }
 
