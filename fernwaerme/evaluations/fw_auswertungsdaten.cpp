@@ -12,13 +12,16 @@
 #include "fernwaerme/model/cfwstoerung.h"
 #include "fernwaerme/model/fw_bezeichner.h"
 #include "fernwaerme/model/fw_netzbetreiber.h"
-#include "fernwaerme/model/fw_plausiklassen.h"
+#include "fernwaerme/model/registrierung_fernwaerme.h"
 #include "foundation/shell/camisc.h"
+#include "foundation/steuer/cqstringsteuer.h"
 #include "sektor/csektorsperren.h"
 #include "users/rechte/cmitarbeiter.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+
+#include <algorithm>
 
 std::vector<CFWNetz*> fw_geladene_netze() { return CFWNetze::gib_netzliste(); }
 
@@ -54,7 +57,17 @@ std::vector<CQString> fw_meldungsinhalte()
     return liste;
 }
 
-std::vector<int> fw_plausiklassen() { return gib_fw_plausi_klassen(); }
+std::vector<int> fw_plausiklassen()
+{
+    // The classes as configured: integers, each once, in their order.
+    std::vector<int> klassen;
+    for (const QString& teil : QString(gib_sv_fernwaerme_plausi_classes().gib_qwert()).split(QLatin1Char(';'))) {
+        bool ok = false;
+        const int klasse = teil.trimmed().toInt(&ok);
+        if (ok && std::find(klassen.begin(), klassen.end(), klasse) == klassen.end()) klassen.push_back(klasse);
+    }
+    return klassen;
+}
 
 const CSektorDatensatz& fw_datensatz(const CFWNetz& netz) { return netz; }
 const CSektorDatensatz& fw_datensatz(const CFWStoerung& stoerung) { return stoerung; }

@@ -321,13 +321,14 @@ TEST_F(FWAuswertungen, SuchtextUndSuchspalten)
     }
     EXPECT_EQ(a.suchtext, QStringLiteral("Meier"));
 
-    // The network name of the fault's network.
-    a.ergall.append(CBasisAuswertungen::Ergebnis(31, false));
-    a.erg_all = a.ergall.size();
-    suche(a, QStringLiteral("nor*"), QStringLiteral("netzname"));
-    ASSERT_TRUE(a.bereite_filter_vor());
-    EXPECT_EQ(a.suchfeld, 31);
+    // The network name of the fault's network (no column of the fault
+    // table, so only a search field set directly reaches it).
+    a.b_filter = true;
+    a.suchfeld = 31;
+    a.suchtext = CQString("nor*");
     EXPECT_TRUE(a.pruefe_filter(f1));
+    a.suchtext = CQString("sued");
+    EXPECT_FALSE(a.pruefe_filter(f1));
 
     // A column no offered column describes: only the time window decides.
     suche(a, QStringLiteral("x"), QStringLiteral("gibt es nicht"));

@@ -348,7 +348,9 @@ TEST_F(FWFenster, AuftragOhneErgebnisExportiertNichts)
     konfiguration->setze_nummer(1);
     QWidget haupt;
     setze_hauptwidget(&haupt);
-    // 2019 has no fault: computed at once (mode 2), nothing to export.
+    // Without a window (its year choice would take the year) 2019, which
+    // has no fault, is computed at once (mode 2): nothing to export.
+    setze_mdi_bereich(nullptr);
     EXPECT_FALSE(CFWAWInterface::starte_auftrag(konfiguration, 2019, CQString("Alle"), false, false, false, 2));
     EXPECT_TRUE(log.zeilen.join('\n').contains(QStringLiteral("Keine Ergebnisse !")));
     auto* c = haupt.findChild<CFWAuswertungControl*>(QStringLiteral("CFWAuswertungControl"));
