@@ -4,6 +4,7 @@
 // object, opens and finds the record windows and carries the commands.
 #pragma once
 
+#include "fernwaerme/cfwthread.h"
 #include "sektor/csektormodul.h"
 
 #include "foundation/steuer/cqstring.h"
@@ -19,7 +20,6 @@ class CFWNetz;
 class CFWRechte;
 class CFWSchluessel;
 class CFWStoerung;
-class CFWThread;
 class CFWVerwaltung;
 class CMainWindowInterface;
 class CQAction;
@@ -183,6 +183,13 @@ protected slots:
     void SlotNeuesAktFenster(QMdiSubWindow* widget);
 
 private:
+    // Why the fault may not go with its network here; empty when it may.
+    QString pruefe_stoerung_loeschbar(CFWStoerung* stoerung);
+    // Documents, tree item and record of a fault deleted in the database.
+    void entferne_stoerung(CFWStoerung* stoerung);
+    // Closes the active sub-window and destroys its form at once (before the
+    // record it shows goes).
+    void schliesse_aktives_fenster();
     // The steps after a connection: dock tab, report year (at least 2008),
     // key numbers emptied, menus rebuilt.
     void uebernimm_verbindung();

@@ -62,7 +62,7 @@ CSektorXmlDatei::CSektorXmlDatei(const CQString& dateiname, const SSektorXmlRahm
     fschreiber = std::make_unique<CXmlSchreiber>(*fdatei, nullptr, rahmen.formatart,
                                                  rahmen.berichtsjahr, rahmen.stylesheet,
                                                  rahmen.abschnitt, rahmen.sparte,
-                                                 rahmen.kundenversion, CQString(), true);
+                                                 rahmen.kundenversion, CQString(), rahmen.nur_lf);
 }
 
 CSektorXmlDatei::~CSektorXmlDatei()

@@ -46,11 +46,13 @@ struct SSektorXmlRahmen {
     // 1 gas, 2 water, 3 district heating, 4 sewage.
     int sparte = 1;
     int kundenversion = 99999999;
+    // Lines end with LF; false: CR LF.
+    bool nur_lf = true;
 };
 
 // One exchange file being written. The constructor sets "," as the
 // program's decimal separator, opens the file for writing as UTF-8 text
-// (replacing it; lines end with LF), writes the frame up to the open
+// (replacing it; lines end as the frame says), writes the frame up to the open
 // section and switches the writer's write-empty-values flag off. A file
 // that cannot be opened throws CQFehler of type "FATALER FEHLER" with the
 // given method and "Kann Datei '%1' nicht zum Schreiben oeffnen"; nothing

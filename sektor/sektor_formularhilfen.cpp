@@ -17,7 +17,9 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QPixmap>
+#include <QPushButton>
 
 QString gib_sektor_zeittext(const CZeitVDN& zeit)
 {
@@ -34,6 +36,24 @@ void melde_sektor_formularfehler(const QString& text, bool protokoll)
         zeige_protokollfenster();
     }
     CQMessageBox::critical(gib_hauptwidget(), gib_programmname(), text, QMessageBox::Ok);
+}
+
+void zeige_sektor_ok_box(const QString& titel, const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, titel, text, QMessageBox::NoButton, gib_hauptwidget());
+    box.addButton(QCoreApplication::translate("QObject", "&Ok"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+bool frage_sektor_ja(const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, gib_programmname(), text, QMessageBox::NoButton, gib_hauptwidget());
+    QPushButton* ja = box.addButton(QCoreApplication::translate("QObject", "Ja"), QMessageBox::YesRole);
+    QPushButton* nein = box.addButton(QCoreApplication::translate("QObject", "Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(ja);
+    box.setEscapeButton(nein);
+    box.exec();
+    return box.clickedButton() == ja;
 }
 
 QString gib_sektor_sperrtext(const QString& anfang, const QString& anwender)

@@ -26,6 +26,11 @@ QString gib_sektor_zeittext(const CZeitVDN& zeit);
 // Critical box under the main widget with the program name as title; with
 // protokoll also the log at error level and the log window.
 void melde_sektor_formularfehler(const QString& text, bool protokoll);
+// Information box under the main widget with the one button "&Ok".
+void zeige_sektor_ok_box(const QString& titel, const QString& text);
+// Question under the main widget, the program name as title, "Ja" the
+// default and "Nein" the Escape button; true only for "Ja".
+bool frage_sektor_ja(const QString& text);
 // "'%1' !" behind the translated first part.
 QString gib_sektor_sperrtext(const QString& anfang, const QString& anwender);
 

@@ -1,5 +1,7 @@
 #include "fernwaerme/model/fw_netzbetreiber.h"
 
+#include "fernwaerme/model/cfwnetze.h"
+
 #include "sektor/sektor_betreibernummer.h"
 #include "zevav/model/netzbetreiber.h"
 
@@ -49,6 +51,15 @@ void lies_fw_netzbetreiberdatei(const CQString& pfad)
                        CQString(QCoreApplication::translate("QObject", "Kann Datei %1 nicht zum Lesen oeffnen")
                                     .arg(pfad)));
     lies_betreiberliste_zeilen(datei, "importiere_netzbetreiber", lies_zeile);
+}
+
+void importiere_netzbetreiber()
+{
+    QString pfad = suche_installationsdatei(QString::fromLatin1(DATEINAME), true, false);
+    lies_fw_netzbetreiberdatei(CQString(pfad));
+    // The collection's directory is rebuilt from the whole table.
+    CFWNetze::loesche_netzbetreiber();
+    for (const auto& eintrag : tabelle()) CFWNetze::setze_netzbetreiber(CQString(eintrag.first), CQString(eintrag.second));
 }
 
 CQString gib_fw_netzbetreibername(const CQString& nummer)

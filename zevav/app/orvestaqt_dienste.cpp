@@ -60,6 +60,7 @@
 #include "damage/schaden_registrierung.h"
 #include "damage/schaden_satz_registrierung.h"
 #include "damage/schaden_xml.h"
+#include "fernwaerme/fw_registrierung.h"
 #include "fernwaerme/model/registrierung_fernwaerme.h"
 #include "gas/model/registrierung_gas.h"
 #include "wasser/registrierung_wasser.h"
@@ -222,6 +223,7 @@ void registriere_orvestaqt_dienste()
     registriere_gas_modul();
     // Sewage: the main window's sector 4 starts its module.
     registriere_abwasser_modul();
+    registriere_fernwaerme_modul();
     // Gas checks, navigation, entry forms and new-record dialogs.
     registriere_gas_plausi();
     registriere_gas_datenbaum();

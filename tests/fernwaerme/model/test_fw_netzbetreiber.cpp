@@ -2,9 +2,14 @@
 // quoted fields, normalisation, the look-up and the shipped file.
 #include "fernwaerme/model/fw_netzbetreiber.h"
 
+#include "fernwaerme/model/cfwnetze.h"
+
 #include "tests/support/testhilfen.h"
 
 #include "foundation/steuer/cqfehler.h"
+#include "foundation/steuer/verzeichnisse.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -101,6 +106,27 @@ TEST_F(FWNetzbetreiberDatei, AusgelieferteDateiNenntNurBetreiber)
         EXPECT_EQ(e.first.size(), 4) << e.first.toStdString();
         EXPECT_FALSE(e.second.isEmpty()) << e.first.toStdString();
     }
+}
+
+TEST_F(FWNetzbetreiberDatei, ImportAusDemSupportordnerFuelltDasVerzeichnisDerNetze)
+{
+    const QDir wurzel_vorher = gib_orvesta_root();
+    QDir().mkpath(fverz.qpfad(QStringLiteral("support")));
+    setze_orvesta_root(CQString(fverz.qpfad()));
+    CFWNetze::setze_netzbetreiber(CQString("9999"), CQString("Alt"));
+    schreibe_datei(fverz.pfad("support/fernwaermenetzbetreiber.inf"), "7;Nord;Werk\n0815;Muster\n");
+    importiere_netzbetreiber();
+    EXPECT_EQ(QString(CFWNetze::gib_netzbetreibername(CQString("0007"))), QStringLiteral("Werk"));
+    EXPECT_EQ(QString(CFWNetze::gib_netzbetreibername(CQString("0815"))), QStringLiteral("Muster"));
+    EXPECT_TRUE(CFWNetze::gib_netzbetreibername(CQString("9999")).isEmpty());
+    EXPECT_EQ(CFWNetze::gib_netzbetreiber().size(), 2u);
+
+    // Without the file: an error, and the table keeps what it held.
+    QFile::remove(fverz.qpfad(QStringLiteral("support/fernwaermenetzbetreiber.inf")));
+    EXPECT_THROW(importiere_netzbetreiber(), CQFehler);
+    EXPECT_EQ(name("0815"), QStringLiteral("Muster"));
+    setze_orvesta_root(CQString(wurzel_vorher.absolutePath()));
+    CFWNetze::loesche_netzbetreiber();
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "zevav/app/orvestaqt_dienste.h"
 
 #include "abwasser/aw_formular_dienste.h"
+#include "fernwaerme/fw_formular_dienste.h"
 #include "browser/webpage.h"
 #include "damage/cdailyschaden.h"
 
@@ -692,6 +693,21 @@ std::vector<SDienst> globale_haken()
         {"abwasser/aw_formular_dienste.h", "aktiviere_aw_interface", [] { return ist_aw_interface_aktivierung_registriert(); }},
         {"abwasser/aw_formular_dienste.h", "FAWNetzBericht", [] { return static_cast<bool>(gib_aw_netzbericht()); }},
         {"abwasser/aw_formular_dienste.h", "FAWStoerungsBericht", [] { return static_cast<bool>(gib_aw_stoerungsbericht()); }},
+        {"foundation/shell/hauptfenster_dienste.h", "FSektorStart(3)", [] { return static_cast<bool>(gib_sektorstart(3)); }},
+        {"fernwaerme/fw_formular_dienste.h", "FFWNetzFormular", [] { return static_cast<bool>(gib_fw_netzformular()); }},
+        {"fernwaerme/fw_formular_dienste.h", "FFWStoerungFormular", [] { return static_cast<bool>(gib_fw_stoerungformular()); }},
+        {"fernwaerme/fw_formular_dienste.h", "FFWDatenDock", [] { return static_cast<bool>(gib_fw_datendock_fabrik()); }},
+        {"fernwaerme/fw_formular_dienste.h", "FFWNeuesNetzDialog", [] { return static_cast<bool>(gib_fw_neues_netz_dialog()); }},
+        {"fernwaerme/fw_formular_dienste.h", "FFWNeueStoerungDialog", [] { return static_cast<bool>(gib_fw_neue_stoerung_dialog()); }},
+        {"fernwaerme/fw_formular_dienste.h", "FFWFilterDialog(stoerungsfilter)", [] { return static_cast<bool>(gib_fw_stoerungsfilter()); }},
+        {"fernwaerme/fw_formular_dienste.h", "FFWFilterDialog(netzfilter)", [] { return static_cast<bool>(gib_fw_netzfilter()); }},
+        {"fernwaerme/fw_formular_dienste.h", "FFWAuswertungen", [] { return static_cast<bool>(gib_fw_auswertungsstart()); }},
+        {"fernwaerme/fw_formular_dienste.h", "FFWStandardStoeliste", [] { return static_cast<bool>(gib_fw_standard_stoeliste()); }},
+        {"fernwaerme/fw_formular_dienste.h", "FFWAutoAuswertWiz", [] { return static_cast<bool>(gib_fw_autoauswertwiz()); }},
+        {"fernwaerme/fw_formular_dienste.h", "FFWWiz", [] { return static_cast<bool>(gib_fw_wiz()); }},
+        {"fernwaerme/fw_formular_dienste.h", "aktiviere_fw_interface", [] { return ist_fw_interface_aktivierung_registriert(); }},
+        {"fernwaerme/fw_formular_dienste.h", "FFWNetzBericht", [] { return static_cast<bool>(gib_fw_netzbericht()); }},
+        {"fernwaerme/fw_formular_dienste.h", "FFWStoerungsBericht", [] { return static_cast<bool>(gib_fw_stoerungsbericht()); }},
         {"gas/gas_formular_dienste.h", "FGasNetzFormular", [] { return static_cast<bool>(gib_gas_netzformular()); }},
         {"gas/gas_formular_dienste.h", "FGasOdorierungFormular", [] { return static_cast<bool>(gib_gas_odorierungformular()); }},
         {"gas/forms/gas_netzseiten.h", "FGasNetzBericht", [] { return static_cast<bool>(gib_gas_netzbericht()); }},
@@ -775,6 +791,20 @@ std::vector<SOffenerDienst> offene_dienste()
 {
     return {
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
+        {"fernwaerme/fw_formular_dienste.h", "FFWNetzFormular", 95},
+        {"fernwaerme/fw_formular_dienste.h", "FFWStoerungFormular", 95},
+        {"fernwaerme/fw_formular_dienste.h", "FFWDatenDock", 95},
+        {"fernwaerme/fw_formular_dienste.h", "FFWNeuesNetzDialog", 95},
+        {"fernwaerme/fw_formular_dienste.h", "FFWNeueStoerungDialog", 95},
+        {"fernwaerme/fw_formular_dienste.h", "FFWFilterDialog(stoerungsfilter)", 96},
+        {"fernwaerme/fw_formular_dienste.h", "FFWFilterDialog(netzfilter)", 96},
+        {"fernwaerme/fw_formular_dienste.h", "FFWAuswertungen", 96},
+        {"fernwaerme/fw_formular_dienste.h", "FFWStandardStoeliste", 96},
+        {"fernwaerme/fw_formular_dienste.h", "FFWAutoAuswertWiz", 96},
+        {"fernwaerme/fw_formular_dienste.h", "FFWWiz", 96},
+        {"fernwaerme/fw_formular_dienste.h", "aktiviere_fw_interface", 96},
+        {"fernwaerme/fw_formular_dienste.h", "FFWNetzBericht", 96},
+        {"fernwaerme/fw_formular_dienste.h", "FFWStoerungsBericht", 96},
     };
 }
 
@@ -1030,6 +1060,7 @@ const std::set<std::string>& keine_haken_typen()
         "foundation/shell/hauptfenster_dienste.h:FSektorStart",
         "gas/gas_formular_dienste.h:FGasBefehl",
         "abwasser/aw_formular_dienste.h:FAWFilterDialog",
+        "fernwaerme/fw_formular_dienste.h:FFWFilterDialog",
         "zevav/model/tabellenzeile_xml.h:FSpaltenAttribute",
         "zevav/model/xmlparser.h:FStapelSenke",
         "evaluations/cgmail.h:FStarter",

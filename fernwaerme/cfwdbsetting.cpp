@@ -1,0 +1,406 @@
+#include "fernwaerme/cfwdbsetting.h"
+
+#include "ui_FWdatabase.h"
+
+#include "fernwaerme/cfwimport.h"
+#include "fernwaerme/cfwsqlthread.h"
+#include "fernwaerme/cfwthread.h"  // complete type of the module's loading dialog
+#include "fernwaerme/cux_fw.h"
+#include "fernwaerme/db/cfwdatabase.h"
+#include "fernwaerme/fw_verbindung.h"
+#include "sektor/csektorsqlskript.h"
+#include "users/db/cbvdatabase.h"
+#include "zevav/app/dbseite_intern.h"
+#include "zevav/app/dbseite_skripte.h"
+
+#include "foundation/core/fangen.h"
+#include "foundation/db/ccdatabase.h"
+#include "foundation/db/datenbankauswahl.h"
+#include "foundation/db/datenbanktyp.h"
+#include "foundation/gui/allgemeinhilfen.h"
+#include "foundation/gui/covmisc.h"
+#include "foundation/steuer/cqcat.h"
+#include "foundation/widgets/ccombobox.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace {
+
+QString tr_s(const char* text) { return QCoreApplication::translate("CFWDbSetting", text); }
+
+void info(const QString& text) { CQCat::gib_instanz()->info(CQString(text)); }
+void warnung(const QString& text) { CQCat::gib_instanz()->warn(CQString(text)); }
+void fehler(const QString& text) { CQCat::gib_instanz()->error(CQString(text)); }
+
+using dbseite::frage_ja;
+using dbseite::melde;
+
+int gespeicherte_art() { return gib_datenbanktyp(gib_fw_db_treiber()); }
+
+bool darf_aendern(const char* schluessel) { return ist_einstellung_aenderbar(schluessel, ist_orvesta_admin()); }
+
+// Restores the cursor on every way out.
+struct CWartecursor {
+    CWartecursor() { setze_wartecursor(true); }
+    ~CWartecursor() { setze_wartecursor(false); }
+    CWartecursor(const CWartecursor&) = delete;
+    CWartecursor& operator=(const CWartecursor&) = delete;
+};
+
+void gib_debuglevel_weiter()
+{
+    if (CCDataBase* verbindung = gib_fw_db_verbindung())
+        verbindung->setze_sql_debug(gib_fw_sql_debuglevel());
+}
+
+// Closes all district-heating windows and discards the loaded data.
+void leere_daten()
+{
+    if (CUX_FW* modul = CUX_FW::gib_instanz())
+        modul->leere_daten();
+}
+
+// Destructive maintenance needs the administrator right of the session,
+// whatever the command line said.
+bool darf_warten(QWidget* seite)
+{
+    if (ist_administrator())
+        return true;
+    const QString text = CSektorSqlSkript::text_kein_administrator();
+    warnung(text);
+    melde(seite, QMessageBox::Information, text);
+    return false;
+}
+
+}  // namespace
+
+CFWDbSetting::CFWDbSetting(QWidget* eltern, const CQString& name, Qt::WindowFlags flags)
+    : CWidget(eltern, name, flags), ui(*new Ui_FWdatabase), fform(&ui)
+{
+    ui.setupUi(this);
+    connect(ui.bConnect, &QPushButton::clicked, this, &CFWDbSetting::SlotDatabase);
+    connect(ui.push_unlock, &QPushButton::clicked, this, &CFWDbSetting::SlotUnlock);
+    connect(ui.xAutoTest, &QCheckBox::toggled, this, &CFWDbSetting::SlotAutoTest);
+    connect(ui.filpushButton, &QPushButton::released, this, &CFWDbSetting::dbauswahl_slot);
+    connect(ui.cDriver, QOverload<int>::of(&QComboBox::activated), this, &CFWDbSetting::dbdriverauswahl_slot);
+    connect(ui.push_delete, &QPushButton::released, this, &CFWDbSetting::slotCreateTables);
+    connect(ui.zeige_sql, &QPushButton::released, this, &CFWDbSetting::slotShow_SQL);
+    connect(ui.clearButton, &QPushButton::released, this, &CFWDbSetting::clearaktion_slot);
+    connect(ui.sSQLdebug, QOverload<int>::of(&QSpinBox::valueChanged), this, &CFWDbSetting::sqldebug_slot);
+    connect(ui.folderButton, &QPushButton::released, this, &CFWDbSetting::docfolder_slot);
+    connect(ui.AusfuehrenSQLButton, &QPushButton::released, this, &CFWDbSetting::AusfuehrenSQL_slot);
+    lese_einstellungen();
+    aktualisiere_anzeige();
+    if (!ist_service_modus()) {
+        ui.clearButton->hide();
+        ui.push_delete->hide();
+    }
+    ui.AusfuehrenSQLButton->setEnabled(ist_service_modus());
+    ui.AusfuehrenSQLButton->setToolTip(tr_s("Ausführen nur im Service-Mode !"));
+}
+
+CFWDbSetting::~CFWDbSetting() = default;
+
+int CFWDbSetting::gib_datenbankart(int index) const { return gib_typ_zur_auswahl(fdatenbankarten, index); }
+
+void CFWDbSetting::lese_einstellungen()
+{
+    ui.eHost->setText(gib_fw_db_host());
+    ui.eDB->setText(gib_fw_db_name());
+    ui.eUser->setText(gib_fw_db_benutzer());
+    ui.ePass->setText(gib_fw_db_passwort());
+    {
+        const QSignalBlocker sperre(ui.sSQLdebug);
+        ui.sSQLdebug->setValue(gib_fw_sql_debuglevel());
+    }
+    // Mode 2: "ohne Datenbank" while "Zevav/ohneDatenbank" is on.
+    setze_fw_db_treiber(fuelle_treiberauswahl(fdatenbankarten, ui.cDriver, gib_fw_db_treiber(), 2));
+    {
+        const QSignalBlocker sperre(ui.xAutoTest);
+        ui.xAutoTest->setChecked(ist_autom_tabellenpruefung());
+    }
+    aktiviere_verbindungssteuerung(true);
+    ui.folderLabel->setText(gib_fw_dokumentenordner());
+}
+
+void CFWDbSetting::aktualisiere_anzeige()
+{
+    const int art = gespeicherte_art();
+    const bool verbunden = ist_fw_datenbank_verbunden();
+    setze_verbunden(verbunden);
+    setze_verbindungsknoepfe(verbunden, art, ui.eDB, ui.bConnect, ui.filpushButton);
+    ui.filpushButton->setToolTip(gib_dateiauswahl_text(art));
+    if (verbunden) {
+        ui.bConnect->setText(tr_s("Datenbankverbindung trennen"));
+        ui.filpushButton->setEnabled(false);
+    } else {
+        ui.bConnect->setText(tr_s("Datenbank verbinden"));
+        ui.filpushButton->setEnabled(hat_dateiauswahl(art) && ui.eDB->isEnabled());
+    }
+    const bool ordner = darf_aendern("/Fernwaerme/DocUploadFolder");
+    ui.folderButton->setEnabled(ordner);
+    ui.folderLabel->setEnabled(ordner);
+}
+
+void CFWDbSetting::setze_verbunden(bool verbunden)
+{
+    zeige_locks(verbunden);
+    aktiviere_eingabefelder(!verbunden);
+}
+
+void CFWDbSetting::zeige_locks(bool verbunden)
+{
+    ui.push_unlock->setEnabled(false);
+    CFWDataBase* db = gib_fw_datenbank();
+    if (!verbunden || !db) {
+        ui.anz_lock_netze->setText(QStringLiteral("-"));
+        ui.anz_lock_stoerungen->setText(QStringLiteral("-"));
+        return;
+    }
+    ui.anz_lock_netze->setText(QStringLiteral("..."));
+    ui.anz_lock_stoerungen->setText(QStringLiteral("..."));
+    int netze = 0;
+    int stoerungen = 0;
+    db->CountLocksNetz(true, netze);
+    db->CountLocks(true, stoerungen);
+    ui.anz_lock_netze->setText(QString::number(netze));
+    ui.anz_lock_stoerungen->setText(QString::number(stoerungen));
+    ui.push_unlock->setEnabled(netze != 0 || stoerungen != 0);
+}
+
+void CFWDbSetting::aktiviere_eingabefelder(bool an)
+{
+    const std::pair<QWidget*, const char*> felder[] = {{ui.eHost, "/Fernwaerme-DB/DB-Host"},
+                                                       {ui.eDB, "/Fernwaerme-DB/DB-Name"},
+                                                       {ui.eUser, "/Fernwaerme-DB/DB-User"},
+                                                       {ui.ePass, "/Fernwaerme-DB/DB-Passwort"},
+                                                       {ui.cDriver, "/Fernwaerme-DB/DB-Treiber"}};
+    for (const auto& feld : felder)
+        feld.first->setEnabled(an && darf_aendern(feld.second));
+}
+
+void CFWDbSetting::aktiviere_verbindungssteuerung(bool an)
+{
+    for (QWidget* w : {static_cast<QWidget*>(ui.bConnect), static_cast<QWidget*>(ui.zeige_sql),
+                       static_cast<QWidget*>(ui.xAutoTest), static_cast<QWidget*>(ui.sSQLdebug)})
+        w->setEnabled(an);
+}
+
+bool CFWDbSetting::uebernehme_einstellungen()
+{
+    const int art = gib_datenbankart(ui.cDriver->currentIndex());
+    setze_fw_db_treiber(gib_treibername(art));
+    const CQString host(ui.eHost->text().trimmed());
+    const CQString name(ui.eDB->text().trimmed());
+    const CQString benutzer(ui.eUser->text().trimmed());
+    const CQString passwort(ui.ePass->text());
+    if (art != eOhneDatenbank) {
+        QString fehlt;
+        if (braucht_host(art) && host.isEmpty())
+            fehlt = tr_s("Angabe für Host fehlt !");
+        else if (name.isEmpty())
+            fehlt = tr_s("Angabe für Datenbank fehlt !");
+        else if (braucht_benutzer(art) && benutzer.isEmpty())
+            fehlt = tr_s("Angabe für Benutzer fehlt !");
+        if (!fehlt.isEmpty()) {
+            melde(this, QMessageBox::Critical, fehlt);
+            return false;
+        }
+    }
+    setze_fw_db_host(host);
+    setze_fw_db_name(name);
+    setze_fw_db_benutzer(benutzer);
+    // Stored only in its coded form.
+    setze_fw_db_passwort(passwort);
+    setze_fw_sql_debuglevel(ui.sSQLdebug->value());
+    return true;
+}
+
+void CFWDbSetting::SlotDatabase()
+{
+    if (ist_fw_datenbank_verbunden()) {
+        int netzfenster = 0, netze_in_bearbeitung = 0, stoerungsfenster = 0, stoerungen_in_bearbeitung = 0;
+        zaehle_offene_fenster(&netzfenster, &netze_in_bearbeitung, &stoerungsfenster, &stoerungen_in_bearbeitung);
+        const QString text = netze_in_bearbeitung + stoerungen_in_bearbeitung > 0
+                                 ? tr_s("Alle Daten sichern -- anschließend Arbeitsspeicher löschen ?")
+                                 : tr_s("Alle Fenster schliessen -- anschließend Arbeitsspeicher löschen ?");
+        if (netzfenster + stoerungsfenster > 0 && !frage_ja(this, text, true))
+            return;
+        leere_daten();
+        trenne_fw_datenbank();
+        info(tr_s("Verbindung zur Datenbank abgebaut"));
+    } else if (uebernehme_einstellungen() && verbinde_fw_datenbank()) {
+        if (CUX_FW* modul = CUX_FW::gib_instanz())
+            datenbank_neu_einlesen(modul);
+    }
+    aktualisiere_anzeige();
+}
+
+void CFWDbSetting::SlotUnlock()
+{
+    if (!frage_ja(this,
+                  tr_s("Lockeinträge für alle Fernwärmestörungen löschen?") + "\n" +
+                      tr_s("ACHTUNG: Eventuell können Daten von Störungen verloren gehen, die gerade bearbeitet "
+                           "werden !"),
+                  true))
+        return;
+    if (!gib_fw_db_verbindung())
+        return;
+    gib_debuglevel_weiter();
+    CFWDataBase* db = gib_fw_datenbank();
+    bool ok = db != nullptr;
+    if (db) {
+        // Each kind is released even when the other failed.
+        const bool stoerungen = db->DeleteLocksStoerung(true, CQString());
+        const bool netze = db->DeleteLocksNetz(true, CQString());
+        ok = stoerungen && netze;
+    }
+    if (ok) {
+        aktualisiere_anzeige();
+        const QString text = tr_s("Lockeinträge sind gelöscht worden");
+        warnung(text);
+        melde(this, QMessageBox::Information, text);
+    } else {
+        const QString text = tr_s("Fehler beim Löschen der Lockeinträge !!");
+        fehler(text);
+        melde(this, QMessageBox::Critical, text);
+    }
+}
+
+void CFWDbSetting::SlotAutoTest(bool an) { setze_autom_tabellenpruefung(an); }
+
+void CFWDbSetting::xAutoTest_slot() { setze_autom_tabellenpruefung(ui.xAutoTest->isChecked()); }
+
+void CFWDbSetting::dbdriverauswahl_slot(int index)
+{
+    const int art = gib_datenbankart(index);
+    setze_fw_db_treiber(gib_treibername(art));
+    ui.filpushButton->setToolTip(gib_dateiauswahl_text(art));
+    aktiviere_verbindungssteuerung(art != eOhneDatenbank);
+    aktualisiere_anzeige();
+}
+
+void CFWDbSetting::dbauswahl_slot()
+{
+    const int art = gespeicherte_art();
+    const CQString datei = waehle_datenbankdatei(this, art, CQString(ui.eDB->text()));
+    if (datei.isEmpty())
+        return;
+    ui.eDB->setText(datei);
+    if (!braucht_host(art))
+        ui.eHost->clear();
+}
+
+void CFWDbSetting::sqldebug_slot(int) { setze_fw_sql_debuglevel(ui.sSQLdebug->value()); }
+
+void CFWDbSetting::docfolder_slot()
+{
+    const QString ordner = QFileDialog::getExistingDirectory(this, tr_s("Dokumentenverzeichnis wählen"),
+                                                             gib_fw_dokumentenordner(), QFileDialog::ShowDirsOnly);
+    if (ordner.isEmpty())
+        return;
+    setze_fw_dokumentenordner(CQString(ordner));
+    ui.folderLabel->setText(ordner);
+}
+
+// ---- the service functions ----
+
+void CFWDbSetting::slotShow_SQL()
+{
+    // Without a connection the listing runs on a temporary, unopened one of
+    // the stored driver; the database object stays with its description and
+    // gets the connection of the next connect.
+    CCDataBase* temporaer = nullptr;
+    if (!gib_fw_db_verbindung()) {
+        temporaer = new CCDataBase(gib_fw_db_treiber(), CQString(FW_DB_ANZEIGENAME), CQString("Fernwärme-SQL"), true);
+        erzeuge_fw_datenbank(temporaer);
+        setze_fw_db_verbindung(temporaer);
+    } else if (!gib_fw_datenbank()) {
+        erzeuge_fw_datenbank(gib_fw_db_verbindung());
+    }
+    {
+        QPointer<CFWSQLThread> dialog = new CFWSQLThread(this, CQString());
+        dialog->starte_sql_ausgabe();
+        dialog->exec();
+        delete dialog.data();
+    }
+    if (temporaer)
+        tausche_fw_db_verbindung(temporaer, nullptr);
+}
+
+void CFWDbSetting::AusfuehrenSQL_slot()
+{
+    if (!pruefe_fw_verbindung(true))
+        return;
+    if (!darf_warten(this))
+        return;
+    const QString pfad = dbseite::waehle_sql_skript(this);
+    if (pfad.isEmpty())
+        return;
+    dbseite::zeige_skriptbericht(CFWImport::ausfuehrenSQLScript(pfad));
+}
+
+void CFWDbSetting::clearaktion_slot()
+{
+    if (!ist_fw_datenbank_verbunden()) {
+        melde(this, QMessageBox::Information, tr_s("Fernwärme-Datenbank ist nicht verbunden !"));
+        return;
+    }
+    if (!darf_warten(this))
+        return;
+    if (!frage_ja(this,
+                  tr_s("Fernwärme-Daten in Datenbank löschen?") + "\n" +
+                      tr_s("WARNUNG: Alle Daten in der Datenbank werden OHNE Sicherung gelöscht !!!"),
+                  false))
+        return;
+    gib_debuglevel_weiter();
+    CWartecursor cursor;
+    leere_daten();
+    if (CFWDataBase* db = gib_fw_datenbank())
+        db->LoescheDaten();
+}
+
+void CFWDbSetting::slotCreateTables()
+{
+    if (!ist_fw_datenbank_verbunden()) {
+        melde(this, QMessageBox::Information, tr_s("Datenbank ist nicht verbunden !"));
+        return;
+    }
+    if (!darf_warten(this))
+        return;
+    {
+        QMessageBox box(QMessageBox::Question, gib_programmname(),
+                        tr_s("Fernwärme-Datentabellen in Datenbank löschen?") + "\n" +
+                            tr_s("WARNUNG: Alle Daten in der Datenbank werden OHNE Sicherung gelöscht !!!"),
+                        QMessageBox::Yes | QMessageBox::No, this);
+        box.setDefaultButton(QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+        if (box.exec() != QMessageBox::Yes)
+            return;
+    }
+    gib_debuglevel_weiter();
+    bool ok = false;
+    {
+        CWartecursor cursor;
+        leere_daten();
+        if (CFWDataBase* db = gib_fw_datenbank())
+            ok = db->erzeuge_tabellen_neu(true);
+    }
+    if (ok) {
+        const QString text = tr_s("Tabellen der Fernwärme-Datenbank wurden gelöscht und neu angelegt.");
+        warnung(text);
+        melde(this, QMessageBox::Information, text);
+    } else {
+        const QString text = tr_s("Fehler beim Löschen/Anlegen der Datenbanktabellen !!");
+        fehler(text);
+        melde(this, QMessageBox::Critical, text);
+    }
+}

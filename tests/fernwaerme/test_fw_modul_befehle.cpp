@@ -1,0 +1,232 @@
+// The district-heating network and fault commands on a real database
+// (SQLite and the private MariaDB): a new network, deleting a network with
+// or without its faults, a fault locked in another session, deleting a
+// fault, and the report year fixed at connection.
+#include "tests/fernwaerme/test_fw_modul_hilfen.h"
+#include "tests/support/boxantworten.h"
+#include "tests/support/logmitschnitt.h"
+
+#include "fernwaerme/fw_verbindung.h"
+#include "fernwaerme/model/registrierung_fernwaerme.h"
+
+#include "foundation/core/sessionvars.h"
+#include "foundation/steuer/cqstringsteuer.h"
+
+namespace orvesta::test {
+namespace {
+
+class FWBefehle : public FWModulTest, public ::testing::WithParamInterface<CFWTestDatenbank::EArt> {
+protected:
+    void SetUp() override
+    {
+        FWModulTest::SetUp();
+        if (GetParam() == CFWTestDatenbank::MariaDB) {
+            ORVESTA_BRAUCHT_MARIADB(zugang);
+            (void)zugang;
+        }
+        fs = std::make_unique<CFWTestDatenbank>(GetParam());
+        ASSERT_TRUE(fs->ist_bereit()) << fs->gib_fehler().toStdString();
+        setze_fw_db_verbindung(fs->verbindung(0));
+        CSessionVars::gib_instanz().setze_bool(QStringLiteral("CUserMan/b_grant"), true);
+    }
+    void TearDown() override
+    {
+        CSessionVars::gib_instanz().setze_bool(QStringLiteral("CUserMan/b_grant"), false);
+        registriere_fw_neues_netz_dialog(FFWNeuesNetzDialog());
+        FWModulTest::TearDown();
+        setze_fw_db_verbindung(nullptr);
+        fs.reset();
+    }
+    // A network stored and free, as loaded.
+    CFWNetz* gespeichertes_netz(const char* nummer)
+    {
+        CFWNetz* netz = neues_netz(nummer);
+        EXPECT_EQ(QString(fs->db().create_in_db(*netz)), QString());
+        EXPECT_EQ(QString(fs->db().save_in_db(*netz, true)), QString());
+        return netz;
+    }
+    CFWStoerung* gespeicherte_stoerung(CFWNetz* netz, const char* nummer)
+    {
+        CFWStoerung* stoerung = neue_stoerung(netz, nummer);
+        EXPECT_EQ(QString(fs->db().create_in_db(*stoerung)), QString());
+        EXPECT_EQ(QString(fs->db().save_in_db(*stoerung, true)), QString());
+        stoerung->setze_freigabe(true);
+        return stoerung;
+    }
+    int stoerungszeilen() const { return fs->zaehle(e_t_FWstoerungen); }
+    int netzzeilen() const { return fs->zaehle(e_t_FWnetze); }
+
+    TempArbeitsverzeichnis fverz;
+    std::unique_ptr<CFWTestDatenbank> fs;
+};
+
+TEST_P(FWBefehle, EinNeuesNetzWirdGespeichertUndGeoeffnet)
+{
+    registriere_fw_neues_netz_dialog([](QWidget*, CFWSchluessel& s, CFWNetz* vorlage) {
+        EXPECT_EQ(vorlage, nullptr);
+        EXPECT_TRUE(s.gib_netz_nr().isEmpty());
+        s = CFWSchluessel(CQString("0815"), CQString("N1"), 2024);
+        return true;
+    });
+    modul->gib_schluessel().setze_netz_nr(CQString("alt"));
+    modul->SlotNeuNetzDaten();
+    CFWNetz* netz = CFWNetze::gib_netz(2024, CQString("0815"), CQString("N1"));
+    ASSERT_NE(netz, nullptr);
+    EXPECT_GT(netz->gib_id(), 0);
+    EXPECT_EQ(netzzeilen(), 1);
+    EXPECT_FALSE(netz->ist_freigegeben());
+    EXPECT_TRUE(netz->darf_nschreiben());
+    EXPECT_EQ(QString(netz->gib_erfasser()), QStringLiteral("anna"));
+    EXPECT_EQ(gib_sv_fernwaerme_evu_zuletzt_verwendet().gib_qwert(), QStringLiteral("0815"));
+    EXPECT_EQ(gib_sv_fernwaerme_netz_zuletzt_verwendet().gib_qwert(), QStringLiteral("N1"));
+    EXPECT_EQ(modul->gib_aktuelles_netz(), netz);
+    auto* formular = dynamic_cast<CTestFWFormular*>(modul->gib_aktives_fensterwidget());
+    ASSERT_NE(formular, nullptr);
+    EXPECT_TRUE(formular->neu);
+}
+
+TEST_P(FWBefehle, LoeschenOhneStoerungenWirdMitZugeordnetenStoerungenVerweigert)
+{
+    const struct {
+        int stoerungen;
+        const char* text;
+    } faelle[] = {
+        {1, "Netzdaten können nicht gelöscht werden, da noch eine Störung zugeordnet ist."},
+        {3, "Netzdaten können nicht gelöscht werden, da noch 3 Störungen zugeordnet sind."},
+    };
+    int n = 0;
+    for (const auto& f : faelle) {
+        const QByteArray nummer = QByteArray("N") + QByteArray::number(++n);
+        CFWNetz* netz = gespeichertes_netz(nummer.constData());
+        for (int i = 0; i < f.stoerungen; ++i)
+            gespeicherte_stoerung(netz, QByteArray::number(n * 10 + i).constData());
+        modul->oeffne_netz(netz, false);
+        CBoxAntworten antworten;
+        CLogMitschnitt log;
+        modul->SlotLeereNetzdatenLoeschen();
+        EXPECT_EQ(antworten.texte(), QStringList{QString::fromUtf8(f.text)});
+        EXPECT_EQ(antworten.titel().value(0), QStringLiteral("Netzdaten löschen"));
+        EXPECT_EQ(CFWNetze::gib_netz(2024, CQString("0815"), CQString(nummer)), netz);
+        EXPECT_FALSE(log.zeilen.join(QLatin1Char('\n')).contains(QStringLiteral("gelöscht")));
+        modul->schliesse_alle_fenster();
+    }
+    EXPECT_EQ(netzzeilen(), 2);
+    EXPECT_EQ(stoerungszeilen(), 4);
+}
+
+TEST_P(FWBefehle, LoeschenInclStoerungenEntferntDieStoerungenAusDatenbankUndSpeicher)
+{
+    CFWNetz* netz = gespeichertes_netz("N1");
+    gespeicherte_stoerung(netz, "00001");
+    gespeicherte_stoerung(netz, "00002");
+    CFWNetz* anderes = gespeichertes_netz("N2");
+    CFWStoerung* bleibt = gespeicherte_stoerung(anderes, "00003");
+    const QString text = QString(gib_netz_schluesseltext(netz->gib_schluessel(), CQString(), 3));
+    modul->oeffne_netz(netz, false);
+
+    CLogMitschnitt log;
+    modul->SlotNetzdatenStoerungenLoeschen();
+    EXPECT_EQ(netzzeilen(), 1);
+    EXPECT_EQ(stoerungszeilen(), 1);
+    EXPECT_EQ(CFWNetze::anzahl(), 1u);
+    ASSERT_EQ(CFWStoerung::gib_stoerungsliste().size(), 1u);
+    EXPECT_EQ(CFWStoerung::gib_stoerungsliste().front(), bleibt);
+    EXPECT_EQ(fdock->entfernte_stoerungen.size(), 2u);
+    ASSERT_EQ(fdock->entfernte_netze.size(), 1u);
+    EXPECT_EQ(log.zeilen.filter(QStringLiteral("Netz '%1' gelöscht").arg(text)).size(), 1);
+    EXPECT_TRUE(modul->gib_fensterwidgets().empty());
+}
+
+TEST_P(FWBefehle, EineAnderswoGesperrteStoerungVerhindertDasLoeschenDesNetzes)
+{
+    CFWNetz* netz = gespeichertes_netz("N1");
+    CFWStoerung* frei = gespeicherte_stoerung(netz, "00001");
+    CFWStoerung* gesperrt = gespeicherte_stoerung(netz, "00002");
+    // The second session's user holds the lock of the second fault.
+    const CFWDataBase& db = fs->db();
+    ASSERT_TRUE(fs->sql(QStringLiteral("UPDATE %1 SET %2='X', %3='bernd' WHERE %4=?")
+                            .arg(db.gib_tabellenname(e_t_FWstoerungen),
+                                 db.gib_spaltenname(e_t_FWstoerungen, e_fs_b_lock),
+                                 db.gib_spaltenname(e_t_FWstoerungen, e_fs_s_aktuellanwender),
+                                 db.gib_spaltenname(e_t_FWstoerungen, e_fs_r_id)),
+                        {gesperrt->gib_id()}));
+    modul->oeffne_netz(netz, false);
+
+    CBoxAntworten antworten;
+    modul->SlotNetzdatenStoerungenLoeschen();
+    ASSERT_EQ(antworten.texte().size(), 1);
+    EXPECT_TRUE(antworten.texte().front().contains(QString(gesperrt->gib_text()))) << antworten.texte().front().toStdString();
+    EXPECT_EQ(netzzeilen(), 1);
+    EXPECT_EQ(stoerungszeilen(), 2);
+    EXPECT_EQ(CFWStoerung::gib_stoerungsliste().size(), 2u);
+    EXPECT_EQ(CFWNetze::anzahl(), 1u);
+    // The lock taken on the free fault was given back.
+    EXPECT_EQ(fs->zaehle(e_t_FWstoerungen, QStringLiteral("WHERE %1='X' AND %2=%3")
+                                               .arg(db.gib_spaltenname(e_t_FWstoerungen, e_fs_b_lock),
+                                                    db.gib_spaltenname(e_t_FWstoerungen, e_fs_r_id))
+                                               .arg(frei->gib_id())),
+              0);
+    // The network form is still there.
+    EXPECT_EQ(modul->gib_aktuelles_netz(), netz);
+}
+
+TEST_P(FWBefehle, EineInBearbeitungStehendeStoerungVerhindertDasLoeschenDesNetzes)
+{
+    CFWNetz* netz = gespeichertes_netz("N1");
+    CFWStoerung* stoerung = gespeicherte_stoerung(netz, "00001");
+    stoerung->setze_freigabe(false);
+    modul->oeffne_netz(netz, false);
+    CBoxAntworten antworten;
+    modul->SlotNetzdatenStoerungenLoeschen();
+    ASSERT_EQ(antworten.texte().size(), 1);
+    EXPECT_TRUE(antworten.texte().front().contains(QStringLiteral("wird gerade bearbeitet")));
+    EXPECT_EQ(stoerungszeilen(), 1);
+    EXPECT_EQ(netzzeilen(), 1);
+    stoerung->setze_freigabe(true);
+}
+
+TEST_P(FWBefehle, EineStoerungWirdNachJaGeloeschtNachNeinNicht)
+{
+    CFWNetz* netz = gespeichertes_netz("N1");
+    CFWStoerung* stoerung = gespeicherte_stoerung(netz, "00001");
+    const QString text = QString(stoerung->gib_text());
+    modul->oeffne_stoerung(stoerung, false);
+    {
+        CBoxAntworten antworten;
+        antworten.antworte(QStringLiteral("Nein"));
+        modul->SlotStoerungsdatenLoeschen();
+        EXPECT_EQ(antworten.texte(), QStringList{QStringLiteral("Störung endgültig löschen?")});
+    }
+    EXPECT_EQ(stoerungszeilen(), 1);
+    CBoxAntworten antworten;
+    antworten.antworte(QStringLiteral("Ja"));
+    CLogMitschnitt log;
+    modul->SlotStoerungsdatenLoeschen();
+    EXPECT_EQ(stoerungszeilen(), 0);
+    EXPECT_TRUE(CFWStoerung::gib_stoerungsliste().empty());
+    EXPECT_EQ(log.zeilen.filter(QStringLiteral("Störung '%1' gelöscht").arg(text)).size(), 1);
+    EXPECT_TRUE(netz->gib_stoerungen().empty());
+}
+
+TEST_P(FWBefehle, DasBerichtsjahrIstNachDemVerbindenMindestens2008)
+{
+    const struct {
+        unsigned gespeichert, erwartet;
+    } faelle[] = {{2007, static_cast<unsigned>(QDate::currentDate().year())}, {2008, 2008}, {0, static_cast<unsigned>(QDate::currentDate().year())}};
+    for (const auto& f : faelle) {
+        gib_sv_fernwaerme_erfassungsjahr().setze_wert(f.gespeichert);
+        modul->gib_schluessel().setze_evunr(CQString("0815"));
+        ASSERT_TRUE(modul->verbinde_fernwaerme_datenbank());
+        EXPECT_EQ(modul->gib_schluessel().gib_jahr(), f.erwartet) << f.gespeichert;
+        EXPECT_EQ(gib_sv_fernwaerme_erfassungsjahr().gib_wert(), f.erwartet) << f.gespeichert;
+        EXPECT_TRUE(modul->gib_schluessel().gib_evunr().isEmpty());
+        EXPECT_NE(modul->ftb_tools, nullptr);
+    }
+    gib_sv_fernwaerme_erfassungsjahr().setze_wert(0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Datenbanken, FWBefehle, ::testing::Values(CFWTestDatenbank::SQLite, CFWTestDatenbank::MariaDB),
+                         fw_datenbank_art_name);
+
+}  // namespace
+}  // namespace orvesta::test
