@@ -110,6 +110,16 @@ void CFWStoerung::setze_netz(CFWNetz* netz)
     setze_string(e_fs_s_evunummer, fschluessel.gib_evunr());
 }
 
+unsigned int CFWStoerung::gib_uint(int spalte) const
+{
+    return static_cast<unsigned int>(CSektorDatensatz::gib_uint(spalte, true));
+}
+
+void CFWStoerung::setze_uint(int spalte, unsigned int wert)
+{
+    CSektorDatensatz::setze_uint(spalte, static_cast<int>(wert));
+}
+
 CZeitVDN CFWStoerung::gib_erfassungszeit() const { return gib_zeit(e_fs_v_erstelldatum); }
 
 void CFWStoerung::setze_freigabe(bool freigegeben)
