@@ -46,7 +46,7 @@ QString getrimmt(CCDataBase* v, const QVariant& wert) { return QString(v->gib_te
 
 }  // namespace
 
-bool gib_sektor_netz_liste(CCDataBase* v, const SSektorNetzlisteSpalten& namen, const char* klasse,
+bool gib_sektor_netz_liste(CCDataBase* v, const SSektorNetzlisteSpalten& namen, KlassenId klasse,
                            const char* kontext, std::set<CQString>& zeilen, bool alle, std::set<int>& ids)
 {
     SWartecursor cursor;
@@ -60,7 +60,7 @@ bool gib_sektor_netz_liste(CCDataBase* v, const SSektorNetzlisteSpalten& namen, 
     const CQString sql(QStringLiteral("SELECT %1 FROM %2").arg(spalten.join(QLatin1Char(',')), namen.tabelle));
     CSqlAbfrage abfrage(sql, v, true);
     if (!abfrage.isActive()) {
-        zeige_sql_fehler(abfrage, sql, orv_erzeuge_record(klasse), CQString("gib_netz_liste"), namen.tabelle);
+        zeige_sql_fehler(abfrage, sql, klasse, CQString("gib_netz_liste"), namen.tabelle);
         CQCat::gib_instanz()->error(CQString(QCoreApplication::translate(kontext, "Fehler beim Zugriff auf Netzdaten")));
         return false;
     }

@@ -6,6 +6,7 @@
 // reads and writes its settings and lists its networks.
 #pragma once
 
+#include "foundation/core/cbasis.h"
 #include "foundation/steuer/cqstring.h"
 
 #include <QDialog>
@@ -114,5 +115,5 @@ struct SSektorNetzlisteSpalten {
 // is logged; a failed statement is shown (under klasse, "gib_netz_liste")
 // and logged as "Fehler beim Zugriff auf Netzdaten" and gives no rows. False
 // in both cases: the networks could not be read.
-bool gib_sektor_netz_liste(CCDataBase* verbindung, const SSektorNetzlisteSpalten& namen, const char* klasse,
+bool gib_sektor_netz_liste(CCDataBase* verbindung, const SSektorNetzlisteSpalten& namen, KlassenId klasse,
                            const char* kontext, std::set<CQString>& zeilen, bool alle, std::set<int>& ids);

@@ -2,6 +2,8 @@
 // fault tree on two tabs.
 #pragma once
 
+#include "fernwaerme/fw_formular_dienste.h"
+
 #include <QDockWidget>
 #include <QString>
 
@@ -9,7 +11,7 @@ class CFWKomponentenbaum;
 class QResizeEvent;
 class QTabWidget;
 
-class CFWDockAuswahl : public QDockWidget {
+class CFWDockAuswahl : public QDockWidget, public CFWDatenDock {
     Q_OBJECT
 public:
     // The name is not used.
@@ -28,6 +30,23 @@ public:
     void lade_neu();
     void vor_dem_einlesen() {}
     void nach_dem_einlesen() {}
+
+    // ---- CFWDatenDock ----
+    QDockWidget* gib_dockwidget() override { return this; }
+    void setze_tab(int tab) override { waehle_tab(tab); }
+    int gib_tab() const override { return fArt; }
+    void aktualisiere_baeume() override { lade_neu(); }
+    void fuelle_netzbaum() override;
+    void fuelle_stoerungsbaum() override;
+    void leere_netzbaum() override;
+    void leere_stoerungsbaum() override;
+    bool ist_netzbaum_sichtbar() const override;
+    void fuege_netz_ein(CFWNetz* netz, bool waehlen) override;
+    void fuege_stoerung_ein(CFWStoerung* stoerung, bool waehlen) override;
+    void entferne_netz(CFWNetz* netz) override;
+    void entferne_stoerung(CFWStoerung* stoerung) override;
+    void waehle_netz(CFWNetz* netz) override;
+    void waehle_stoerung(CFWStoerung* stoerung) override;
 
 public slots:
     void slotTabBarSelected(int aindex);

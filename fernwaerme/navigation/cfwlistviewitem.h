@@ -30,7 +30,7 @@ public:
 
     void aktualisiere_daten(void* argument) override;
     void setze_pruefstatus(int* status) override;
-    void setze_pruefergebnisse(std::map<unsigned int, bool> ergebnisse) override;
+    void setze_pruefergebnisse(std::map<int, bool>* ergebnisse) override;
     void aktualisiere() override;
 
     // Column 1 of a fault: "Fehler", "ungeprüft", "ok" or "formal ok".

@@ -363,7 +363,9 @@ std::pair<QByteArray, QByteArray> austauschdateien()
 // missing thing seen. The next round removes an entry when its step passes.
 const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
-    static const std::map<QString, QString> liste{};
+    static const std::map<QString, QString> liste{
+        {QStringLiteral("25 Fernwärme: Netz und Störung anlegen"), QStringLiteral("die Fernwärme-Erfassungsformulare")},
+    };
     return liste;
 }
 
@@ -1833,6 +1835,101 @@ protected:
     }
 
     // The sewage module's menus stand in the menu bar.
+    // Sector 3 through the "Modus" menu: the district-heating module is made
+    // and its first start reports what is not set up yet (each box is
+    // answered with its first button); its three menus stand in the menu
+    // bar, and the user sets up its database on the "Datenbank" page of its
+    // settings; the connected sector reads the empty database and keeps its
+    // menus; the main window is pictured.
+    QString fernwaerme_sektor()
+    {
+        befehl(QStringLiteral("verwirf"));
+        if (QString f = menue(QStringLiteral("Modus/Fernwärme")); !f.isEmpty()) return f;
+        QStringList meldungen;
+        for (int i = 0; i < 5; ++i) {
+            const QJsonObject meldung = fklient.warte(
+                {{QStringLiteral("befehl"), QStringLiteral("box")}},
+                [](const QJsonObject& a) { return a.value(QStringLiteral("da")).toBool(); }, 4000);
+            if (!meldung.value(QStringLiteral("da")).toBool()) break;
+            meldungen << meldung.value(QStringLiteral("text")).toString();
+            if (QString f = muss(QStringLiteral("box"),
+                                 {{QStringLiteral("knopf"), meldung.value(QStringLiteral("knoepfe")).toArray().first().toString()}});
+                !f.isEmpty())
+                return f;
+        }
+        if (QString f = fernwaerme_menues_da(meldungen.join(QStringLiteral(" | "))); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("170_fernwaerme_sektor")); !f.isEmpty()) return f;
+
+        const QString dialog = QStringLiteral("CFWEinstellungen");
+        if (QString f = menue(QStringLiteral("Datei/Eigenschaften")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
+        if (QString f = datenbankseite_verbinden(dialog, QStringLiteral("Datenbank"), QStringLiteral("fernwaerme.sqlite"),
+                                                 QStringLiteral("171_fernwaerme_datenbank"));
+            !f.isEmpty())
+            return f;
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("buttonOk")}}); !f.isEmpty())
+            return f;
+        if (QString f = ohne_meldung(QStringLiteral("Eigenschaften Fernwärme"), 1500); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(dialog); !f.isEmpty()) return f;
+        if (QString f = fernwaerme_menues_da(QString()); !f.isEmpty()) return f;
+        return bild(QStringLiteral("172_fernwaerme_hauptfenster"));
+    }
+
+    // "Fernwärme Netze/Neuer Netzdatensatz": year, operator and number in the
+    // dialog, the network form opens and closes again; "Fernwärme
+    // Störungen/Neue Störung" for that network with the proposed number: the
+    // fault form opens, and closing it saves the fault.
+    QString fernwaerme_netz_und_stoerung()
+    {
+        const QString netzdialog = QStringLiteral("CNeuesFWNetz");
+        if (QString f = menue(QStringLiteral("Fernwärme Netze/Neuer Netzdatensatz")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(netzdialog); !f.isEmpty()) return f;
+        if (QString f = im_dialog(netzdialog, QStringLiteral("setze_text"), QStringLiteral("vNNjahr"), {{QStringLiteral("text"), QStringLiteral("2025")}});
+            !f.isEmpty())
+            return f;
+        if (QString f = im_dialog(netzdialog, QStringLiteral("waehle"), QStringLiteral("cNNevu"),
+                                  {{QStringLiteral("text"), QStringLiteral("0015 Fernwärme Velmhausen GmbH")}});
+            !f.isEmpty())
+            return f;
+        if (QString f = im_dialog(netzdialog, QStringLiteral("setze_text"), QStringLiteral("vNNnetzid"), {{QStringLiteral("text"), QStringLiteral("FW01")}});
+            !f.isEmpty())
+            return f;
+        if (QString f = bild(QStringLiteral("173_fernwaerme_neues_netz")); !f.isEmpty()) return f;
+        if (QString f = im_dialog(netzdialog, QStringLiteral("klicke"), QStringLiteral("bNNOk")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Neues Fernwärme-Netz")); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(netzdialog); !f.isEmpty()) return f;
+        const QJsonObject netzform{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CFWNetzErfassungWidget")}};
+        if (QString f = warte_auf_element(netzform); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("174_fernwaerme_netzform")); !f.isEmpty()) return f;
+        if (QString f = schliesse_formular(netzform); !f.isEmpty()) return f;
+
+        const QString stoerungsdialog = QStringLiteral("CNeueFWStoerung");
+        if (QString f = menue(QStringLiteral("Fernwärme Störungen/Neue Störung")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(stoerungsdialog); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("175_fernwaerme_neue_stoerung")); !f.isEmpty()) return f;
+        if (QString f = im_dialog(stoerungsdialog, QStringLiteral("klicke"), QStringLiteral("bNNOk")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Neue Fernwärmestörung")); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(stoerungsdialog); !f.isEmpty()) return f;
+        const QJsonObject stoerungsform{{QStringLiteral("fenster"), HAUPT},
+                                        {QStringLiteral("klasse"), QStringLiteral("CFWStoerungErfassungWidget")}};
+        if (QString f = warte_auf_element(stoerungsform); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("176_fernwaerme_stoerungsform")); !f.isEmpty()) return f;
+        if (QString f = schliesse_formular(stoerungsform); !f.isEmpty()) return f;
+        return ohne_meldung(QStringLiteral("Fernwärme-Störung schließen"), 1000);
+    }
+
+    QString fernwaerme_menues_da(const QString& meldungen)
+    {
+        const QJsonArray eintraege = befehl(QStringLiteral("menues")).value(QStringLiteral("eintraege")).toArray();
+        QStringList pfade;
+        for (const QJsonValue& e : eintraege) pfade << e.toString();
+        for (const char* pfad : {"Fernwärme Netze/Neuer Netzdatensatz", "Fernwärme Störungen/Neue Störung",
+                                 "Fernwärme Auswertung/Auswertungen", "Datei/Datenabgleich"})
+            if (!pfade.contains(QString::fromUtf8(pfad)))
+                return QStringLiteral("Fernwärme ohne '%1'; Meldungen: %2").arg(QString::fromUtf8(pfad), meldungen);
+        return QString();
+    }
+
     QString abwasser_menues_da(const QString& meldungen)
     {
         const QJsonArray eintraege = befehl(QStringLiteral("menues")).value(QStringLiteral("eintraege")).toArray();
@@ -3386,6 +3483,8 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("21 Abwasser: Netz und Störung anlegen"), [this] { return abwasser_netz_und_stoerung(); }},
         {QStringLiteral("22 Abwasser: Netz und Störung über die Formulare"), [this] { return abwasser_formulare(); }},
         {QStringLiteral("23 Abwasser: Störungsliste und Netzauswertung"), [this] { return abwasser_auswertungen(); }},
+        {QStringLiteral("24 Fernwärme: Sektor wechseln und Datenbank einrichten"), [this] { return fernwaerme_sektor(); }},
+        {QStringLiteral("25 Fernwärme: Netz und Störung anlegen"), [this] { return fernwaerme_netz_und_stoerung(); }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();
     for (const auto& [name, lauf] : schritte) {
