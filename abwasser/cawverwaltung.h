@@ -4,45 +4,18 @@
 // tab of the main tab widget.
 #pragma once
 
-#include "evaluations/cbasisverwaltung.h"
+#include "sektor/csektorwartung.h"
 
-class CProtokollTab;
-class CQTableView;
-class QDialog;
-class QMainWindow;
-class QModelIndex;
-
-namespace Ui {
-class AW_Wartung;
-}
-
-class CAWVerwaltung : public CBasisVerwaltung {
+class CAWVerwaltung : public CSektorWartung {
     Q_OBJECT
 public:
     explicit CAWVerwaltung(QMainWindow* hauptfenster);
     ~CAWVerwaltung() override;
 
-    // Reload the lock lists.
-    void zeige_netzlocks();
-    void zeige_stoerungslocks();
-
-    // For the tests and the module.
-    QDialog* gib_seite() const { return fseite; }
-    Ui::AW_Wartung* gib_form() const { return fform; }
-    CQTableView* gib_aktuelle_tabelle() const { return aktuelle_tabelle; }
-    CProtokollTab* gib_protokoll() const { return fprotokoll; }
-
-public slots:
-    virtual void slotMainChanged(int index);
-    virtual void slotWartungChanged(int index);
-    virtual void slotSubWartungChanged(int index);
-    virtual void slot_tabrowSelected(const QModelIndex& index);
-    virtual void slot_deleteLock();
-
-private:
-    QDialog* fseite = nullptr;
-    Ui::AW_Wartung* fform = nullptr;
-    CProtokollTab* fprotokoll = nullptr;
-    CQTableView* aktuelle_tabelle = nullptr;
-    QString fart;
+protected:
+    bool ist_db_verbunden() const override;
+    bool hat_db_objekt() const override;
+    void zaehle_sperren(int& netze, int& stoerungen) override;
+    void liste_sperren(bool netze, CQTableView* tabelle, const std::vector<std::pair<int, int>>& typen) override;
+    void loesche_sperre(bool netz, const CQString& id) override;
 };

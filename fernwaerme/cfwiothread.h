@@ -8,6 +8,7 @@
 #include <cstdint>
 
 class CCBaseLog;
+class CQLogBase;
 
 enum EFWVorgang : int {
     FWVORGANG_EXP_NETZ = 1,
@@ -29,7 +30,7 @@ public:
 
     // Runs the job of the mode on the calling thread, on a database
     // connection of that thread; any other mode does nothing.
-    static void fuehre_aus(int modus, const QString& datei, uint32_t jahr, CCBaseLog* log);
+    static void fuehre_aus(int modus, const QString& datei, uint32_t jahr, CQLogBase* log);
 
 protected:
     void run() override;

@@ -28,31 +28,15 @@ bool CFWVerwaltung::hat_db_objekt() const { return gib_fw_datenbank() != nullptr
 
 void CFWVerwaltung::zaehle_sperren(int& netze, int& stoerungen)
 {
-    CFWDataBase* db = gib_fw_datenbank();
-    if (!db || !db->CountLocksNetz(false, netze))
-        netze = 0;
-    if (!db || !db->CountLocks(false, stoerungen))
-        stoerungen = 0;
+    zaehle_sektor_sperren(gib_fw_datenbank(), netze, stoerungen);
 }
 
 void CFWVerwaltung::liste_sperren(bool netze, CQTableView* tabelle, const std::vector<std::pair<int, int>>& typen)
 {
-    CFWDataBase* db = gib_fw_datenbank();
-    if (!db)
-        return;
-    if (netze)
-        db->ListLocksNetz(tabelle, typen);
-    else
-        db->ListLocksStoerung(tabelle, typen);
+    liste_sektor_sperren(gib_fw_datenbank(), netze, tabelle, typen);
 }
 
 void CFWVerwaltung::loesche_sperre(bool netz, const CQString& id)
 {
-    CFWDataBase* db = gib_fw_datenbank();
-    if (!db)
-        return;
-    if (netz)
-        db->DeleteLocksNetz(false, id);
-    else
-        db->DeleteLocksStoerung(false, id);
+    loesche_sektor_sperre(gib_fw_datenbank(), netz, id);
 }

@@ -41,7 +41,7 @@ QLabel* kopflabel(QWidget* eltern, const char* name)
 
 }  // namespace
 
-void Ui_SektorWartung::setupUi(QDialog* form, const char* formname)
+void Ui_SektorWartung::setupUi(QDialog* form, const char* formname, int reiter)
 {
     fkontext = formname;
     if (form->objectName().isEmpty())
@@ -79,7 +79,7 @@ void Ui_SektorWartung::setupUi(QDialog* form, const char* formname)
     QWidget::setTabOrder(tab_subwartung, listViewNetze);
     QWidget::setTabOrder(listViewNetze, listViewStoer);
     retranslateUi(form);
-    tab_subwartung->setCurrentWidget(tab_lock_stoe);
+    tab_subwartung->setCurrentWidget(reiter == 0 ? tab_lock_netz : tab_lock_stoe);
 }
 
 void Ui_SektorWartung::retranslateUi(QDialog* form)
@@ -99,14 +99,14 @@ void Ui_SektorWartung::retranslateUi(QDialog* form)
 }
 
 CSektorWartung::CSektorWartung(QMainWindow* hauptfenster, const char* formname, const QString& reitertext,
-                               const char* kontext)
+                               const char* kontext, int startreiter)
     : CBasisVerwaltung(hauptfenster), fkontext(kontext)
 {
     if (!fdialog)
         return;
     fwartungsseite = new CDialog(fspartentabs, CQString());
     fui = new Ui_SektorWartung();
-    fui->setupUi(fwartungsseite, formname);
+    fui->setupUi(fwartungsseite, formname, startreiter);
     fspartentabs->addTab(fwartungsseite, reitertext);
 
     fui->listViewNetze->setze_rechtsklick_klickt(true);

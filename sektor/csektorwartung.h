@@ -25,7 +25,8 @@ class QWidget;
 // form's name.
 class Ui_SektorWartung {
 public:
-    void setupUi(QDialog* form, const char* formname);
+    // reiter: the sub-tab current at the start (0 networks, 1 faults).
+    void setupUi(QDialog* form, const char* formname, int reiter = 1);
     void retranslateUi(QDialog* form);
 
     QGridLayout* gridLayout = nullptr;
@@ -75,8 +76,10 @@ public slots:
 
 protected:
     // Builds the page "formname" under the tab text; kontext translates the
-    // column titles, the menu kinds and the removal messages.
-    CSektorWartung(QMainWindow* hauptfenster, const char* formname, const QString& reitertext, const char* kontext);
+    // column titles, the menu kinds and the removal messages; startreiter is
+    // the lock tab current at the start.
+    CSektorWartung(QMainWindow* hauptfenster, const char* formname, const QString& reitertext, const char* kontext,
+                   int startreiter = 1);
 
     // Makes the rights page the base's, hidden, at the maintenance tab's
     // position; then the protocol tab when "/BV-DB/Protokollierung" is on.
@@ -100,3 +103,37 @@ private:
     CQTableView* fgewaehlte_tabelle = nullptr;
     const char* fkontext = "";
 };
+
+// The lock calls of a sector database object (CountLocksNetz, CountLocks,
+// ListLocksNetz, ListLocksStoerung, DeleteLocksNetz, DeleteLocksStoerung)
+// for every user; nothing without the object.
+template <class DB>
+void zaehle_sektor_sperren(DB* db, int& netze, int& stoerungen)
+{
+    if (!db || !db->CountLocksNetz(false, netze))
+        netze = 0;
+    if (!db || !db->CountLocks(false, stoerungen))
+        stoerungen = 0;
+}
+
+template <class DB>
+void liste_sektor_sperren(DB* db, bool netze, CQTableView* tabelle, const std::vector<std::pair<int, int>>& typen)
+{
+    if (!db)
+        return;
+    if (netze)
+        db->ListLocksNetz(tabelle, typen);
+    else
+        db->ListLocksStoerung(tabelle, typen);
+}
+
+template <class DB>
+void loesche_sektor_sperre(DB* db, bool netz, const CQString& id)
+{
+    if (!db)
+        return;
+    if (netz)
+        db->DeleteLocksNetz(false, id);
+    else
+        db->DeleteLocksStoerung(false, id);
+}

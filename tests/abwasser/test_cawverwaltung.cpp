@@ -3,7 +3,6 @@
 // lock, refused without the administrator right.
 #include "abwasser/cawverwaltung.h"
 
-#include "abwasser/cawverwaltung_wartung.h"
 #include "tests/abwasser/test_aw_verbindung_hilfen.h"
 #include "tests/support/formpruefung.h"
 
@@ -52,7 +51,7 @@ protected:
         fverwaltung = std::make_unique<CAWVerwaltung>(&fhaupt);
         ASSERT_TRUE(fverwaltung->gib_form());
     }
-    Ui::AW_Wartung& form() const { return *fverwaltung->gib_form(); }
+    Ui_SektorWartung& form() const { return *fverwaltung->gib_form(); }
     // A locked network row of the user.
     void sperre_netz(int id, const QString& anwender)
     {
@@ -140,7 +139,7 @@ TEST_F(AWVerwaltung, NurDieObersteGewaehlteSperreWirdEntferntUndNurVomAdministra
             tabelle->selectionModel()->select(tabelle->model()->index(zeile, 0),
                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
         fverwaltung->slot_tabrowSelected(tabelle->model()->index(1, 0));
-        EXPECT_EQ(fverwaltung->gib_aktuelle_tabelle(), tabelle);
+        EXPECT_EQ(fverwaltung->gib_gewaehlte_tabelle(), tabelle);
     };
     {
         CAWTestAdministrator rechte(false);
@@ -149,7 +148,7 @@ TEST_F(AWVerwaltung, NurDieObersteGewaehlteSperreWirdEntferntUndNurVomAdministra
         fverwaltung->slot_deleteLock();
         EXPECT_EQ(fboxtexte, QStringList{QStringLiteral("Funktion nur für Administratoren verfügbar.")});
         EXPECT_EQ(gesperrte_netze(), 3);
-        EXPECT_EQ(fverwaltung->gib_aktuelle_tabelle(), nullptr);
+        EXPECT_EQ(fverwaltung->gib_gewaehlte_tabelle(), nullptr);
     }
     CAWTestAdministrator rechte(true);
     waehle_alle();
