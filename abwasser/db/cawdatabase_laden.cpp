@@ -115,18 +115,8 @@ CQString CAWDataBase::gib_zeitbereich_bedingung(bool where_begonnen, CSqlFelder&
     SAWStoerungsfilterZeitraum zeitraum;
     if (!fverbindung || !gib_aw_stoerungsfilter_zeitraum(QDate::currentDate(), zeitraum))
         return CQString();
-    const CQString spalte = gib_spaltenname(e_t_AWstoerungen, e_as_v_meld_zeit);
-    CQString text(where_begonnen ? " AND " : " WHERE ( ");
-    const CQString von = sektor_anweisungen::binde_zeit(*fverbindung, werte, zeitraum.von);
-    if (zeitraum.ohne_ende) {
-        text += CQString(QStringLiteral("(%1 < %2)").arg(von, spalte));
-    } else {
-        text += CQString(QStringLiteral("( %1 BETWEEN ").arg(spalte));
-        const CQString bis = sektor_anweisungen::binde_zeit(*fverbindung, werte, zeitraum.bis);
-        text += CQString(QStringLiteral("%1 AND %2)").arg(von, bis));
-    }
-    text += CQString(")");
-    return text;
+    return gib_sektor_zeitfilter_bedingung(*fverbindung, gib_spaltenname(e_t_AWstoerungen, e_as_v_meld_zeit),
+                                           zeitraum, where_begonnen, werte);
 }
 
 std::vector<CAWStoerung*> CAWDataBase::gib_dbstoerungen(const CAWSchluessel* schluessel, const CQString& nummer)

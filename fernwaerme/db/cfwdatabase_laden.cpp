@@ -118,18 +118,8 @@ CQString CFWDataBase::gib_zeitfilter_bedingung(bool where_offen, CSqlFelder& wer
     SSektorStoerungsfilterZeitraum zeitraum;
     if (!fVerbindung || !gib_fw_filter_zeitraum(QDate::currentDate(), zeitraum))
         return CQString();
-    const CQString spalte = gib_spaltenname(e_t_FWstoerungen, e_fs_v_meld_zeit);
-    CQString text(where_offen ? " AND " : " WHERE ( ");
-    const CQString von = sektor_anweisungen::binde_zeit(*fVerbindung, werte, zeitraum.von);
-    if (zeitraum.ohne_ende) {
-        text += CQString(QStringLiteral("(%1 < %2)").arg(von, spalte));
-    } else {
-        text += CQString(QStringLiteral("( %1 BETWEEN ").arg(spalte));
-        const CQString bis = sektor_anweisungen::binde_zeit(*fVerbindung, werte, zeitraum.bis);
-        text += CQString(QStringLiteral("%1 AND %2)").arg(von, bis));
-    }
-    text += CQString(")");
-    return text;
+    return gib_sektor_zeitfilter_bedingung(*fVerbindung, gib_spaltenname(e_t_FWstoerungen, e_fs_v_meld_zeit),
+                                           zeitraum, where_offen, werte);
 }
 
 std::vector<CFWStoerung*> CFWDataBase::gib_dbstoerungen(const CFWSchluessel* schluessel, const CQString& nummer)
