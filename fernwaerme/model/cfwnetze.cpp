@@ -4,6 +4,7 @@
 #include "fernwaerme/model/cfwnetz.h"
 #include "fernwaerme/model/fw_bezeichner.h"
 #include "sektor/csektorregister.h"
+#include "sektor/sektor_regeln.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
@@ -11,7 +12,6 @@
 #include "foundation/steuer/cqfehler.h"
 #include "foundation/steuer/cqiodatei.h"
 #include "foundation/steuer/meldung.h"
-#include "zevav/model/regeldatei.h"
 
 #include <QCoreApplication>
 
@@ -25,6 +25,7 @@ namespace {
 QString tr(const char* text) { return QCoreApplication::translate("CFWNetze", text); }
 
 struct SNetzRegister : CSektorNetzregister<CFWNetz, CFWSchluessel> {
+    std::map<CQString, CQString> betreiber;
     CRegeltabelle regeln;
 };
 
@@ -125,9 +126,12 @@ void CFWNetze::lese_aus_db(const CFWSchluessel* schluessel)
 
 void CFWNetze::loesche_alle()
 {
-    const Netzliste kopie = reg().liste;
-    for (CFWNetz* netz : kopie)
-        delete netz;
+    // Taken out first: each destructor then finds nothing to remove.
+    Netzliste netze;
+    netze.swap(reg().liste);
+    reg().index.clear();
+    reg().jahre.clear();
+    CFWNetz::loesche_netze(netze);
     reg().liste.clear();
     reg().jahre.clear();
     reg().index.clear();
@@ -209,7 +213,11 @@ bool CFWNetze::sind_netze_fehlerfrei(unsigned int jahr, const CQString& evunr)
     return true;
 }
 
-CQString CFWNetze::gib_netzbetreibername(const CQString& evunr) { return reg().betreibername(evunr); }
+CQString CFWNetze::gib_netzbetreibername(const CQString& evunr)
+{
+    const auto it = reg().betreiber.find(evunr);
+    return it == reg().betreiber.end() ? CQString() : it->second;
+}
 
 void CFWNetze::loesche_netzbetreiber() { reg().betreiber.clear(); }
 
@@ -226,14 +234,12 @@ void CFWNetze::importiere_netzregel(const CQString& datei)
 
 CQString CFWNetze::gib_netzregel(const CQString& nummer)
 {
-    QString text = nummer + QStringLiteral(" : ");
-    const auto it = reg().regeln.find(nummer);
-    if (it == reg().regeln.end())
+    bool gefunden = false;
+    const CQString text = gib_sektor_regeltext(reg().regeln, nummer, true, true, gefunden);
+    if (!gefunden)
         protokolliere_meldung(E_EINGABEFEHLER, klassen_id(), CQString("gib_netzregel"),
                               CQString(tr("Netzprüfregel mit Nummer %1 nicht vorhanden! ").arg(nummer)));
-    else
-        text += it->second;
-    return CQString(text + QStringLiteral("\\n\\n"));
+    return text;
 }
 
 CQString CFWNetze::gib_netzregel(unsigned int nummer) { return gib_netzregel(CQString(QString::number(nummer))); }

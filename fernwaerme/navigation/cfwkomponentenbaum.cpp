@@ -10,8 +10,9 @@
 #include "fernwaerme/model/cfwstoerung.h"
 #include "sektor/sektor_dienste.h"
 
-#include "foundation/shell/einstellung.h"
 #include "foundation/steuer/cqcat.h"
+#include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/steuer/cvariablebasis.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -28,6 +29,14 @@ CFWListViewItem* item_von(CFWItemInterface* datensatz)
 QString jahrtext(uint32_t jahr) { return QStringLiteral("%1").arg(jahr); }
 
 }  // namespace
+
+CQStringSteuer& gib_fw_datenbaum_einstellung(const QString& schluessel)
+{
+    const std::string name = schluessel.toStdString();
+    if (auto* variable = dynamic_cast<CQStringSteuer*>(CVariableBasis::gib_steuervariable(name))) return *variable;
+    // Never destroyed, like every registered setting.
+    return *new CQStringSteuer(CQString(schluessel), "", CQString(""), false);
+}
 
 // ---- Baumpfad
 
@@ -73,7 +82,7 @@ void CFWKomponentenbaum::setze_kopfzeile(const QStringList& beschriftungen)
 {
     setHeaderLabels(beschriftungen);
     for (int i = 0; i < header()->count(); ++i) {
-        const int breite = gib_einstellung(CQString(gib_spaltenschluessel(i)), true).toInt();
+        const int breite = QString(gib_fw_datenbaum_einstellung(gib_spaltenschluessel(i)).gib_qwert()).toInt();
         if (breite > 1) header()->resizeSection(i, breite);
     }
     connect(header(), &QHeaderView::sectionResized, this, &CFWKomponentenbaum::slot_aktualisiere_Spaltenbreite,
@@ -82,7 +91,7 @@ void CFWKomponentenbaum::setze_kopfzeile(const QStringList& beschriftungen)
 
 void CFWKomponentenbaum::slot_aktualisiere_Spaltenbreite(int aspalte, int, int aneueBreite)
 {
-    setze_einstellung(CQString(gib_spaltenschluessel(aspalte)), CQString(QStringLiteral("%1").arg(aneueBreite)));
+    gib_fw_datenbaum_einstellung(gib_spaltenschluessel(aspalte)).setze_qwert(CQString(QStringLiteral("%1").arg(aneueBreite)));
 }
 
 QTreeWidgetItem* CFWKomponentenbaum::gib_item(const Baumpfad& pfad) const
@@ -169,11 +178,11 @@ void CFWKomponentenbaum::lade_baum()
                 aktuell.netz = pfad.netz;
                 netz_gruppe = neue_gruppe(betreiber_gruppe, pfad.netz, typ_netz, pfad);
             }
-            for (CFWItemInterface* d : datensaetze) new CFWListViewItem(netz_gruppe, d->gib_text(), d, typ_stoerung);
+            for (CFWItemInterface* d : datensaetze) new CFWListViewItem(netz_gruppe, d->gib_nummer(), d, typ_stoerung);
         } else {
             for (CFWItemInterface* d : datensaetze)
-                fItems[Baumpfad{aktuell.jahr, aktuell.betreiber, d->gib_text()}] =
-                    new CFWListViewItem(betreiber_gruppe, d->gib_text(), d, typ_netz);
+                fItems[Baumpfad{aktuell.jahr, aktuell.betreiber, d->gib_nummer()}] =
+                    new CFWListViewItem(betreiber_gruppe, d->gib_nummer(), d, typ_netz);
         }
     }
     setSortingEnabled(true);
@@ -196,11 +205,11 @@ void CFWKomponentenbaum::fuege_ein(CFWItemInterface* datensatz, bool zaehlen)
         eltern = fArt == stoerungen ? neue_gruppe(betreiber, pfad.netz, typ_netz, pfad) : betreiber;
     }
     if (fArt == stoerungen) {
-        new CFWListViewItem(eltern, datensatz->gib_text(), datensatz, typ_stoerung);
+        new CFWListViewItem(eltern, datensatz->gib_nummer(), datensatz, typ_stoerung);
     } else {
         // A network item registered under the path is a sibling, not a parent.
         if (eltern->type() == typ_netz && eltern->parent()) eltern = eltern->parent();
-        fItems[pfad] = new CFWListViewItem(eltern, datensatz->gib_text(), datensatz, typ_netz);
+        fItems[pfad] = new CFWListViewItem(eltern, datensatz->gib_nummer(), datensatz, typ_netz);
     }
     if (zaehlen) aktualisiere_anzahl();
 }

@@ -9,7 +9,7 @@
 #include "fernwaerme/navigation/cfwkomponentenbaum.h"
 #include "fernwaerme/navigation/cfwlistviewitem.h"
 
-#include "foundation/shell/einstellung.h"
+#include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/cvariablebasis.h"
 #include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/steuer/einstellungswerte.h"
@@ -241,10 +241,12 @@ TEST_F(FWBaum, GespeicherteSpaltenbreiten)
         const char* wert;
         bool gilt;
     };
-    const SFall faelle[] = {{"0", false}, {"1", false}, {"2", true}, {"x", false}, {"250", true}};
+    const SFall faelle[] = {{"0", false}, {"1", false}, {"60", true}, {"x", false}, {"250", true}};
     for (const SFall& f : faelle) {
-        setze_einstellung(CQString("/Privat/Fernwaerme/Datenbaum/Netze_Breite_Spalte_1"), CQString(f.wert));
-        setze_einstellung(CQString("/Privat/Fernwaerme/Datenbaum/Breite_Spalte_2"), CQString(f.wert));
+        gib_fw_datenbaum_einstellung(QStringLiteral("/Privat/Fernwaerme/Datenbaum/Netze_Breite_Spalte_1"))
+            .setze_qwert(CQString(f.wert));
+        gib_fw_datenbaum_einstellung(QStringLiteral("/Privat/Fernwaerme/Datenbaum/Breite_Spalte_2"))
+            .setze_qwert(CQString(f.wert));
         CFWDockAuswahl dock(nullptr);
         const int netz_standard = dock.gib_netzbaum()->header()->defaultSectionSize();
         if (f.gilt) {
@@ -257,7 +259,7 @@ TEST_F(FWBaum, GespeicherteSpaltenbreiten)
     // Resizing stores the width; restoring stored nothing.
     CFWDockAuswahl dock(nullptr);
     dock.gib_stoerungsbaum()->header()->resizeSection(4, 77);
-    EXPECT_EQ(gib_einstellung(CQString("/Privat/Fernwaerme/Datenbaum/Breite_Spalte_5"), true).toString(),
+    EXPECT_EQ(QString(gib_fw_datenbaum_einstellung(QStringLiteral("/Privat/Fernwaerme/Datenbaum/Breite_Spalte_5")).gib_qwert()),
               QStringLiteral("77"));
 }
 
@@ -303,7 +305,7 @@ TEST_F(FWBaum, DockTabsBreiteUndBildschirmfoto)
     d.resize(300, 400);
     QResizeEvent ereignis(QSize(300, 400), QSize(200, 400));
     QApplication::sendEvent(&d, &ereignis);
-    EXPECT_EQ(gib_einstellung(CQString("/Privat/Fernwaerme/Datenbaum/Breite_Datenbaum"), true).toString(),
+    EXPECT_EQ(QString(gib_fw_datenbaum_einstellung(QStringLiteral("/Privat/Fernwaerme/Datenbaum/Breite_Datenbaum")).gib_qwert()),
               QString::number(d.width()));
     EXPECT_EQ(d.minimumWidth(), d.width() - 100);
     const int breite = d.width();

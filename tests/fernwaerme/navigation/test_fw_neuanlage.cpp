@@ -12,6 +12,8 @@
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/einstellungen/anmeldung.h"
+#include "foundation/steuer/cvariablebasis.h"
+#include "foundation/steuer/cvariablesteuer.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/clineedit.h"
@@ -185,6 +187,8 @@ TEST_F(FWNeuanlage, JuengstesJahrUndEinzigesJahr)
     netz("100", "1", 2022);
     netz("100", "2", 2023);
     gib_sv_fernwaerme_erfassungsjahr().setze_wert(2022);
+    if (!CVariableBasis::gib_steuervariable("/Privat/verwende_juengstes_jahr"))
+        new CVariableSteuer<EBool>("/Privat/verwende_juengstes_jahr", E_NEIN, "", "");
     {
         CNeueFWStoerung d(nullptr);
         EXPECT_EQ(d.fjahrCombo->currentText(), QStringLiteral("2022"));
