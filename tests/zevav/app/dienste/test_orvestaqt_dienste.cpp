@@ -901,6 +901,12 @@ const std::set<std::string>& keine_dienste()
         "sektor/sektor_loeschlauf.h:darf_schreiben",
         "sektor/sektor_loeschlauf.h:wird_bearbeitet",
         "sektor/csektorkopierwiz.h:jahre",
+        // The records one storing run of imported records is handed.
+        "sektor/sektor_jobs.h:ist_neu",
+        "sektor/sektor_jobs.h:name",
+        "sektor/sektor_jobs.h:vorhanden",
+        "sektor/sektor_jobs.h:erzeuge",
+        "sektor/sektor_jobs.h:sichere",
         "abwasser/evaluations/cawauswertungen.h:fzellentext",
         "fernwaerme/evaluations/cfwauswertungen.h:fzellentext",
         "gas/evaluations/cgasauswertstoelistekunde_schema.h:ist_plausi_klasse",
