@@ -13,6 +13,7 @@
 #include "evaluations/auto/cbasisauswertkonf.h"
 
 #include "foundation/steuer/cqstringsteuer.h"
+#include "users/rechte/cmitarbeiter.h"
 
 #include <gtest/gtest.h>
 
@@ -452,6 +453,27 @@ TEST_F(FWAuswertungen, StoerungslisteEinstellungenUndTitel)
     EXPECT_EQ(liste.gib_titel(), QStringLiteral("Auswertung Meine Liste (Stationsfilter)"));
     EXPECT_EQ(liste.gib_aktives_format(99), 0);
     EXPECT_EQ(liste.gib_aktive_ueberschrift(99), QStringLiteral("???"));
+}
+
+TEST_F(FWAuswertungen, MeldungsinhaltAlsAuswahl)
+{
+    loesche_meldungsinhalte();
+    schreibe_datei("inhalte.txt", "Kein Druck\nLeck\n");
+    lese_meldungsinhalte(CQString("inhalte.txt"));
+    CFWAuswertStoeliste liste(nullptr, CQString());
+    const int i = filter(liste, 87);
+    ASSERT_EQ(i, 0);
+    EXPECT_EQ(liste.gib_filterart(i), 4u);
+    EXPECT_EQ(liste.gib_filterliste(i), (QStringList{QStringLiteral("Kein Druck"), QStringLiteral("Leck")}));
+    EXPECT_EQ(liste.gib_filterwert(i), QStringLiteral("Kein Druck"));
+    EXPECT_EQ(liste.gib_filterlabel(i), QStringLiteral("nur Meldung"));
+    EXPECT_EQ(liste.gib_filterkennung(1), 48u);
+
+    liste.setze_netzbetreiber(CQString("Alle"));
+    liste.setze_filter_gewaehlt(i, true);
+    ASSERT_TRUE(liste.berechne_lokal());
+    EXPECT_EQ(zeilen_von(liste), (Zeilen{"001|F-2|7|Kein Druck"}));
+    loesche_meldungsinhalte();
 }
 
 TEST_F(FWAuswertungen, KonfigurationJeModus)
