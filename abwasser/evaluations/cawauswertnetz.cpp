@@ -11,6 +11,7 @@
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/widgets/ctable.h"
 #include "sektor/csektordatensatz.h"
+#include "sektor/sektor_auswertungshilfen.h"
 
 #include <set>
 
@@ -21,16 +22,6 @@ namespace {
 const int kVariablen[] = {10, 21, 23, 24, 25, 26, 27, 31, 99};
 
 bool im_bereich(int i, int anzahl, int groesse) { return i >= 0 && i < anzahl && i < groesse; }
-
-// The network check's text: a trailing "\n\n" cut off, every other one a
-// line feed.
-QString pruefungstext(QString text)
-{
-    const QString marke = QStringLiteral("\\n\\n");
-    if (text.endsWith(marke)) text.chop(marke.size());
-    text.replace(marke, QStringLiteral("\n"));
-    return text;
-}
 
 }  // namespace
 
@@ -160,7 +151,7 @@ std::vector<QVariant> CAWAuswertNetz::bilde_zellen(CAWNetz& netz, const AWAuswah
         case 505: zelle = 0; break;
         case 507: zelle = static_cast<unsigned int>(pruefe() ? 1 : 0); break;
         case 508:
-            if (je_netz && pruefe()) zelle = pruefungstext(pruefung);
+            if (je_netz && pruefe()) zelle = gib_sektor_pruefungstext(pruefung);
             break;
         case 509: zelle = aw_kennwert(netz); break;
         default:
@@ -210,14 +201,7 @@ bool CAWAuswertNetz::berechne_netze(bool seq)
             fergebnisse.emplace(satz, std::move(neu));
             continue;
         }
-        std::vector<QVariant>& zeile = ziel->second;
-        for (size_t j = 0; j < neu.size() && j < zeile.size(); ++j) {
-            const QVariant& n = neu[j];
-            if (n.type() == QVariant::Double)
-                zeile[j] = zeile[j].toDouble() + n.toDouble();
-            else if (n.type() == QVariant::Int)
-                zeile[j] = zeile[j].toInt() + n.toInt();
-        }
+        addiere_sektor_zellen(ziel->second, neu);
     }
 
     int position = -1;

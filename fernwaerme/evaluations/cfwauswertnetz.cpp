@@ -8,6 +8,7 @@
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/widgets/guihilfen.h"
 #include "sektor/csektordatensatz.h"
+#include "sektor/sektor_auswertungshilfen.h"
 
 #include <set>
 
@@ -31,16 +32,6 @@ enum : int {
 };
 
 bool im_bereich(int i, int anzahl, int groesse) { return i >= 0 && i < anzahl && i < groesse; }
-
-// The network check's text: a trailing "\n\n" cut off, every other one a
-// line break.
-QString pruefungstext(QString text)
-{
-    const QString marke = QStringLiteral("\\n\\n");
-    if (text.endsWith(marke)) text.chop(marke.size());
-    text.replace(marke, QStringLiteral("\n"));
-    return text;
-}
 
 }  // namespace
 
@@ -157,7 +148,7 @@ std::vector<QVariant> CFWAuswertNetz::bilde_zellen(CFWNetz& netz, const Zeilensc
         case 506: zaehle_stoerungen(); zelle = mit_fehler; continue;
         case 507: zelle = static_cast<unsigned int>(pruefe() ? 1 : 0); continue;
         case 508:
-            if (je_netz && pruefe()) zelle = pruefungstext(pruefung);
+            if (je_netz && pruefe()) zelle = gib_sektor_pruefungstext(pruefung);
             continue;
         case 509: zelle = 0.0; continue;
         case SP_EVUNR: zelle = QString(schluessel.netzbetreiber); continue;
@@ -234,14 +225,7 @@ bool CFWAuswertNetz::berechne(bool seq)
             ergebnisse.emplace(schluessel, std::move(neu));
             continue;
         }
-        std::vector<QVariant>& zeile = ziel->second;
-        for (size_t j = 0; j < neu.size() && j < zeile.size(); ++j) {
-            const QVariant& n = neu[j];
-            if (n.type() == QVariant::Double)
-                zeile[j] = zeile[j].toDouble() + n.toDouble();
-            else if (n.type() == QVariant::Int)
-                zeile[j] = zeile[j].toInt() + n.toInt();
-        }
+        addiere_sektor_zellen(ziel->second, neu);
     }
     if (unlesbar > 0)
         CQCat::gib_instanz()->warn(

@@ -11,7 +11,7 @@
 #include "fernwaerme/evaluations/fw_auswertungskatalog.h"
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
-#include "foundation/widgets/ctable.h"
+#include "sektor/sektor_auswertungshilfen.h"
 
 #include <tuple>
 
@@ -156,13 +156,7 @@ int CFWAuswertungen::gib_gruppierungsformat(int i)
     return gib_fw_variationsformat(var_typ[i]);
 }
 
-void CFWAuswertungen::summiere_geaendert(bool b)
-{
-    bildesummen = b;
-    auto* control = qobject_cast<CBasisAuswertungControl*>(fsteuerung);
-    auto* fenster = control ? control->fpresentation.data() : nullptr;
-    if (CTable* tabelle = fenster ? fenster->gib_tabelle() : nullptr) tabelle->setze_summenzeile(b, true);
-}
+void CFWAuswertungen::summiere_geaendert(bool b) { setze_sektor_summenzeile(*this, b); }
 
 bool CFWAuswertungen::erste_zeile()
 {
@@ -486,26 +480,10 @@ void CFWAuswertungen::fuege_schluesselzellen_an(const Zeilenschluessel& k, bool 
 
 CQString CFWAuswertungen::gib_zellentext(int zeile, int spalte)
 {
-    if (fzellentext) return fzellentext(zeile, spalte);
-    auto* control = qobject_cast<CBasisAuswertungControl*>(fsteuerung);
-    auto* fenster = control ? control->fpresentation.data() : nullptr;
-    CTable* tabelle = fenster ? fenster->gib_tabelle() : nullptr;
-    return tabelle ? tabelle->gib_zellen_text(zeile, spalte) : CQString();
+    return gib_sektor_zellentext(*this, fzellentext, zeile, spalte);
 }
 
-int CFWAuswertungen::finde_suchspalte(const CQString& text)
-{
-    int schluessel = 0;
-    CDBTabelle* tabelle = gib_suchkatalog(&schluessel);
-    if (!tabelle) return NICHT_GESETZT;
-    for (int i = 0; i < erg_all && i < ergall.size(); ++i) {
-        const int kennung = ergall[i].first;
-        QString name = tabelle->gib_gui_name(static_cast<unsigned int>(kennung));
-        name.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        if (name == text) return kennung;
-    }
-    return NICHT_GESETZT;
-}
+int CFWAuswertungen::finde_suchspalte(const CQString& text) { return finde_sektor_suchspalte(*this, text); }
 
 void CFWAuswertungen::auswertung_slot(int methode)
 {

@@ -1,0 +1,30 @@
+// Pieces the evaluations of the sectors built on the sector template share:
+// the text of a result cell, the search column of a setting, the totals
+// row, the merge of a row into a result row and the text of a network check.
+#pragma once
+
+#include "foundation/steuer/cqstring.h"
+
+#include <QVariant>
+
+#include <functional>
+#include <vector>
+
+class CBasisAuswertungen;
+
+// The text of a cell of the result window's table (of zellentext when set);
+// empty without a window.
+CQString gib_sektor_zellentext(CBasisAuswertungen& auswertung,
+                               const std::function<CQString(int zeile, int spalte)>& zellentext, int zeile,
+                               int spalte);
+// The first offered column whose display name in the evaluation's search
+// table (line breaks as blanks) is text; 99999999 when none.
+int finde_sektor_suchspalte(CBasisAuswertungen& auswertung, const CQString& text);
+// Totals flag, and both totals flags of the result window's table.
+void setze_sektor_summenzeile(CBasisAuswertungen& auswertung, bool b);
+// Adds neu into ziel cell by cell: doubles as doubles, integers as
+// integers; every other cell keeps ziel's value.
+void addiere_sektor_zellen(std::vector<QVariant>& ziel, const std::vector<QVariant>& neu);
+// A network check's messages: a trailing "\n\n" (the four characters) cut
+// off, every other one a line break.
+QString gib_sektor_pruefungstext(QString text);
