@@ -64,3 +64,27 @@ QString gib_sektor_pruefungstext(QString text)
     text.replace(marke, QStringLiteral("\n"));
     return text;
 }
+
+void wechsle_sektor_auswertung(CBasisAuswertungen& rahmen, int methode,
+                               const std::function<CBasisAuswertungen*(int methode)>& gib_methode,
+                               const std::function<void(CBasisAuswertungen& von, CBasisAuswertungen& nach)>& uebertrage,
+                               const QString& methodenname)
+{
+    if (methode == -1 || methode == rahmen.aktuelle_auswertung) return;
+    auto* control = qobject_cast<CBasisAuswertungControl*>(rahmen.fsteuerung);
+    if (!control) return;
+    CBasisAuswertungen* vorher = control->gib_auswertung();
+    const bool mit_vorher = rahmen.aktuelle_auswertung != static_cast<int>(CBasisAuswertungen::kUngueltig) && vorher;
+    CBasisAuswertungen* neu = gib_methode ? gib_methode(methode) : nullptr;
+    if (!neu) {
+        zeige_auswertungswarnung(CBasisAuswertungen::tr("Auswertungen"),
+                                 CBasisAuswertungen::tr("'%1' ist keine gültige Auswertungs-Methode!").arg(methodenname));
+        return;
+    }
+    control->setze_auswertung(neu, methode);
+    rahmen.aktuelle_auswertung = methode;
+    neu->setze_steuerung(control);
+    if (mit_vorher && uebertrage && vorher != neu) uebertrage(*vorher, *neu);
+    neu->uebernehme_konfiguration(nullptr);
+    control->starte_auswertung(1);
+}

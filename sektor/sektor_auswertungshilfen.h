@@ -28,3 +28,15 @@ void addiere_sektor_zellen(std::vector<QVariant>& ziel, const std::vector<QVaria
 // A network check's messages: a trailing "\n\n" (the four characters) cut
 // off, every other one a line break.
 QString gib_sektor_pruefungstext(QString text);
+
+// The switch of a sector's evaluation window to method methode (the
+// dispatcher rahmen holds the control): nothing for -1 or the method shown;
+// gib_methode gives the method's evaluation (made on first use) or null for
+// a number that is none, which warns "'name' ist keine gültige
+// Auswertungs-Methode!" and changes nothing. After the first switch the
+// shown evaluation hands its selection on (uebertrage: from, to); then the
+// stored configuration is applied and the run started (mode 1).
+void wechsle_sektor_auswertung(CBasisAuswertungen& rahmen, int methode,
+                               const std::function<CBasisAuswertungen*(int methode)>& gib_methode,
+                               const std::function<void(CBasisAuswertungen& von, CBasisAuswertungen& nach)>& uebertrage,
+                               const QString& methodenname);

@@ -464,45 +464,27 @@ int CAWAuswertungen::finde_suchspalte(const CQString& text) { return finde_sekto
 
 void CAWAuswertungen::auswertung_slot(int methode)
 {
-    if (methode == -1 || methode == aktuelle_auswertung) return;
-    auto* control = qobject_cast<CBasisAuswertungControl*>(fsteuerung);
-    if (!control) return;
-
-    auto* vorher = dynamic_cast<CAWAuswertungen*>(control->gib_auswertung());
-    const bool mit_vorher = aktuelle_auswertung != NICHT_GESETZT && vorher;
-    int jahr = 0;
-    CQString evu;
-    AWAuswahlsatz auswahl;
-    if (mit_vorher) {
-        jahr = vorher->gib_jahr();
-        evu = vorher->auswerteevu;
-        auswahl = vorher->gib_netzauswahl();
-    }
-
-    CAWAuswertungen* neu = nullptr;
-    if (methode == 0) {
-        if (!fnetzauswertung) fnetzauswertung = std::make_unique<CAWAuswertNetz>(nullptr, CQString());
-        neu = fnetzauswertung.get();
-    } else if (methode == 1) {
-        if (!fstoerungsliste) fstoerungsliste = std::make_unique<CAWAuswertStoeliste>(nullptr, CQString());
-        neu = fstoerungsliste.get();
-    } else {
-        zeige_auswertungswarnung(
-            tr("Auswertungen"),
-            tr("'%1' ist keine gültige Auswertungs-Methode!").arg(QString(aw_methodenname(methode))));
-        return;
-    }
-
-    control->setze_auswertung(neu, methode);
-    aktuelle_auswertung = methode;
-    neu->setze_steuerung(control);
-    if (mit_vorher) {
-        neu->setze_jahr(static_cast<unsigned int>(jahr));
-        neu->setze_netzfilter(evu);
-        neu->setze_netzauswahl(auswahl);
-    }
-    neu->uebernehme_konfiguration(nullptr);
-    control->starte_auswertung(1);
+    const auto gib_methode = [this](int m) -> CBasisAuswertungen* {
+        if (m == 0) {
+            if (!fnetzauswertung) fnetzauswertung = std::make_unique<CAWAuswertNetz>(nullptr, CQString());
+            return fnetzauswertung.get();
+        }
+        if (m == 1) {
+            if (!fstoerungsliste) fstoerungsliste = std::make_unique<CAWAuswertStoeliste>(nullptr, CQString());
+            return fstoerungsliste.get();
+        }
+        return nullptr;
+    };
+    // Year, operator filter and selection go with the user.
+    const auto uebertrage = [](CBasisAuswertungen& von, CBasisAuswertungen& nach) {
+        auto* vorher = dynamic_cast<CAWAuswertungen*>(&von);
+        auto* neu = dynamic_cast<CAWAuswertungen*>(&nach);
+        if (!vorher || !neu) return;
+        neu->setze_jahr(static_cast<unsigned int>(vorher->gib_jahr()));
+        neu->setze_netzfilter(vorher->auswerteevu);
+        neu->setze_netzauswahl(vorher->gib_netzauswahl());
+    };
+    wechsle_sektor_auswertung(*this, methode, gib_methode, uebertrage, aw_methodenname(methode));
 }
 
 void lege_startzeile_an(CAWAuswertungen* auswertung, int, bool zellen)

@@ -487,43 +487,26 @@ int CFWAuswertungen::finde_suchspalte(const CQString& text) { return finde_sekto
 
 void CFWAuswertungen::auswertung_slot(int methode)
 {
-    if (methode == -1 || methode == aktuelle_auswertung) return;
-    auto* control = qobject_cast<CBasisAuswertungControl*>(fsteuerung);
-    if (!control) return;
-
-    auto* vorher = dynamic_cast<CFWAuswertungen*>(control->gib_auswertung());
-    const bool mit_vorher = aktuelle_auswertung != NICHT_GESETZT && vorher;
-    int jahr = 0;
-    CQString evu;
-    Zeilenschluessel vorlage;
-    if (mit_vorher) {
-        jahr = vorher->gib_jahr();
-        evu = vorher->auswerteevu;
-        vorlage = vorher->lies_schluesselvorlage();
-    }
-
-    CFWAuswertungen* neu = nullptr;
-    if (methode == 0) {
-        if (!netz_auswertung) netz_auswertung = std::make_unique<CFWAuswertNetz>(nullptr, CQString());
-        neu = netz_auswertung.get();
-    } else if (methode == 1) {
-        if (!stoeliste_auswertung) stoeliste_auswertung = std::make_unique<CFWAuswertStoeliste>(nullptr, CQString());
-        neu = stoeliste_auswertung.get();
-    } else {
-        zeige_auswertungswarnung(
-            tr("Auswertungen"),
-            tr("'%1' ist keine gültige Auswertungs-Methode!").arg(QString(gib_fw_auswertungsname(methode))));
-        return;
-    }
-
-    control->setze_auswertung(neu, methode);
-    aktuelle_auswertung = methode;
-    neu->setze_steuerung(control);
-    if (mit_vorher) {
-        neu->setze_jahr(static_cast<unsigned int>(jahr));
-        neu->setze_netzbetreiber(evu);
-        neu->setze_schluesselvorlage(vorlage);
-    }
-    neu->uebernehme_konfiguration(nullptr);
-    control->starte_auswertung(1);
+    const auto gib_methode = [this](int m) -> CBasisAuswertungen* {
+        if (m == 0) {
+            if (!netz_auswertung) netz_auswertung = std::make_unique<CFWAuswertNetz>(nullptr, CQString());
+            return netz_auswertung.get();
+        }
+        if (m == 1) {
+            if (!stoeliste_auswertung)
+                stoeliste_auswertung = std::make_unique<CFWAuswertStoeliste>(nullptr, CQString());
+            return stoeliste_auswertung.get();
+        }
+        return nullptr;
+    };
+    // Year, operator selection and key template go with the user.
+    const auto uebertrage = [](CBasisAuswertungen& von, CBasisAuswertungen& nach) {
+        auto* vorher = dynamic_cast<CFWAuswertungen*>(&von);
+        auto* neu = dynamic_cast<CFWAuswertungen*>(&nach);
+        if (!vorher || !neu) return;
+        neu->setze_jahr(static_cast<unsigned int>(vorher->gib_jahr()));
+        neu->setze_netzbetreiber(vorher->auswerteevu);
+        neu->setze_schluesselvorlage(vorher->lies_schluesselvorlage());
+    };
+    wechsle_sektor_auswertung(*this, methode, gib_methode, uebertrage, gib_fw_auswertungsname(methode));
 }
