@@ -28,76 +28,37 @@ CQString tr_(const char* text) { return CQString(QCoreApplication::translate("QO
 }  // namespace
 
 CAWAutoAuswertWiz::CAWAutoAuswertWiz(QWidget* eltern, const CQString& name, bool, Qt::WindowFlags flags)
-    : CBasisAutoAuswertWiz(eltern, flags, CQString("abwasser"))
+    : CSektorAutoAuswertWiz(eltern, flags, CQString("abwasser"))
 {
     if (!name.isEmpty()) setObjectName(name);
-    const unsigned int kunde = gib_ovmisc_kundenversion();
-    fpruefung_vorgabe = kunde == 9 || kunde == 79;
-    const std::set<int> jahre = aw_netzjahre();
-    setze_berichtsjahre(QList<int>(jahre.begin(), jahre.end()));
+    richte_jahre_ein();
 }
 
 CAWAutoAuswertWiz::~CAWAutoAuswertWiz() = default;
 
-void CAWAutoAuswertWiz::pruefe_datenbasis()
-{
-    const int jahr = gib_gewaehltes_jahr();
-    fjahr = jahr;
-    error_text->hide();
-    if (fstoerungen_geprueft) return;
+std::set<int> CAWAutoAuswertWiz::gib_netzjahre() { return aw_netzjahre(); }
 
-    // A year that is no number checks nothing and passes nothing.
-    bool fehlerhaft = jahr < 0;
-    for (CAWNetz* netz : jahr < 0 ? std::vector<CAWNetz*>() : aw_netze_des_jahres(jahr)) {
+bool CAWAutoAuswertWiz::hat_fehlerhafte_stoerung(int jahr)
+{
+    for (CAWNetz* netz : aw_netze_des_jahres(jahr)) {
         if (!netz) continue;
-        for (CAWStoerung* stoerung : aw_stoerungen_des_netzes(*netz)) {
-            if (stoerung && aw_pruefstatus(*stoerung) == 2) {
-                fehlerhaft = true;
-                break;
-            }
-        }
-        if (fehlerhaft) break;
+        for (CAWStoerung* stoerung : aw_stoerungen_des_netzes(*netz))
+            if (stoerung && aw_pruefstatus(*stoerung) == 2) return true;
     }
-    if (!fehlerhaft) {
-        fpruef_text.clear();
-        fstoerungen_geprueft = true;
-        error_text->hide();
-        fpruefung_ok = true;
-    } else {
-        fpruef_text = jahr < 0 ? tr_("Kein gültiges Berichtsjahr gewählt!")
-                               : tr_("Im Jahr %1 ist mindestens eine Störung fehlerhaft!").arg(jahr) + CQString("\n") +
-                                     tr_("Auswertung ist nur zulässig, wenn alle Störungen korrekt sind!");
-        zeige_fehlertext(fpruef_text);
-        fpruefung_ok = false;
-    }
-    pruefe_eingaben_1_slot();
+    return false;
 }
 
-void CAWAutoAuswertWiz::fuelle_netzbetreiber()
+std::set<CQString> CAWAutoAuswertWiz::gib_betreiber_des_jahres(int jahr)
 {
-    const int jahr = gib_gewaehltes_jahr();
-    const QString zuletzt = gib_sv_abwasser_evu_zuletzt_verwendet().gib_qwert();
     std::set<CQString> nummern;
-    if (jahr >= 0)
-        for (CAWNetz* netz : aw_netze_des_jahres(jahr))
-            if (netz && aw_jahr(aw_schluessel(*netz)) == jahr) nummern.insert(aw_evu(aw_schluessel(*netz)));
-
-    fnetzbetreiber_nummern.clear();
-    fEVUCombo->clear();
-    int position = 0;
-    for (const CQString& nummer : nummern) {
-        if (nummer == zuletzt) position = fnetzbetreiber_nummern.size();
-        fEVUCombo->addItem(QStringLiteral("%1 %2").arg(QString(nummer), QString(aw_betreibername(nummer))));
-        fnetzbetreiber_nummern.append(nummer);
-    }
-    const QString alle = QStringLiteral("Alle");
-    fEVUCombo->addItem(alle);
-    fnetzbetreiber_nummern.append(alle);
-    if (fpruefung_vorgabe)
-        fEVUCombo->setze_aktuellen_text(CQString(alle));
-    else
-        fEVUCombo->setCurrentIndex(position);
+    for (CAWNetz* netz : aw_netze_des_jahres(jahr))
+        if (netz && aw_jahr(aw_schluessel(*netz)) == jahr) nummern.insert(aw_evu(aw_schluessel(*netz)));
+    return nummern;
 }
+
+CQString CAWAutoAuswertWiz::gib_betreibername(const CQString& evu) { return aw_betreibername(evu); }
+
+CQString CAWAutoAuswertWiz::gib_zuletzt_verwendet() { return gib_sv_abwasser_evu_zuletzt_verwendet().gib_qwert(); }
 
 bool ist_aw_methode(int methode)
 {

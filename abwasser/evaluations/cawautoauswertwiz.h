@@ -4,12 +4,12 @@
 // sewage configuration.
 #pragma once
 
-#include "evaluations/auto/cbasisautoauswertwiz.h"
+#include "sektor/csektorautoauswertwiz.h"
 
 class CBasisAuswertKonf;
 class CAWAuswertungen;
 
-class CAWAutoAuswertWiz : public CBasisAutoAuswertWiz {
+class CAWAutoAuswertWiz : public CSektorAutoAuswertWiz {
     Q_OBJECT
 public:
     // The name and the modal flag are not used.
@@ -17,11 +17,6 @@ public:
                       Qt::WindowFlags flags = Qt::WindowFlags());
     ~CAWAutoAuswertWiz() override;
 
-    // "Prüfen": no fault of the chosen year's networks may have failed its
-    // check.
-    void pruefe_datenbasis() override;
-    // The operators of the chosen year as "number name", then "Alle".
-    void fuelle_netzbetreiber() override;
 
     // Runs one stored configuration in the sewage sector; the created
     // evaluation owns it. An unknown method logs and (outside a job run)
@@ -30,6 +25,13 @@ public:
     static bool starte_konfiguration(CBasisAuswertKonf* konfiguration, int jahr, const CQString& evu,
                                      bool interaktiv, const bool& erster_lauf, const bool& zweiter_lauf,
                                      const int& modus);
+
+protected:
+    std::set<int> gib_netzjahre() override;
+    bool hat_fehlerhafte_stoerung(int jahr) override;
+    std::set<CQString> gib_betreiber_des_jahres(int jahr) override;
+    CQString gib_betreibername(const CQString& evu) override;
+    CQString gib_zuletzt_verwendet() override;
 };
 
 // 0 network evaluation, 1 fault list.

@@ -3,9 +3,9 @@
 // chosen year is marked faulty.
 #pragma once
 
-#include "evaluations/auto/cbasisautoauswertwiz.h"
+#include "sektor/csektorautoauswertwiz.h"
 
-class CFWAutoAuswertWiz : public CBasisAutoAuswertWiz {
+class CFWAutoAuswertWiz : public CSektorAutoAuswertWiz {
     Q_OBJECT
 public:
     // The modal flag is not used.
@@ -13,9 +13,10 @@ public:
                       Qt::WindowFlags flags = Qt::WindowFlags());
     ~CFWAutoAuswertWiz() override;
 
-    // "Prüfen": no fault of the chosen year's networks may have failed its
-    // check.
-    void pruefe_datenbasis() override;
-    // The operators of the chosen year as "text name", then "Alle".
-    void fuelle_netzbetreiber() override;
+protected:
+    std::set<int> gib_netzjahre() override;
+    bool hat_fehlerhafte_stoerung(int jahr) override;
+    std::set<CQString> gib_betreiber_des_jahres(int jahr) override;
+    CQString gib_betreibername(const CQString& evu) override;
+    CQString gib_zuletzt_verwendet() override;
 };
