@@ -32,7 +32,7 @@ CAWAuswertNetz::CAWAuswertNetz(QObject* parent, const CQString& name) : CAWAuswe
     for (int kennung : kVariablen) ergall.append(Ergebnis(kennung, false));
     erg_all = ergall.size();
     ergall_base.clear();
-    fstatusbasis = 5001;
+    erste_pruefspalte = 5001;
     baue_aktive_varianten();
     loesche_auswahl_zwei();
     setze_auswahl_zwei(aw_einstellungstext(0), false, 0, 0, CQString(), CQString());
@@ -110,7 +110,7 @@ std::vector<QVariant> CAWAuswertNetz::bilde_zellen(CAWNetz& netz, const AWAuswah
         zelle = 0.0;
         if (aw_variablenart(kennung) < 0 || kennung >= 5001) zelle = QString();
         if (kennung >= 5001) {
-            if (je_netz && kennung == fstatusbasis) zelle = pruefe() ? tr("Fehler") : tr("ok");
+            if (je_netz && kennung == erste_pruefspalte) zelle = pruefe() ? tr("Fehler") : tr("ok");
             continue;
         }
         switch (kennung) {

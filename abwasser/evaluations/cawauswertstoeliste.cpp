@@ -91,9 +91,9 @@ CAWAuswertStoeliste::CAWAuswertStoeliste(QObject* parent, const CQString& name) 
     setze_modus(0);
     ergall.clear();
     for (int spalte : kSpalten) ergall.append(Ergebnis(spalte, spalte == static_cast<int>(e_as_s_meld_inhalt)));
-    fstatusbasis = 5001;
+    erste_pruefspalte = 5001;
     for (int klasse : aw_plausiklassen())
-        if (klasse >= 0 && klasse <= 3) ergall.append(Ergebnis(fstatusbasis + klasse, false));
+        if (klasse >= 0 && klasse <= 3) ergall.append(Ergebnis(erste_pruefspalte + klasse, false));
     erg_all = ergall.size();
     ergall_base.clear();
     baue_aktive_varianten();
@@ -110,7 +110,7 @@ CAWAuswertStoeliste::CAWAuswertStoeliste(QObject* parent, const CQString& name) 
     bool erste = true;
     for (int i = 0; i < erg_all && tabelle; ++i) {
         int kennung = ergall[i].first;
-        if (kennung >= fstatusbasis) continue;
+        if (kennung >= erste_pruefspalte) continue;
         const unsigned int typ = tabelle->gib_datentyp(static_cast<unsigned int>(kennung));
         if (kennung == static_cast<int>(e_as_x_kommentar)) {
             fuege_suchbegriff_an(&kennung, erste);
@@ -142,14 +142,14 @@ int CAWAuswertStoeliste::gib_aktives_format(int i)
 {
     if (!im_bereich(i, erg_col, erg_typ.size())) return 0;
     const int kennung = erg_typ[i];
-    return kennung < fstatusbasis ? aw_variablenart(kennung) : -1;
+    return kennung < erste_pruefspalte ? aw_variablenart(kennung) : -1;
 }
 
 CQString CAWAuswertStoeliste::gib_ergebnisvariable(int i)
 {
     if (!im_bereich(i, erg_all, ergall.size())) return CQString("???");
     const int kennung = ergall[i].first;
-    return kennung < fstatusbasis ? aw_variablenschluessel(kennung) : CQString();
+    return kennung < erste_pruefspalte ? aw_variablenschluessel(kennung) : CQString();
 }
 
 CQStringSteuer& CAWAuswertStoeliste::gib_konfigurationseinstellung(int modus)
@@ -214,7 +214,7 @@ std::vector<QVariant> CAWAuswertStoeliste::bilde_zellen(CAWStoerung& stoerung)
             zelle = QString();
             QString meldungen;
             bool ok = false;
-            switch (kennung - fstatusbasis) {
+            switch (kennung - erste_pruefspalte) {
             case 0: ok = aw_pruefe_pflicht(stoerung, meldungen); break;
             case 1: ok = aw_pruefe_meldung(stoerung, meldungen); break;
             case 2:

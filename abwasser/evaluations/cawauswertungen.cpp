@@ -16,7 +16,7 @@
 
 #include <tuple>
 
-ORV_KLASSE_DEF(CAWAuswertungen, CBasisAuswertungen)
+ORV_KLASSE_DEF(CAWAuswertungen, CSektorAuswertungen)
 
 namespace {
 
@@ -27,7 +27,17 @@ bool text_gleich(const CQString& a, const CQString& b) { return a == b || a.isEm
 bool null_gleich(int32_t a, int32_t b) { return a == b || a == 0 || b == 0; }
 bool offen_gleich(int32_t a, int32_t b) { return a == b || a == kOffen || b == kOffen; }
 
-bool im_bereich(int i, int anzahl, int groesse) { return i >= 0 && i < anzahl && i < groesse; }
+SSektorAuswertungsart abwasser_art()
+{
+    SSektorAuswertungsart art;
+    art.sparte = kSparteAbwasser;
+    art.methodenname = aw_methodenname;
+    art.methodentyp = aw_methodentyp;
+    art.struktur = gib_aw_auswertungsstruktur;
+    art.tabelle_netze = e_t_AWnetze;
+    art.tabelle_stoerungen = e_t_AWstoerungen;
+    return art;
+}
 
 }  // namespace
 
@@ -66,7 +76,8 @@ AWAuswahlsatz bilde_satz_aus_schluessel(const CAWSchluessel& schluessel)
 
 // ---- evaluation object
 
-CAWAuswertungen::CAWAuswertungen(QObject* parent, const CQString& name) : CBasisAuswertungen(parent, name)
+CAWAuswertungen::CAWAuswertungen(QObject* parent, const CQString& name)
+    : CSektorAuswertungen(parent, name, abwasser_art())
 {
     if (!name.isEmpty()) setObjectName(name);
     aktuelle_auswertung = NICHT_GESETZT;
@@ -103,7 +114,7 @@ bool CAWAuswertungen::starte_steuerung()
 
 void CAWAuswertungen::registriere()
 {
-    CBasisAuswertungen::registriere();
+    CSektorAuswertungen::registriere();
     if (auto* control = qobject_cast<CBasisAuswertungControl*>(fsteuerung))
         connect(control, &CBasisAuswertungControl::auswertung_signal, this, &CAWAuswertungen::auswertung_slot,
                 Qt::UniqueConnection);
@@ -126,41 +137,7 @@ QMap<CQString, CQString> CAWAuswertungen::gib_evu_liste()
     return liste;
 }
 
-CQString CAWAuswertungen::gib_ergebnisbedeutung(int i)
-{
-    if (!im_bereich(i, erg_all, ergall.size())) return CQString("???");
-    return CQString(gib_spaltenbedeutung(kSparteAbwasser, aktuelle_auswertung, ergall[i].first));
-}
-
-CQString CAWAuswertungen::gib_auswertungsname()
-{
-    if (!sauswertungsname.isEmpty()) return sauswertungsname;
-    return aw_methodenname(aktuelle_auswertung);
-}
-
-CQString CAWAuswertungen::gib_blattname() { return aw_methodenname(aktuelle_auswertung); }
-
 bool CAWAuswertungen::zeige_einstellungen() { return true; }
-
-CQString CAWAuswertungen::gib_ergebnisvariable(int i)
-{
-    if (!im_bereich(i, erg_all, ergall.size())) return CQString("???");
-    return aw_variablenschluessel(ergall[i].first);
-}
-
-CQString CAWAuswertungen::gib_gruppierungsueberschrift(int i)
-{
-    if (!im_bereich(i, var_col, var_typ.size())) return CQString("???");
-    return aw_variablenkopf(var_typ[i]);
-}
-
-int CAWAuswertungen::gib_gruppierungsformat(int i)
-{
-    if (!im_bereich(i, var_col, var_typ.size())) return 0;
-    return aw_schluesselspaltenart(var_typ[i]);
-}
-
-void CAWAuswertungen::summiere_geaendert(bool b) { setze_sektor_summenzeile(*this, b); }
 
 bool CAWAuswertungen::erste_zeile()
 {
@@ -200,8 +177,6 @@ bool CAWAuswertungen::fuelle_zeile()
     return true;
 }
 
-CQString CAWAuswertungen::gib_titel() { return tr("Auswertung %1").arg(QString(gib_auswertungsname())); }
-
 void CAWAuswertungen::setze_auswahl_zwei(CQString name, bool gewaehlt, int kennung, int art, CQString label,
                                          CQString tooltip)
 {
@@ -237,21 +212,6 @@ void CAWAuswertungen::setze_jahr(unsigned int jahr)
     fauswahl_zwei.jahr = static_cast<int32_t>(jahr);
 }
 
-void CAWAuswertungen::baue_spalten() { baue_spalten_aus_formaten(*this); }
-
-CQString CAWAuswertungen::gib_auswertungstypname(int typ) { return aw_methodentyp(typ); }
-
-CDBTabelle* CAWAuswertungen::gib_suchkatalog(int*)
-{
-    const CDBDatenstruktur* struktur = gib_aw_auswertungsstruktur();
-    if (!struktur) return nullptr;
-    switch (aktuelle_auswertung) {
-    case 0: return struktur->gib_tabelle(e_t_AWnetze);
-    case 1: return struktur->gib_tabelle(e_t_AWstoerungen);
-    default: return nullptr;
-    }
-}
-
 bool CAWAuswertungen::berechne_lokal()
 {
     b_fehler = false;
@@ -266,7 +226,7 @@ bool CAWAuswertungen::berechne() { return true; }
 bool CAWAuswertungen::setze_methode(int methode)
 {
     aktuelle_auswertung = methode;
-    return lade_spaltenbeschreibung(kSparteAbwasser);
+    return lade_sektorkatalog();
 }
 
 void CAWAuswertungen::setze_netzauswahl(const AWAuswahlsatz& satz)
@@ -396,31 +356,6 @@ void CAWAuswertungen::auswertungsaktion(CQLogBase*) {}
 
 bool CAWAuswertungen::ist_aktion_erlaubt(int) { return true; }
 
-CQString CAWAuswertungen::gib_statustitel(int kennung)
-{
-    return aw_statustext(kennung - fstatusbasis) + CQString("-") + tr("Status");
-}
-
-CQString CAWAuswertungen::gib_variablentitel_zu(int kennung)
-{
-    const QString katalog = gib_spaltenueberschrift(kSparteAbwasser, aktuelle_auswertung, kennung);
-    if (!katalog.isEmpty()) return CQString(katalog);
-    if (kennung < fstatusbasis) return aw_variablentitel(kennung);
-    return gib_statustitel(kennung);
-}
-
-CQString CAWAuswertungen::gib_aktive_ueberschrift(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size())) return CQString("???");
-    return gib_variablentitel_zu(erg_typ[i]);
-}
-
-CQString CAWAuswertungen::gib_ergebnisueberschrift(int i)
-{
-    if (!im_bereich(i, erg_all, ergall.size())) return CQString("???");
-    return gib_variablentitel_zu(ergall[i].first);
-}
-
 bool CAWAuswertungen::erste_zellenzeile()
 {
     if (fergebnisse.empty() || num_of_rows <= 0) return false;
@@ -454,13 +389,6 @@ void CAWAuswertungen::fuege_schluesselzellen_an(const AWAuswahlsatz& k, bool mit
         }
     }
 }
-
-CQString CAWAuswertungen::gib_zellentext(int zeile, int spalte)
-{
-    return gib_sektor_zellentext(*this, fzellentext, zeile, spalte);
-}
-
-int CAWAuswertungen::finde_suchspalte(const CQString& text) { return finde_sektor_suchspalte(*this, text); }
 
 void CAWAuswertungen::auswertung_slot(int methode)
 {

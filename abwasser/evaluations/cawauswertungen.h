@@ -4,7 +4,7 @@
 // key columns, filters, record tests and the worker thread's table action).
 #pragma once
 
-#include "evaluations/cbasisauswertungen.h"
+#include "sektor/csektorauswertungen.h"
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/czeitvdn.h"
 
@@ -55,7 +55,7 @@ struct AWAuswahlsatz {
 // as in an empty record.
 AWAuswahlsatz bilde_satz_aus_schluessel(const CAWSchluessel& schluessel);
 
-class CAWAuswertungen : public CBasisAuswertungen {
+class CAWAuswertungen : public CSektorAuswertungen {
     Q_OBJECT
 public:
     ORV_KLASSE
@@ -80,34 +80,15 @@ public:
     // their names from the operator catalogue.
     std::set<CQString> gib_evu_menge() override;
     QMap<CQString, CQString> gib_evu_liste() override;
-    // Info text of variable i from the sector's column catalogue; "???"
-    // outside the list.
-    CQString gib_ergebnisbedeutung(int i) override;
-    // Own name when set, else the method's display name.
-    CQString gib_auswertungsname() override;
-    CQString gib_blattname() override;
     bool zeige_einstellungen() override;
-    // Key of variable i; "???" outside the list.
-    CQString gib_ergebnisvariable(int i) override;
-    // Heading / value kind of key column i ("???" / 0 outside).
-    CQString gib_gruppierungsueberschrift(int i) override;
-    int gib_gruppierungsformat(int i) override;
-    void summiere_geaendert(bool b) override;
     bool erste_zeile() override;
     bool naechste_zeile() override;
-    CQString gib_titel() override;
     // Kind 18: the report contents become the choice list (kind 4); kind 17:
     // an empty choice list.
     void setze_auswahl_zwei(CQString name, bool gewaehlt, int kennung, int art, CQString label,
                             CQString tooltip) override;
     std::set<int> gib_jahre() override;
     void setze_jahr(unsigned int jahr) override;
-    // Key columns first, then the active variables.
-    void baue_spalten() override;
-    CQString gib_auswertungstypname(int typ) override;
-    // The table of the current method: networks for 0, faults for 1.
-    CDBTabelle* gib_suchkatalog(int* schluessel) override;
-    bool rechnet_lokal() const override { return true; }
     // Runs berechne; false when it fails or an error was noted.
     bool berechne_lokal() override;
 
@@ -144,32 +125,13 @@ public:
     virtual void auswertungsaktion(CQLogBase* ausgabe);
     virtual bool ist_aktion_erlaubt(int aktion);
 
-    // First variable id whose column name (line feeds as blanks) is text;
-    // 99999999 when none.
-    int finde_suchspalte(const CQString& text);
-
     // What both methods share.
-    // Title of the active variable i / of variable i of the full list: the
-    // column catalogue's, else the vocabulary's, for a status variable
-    // "<class>-Status"; "???" outside.
-    CQString gib_aktive_ueberschrift(int i) override;
-    CQString gib_ergebnisueberschrift(int i) override;
-    CQString gib_variablentitel_zu(int kennung);
-    CQString gib_statustitel(int kennung);
     // The cell map's rows from 1; false at the end and without rows.
     bool erste_zellenzeile();
     bool naechste_zellenzeile();
     // The key cells of k for the key columns 0 (with_seq), 1, 2, 5 and 6;
     // other key columns give no cell.
     void fuege_schluesselzellen_an(const AWAuswahlsatz& k, bool mit_seq);
-    // The text of a cell of the result window's table (or of fzellentext).
-    CQString gib_zellentext(int zeile, int spalte);
-
-    // Id of the first status variable (5001 + plausibility class).
-    int fstatusbasis = 5001;
-    // The cell text of a result row (tests hand in theirs); null: the
-    // result window's table.
-    std::function<CQString(int zeile, int spalte)> fzellentext;
 
     AWAuswahlsatz fauswahl;
     AWAuswahlsatz fauswahl_zwei;

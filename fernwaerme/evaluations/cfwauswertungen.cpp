@@ -15,11 +15,10 @@
 
 #include <tuple>
 
-ORV_KLASSE_DEF(CFWAuswertungen, CBasisAuswertungen)
+ORV_KLASSE_DEF(CFWAuswertungen, CSektorAuswertungen)
 
 namespace {
 
-constexpr int kSparteFernwaerme = 3;
 constexpr int32_t kOffen = Zeilenschluessel::kOffen;
 // The tables of the district-heating description.
 constexpr unsigned int kTabelleNetze = 0;
@@ -29,7 +28,17 @@ bool text_gleich(const CQString& a, const CQString& b) { return a == b || a.isEm
 bool null_gleich(int32_t a, int32_t b) { return a == b || a == 0 || b == 0; }
 bool offen_gleich(int32_t a, int32_t b) { return a == b || a == kOffen || b == kOffen; }
 
-bool im_bereich(int i, int anzahl, int groesse) { return i >= 0 && i < anzahl && i < groesse; }
+SSektorAuswertungsart fernwaerme_art()
+{
+    SSektorAuswertungsart art;
+    art.sparte = 3;
+    art.methodenname = gib_fw_auswertungsname;
+    art.methodentyp = gib_fw_auswertungstyp;
+    art.struktur = gib_fw_auswertungsstruktur;
+    art.tabelle_netze = kTabelleNetze;
+    art.tabelle_stoerungen = kTabelleStoerungen;
+    return art;
+}
 
 }  // namespace
 
@@ -64,7 +73,8 @@ bool Zeilenschluessel::passt_zu(const Zeilenschluessel& b) const
 
 // ---- evaluation object
 
-CFWAuswertungen::CFWAuswertungen(QObject* parent, const CQString& name) : CBasisAuswertungen(parent, name)
+CFWAuswertungen::CFWAuswertungen(QObject* parent, const CQString& name)
+    : CSektorAuswertungen(parent, name, fernwaerme_art())
 {
     if (!name.isEmpty()) setObjectName(name);
     aktuelle_auswertung = NICHT_GESETZT;
@@ -101,7 +111,7 @@ bool CFWAuswertungen::starte_steuerung()
 
 void CFWAuswertungen::registriere()
 {
-    CBasisAuswertungen::registriere();
+    CSektorAuswertungen::registriere();
     if (auto* control = qobject_cast<CBasisAuswertungControl*>(fsteuerung))
         connect(control, &CBasisAuswertungControl::auswertung_signal, this, &CFWAuswertungen::auswertung_slot,
                 Qt::UniqueConnection);
@@ -123,40 +133,6 @@ QMap<CQString, CQString> CFWAuswertungen::gib_evu_liste()
     for (const CQString& evu : gib_evu_menge()) liste.insert(evu, fw_netzbetreibername(evu));
     return liste;
 }
-
-CQString CFWAuswertungen::gib_ergebnisbedeutung(int i)
-{
-    if (!im_bereich(i, erg_all, ergall.size())) return CQString("???");
-    return CQString(gib_spaltenbedeutung(kSparteFernwaerme, aktuelle_auswertung, ergall[i].first));
-}
-
-CQString CFWAuswertungen::gib_auswertungsname()
-{
-    if (!sauswertungsname.isEmpty()) return sauswertungsname;
-    return gib_fw_auswertungsname(aktuelle_auswertung);
-}
-
-CQString CFWAuswertungen::gib_blattname() { return gib_fw_auswertungsname(aktuelle_auswertung); }
-
-CQString CFWAuswertungen::gib_ergebnisvariable(int i)
-{
-    if (!im_bereich(i, erg_all, ergall.size())) return CQString("???");
-    return gib_fw_spaltentag(ergall[i].first);
-}
-
-CQString CFWAuswertungen::gib_gruppierungsueberschrift(int i)
-{
-    if (!im_bereich(i, var_col, var_typ.size())) return CQString("???");
-    return gib_fw_variationstext(var_typ[i]);
-}
-
-int CFWAuswertungen::gib_gruppierungsformat(int i)
-{
-    if (!im_bereich(i, var_col, var_typ.size())) return 0;
-    return gib_fw_variationsformat(var_typ[i]);
-}
-
-void CFWAuswertungen::summiere_geaendert(bool b) { setze_sektor_summenzeile(*this, b); }
 
 bool CFWAuswertungen::erste_zeile()
 {
@@ -195,8 +171,6 @@ bool CFWAuswertungen::gib_zeile()
     return true;
 }
 
-CQString CFWAuswertungen::gib_titel() { return tr("Auswertung %1").arg(QString(gib_auswertungsname())); }
-
 void CFWAuswertungen::setze_auswahl_zwei(CQString name, bool gewaehlt, int kennung, int art, CQString label,
                                          CQString tooltip)
 {
@@ -226,21 +200,6 @@ void CFWAuswertungen::setze_jahr(unsigned int jahr)
     auswahljahr = static_cast<int>(jahr);
 }
 
-void CFWAuswertungen::baue_spalten() { baue_spalten_aus_formaten(*this); }
-
-CQString CFWAuswertungen::gib_auswertungstypname(int typ) { return gib_fw_auswertungstyp(typ); }
-
-CDBTabelle* CFWAuswertungen::gib_suchkatalog(int*)
-{
-    const CDBDatenstruktur* struktur = gib_fw_auswertungsstruktur();
-    if (!struktur) return nullptr;
-    switch (aktuelle_auswertung) {
-    case 0: return struktur->gib_tabelle(kTabelleNetze);
-    case 1: return struktur->gib_tabelle(kTabelleStoerungen);
-    default: return nullptr;
-    }
-}
-
 bool CFWAuswertungen::berechne_lokal()
 {
     b_fehler = false;
@@ -263,7 +222,7 @@ bool CFWAuswertungen::auswerten() { return true; }
 bool CFWAuswertungen::setze_methode(int methode)
 {
     aktuelle_auswertung = methode;
-    return lade_spaltenbeschreibung(kSparteFernwaerme);
+    return lade_sektorkatalog();
 }
 
 void CFWAuswertungen::setze_schluesselvorlage(const Zeilenschluessel& schluessel)
@@ -418,31 +377,6 @@ void CFWAuswertungen::ergaenze_zeilen(bool varianten)
     }
 }
 
-CQString CFWAuswertungen::gib_pruefspaltentitel(int kennung)
-{
-    return gib_fw_pruefklassentext(kennung - erste_pruefspalte) + CQString("-") + tr("Status");
-}
-
-CQString CFWAuswertungen::gib_spaltentitel_zu(int kennung)
-{
-    const QString katalog = gib_spaltenueberschrift(kSparteFernwaerme, aktuelle_auswertung, kennung);
-    if (!katalog.isEmpty()) return CQString(katalog);
-    if (kennung < erste_pruefspalte) return gib_fw_spaltentitel(kennung);
-    return gib_pruefspaltentitel(kennung);
-}
-
-CQString CFWAuswertungen::gib_aktive_ueberschrift(int i)
-{
-    if (!im_bereich(i, erg_col, erg_typ.size())) return CQString("???");
-    return gib_spaltentitel_zu(erg_typ[i]);
-}
-
-CQString CFWAuswertungen::gib_ergebnisueberschrift(int i)
-{
-    if (!im_bereich(i, erg_all, ergall.size())) return CQString("???");
-    return gib_spaltentitel_zu(ergall[i].first);
-}
-
 bool CFWAuswertungen::erste_zellenzeile()
 {
     if (num_of_rows < 0 || ergebnisse.empty()) return false;
@@ -477,13 +411,6 @@ void CFWAuswertungen::fuege_schluesselzellen_an(const Zeilenschluessel& k, bool 
         }
     }
 }
-
-CQString CFWAuswertungen::gib_zellentext(int zeile, int spalte)
-{
-    return gib_sektor_zellentext(*this, fzellentext, zeile, spalte);
-}
-
-int CFWAuswertungen::finde_suchspalte(const CQString& text) { return finde_sektor_suchspalte(*this, text); }
 
 void CFWAuswertungen::auswertung_slot(int methode)
 {

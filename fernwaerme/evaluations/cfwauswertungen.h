@@ -4,7 +4,7 @@
 // evaluations (row key, result maps, key template, fault filters, rows).
 #pragma once
 
-#include "evaluations/cbasisauswertungen.h"
+#include "sektor/csektorauswertungen.h"
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/czeitvdn.h"
 
@@ -55,7 +55,7 @@ struct Zeilenschluessel {
     bool passt_zu(const Zeilenschluessel& b) const;
 };
 
-class CFWAuswertungen : public CBasisAuswertungen {
+class CFWAuswertungen : public CSektorAuswertungen {
     Q_OBJECT
 public:
     ORV_KLASSE
@@ -80,33 +80,15 @@ public:
     // their names from the operator list.
     std::set<CQString> gib_evu_menge() override;
     QMap<CQString, CQString> gib_evu_liste() override;
-    // Info text of available column i from the sector catalogue; "???".
-    CQString gib_ergebnisbedeutung(int i) override;
-    // Own name when set, else the method's display name.
-    CQString gib_auswertungsname() override;
-    CQString gib_blattname() override;
     bool ohne_spannungsgruppe() override { return true; }
-    // Tag of available column i; "???" outside.
-    CQString gib_ergebnisvariable(int i) override;
-    // Label / format code of key column i ("???" / 0 outside).
-    CQString gib_gruppierungsueberschrift(int i) override;
-    int gib_gruppierungsformat(int i) override;
-    void summiere_geaendert(bool b) override;
     bool erste_zeile() override;
     bool naechste_zeile() override;
-    CQString gib_titel() override;
     // Kind 18: a choice over the message contents (kind 4); kind 17: an
     // empty choice list.
     void setze_auswahl_zwei(CQString name, bool gewaehlt, int kennung, int art, CQString label,
                             CQString tooltip) override;
     std::set<int> gib_jahre() override;
     void setze_jahr(unsigned int jahr) override;
-    // Key columns first, then the shown columns.
-    void baue_spalten() override;
-    CQString gib_auswertungstypname(int typ) override;
-    // The table of the current method: networks for 0, faults for 1.
-    CDBTabelle* gib_suchkatalog(int* schluessel) override;
-    bool rechnet_lokal() const override { return true; }
     // Runs auswerten; false when it fails or an error was noted, and then
     // no row is left.
     bool berechne_lokal() override;
@@ -150,29 +132,11 @@ public:
     void ergaenze_zeilen(bool varianten);
 
     // What both methods share.
-    // Title of shown column i / of available column i: the catalogue's of
-    // the framework, else the sector's, for a check column
-    // "<class>-Status"; "???" outside.
-    CQString gib_aktive_ueberschrift(int i) override;
-    CQString gib_ergebnisueberschrift(int i) override;
-    CQString gib_spaltentitel_zu(int kennung);
-    CQString gib_pruefspaltentitel(int kennung);
     // The cell map's rows from 1; false at the end and without rows.
     bool erste_zellenzeile();
     bool naechste_zellenzeile();
     // The key cells of k for the key columns 0 (mit_seq), 1, 2, 5 and 6.
     void fuege_schluesselzellen_an(const Zeilenschluessel& k, bool mit_seq);
-    // The text of a cell of the result window's table (or of fzellentext).
-    CQString gib_zellentext(int zeile, int spalte);
-    // First available column whose description (line breaks as blanks) is
-    // text; 99999999 when none.
-    int finde_suchspalte(const CQString& text);
-
-    // Id of the first check column (5001 + plausibility class).
-    int erste_pruefspalte = 5001;
-    // The cell text of a result row (tests hand in theirs); null: the
-    // result window's table.
-    std::function<CQString(int zeile, int spalte)> fzellentext;
 
     Zeilenschluessel schluesselvorlage;
     Zeilenschluessel auswahlschluessel;

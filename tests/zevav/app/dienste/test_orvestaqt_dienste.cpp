@@ -907,8 +907,11 @@ const std::set<std::string>& keine_dienste()
         "sektor/sektor_jobs.h:vorhanden",
         "sektor/sektor_jobs.h:erzeuge",
         "sektor/sektor_jobs.h:sichere",
-        "abwasser/evaluations/cawauswertungen.h:fzellentext",
-        "fernwaerme/evaluations/cfwauswertungen.h:fzellentext",
+        "sektor/csektorauswertungen.h:fzellentext",
+        // A sector's differences handed to its evaluation object.
+        "sektor/csektorauswertungen.h:methodenname",
+        "sektor/csektorauswertungen.h:methodentyp",
+        "sektor/csektorauswertungen.h:struktur",
         "gas/evaluations/cgasauswertstoelistekunde_schema.h:ist_plausi_klasse",
         // The look-ups and the record store given to one GIS import object.
         "gas/kunden/cgasgisimport.h:anlegen",

@@ -1,0 +1,80 @@
+// What the evaluation objects of the sectors built on the sector template
+// share on top of the evaluation base: the sector's column catalogue and
+// table description behind the column and key-column texts, the titles of
+// the check columns, the table's columns, the totals row, the result
+// cells' texts and the search column. The sector gives its differences
+// (number, method names, description, tables) at construction.
+#pragma once
+
+#include "evaluations/cbasisauswertungen.h"
+#include "foundation/steuer/cqstring.h"
+
+#include <functional>
+
+class CDBDatenstruktur;
+class CDBTabelle;
+
+struct SSektorAuswertungsart {
+    // The framework's sector number (3 district heating, 4 sewage).
+    int sparte = 0;
+    std::function<CQString(int methode)> methodenname;
+    std::function<CQString(int methode)> methodentyp;
+    // The sector's table description; null without one.
+    std::function<const CDBDatenstruktur*()> struktur;
+    // The tables searched by method 0 (networks) and 1 (faults).
+    unsigned int tabelle_netze = 0;
+    unsigned int tabelle_stoerungen = 1;
+};
+
+class CSektorAuswertungen : public CBasisAuswertungen {
+    Q_OBJECT
+public:
+    CSektorAuswertungen(QObject* parent, const CQString& name, const SSektorAuswertungsart& art);
+    ~CSektorAuswertungen() override;
+
+    // Info text of available column i from the sector catalogue; "???".
+    CQString gib_ergebnisbedeutung(int i) override;
+    // Own name when set, else the method's display name.
+    CQString gib_auswertungsname() override;
+    CQString gib_blattname() override;
+    // Tag of available column i; "???" outside.
+    CQString gib_ergebnisvariable(int i) override;
+    // Label / format code of key column i ("???" / 0 outside).
+    CQString gib_gruppierungsueberschrift(int i) override;
+    int gib_gruppierungsformat(int i) override;
+    void summiere_geaendert(bool b) override;
+    // "Auswertung <name>".
+    CQString gib_titel() override;
+    // Key columns first, then the shown columns.
+    void baue_spalten() override;
+    CQString gib_auswertungstypname(int typ) override;
+    // The table of the current method: networks for 0, faults for 1.
+    CDBTabelle* gib_suchkatalog(int* schluessel) override;
+    bool rechnet_lokal() const override { return true; }
+    // Title of shown column i / of available column i; "???" outside.
+    CQString gib_aktive_ueberschrift(int i) override;
+    CQString gib_ergebnisueberschrift(int i) override;
+
+    // The framework catalogue's title, else the sector's; for a check
+    // column "<class>-Status".
+    CQString gib_spaltentitel_zu(int kennung);
+    CQString gib_pruefspaltentitel(int kennung);
+    // Loads the sector's column catalogue; whether it was loaded.
+    bool lade_sektorkatalog();
+    // The text of a cell of the result window's table (or of fzellentext).
+    CQString gib_zellentext(int zeile, int spalte);
+    // First available column whose description (line breaks as blanks) is
+    // text; 99999999 when none.
+    int finde_suchspalte(const CQString& text);
+
+    // Id of the first check column (5001 + plausibility class).
+    int erste_pruefspalte = 5001;
+    // The cell text of a result row (tests hand in theirs); null: the
+    // result window's table.
+    std::function<CQString(int zeile, int spalte)> fzellentext;
+
+protected:
+    const CDBDatenstruktur* gib_struktur() const;
+
+    SSektorAuswertungsart fart;
+};
