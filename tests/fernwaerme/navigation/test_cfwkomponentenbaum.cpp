@@ -255,6 +255,9 @@ TEST_F(FWBaum, GespeicherteSpaltenbreiten)
             EXPECT_EQ(dock.gib_netzbaum()->header()->sectionSize(0), netz_standard) << f.wert;
         }
     }
+    for (const char* schluessel : {"/Privat/Fernwaerme/Datenbaum/Netze_Breite_Spalte_1",
+                                   "/Privat/Fernwaerme/Datenbaum/Breite_Spalte_2"})
+        gib_datenbaumbreite(schluessel).setze_wert(0);
     // Resizing stores the width; restoring stored nothing.
     CFWDockAuswahl dock(nullptr);
     dock.gib_stoerungsbaum()->header()->resizeSection(4, 77);
@@ -311,10 +314,10 @@ TEST_F(FWBaum, DockTabsBreiteUndBildschirmfoto)
 
     gib_sv_fernwaerme_erfassungsjahr().setze_wert(2021);
     d.lade_neu();
-    d.gib_stoerungsbaum()->expandAll();
-    d.gib_stoerungsbaum()->resizeColumnToContents(0);
     d.waehle_tab(1);
     d.resize(420, 360);
+    d.gib_stoerungsbaum()->expandAll();
+    for (int spalte = 0; spalte < 5; ++spalte) d.gib_stoerungsbaum()->resizeColumnToContents(spalte);
     QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/fernwaerme"));
     EXPECT_TRUE(d.grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/fernwaerme/fw_datenbaum.png")));
 }
