@@ -1,6 +1,6 @@
 // The in-memory registers of a sector's records that sewage and district
 // heating share: the network register (networks in order of entry, a key
-// index in key order, the report years, the operator directory) and the
+// index in key order, the report years) and the
 // fault list with its look-ups and numbering. TNetz and TStoerung give
 // gib_schluessel() (a key with gib_jahr, gib_evunr, gib_netz_nr), gib_id();
 // faults also gib_jahr(), gib_nummer() and gib_erstelldatum(). Not locked.
@@ -29,7 +29,6 @@ public:
     Netzliste liste;
     Index index;
     std::set<unsigned int> jahre;
-    std::map<CQString, CQString> betreiber;
 
     // Years and index from the list; every network gets its entry. The
     // first network whose key was indexed already, or null.
@@ -124,12 +123,6 @@ public:
                 return netz;
         return nullptr;
     }
-
-    CQString betreibername(const CQString& evunr) const
-    {
-        const auto it = betreiber.find(evunr);
-        return it == betreiber.end() ? CQString() : it->second;
-    }
 };
 
 template <class TStoerung>
@@ -150,12 +143,13 @@ public:
         return std::find(liste.begin(), liste.end(), stoerung) != liste.end();
     }
 
-    // Destroys every fault of a copy of the list (each destructor takes its
-    // fault out), then empties it.
+    // Destroys every fault and empties the list; the faults are taken out
+    // first, so that no destructor searches the list.
     void loesche_alle()
     {
-        const std::vector<TStoerung*> kopie = liste;
-        for (TStoerung* stoerung : kopie)
+        std::vector<TStoerung*> weg;
+        weg.swap(liste);
+        for (TStoerung* stoerung : weg)
             delete stoerung;
         liste.clear();
     }

@@ -16,8 +16,10 @@ class CComboBox;
 class CLed;
 class CQMdiSubWindow;
 class CZeitVDN;
+class QCheckBox;
 class QFrame;
 class QLabel;
+class QPushButton;
 class QWidget;
 
 // System locale format; empty when invalid (year 0 or outside 0 to 3000).
@@ -52,7 +54,24 @@ std::vector<bool> zeige_sektor_pruefliste(QWidget* formular, CComboBox* box, con
                                           const std::map<int, bool>& ergebnisse,
                                           const std::function<QString(int)>& name);
 
+// The name of a check kind: 0 "Pflicht", 1 "Meldung", 2 "EVU", 3
+// "Statistik", other "?pn?" (translated).
+QString gib_sektor_pruefart_text(int art);
+
+// A network form's check status on its LED and check button: 0 off (red)
+// with the button enabled, 1 green with it disabled, 2 red with it enabled;
+// other values change nothing but switch the LED on.
+void zeige_sektor_netzpruefstatus(CLed* led, QPushButton* knopf, int status);
+
 // Form building: a label with object name, bold (weight 75) or not, no word
 // wrap; a sunken horizontal or vertical line.
 QLabel* erzeuge_sektor_label(QWidget* eltern, const char* name, bool fett);
 QFrame* erzeuge_sektor_linie(QWidget* eltern, const char* name, bool senkrecht = false);
+// A value label, left and vertically centred, not bold; a bold one alike.
+QLabel* erzeuge_sektor_wertlabel(QWidget* eltern, const char* name);
+QLabel* erzeuge_sektor_fettlabel(QWidget* eltern, const char* name);
+// A report button: disabled until a record is shown, at least breite × 20,
+// strong focus.
+QPushButton* erzeuge_sektor_berichtsknopf(QWidget* eltern, const char* name, int breite);
+// A bold check box at least 20 high.
+QCheckBox* erzeuge_sektor_fettbox(QWidget* eltern, const char* name);

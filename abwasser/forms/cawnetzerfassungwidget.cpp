@@ -264,24 +264,7 @@ void CAWNetzErfassungWidget::pruefstatusSlot()
 
 void CAWNetzErfassungWidget::zeige_pruefstatus(const int& astatus)
 {
-    fpruefLed->setze_zustand(CLed::On);
-    switch (astatus) {
-    case 0:
-        fpruefLed->setze_farbe(Qt::red);
-        fpruefLed->setze_zustand(CLed::Off);
-        fpruefButton->setEnabled(true);
-        break;
-    case 1:
-        fpruefLed->setze_farbe(Qt::green);
-        fpruefButton->setEnabled(false);
-        break;
-    case 2:
-        fpruefLed->setze_farbe(Qt::red);
-        fpruefButton->setEnabled(true);
-        break;
-    default:
-        break;
-    }
+    zeige_sektor_netzpruefstatus(fpruefLed, fpruefButton, astatus);
 }
 
 void CAWNetzErfassungWidget::pruefen_slot()

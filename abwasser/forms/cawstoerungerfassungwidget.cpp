@@ -49,22 +49,6 @@ bool einstellung(const char* schluessel)
     return wert != E_NICHT_GESETZT && wert != 0;
 }
 
-QString pruefungsname(int nummer)
-{
-    switch (nummer) {
-    case 0:
-        return CAWStoerungErfassungWidget::tr("Pflicht");
-    case 1:
-        return CAWStoerungErfassungWidget::tr("Meldung");
-    case 2:
-        return CAWStoerungErfassungWidget::tr("EVU");
-    case 3:
-        return CAWStoerungErfassungWidget::tr("Statistik");
-    default:
-        return CAWStoerungErfassungWidget::tr("?pn?");
-    }
-}
-
 CQString db_fehlt() { return CQString(CAWStoerungErfassungWidget::tr("Datenbank ist nicht verbunden !")); }
 
 }  // namespace
@@ -391,7 +375,7 @@ void CAWStoerungErfassungWidget::zeige_pruefstatus(const int& astatus)
     std::map<int, bool> ergebnisse;
     for (const auto& [nummer, ok] : fstoerung->gib_pruefergebnisse())
         ergebnisse[static_cast<int>(nummer)] = ok;
-    fpruefergebnisse = zeige_sektor_pruefliste(this, exstatusBox, fpruefstatustxtLabel, ergebnisse, pruefungsname);
+    fpruefergebnisse = zeige_sektor_pruefliste(this, exstatusBox, fpruefstatustxtLabel, ergebnisse, gib_sektor_pruefart_text);
 
     const bool abgeschlossen = fstoerung->ist_abgeschlossen();
     switch (astatus) {

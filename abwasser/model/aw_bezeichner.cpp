@@ -1,5 +1,7 @@
 #include "abwasser/model/aw_bezeichner.h"
 
+#include "sektor/sektor_bezeichner.h"
+
 #include <QHash>
 #include <QString>
 
@@ -83,17 +85,6 @@ std::vector<std::pair<const char*, unsigned int>> baue_liste()
     return liste;
 }
 
-const QHash<QString, unsigned int>& nummern()
-{
-    static const QHash<QString, unsigned int> tabelle = [] {
-        QHash<QString, unsigned int> h;
-        for (const auto& [name, nummer] : gib_aw_bezeichner_liste())
-            h.insert(QString::fromLatin1(name), nummer);
-        return h;
-    }();
-    return tabelle;
-}
-
 }  // namespace
 
 const std::vector<std::pair<const char*, unsigned int>>& gib_aw_bezeichner_liste()
@@ -102,12 +93,13 @@ const std::vector<std::pair<const char*, unsigned int>>& gib_aw_bezeichner_liste
     return liste;
 }
 
-unsigned int gib_aw_bezeichner_nummer(const QString& name) { return nummern().value(name, AW_NICHT_GESETZT); }
+unsigned int gib_aw_bezeichner_nummer(const QString& name)
+{
+    static const CSektorBezeichner bezeichner(gib_aw_bezeichner_liste(), AW_NICHT_GESETZT);
+    return bezeichner.gib_nummer(name);
+}
 
 QString gib_aw_bezeichner_name(unsigned int nummer)
 {
-    for (const auto& [name, n] : gib_aw_bezeichner_liste())
-        if (n == nummer)
-            return QString::fromLatin1(name);
-    return QString();
+    return CSektorBezeichner::gib_name(gib_aw_bezeichner_liste(), nummer);
 }

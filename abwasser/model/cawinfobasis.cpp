@@ -1,6 +1,7 @@
 #include "abwasser/model/cawinfobasis.h"
 
 #include "abwasser/model/registrierung_abwasser.h"
+#include "sektor/sektor_plausiklassen.h"
 
 #include "foundation/steuer/cqstringsteuer.h"
 
@@ -85,14 +86,9 @@ void lese_alle_infobasen()
 
 QList<int> gib_aktive_plausiklassen()
 {
-    QList<int> klassen{0};
-    const QStringList teile = QString(gib_sv_abwasser_plausi_classes().gib_qwert()).split(QLatin1Char(';'));
-    for (const QString& teil : teile) {
-        if (teil.isEmpty()) continue;
-        bool ok = false;
-        const int n = teil.toInt(&ok);
-        if (ok && !klassen.contains(n)) klassen.append(n);
-    }
+    QList<int> klassen;
+    for (int klasse : gib_plausiklassen_aus_text(gib_sv_abwasser_plausi_classes().gib_qwert()))
+        klassen.append(klasse);
     return klassen;
 }
 

@@ -170,13 +170,9 @@ CQString CAWNetz::gib_letzte_netznummer(const CBasisSchluessel& schluessel)
 
 CQString CAWNetz::gib_naechste_netznummer(const CBasisSchluessel& schluessel)
 {
-    CQString nummer = gib_letzte_netznummer(schluessel);
-    if (nummer.isEmpty())
-        return CQString("00001");
-    do {
-        nummer = erhoehe_endnummer(nummer);
-    } while (!nummer.isEmpty() && !ist_netznummer_frei(nummer, schluessel, nullptr));
-    return nummer;
+    return gib_naechste_freie_nummer(gib_letzte_netznummer(schluessel), [&](const CQString& nummer) {
+        return ist_netznummer_frei(nummer, schluessel, nullptr);
+    });
 }
 
 bool CAWNetz::ist_netznummer_frei(const CQString& netz_nr, const CBasisSchluessel& schluessel, const CAWNetz* ausser)

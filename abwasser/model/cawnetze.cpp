@@ -3,6 +3,7 @@
 #include "abwasser/model/aw_bezeichner.h"
 #include "abwasser/model/cawdatenbankzugriff.h"
 #include "abwasser/model/cawnetz.h"
+#include "sektor/sektor_regeln.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
@@ -24,10 +25,7 @@ namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("CAWNetze", text); }
 
-struct SNetzRegister {
-    CAWNetze::Netzliste liste;
-    CAWNetze::Netzindex index;
-    std::set<unsigned int> jahre;
+struct SNetzRegister : CSektorNetzregister<CAWNetz, CAWSchluessel> {
     std::map<QString, QString> betreiber;
     CRegeltabelle regeln;
 };
@@ -49,21 +47,13 @@ CQString doppelt_text(const CBasisSchluessel& s)
 template <class Bedingung>
 CAWNetze::Netzliste in_listenfolge(Bedingung bedingung)
 {
-    CAWNetze::Netzliste ergebnis;
-    for (CAWNetz* netz : reg().liste)
-        if (netz && bedingung(schluessel(netz)))
-            ergebnis.push_back(netz);
-    return ergebnis;
+    return reg().in_listenfolge(bedingung);
 }
 
 template <class Bedingung>
 CAWNetze::Netzliste in_indexfolge(Bedingung bedingung)
 {
-    CAWNetze::Netzliste ergebnis;
-    for (const auto& eintrag : reg().index)
-        if (bedingung(eintrag.first))
-            ergebnis.push_back(eintrag.second);
-    return ergebnis;
+    return reg().in_indexfolge(bedingung);
 }
 
 }  // namespace
@@ -141,38 +131,20 @@ CAWNetz* CAWNetze::neuesNetz(const CBasisSchluessel& s)
 
 void CAWNetze::aktualisiere_felder()
 {
-    reg().jahre.clear();
-    reg().index.clear();
     // Every network gets its entry; the first duplicate is reported after
     // the whole pass, so that the index never lacks a network behind it.
-    std::unique_ptr<CQFehler> doppelt;
-    for (CAWNetz* netz : reg().liste) {
-        if (!netz)
-            continue;
-        reg().jahre.insert(schluessel(netz).gib_jahr());
-        if (!reg().index.emplace(schluessel(netz), netz).second && !doppelt)
-            doppelt = std::make_unique<CQFehler>(E_EINGABEFEHLER, kurzausgabe_klasse(),
-                                                 CQString("aktualisiere_felder"), doppelt_text(schluessel(netz)));
-    }
-    if (doppelt)
-        throw CQFehler(*doppelt);
+    if (const CAWNetz* doppelt = reg().baue_index_neu())
+        throw CQFehler(E_EINGABEFEHLER, kurzausgabe_klasse(), CQString("aktualisiere_felder"),
+                       doppelt_text(schluessel(doppelt)));
 }
 
 void CAWNetze::fuege_netz_an(CAWNetz* netz) { reg().liste.push_back(netz); }
 
 void CAWNetze::entferne_netz(CAWNetz* netz)
 {
-    auto& liste = reg().liste;
-    const auto it = std::find(liste.begin(), liste.end(), netz);
-    if (it != liste.end())
-        liste.erase(it);
-    if (!netz)
-        return;
     // Only the network's own entry: a network never registered must not
     // unregister another one of the same key.
-    const auto eintrag = reg().index.find(schluessel(netz));
-    if (eintrag != reg().index.end() && eintrag->second == netz)
-        reg().index.erase(eintrag);
+    reg().entferne(netz);
 }
 
 void CAWNetze::loesche_alle_netze()
@@ -196,7 +168,7 @@ int CAWNetze::gib_anzahl() { return static_cast<int>(reg().liste.size()); }
 
 std::set<unsigned int> CAWNetze::gib_jahre() { return reg().jahre; }
 
-unsigned int CAWNetze::gib_letztes_jahr() { return reg().jahre.empty() ? 0u : *reg().jahre.rbegin(); }
+unsigned int CAWNetze::gib_letztes_jahr() { return reg().letztes_jahr(); }
 
 CAWNetze::Netzliste CAWNetze::gib_netze_des_jahres(unsigned int jahr)
 {
@@ -239,13 +211,7 @@ CAWNetze::Netzliste CAWNetze::gib_netze_sortiert(unsigned int jahr, const CQStri
     return in_indexfolge([&](const CAWSchluessel& k) { return k.gib_jahr() == jahr && k.gib_evunr() == evunr; });
 }
 
-CAWNetz* CAWNetze::gib_netz_zu_id(int id)
-{
-    for (CAWNetz* netz : reg().liste)
-        if (netz && netz->gib_id() == id)
-            return netz;
-    return nullptr;
-}
+CAWNetz* CAWNetze::gib_netz_zu_id(int id) { return reg().zu_id(id); }
 
 const CAWSchluessel& CAWNetze::gib_netzschluessel_zu_id(int id)
 {
@@ -266,11 +232,7 @@ CAWNetz* CAWNetze::gib_netz(const CBasisSchluessel& s)
 
 CAWNetz* CAWNetze::suche_netz(unsigned int jahr, const CQString& evunr, const CQString& netz_nr)
 {
-    for (CAWNetz* netz : reg().liste)
-        if (netz && schluessel(netz).gib_jahr() == jahr && schluessel(netz).gib_evunr() == evunr &&
-            schluessel(netz).gib_netz_nr() == netz_nr)
-            return netz;
-    return nullptr;
+    return reg().genau(jahr, evunr, netz_nr);
 }
 
 CQString CAWNetze::gib_netzbetreibername(const CQString& evunr)
@@ -303,24 +265,9 @@ double CAWNetze::summiere_spalte(const Netzliste& netze, int spalte)
     return summe;
 }
 
-void CAWNetze::importiere_netzregel(const CQString& datei)
-{
-    reg().regeln.clear();
-    const std::unique_ptr<CQIODatei> d = oeffne_regeldatei(datei, kurzausgabe_klasse(), "importiere_netzregel");
-    lies_regeldatei(d.get(), reg().regeln, kurzausgabe_klasse(), "importiere_netzregel");
-}
+void CAWNetze::importiere_netzregel(const CQString& datei) { importiere_sektor_netzregeln(reg().regeln, datei); }
 
-CQString CAWNetze::gib_netzregel(const CQString& nummer)
-{
-    QString text = nummer + QStringLiteral(" : ");
-    const auto it = reg().regeln.find(nummer);
-    if (it == reg().regeln.end())
-        protokolliere_meldung(E_EINGABEFEHLER, klassen_id(), CQString("gib_netzregel"),
-                              CQString(tr("Netzprüfregel mit Nummer %1 nicht vorhanden! ").arg(nummer)));
-    else
-        text += it->second;
-    return CQString(text + QStringLiteral("\\n\\n"));
-}
+CQString CAWNetze::gib_netzregel(const CQString& nummer) { return gib_sektor_netzregel(reg().regeln, nummer, klassen_id()); }
 
 CQString CAWNetze::gib_netzregel(unsigned int nummer) { return gib_netzregel(CQString(QString::number(nummer))); }
 

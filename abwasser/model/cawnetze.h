@@ -6,6 +6,7 @@
 
 #include "abwasser/model/cawnetz.h"
 #include "abwasser/model/cawschluessel.h"
+#include "sektor/csektorregister.h"
 
 #include "foundation/steuer/cobjekt.h"
 #include "foundation/steuer/cqstring.h"
@@ -16,17 +17,13 @@
 #include <set>
 #include <vector>
 
-// The index order: CAWSchluessel::operator< (three parts, descending).
-struct SAWSchluesselOrdnung {
-    bool operator()(const CAWSchluessel& a, const CAWSchluessel& b) const { return a < b; }
-};
-
 class CAWNetze : public CObjekt {
 public:
     ORV_KLASSE
 
     using Netzliste = std::vector<CAWNetz*>;
-    using Netzindex = std::map<CAWSchluessel, CAWNetz*, SAWSchluesselOrdnung>;
+    // CAWSchluessel::operator< (three parts, descending).
+    using Netzindex = CSektorNetzregister<CAWNetz, CAWSchluessel>::Index;
 
     CAWNetze() = default;
     // Refused: CFehler "Copy-Konstruktor ist noch nicht implementiert!".

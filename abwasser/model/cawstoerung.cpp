@@ -8,7 +8,9 @@
 #include "abwasser/model/cawnetze.h"
 #include "abwasser/model/cawstoerungen.h"
 #include "abwasser/model/registrierung_abwasser.h"
+#include "sektor/csektorregister.h"
 #include "sektor/sektor_dienste.h"
+#include "sektor/sektor_meldungspruefung.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/steuer/cqfehler.h"
@@ -28,12 +30,20 @@ const SSektorStoerungsspalten kSpalten = {e_as_r_id,          e_as_s_nummer,    
                                           e_as_v_erstelldatum, e_as_s_aktuellanwender, e_as_v_aktuelldatum,
                                           e_as_i_pstatus,      e_as_b_abgeschlossen};
 
-std::vector<CAWStoerung*>& liste()
+const SSektorMeldungsspalten kMeldungsspalten = {
+    e_as_v_meld_zeit, e_as_s_meld_telefon, e_as_s_meld_name,     e_as_s_meld_strasse, e_as_s_meld_hausnr,
+    e_as_s_meld_ort,  e_as_s_meld_plz,     e_as_s_stoer_name,    e_as_s_stoer_strasse, e_as_s_stoer_hausnr,
+    e_as_s_stoer_ort, e_as_s_stoer_plz,    e_as_s_wl_an1,        e_as_v_wl_um1,       e_as_s_wl_an2,
+    e_as_v_wl_um2,    e_as_v_wl_um10,      e_as_s_evunummer,     e_as_s_meld_inhalt};
+
+CSektorStoerungsliste<CAWStoerung>& register_()
 {
     // Never destroyed: faults may leave it at program end.
-    static auto* l = new std::vector<CAWStoerung*>();
-    return *l;
+    static auto* r = new CSektorStoerungsliste<CAWStoerung>();
+    return *r;
 }
+
+std::vector<CAWStoerung*>& liste() { return register_().liste; }
 
 // Stored texts may spell the separator in another case; they are read as
 // the canonical one.
@@ -46,8 +56,6 @@ QString vereinheitlicht(const QString& text)
     ergebnis.replace(trenner, trenner, Qt::CaseInsensitive);
     return ergebnis;
 }
-
-bool fehlt(const CZeitVDN& zeit) { return zeit.ist_ungueltig(); }
 
 // The member of the ring (F and the faults that pass) after or before F in
 // identity order.
@@ -217,56 +225,9 @@ bool CAWStoerung::pruefe_netzzuordnung(CQString&)
 
 bool CAWStoerung::pruefe_plausibilitaet(CQString& meldung)
 {
-    bool ok = true;
-    const auto regel = [&](const char* nummer) {
-        meldung += CAWStoerungen::gib_regel(CQString(nummer), true, true);
-        ok = false;
-    };
-    const auto leer = [&](int spalte) { return gib_string(spalte).isEmpty(); };
-
-    const CZeitVDN meldezeit = gib_zeit(e_as_v_meld_zeit);
-    const CZeitVDN um1 = gib_zeit(e_as_v_wl_um1);
-    const CZeitVDN um2 = gib_zeit(e_as_v_wl_um2);
-    const CZeitVDN um10 = gib_zeit(e_as_v_wl_um10);
-
-    if (fehlt(meldezeit))
-        regel("M01");
-    if (leer(e_as_s_meld_telefon))
-        regel("M02");
-    if (ist_aw_datenuebernahme_vom_anrufer()) {
-        if (leer(e_as_s_meld_name)) regel("M03");
-        if (leer(e_as_s_meld_strasse)) regel("M05");
-        if (leer(e_as_s_meld_hausnr)) regel("M06");
-        if (leer(e_as_s_meld_ort)) regel("M07");
-        if (leer(e_as_s_meld_plz)) regel("M04");
-    } else {
-        if (leer(e_as_s_stoer_name)) regel("M21");
-        if (leer(e_as_s_stoer_strasse)) regel("M23");
-        if (leer(e_as_s_stoer_hausnr)) regel("M24");
-        if (leer(e_as_s_stoer_ort)) regel("M25");
-        if (leer(e_as_s_stoer_plz)) regel("M22");
-    }
-    if (leer(e_as_s_wl_an1))
-        regel("M09");
-    if (fehlt(um1))
-        regel("M10");
-    else if (!fehlt(meldezeit) && um1 < meldezeit)
-        regel("M11");
-    if (leer(e_as_s_wl_an2))
-        regel("M12");
-    if (fehlt(um2))
-        regel("M13");
-    else if (!fehlt(meldezeit) && um2 < um1)
-        regel("M14");
-    if (fehlt(um10))
-        regel("M16");
-    else if (!fehlt(um2) && um10 < um2)
-        regel("M17");
-    if (leer(e_as_s_evunummer))
-        regel("M18");
-    if (leer(e_as_s_meld_inhalt))
-        regel("M19");
-    return ok;
+    return pruefe_sektor_meldung(
+        *this, kMeldungsspalten, ist_aw_datenuebernahme_vom_anrufer(),
+        [](const CQString& nummer) { return CAWStoerungen::gib_regel(nummer, true, true); }, meldung);
 }
 
 bool CAWStoerung::pruefe_und_setze_status(CQString&)
@@ -407,47 +368,23 @@ int CAWStoerung::gib_erfassungsmodus(const CQString& text)
 
 void CAWStoerung::fuege_stoerung_an(CAWStoerung* stoerung) { liste().push_back(stoerung); }
 
-void CAWStoerung::entferne_stoerung(CAWStoerung* stoerung)
-{
-    const auto it = std::find(liste().begin(), liste().end(), stoerung);
-    if (it != liste().end())
-        liste().erase(it);
-}
+void CAWStoerung::entferne_stoerung(CAWStoerung* stoerung) { register_().entferne(stoerung); }
 
-void CAWStoerung::loesche_alle_stoerungen()
-{
-    // Taken out first: each destructor then finds nothing to remove.
-    std::vector<CAWStoerung*> kopie;
-    kopie.swap(liste());
-    for (CAWStoerung* stoerung : kopie)
-        delete stoerung;
-    liste().clear();
-}
+void CAWStoerung::loesche_alle_stoerungen() { register_().loesche_alle(); }
 
 std::vector<CAWStoerung*>& CAWStoerung::gib_stoerungsliste() { return liste(); }
 
-bool CAWStoerung::ist_in_stoerungsliste(const CAWStoerung* stoerung)
-{
-    return std::find(liste().begin(), liste().end(), stoerung) != liste().end();
-}
+bool CAWStoerung::ist_in_stoerungsliste(const CAWStoerung* stoerung) { return register_().ist_gelistet(stoerung); }
 
 std::vector<CAWStoerung*> CAWStoerung::gib_stoerungen_des_jahres(unsigned int jahr)
 {
-    std::vector<CAWStoerung*> ergebnis;
-    for (CAWStoerung* s : liste())
-        if (s && s->gib_jahr() == jahr)
-            ergebnis.push_back(s);
-    return ergebnis;
+    return register_().des_jahres(jahr);
 }
 
 CAWStoerung* CAWStoerung::suche_stoerung(const CQString& netz_nr, const CQString& evunr, unsigned int jahr,
                                          const CQString& nummer)
 {
-    for (CAWStoerung* s : liste())
-        if (s && s->gib_jahr() == jahr && s->fschluessel.gib_evunr() == evunr &&
-            s->fschluessel.gib_netz_nr() == netz_nr && s->fnummer == nummer)
-            return s;
-    return nullptr;
+    return register_().finde(netz_nr, evunr, jahr, nummer);
 }
 
 bool CAWStoerung::gibt_stoerung(const CQString& netz_nr, const CQString& evunr, unsigned int jahr,
@@ -474,7 +411,7 @@ CAWStoerung* CAWStoerung::suche_andere_stoerung(const CQString& nummer, unsigned
 
 bool CAWStoerung::ist_nummer_frei(const CQString& nummer, unsigned int jahr, const CAWStoerung* ausser)
 {
-    return suche_andere_stoerung(nummer, jahr, ausser) == nullptr;
+    return register_().ist_nummer_frei(nummer, jahr, ausser);
 }
 
 bool CAWStoerung::hat_eindeutige_nummer(const CAWStoerung* stoerung)
@@ -487,29 +424,11 @@ bool CAWStoerung::hat_eindeutige_nummer(const CAWStoerung* stoerung)
     return ist_nummer_frei(stoerung->fnummer, jahr, stoerung);
 }
 
-CQString CAWStoerung::gib_letzte_nummer(unsigned int jahr)
-{
-    const CAWStoerung* letzte = nullptr;
-    CZeitVDN letzte_zeit;
-    for (const CAWStoerung* s : gib_stoerungen_des_jahres(jahr)) {
-        const CZeitVDN zeit = s->gib_zeit(e_as_v_erstelldatum);
-        if (!letzte || !(zeit < letzte_zeit)) {
-            letzte = s;
-            letzte_zeit = zeit;
-        }
-    }
-    return letzte ? letzte->fnummer : CQString();
-}
+CQString CAWStoerung::gib_letzte_nummer(unsigned int jahr) { return register_().letzte_nummer(jahr); }
 
 CQString CAWStoerung::gib_naechste_nummer(unsigned int jahr, const CQString& start)
 {
-    CQString nummer = start.isEmpty() ? gib_letzte_nummer(jahr) : start;
-    if (nummer.isEmpty())
-        return CQString("00001");
-    do {
-        nummer = erhoehe_endnummer(nummer);
-    } while (!nummer.isEmpty() && !ist_nummer_frei(nummer, jahr, nullptr));
-    return nummer;
+    return register_().neue_nummer(jahr, start);
 }
 
 void CAWStoerung::pruefe_alle_zuordnungen()

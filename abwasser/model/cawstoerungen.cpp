@@ -1,6 +1,7 @@
 #include "abwasser/model/cawstoerungen.h"
 
 #include "abwasser/model/cawdatenbankzugriff.h"
+#include "sektor/sektor_regeln.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/steuer/cqcat.h"
@@ -101,16 +102,12 @@ void CAWStoerungen::importiere_regeln(const CQString& datei)
 
 CQString CAWStoerungen::gib_regel(const CQString& nummer, bool mit_nummer, bool mit_absatz)
 {
-    QString text = mit_nummer ? nummer + QStringLiteral(" : ") : QString();
-    const auto it = regeln().find(nummer);
-    if (it == regeln().end())
+    bool gefunden = false;
+    const CQString text = gib_sektor_regeltext(regeln(), nummer, mit_nummer, mit_absatz, gefunden);
+    if (!gefunden)
         protokolliere_meldung(E_EINGABEFEHLER, klassen_id(), CQString("gib_regel"),
                               CQString(tr("Störungsprüfregel B mit Nummer %1 nicht vorhanden! ").arg(nummer)));
-    else
-        text += it->second;
-    if (mit_absatz)
-        text += QStringLiteral("\\n\\n");
-    return CQString(text);
+    return text;
 }
 
 CQString CAWStoerungen::gib_regel(int nummer) { return gib_regel(CQString(QString::number(nummer)), true, true); }
@@ -134,22 +131,14 @@ CAWNetz* finde_abwasser_netz(unsigned int jahr, const CQString& evunr, const CQS
 
 bool lade_aw_pruefregeln(const CQString& datei)
 {
-    try {
-        CAWStoerungen::importiere_regeln(datei);
-        return true;
-    } catch (CFehlerBasis& fehler) {
-        fehler.melde(false);
-        return false;
-    }
+    return lade_sektor_regeldatei(datei, [](const CQString& name) { CAWStoerungen::importiere_regeln(name); });
 }
 
 bool lade_aw_pruefregeln()
 {
-    const QString datei = suche_installationsdatei(QStringLiteral("abwasser_regelwerk.inf"), true, true);
-    if (datei.isEmpty() || !QFileInfo::exists(datei)) {
-        protokolliere_meldung(E_EINGABEFEHLER, CAWStoerungen::klassen_id(), CQString("lade_aw_pruefregeln"),
-                              CQString(tr("Prüfregeln %1 nicht gefunden").arg(QStringLiteral("abwasser_regelwerk.inf"))));
-        return false;
-    }
-    return lade_aw_pruefregeln(CQString(datei));
+    bool gelesen = false;
+    const bool gefunden = lade_installierte_sektor_regeldatei(
+        QStringLiteral("abwasser_regelwerk.inf"), CAWStoerungen::klassen_id(), "lade_aw_pruefregeln",
+        [&gelesen](const CQString& name) { gelesen = lade_aw_pruefregeln(name); });
+    return gefunden && gelesen;
 }

@@ -17,6 +17,9 @@ namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("CFWNetz", text); }
 
+// Set while loesche_netze clears the faults' links itself.
+bool sammelloeschung = false;
+
 }  // namespace
 
 CFWNetz::CFWNetz() : CSektorDatensatz(gib_fw_tabelle(e_t_FWnetze)) {}
@@ -37,10 +40,24 @@ CFWNetz::CFWNetz(const CFWNetz& quelle)
 CFWNetz::~CFWNetz()
 {
     CFWNetze::entferne_netz(this);
+    if (sammelloeschung)
+        return;
     // Faults keep no link to a network that is gone.
     for (CFWStoerung* stoerung : CFWStoerung::gib_stoerungsliste())
         if (stoerung && stoerung->gib_netz() == this)
             stoerung->vergiss_netz();
+}
+
+void CFWNetz::loesche_netze(const std::vector<CFWNetz*>& netze)
+{
+    const std::set<const CFWNetz*> weg(netze.begin(), netze.end());
+    for (CFWStoerung* stoerung : CFWStoerung::gib_stoerungsliste())
+        if (stoerung && weg.count(stoerung->gib_netz()))
+            stoerung->vergiss_netz();
+    sammelloeschung = true;
+    for (CFWNetz* netz : netze)
+        delete netz;
+    sammelloeschung = false;
 }
 
 void CFWNetz::setze_schluessel(const CFWSchluessel& schluessel)

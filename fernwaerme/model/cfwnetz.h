@@ -16,6 +16,7 @@
 
 #include <map>
 #include <set>
+#include <vector>
 
 class CFWStoerung;
 
@@ -33,6 +34,8 @@ public:
     CFWNetz& operator=(const CFWNetz&) = delete;
     // Leaves the network collection first; faults linked to it lose the link.
     ~CFWNetz() override;
+    // Destroys the networks with one pass over the fault list.
+    static void loesche_netze(const std::vector<CFWNetz*>& netze);
 
     CFWSchluessel& gib_schluessel() override { return fschluessel; }
     const CFWSchluessel& gib_schluessel() const { return fschluessel; }

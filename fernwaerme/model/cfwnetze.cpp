@@ -4,19 +4,17 @@
 #include "fernwaerme/model/cfwnetz.h"
 #include "fernwaerme/model/fw_bezeichner.h"
 #include "sektor/csektorregister.h"
+#include "sektor/sektor_regeln.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqfehler.h"
-#include "foundation/steuer/cqiodatei.h"
 #include "foundation/steuer/meldung.h"
-#include "zevav/model/regeldatei.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <memory>
 
 ORV_KLASSE_DEF(CFWNetze, CObjekt)
 
@@ -25,6 +23,7 @@ namespace {
 QString tr(const char* text) { return QCoreApplication::translate("CFWNetze", text); }
 
 struct SNetzRegister : CSektorNetzregister<CFWNetz, CFWSchluessel> {
+    std::map<CQString, CQString> betreiber;
     CRegeltabelle regeln;
 };
 
@@ -125,9 +124,12 @@ void CFWNetze::lese_aus_db(const CFWSchluessel* schluessel)
 
 void CFWNetze::loesche_alle()
 {
-    const Netzliste kopie = reg().liste;
-    for (CFWNetz* netz : kopie)
-        delete netz;
+    // Taken out first: each destructor then finds nothing to remove.
+    Netzliste netze;
+    netze.swap(reg().liste);
+    reg().index.clear();
+    reg().jahre.clear();
+    CFWNetz::loesche_netze(netze);
     reg().liste.clear();
     reg().jahre.clear();
     reg().index.clear();
@@ -209,7 +211,11 @@ bool CFWNetze::sind_netze_fehlerfrei(unsigned int jahr, const CQString& evunr)
     return true;
 }
 
-CQString CFWNetze::gib_netzbetreibername(const CQString& evunr) { return reg().betreibername(evunr); }
+CQString CFWNetze::gib_netzbetreibername(const CQString& evunr)
+{
+    const auto it = reg().betreiber.find(evunr);
+    return it == reg().betreiber.end() ? CQString() : it->second;
+}
 
 void CFWNetze::loesche_netzbetreiber() { reg().betreiber.clear(); }
 
@@ -217,24 +223,9 @@ void CFWNetze::setze_netzbetreiber(const CQString& evunr, const CQString& name) 
 
 const std::map<CQString, CQString>& CFWNetze::gib_netzbetreiber() { return reg().betreiber; }
 
-void CFWNetze::importiere_netzregel(const CQString& datei)
-{
-    reg().regeln.clear();
-    const std::unique_ptr<CQIODatei> d = oeffne_regeldatei(datei, kurzausgabe_klasse(), "importiere_netzregel");
-    lies_regeldatei(d.get(), reg().regeln, kurzausgabe_klasse(), "importiere_netzregel");
-}
+void CFWNetze::importiere_netzregel(const CQString& datei) { importiere_sektor_netzregeln(reg().regeln, datei); }
 
-CQString CFWNetze::gib_netzregel(const CQString& nummer)
-{
-    QString text = nummer + QStringLiteral(" : ");
-    const auto it = reg().regeln.find(nummer);
-    if (it == reg().regeln.end())
-        protokolliere_meldung(E_EINGABEFEHLER, klassen_id(), CQString("gib_netzregel"),
-                              CQString(tr("Netzprüfregel mit Nummer %1 nicht vorhanden! ").arg(nummer)));
-    else
-        text += it->second;
-    return CQString(text + QStringLiteral("\\n\\n"));
-}
+CQString CFWNetze::gib_netzregel(const CQString& nummer) { return gib_sektor_netzregel(reg().regeln, nummer, klassen_id()); }
 
 CQString CFWNetze::gib_netzregel(unsigned int nummer) { return gib_netzregel(CQString(QString::number(nummer))); }
 

@@ -10,7 +10,8 @@
 #include "fernwaerme/model/cfwstoerung.h"
 #include "sektor/sektor_dienste.h"
 
-#include "foundation/shell/einstellung.h"
+#include "sektor/csektorstart.h"
+
 #include "foundation/steuer/cqcat.h"
 
 #include <QCoreApplication>
@@ -73,7 +74,7 @@ void CFWKomponentenbaum::setze_kopfzeile(const QStringList& beschriftungen)
 {
     setHeaderLabels(beschriftungen);
     for (int i = 0; i < header()->count(); ++i) {
-        const int breite = gib_einstellung(CQString(gib_spaltenschluessel(i)), true).toInt();
+        const int breite = gib_datenbaumbreite(gib_spaltenschluessel(i).toStdString()).gib_wert();
         if (breite > 1) header()->resizeSection(i, breite);
     }
     connect(header(), &QHeaderView::sectionResized, this, &CFWKomponentenbaum::slot_aktualisiere_Spaltenbreite,
@@ -82,7 +83,7 @@ void CFWKomponentenbaum::setze_kopfzeile(const QStringList& beschriftungen)
 
 void CFWKomponentenbaum::slot_aktualisiere_Spaltenbreite(int aspalte, int, int aneueBreite)
 {
-    setze_einstellung(CQString(gib_spaltenschluessel(aspalte)), CQString(QStringLiteral("%1").arg(aneueBreite)));
+    gib_datenbaumbreite(gib_spaltenschluessel(aspalte).toStdString()).setze_wert(aneueBreite);
 }
 
 QTreeWidgetItem* CFWKomponentenbaum::gib_item(const Baumpfad& pfad) const
@@ -169,11 +170,11 @@ void CFWKomponentenbaum::lade_baum()
                 aktuell.netz = pfad.netz;
                 netz_gruppe = neue_gruppe(betreiber_gruppe, pfad.netz, typ_netz, pfad);
             }
-            for (CFWItemInterface* d : datensaetze) new CFWListViewItem(netz_gruppe, d->gib_text(), d, typ_stoerung);
+            for (CFWItemInterface* d : datensaetze) new CFWListViewItem(netz_gruppe, d->gib_nummer(), d, typ_stoerung);
         } else {
             for (CFWItemInterface* d : datensaetze)
-                fItems[Baumpfad{aktuell.jahr, aktuell.betreiber, d->gib_text()}] =
-                    new CFWListViewItem(betreiber_gruppe, d->gib_text(), d, typ_netz);
+                fItems[Baumpfad{aktuell.jahr, aktuell.betreiber, d->gib_nummer()}] =
+                    new CFWListViewItem(betreiber_gruppe, d->gib_nummer(), d, typ_netz);
         }
     }
     setSortingEnabled(true);
@@ -196,11 +197,11 @@ void CFWKomponentenbaum::fuege_ein(CFWItemInterface* datensatz, bool zaehlen)
         eltern = fArt == stoerungen ? neue_gruppe(betreiber, pfad.netz, typ_netz, pfad) : betreiber;
     }
     if (fArt == stoerungen) {
-        new CFWListViewItem(eltern, datensatz->gib_text(), datensatz, typ_stoerung);
+        new CFWListViewItem(eltern, datensatz->gib_nummer(), datensatz, typ_stoerung);
     } else {
         // A network item registered under the path is a sibling, not a parent.
         if (eltern->type() == typ_netz && eltern->parent()) eltern = eltern->parent();
-        fItems[pfad] = new CFWListViewItem(eltern, datensatz->gib_text(), datensatz, typ_netz);
+        fItems[pfad] = new CFWListViewItem(eltern, datensatz->gib_nummer(), datensatz, typ_netz);
     }
     if (zaehlen) aktualisiere_anzahl();
 }

@@ -102,7 +102,7 @@ void CNeueFWStoerung::baue_formular()
     setSizeGripEnabled(true);
     lAnwender = fw_dialog::fett(this, tr_form("Bearbeiter"), "lAnwender");
     lAnwender->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    lAnwender->setMinimumWidth(50);
+    fw_dialog::mindestens(lAnwender, 50, 0);
     eAnwender = neue_liste(this, true, "eAnwender");
     eAnwender->setToolTip(tr_form("Name des Bearbeiters (Anwender)<BR>beziehungsweise (Windows-) Benutzerkennung"));
     eAnwender->setDuplicatesEnabled(false);
@@ -115,12 +115,12 @@ void CNeueFWStoerung::baue_formular()
     fnetzbetreiberLabel->setWordWrap(false);
     fnbCombo = neue_liste(this, false, "fnbCombo");
     lNNevu = fw_dialog::fett(this, tr_form("Netz"), "lNNevu");
-    lNNevu->setMinimumSize(130, 20);
+    fw_dialog::mindestens(lNNevu, 130, 20);
     fnetzCombo = neue_liste(this, false, "fnetzCombo");
     fnetzCombo->setDuplicatesEnabled(false);
     fnetzCombo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     lNNnetzid = fw_dialog::fett(this, tr_form("Störungsnr."), "lNNnetzid");
-    lNNnetzid->setMinimumSize(130, 20);
+    fw_dialog::mindestens(lNNnetzid, 130, 20);
     fstoerungsnr = new CLineEdit(this, CQString("fstoerungsnr"));
     fstoerungsnr->setObjectName(QStringLiteral("fstoerungsnr"));
     fstoerungsnr->setMaxLength(20);

@@ -22,6 +22,12 @@ QLabel* fett(QWidget* eltern, const QString& text, const char* name)
     return label;
 }
 
+void mindestens(QWidget* widget, int breite, int hoehe)
+{
+    const QSize hinweis = widget->sizeHint();
+    widget->setMinimumSize(std::max(breite, hinweis.width()), std::max(hoehe, hinweis.height()));
+}
+
 void warnung(QWidget* eltern, const char* kontext, const QString& titel, const QString& text)
 {
     QMessageBox box(QMessageBox::Warning, titel, text, QMessageBox::NoButton, eltern);

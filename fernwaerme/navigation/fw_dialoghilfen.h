@@ -11,6 +11,8 @@ class QWidget;
 namespace fw_dialog {
 
 QLabel* fett(QWidget* eltern, const QString& text, const char* name);
+// The form's minimum size, grown to what the widget's text needs.
+void mindestens(QWidget* widget, int breite, int hoehe);
 // Warning box under eltern with the one button "&Ok" of the context.
 void warnung(QWidget* eltern, const char* kontext, const QString& titel, const QString& text);
 // Fills the editor box; editable only without the user administration.

@@ -135,6 +135,7 @@ TEST_F(FWEinstellungsdialog, TextePassenUndBildschirmfoto)
     CFWEinstellungen dialog(nullptr, CQString("eigenschaften"), true);
     dialog.show();
     pruefe_texte_passen(&dialog);
+    dialog.waehle_reiter(0);
     QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/fernwaerme"));
     EXPECT_TRUE(dialog.grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/fernwaerme/fernwaerme_einstellungen.png")));
     dialog.waehle_reiter(1);

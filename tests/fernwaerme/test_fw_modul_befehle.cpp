@@ -2,6 +2,7 @@
 // (SQLite and the private MariaDB): a new network, deleting a network with
 // or without its faults, a fault locked in another session, deleting a
 // fault, and the report year fixed at connection.
+#include "tests/fernwaerme/db/fw_zwei_sitzungen.h"
 #include "tests/fernwaerme/test_fw_modul_hilfen.h"
 #include "tests/support/boxantworten.h"
 #include "tests/support/logmitschnitt.h"
@@ -11,20 +12,24 @@
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/steuer/verzeichnisse.h"
+
+#include <QDir>
+#include <QFile>
 
 namespace orvesta::test {
 namespace {
 
-class FWBefehle : public FWModulTest, public ::testing::WithParamInterface<CFWTestDatenbank::EArt> {
+class FWBefehle : public FWModulTest, public ::testing::WithParamInterface<CSektorZweiSitzungen::EArt> {
 protected:
     void SetUp() override
     {
         FWModulTest::SetUp();
-        if (GetParam() == CFWTestDatenbank::MariaDB) {
+        if (GetParam() == CSektorZweiSitzungen::MariaDB) {
             ORVESTA_BRAUCHT_MARIADB(zugang);
             (void)zugang;
         }
-        fs = std::make_unique<CFWTestDatenbank>(GetParam());
+        fs = std::make_unique<CFWZweiSitzungen>(GetParam());
         ASSERT_TRUE(fs->ist_bereit()) << fs->gib_fehler().toStdString();
         setze_fw_db_verbindung(fs->verbindung(0));
         CSessionVars::gib_instanz().setze_bool(QStringLiteral("CUserMan/b_grant"), true);
@@ -57,7 +62,7 @@ protected:
     int netzzeilen() const { return fs->zaehle(e_t_FWnetze); }
 
     TempArbeitsverzeichnis fverz;
-    std::unique_ptr<CFWTestDatenbank> fs;
+    std::unique_ptr<CFWZweiSitzungen> fs;
 };
 
 TEST_P(FWBefehle, EinNeuesNetzWirdGespeichertUndGeoeffnet)
@@ -143,13 +148,11 @@ TEST_P(FWBefehle, EineAnderswoGesperrteStoerungVerhindertDasLoeschenDesNetzes)
     CFWStoerung* frei = gespeicherte_stoerung(netz, "00001");
     CFWStoerung* gesperrt = gespeicherte_stoerung(netz, "00002");
     // The second session's user holds the lock of the second fault.
-    const CFWDataBase& db = fs->db();
-    ASSERT_TRUE(fs->sql(QStringLiteral("UPDATE %1 SET %2='X', %3='bernd' WHERE %4=?")
-                            .arg(db.gib_tabellenname(e_t_FWstoerungen),
-                                 db.gib_spaltenname(e_t_FWstoerungen, e_fs_b_lock),
-                                 db.gib_spaltenname(e_t_FWstoerungen, e_fs_s_aktuellanwender),
-                                 db.gib_spaltenname(e_t_FWstoerungen, e_fs_r_id)),
-                        {gesperrt->gib_id()}));
+    ASSERT_TRUE(fs->sql(QStringLiteral("UPDATE %1 SET %2='X', %3='bernd' WHERE %4=%5")
+                            .arg(fs->tabelle(e_t_FWstoerungen), fs->spalte(e_t_FWstoerungen, e_fs_b_lock),
+                                 fs->spalte(e_t_FWstoerungen, e_fs_s_aktuellanwender),
+                                 fs->spalte(e_t_FWstoerungen, e_fs_r_id))
+                            .arg(gesperrt->gib_id())));
     modul->oeffne_netz(netz, false);
 
     CBoxAntworten antworten;
@@ -162,8 +165,8 @@ TEST_P(FWBefehle, EineAnderswoGesperrteStoerungVerhindertDasLoeschenDesNetzes)
     EXPECT_EQ(CFWNetze::anzahl(), 1u);
     // The lock taken on the free fault was given back.
     EXPECT_EQ(fs->zaehle(e_t_FWstoerungen, QStringLiteral("WHERE %1='X' AND %2=%3")
-                                               .arg(db.gib_spaltenname(e_t_FWstoerungen, e_fs_b_lock),
-                                                    db.gib_spaltenname(e_t_FWstoerungen, e_fs_r_id))
+                                               .arg(fs->spalte(e_t_FWstoerungen, e_fs_b_lock),
+                                                    fs->spalte(e_t_FWstoerungen, e_fs_r_id))
                                                .arg(frei->gib_id())),
               0);
     // The network form is still there.
@@ -208,25 +211,117 @@ TEST_P(FWBefehle, EineStoerungWirdNachJaGeloeschtNachNeinNicht)
     EXPECT_TRUE(netz->gib_stoerungen().empty());
 }
 
+TEST_P(FWBefehle, DatenabgleichOhneOffeneFensterLiestDieDatenbankNeuEin)
+{
+    const auto vorher = setze_rechte_anfragen(std::make_shared<CAlleLesen>());
+    CFWNetz* netz = gespeichertes_netz("N1");
+    gespeicherte_stoerung(netz, "00001");
+    // Another session's network, not yet in memory.
+    ASSERT_TRUE(fs->netz(900, 2024, QStringLiteral("0815"), QStringLiteral("N9")));
+    fenster->show();
+    CBoxAntworten antworten;
+    modul->SlotDatenabgleich();
+    EXPECT_TRUE(antworten.texte().isEmpty()) << antworten.texte().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(CFWNetze::anzahl(), 2u);
+    ASSERT_EQ(CFWStoerung::gib_stoerungsliste().size(), 1u);
+    EXPECT_EQ(QString(CFWStoerung::gib_stoerungsliste().front()->gib_nummer()), QStringLiteral("00001"));
+    EXPECT_NE(CFWStoerung::gib_stoerungsliste().front()->gib_netz(), nullptr);
+    EXPECT_GE(fdock->aktualisiert, 1);
+    EXPECT_EQ(fdock->stoerungsbaum_geleert, 1);
+    // The loading dialog closed by itself.
+    EXPECT_TRUE(modul->gib_ladedialog() == nullptr || !modul->gib_ladedialog()->isVisible());
+    setze_rechte_anfragen(vorher);
+}
+
+TEST_P(FWBefehle, DerDatenabgleichFragtBeiOffenemFensterUndNeinBehaeltAlles)
+{
+    CFWNetz* netz = gespeichertes_netz("N1");
+    netz->setze_freigabe(false);
+    modul->oeffne_netz(netz, false);
+    CBoxAntworten antworten;
+    antworten.antworte(QStringLiteral("Nein"));
+    modul->SlotDatenabgleich();
+    EXPECT_EQ(antworten.texte(), QStringList{QStringLiteral("Alle Daten sichern, dann Datenbank neu einlesen ?")});
+    EXPECT_EQ(CFWNetze::gib_netz(2024, CQString("0815"), CQString("N1")), netz);
+    EXPECT_EQ(modul->gib_aktuelles_netz(), netz);
+    netz->setze_freigabe(true);
+}
+
+TEST_P(FWBefehle, EineKopieOhneNetzBekommtDieMeldungsnummerUndDenAnwender)
+{
+    CFWStoerung* quelle = neue_stoerung(nullptr, "00001");
+    ASSERT_EQ(QString(fs->db().create_in_db(*quelle)), QString());
+    ASSERT_EQ(QString(fs->db().save_in_db(*quelle, true)), QString());
+    quelle->setze_freigabe(true);
+    quelle->setze_erfasser(CQString("bernd"));
+    registriere_fw_neue_stoerung_dialog([](QWidget*, CFWSchluessel& s, CFWStoerung* vorlage) {
+        SFWNeueStoerungErgebnis e;
+        EXPECT_NE(vorlage, nullptr);
+        s = CFWSchluessel(CQString("0815"), CQString(), 2025);
+        e.angenommen = true;
+        e.nummer = QStringLiteral("00007");
+        return e;
+    });
+    modul->oeffne_stoerung(quelle, false);
+    modul->SlotKopiereStoerungsDaten();
+    registriere_fw_neue_stoerung_dialog(FFWNeueStoerungDialog());
+    ASSERT_EQ(CFWStoerung::gib_stoerungsliste().size(), 2u);
+    CFWStoerung* kopie = CFWStoerung::gib_stoerungsliste().back();
+    EXPECT_EQ(QString(kopie->gib_schluessel().gib_netz_nr()), QString(CFWSchluessel::gib_meldungsart()));
+    EXPECT_EQ(kopie->gib_netz(), nullptr);
+    EXPECT_EQ(QString(kopie->gib_nummer()), QStringLiteral("00007"));
+    EXPECT_EQ(kopie->gib_jahr(), 2025u);
+    EXPECT_GT(kopie->gib_id(), 0);
+    EXPECT_EQ(QString(kopie->gib_ersteller()), QStringLiteral("anna"));
+    EXPECT_FALSE(kopie->ist_freigegeben());
+    EXPECT_EQ(fs->zaehle(e_t_FWstoerungen), 2);
+    EXPECT_EQ(modul->gib_aktuelle_stoerung(), kopie);
+}
+
+TEST_P(FWBefehle, OhneBetreiberlisteBleibtDerSektorUnverbunden)
+{
+    // An installation in the working folder without the list.
+    const QDir wurzel = gib_orvesta_root();
+    setze_orvesta_root(CQString(QDir::current().absolutePath()));
+    CLogMitschnitt log;
+    EXPECT_FALSE(modul->verbinde_fernwaerme_datenbank());
+    EXPECT_EQ(modul->ftb_tools, nullptr);
+    EXPECT_EQ(log.zeilen.filter(QStringLiteral("Fehler beim Lesen der Fernwärmenetzbetreiber")).size(), 1);
+    setze_orvesta_root(CQString(wurzel.absolutePath()));
+}
+
 TEST_P(FWBefehle, DasBerichtsjahrIstNachDemVerbindenMindestens2008)
 {
+    // The operator list of an installation in the working folder.
+    const QDir wurzel = gib_orvesta_root();
+    setze_orvesta_root(CQString(QDir::current().absolutePath()));
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral("support")));
+    QFile betreiber(QStringLiteral("support/fernwaermenetzbetreiber.inf"));
+    ASSERT_TRUE(betreiber.open(QIODevice::WriteOnly));
+    betreiber.write("0815;;Fernwärme Muster\n");
+    betreiber.close();
+    gib_sv_fernwaerme_baumtab().setze_wert(1);
     const struct {
         unsigned gespeichert, erwartet;
     } faelle[] = {{2007, static_cast<unsigned>(QDate::currentDate().year())}, {2008, 2008}, {0, static_cast<unsigned>(QDate::currentDate().year())}};
     for (const auto& f : faelle) {
         gib_sv_fernwaerme_erfassungsjahr().setze_wert(f.gespeichert);
         modul->gib_schluessel().setze_evunr(CQString("0815"));
-        ASSERT_TRUE(modul->verbinde_fernwaerme_datenbank());
+        CLogMitschnitt log;
+        ASSERT_TRUE(modul->verbinde_fernwaerme_datenbank()) << log.zeilen.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(modul->gib_schluessel().gib_jahr(), f.erwartet) << f.gespeichert;
         EXPECT_EQ(gib_sv_fernwaerme_erfassungsjahr().gib_wert(), f.erwartet) << f.gespeichert;
         EXPECT_TRUE(modul->gib_schluessel().gib_evunr().isEmpty());
         EXPECT_NE(modul->ftb_tools, nullptr);
+        EXPECT_EQ(fdock->tab, 1);
     }
     gib_sv_fernwaerme_erfassungsjahr().setze_wert(0);
+    gib_sv_fernwaerme_baumtab().setze_wert(0);
+    setze_orvesta_root(CQString(wurzel.absolutePath()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Datenbanken, FWBefehle, ::testing::Values(CFWTestDatenbank::SQLite, CFWTestDatenbank::MariaDB),
-                         fw_datenbank_art_name);
+INSTANTIATE_TEST_SUITE_P(Datenbanken, FWBefehle, ::testing::Values(CSektorZweiSitzungen::SQLite, CSektorZweiSitzungen::MariaDB),
+                         sektor_sitzungen_art_name);
 
 }  // namespace
 }  // namespace orvesta::test

@@ -1,39 +1,26 @@
 // The district-heating module object in the program's test main window:
 // entry forms that hold one record, a data dock that records what it is
-// told, a fixture that makes the module and takes its menus, toolbars and
-// records out of the window again, and a fresh district-heating database
-// (SQLite file or MariaDB database) with two sessions.
+// told, and a fixture that makes the module and takes its menus, toolbars
+// and records out of the window again.
 #pragma once
 
-#include "tests/sektor/sektor_testadministrator.h"
-#include "tests/support/testhilfen.h"
-#include "tests/users/db/bv_testdatenbank.h"
 #include "tests/zevav/app/hauptfenster_testhilfen.h"
 
 #include "fernwaerme/cux_fw.h"
-#include "fernwaerme/db/cfwdatabase.h"
 #include "fernwaerme/fw_formular_dienste.h"
 #include "fernwaerme/model/cfwnetz.h"
 #include "fernwaerme/model/cfwnetze.h"
 #include "fernwaerme/model/cfwstoerung.h"
-#include "fernwaerme/model/fw_bezeichner.h"
 
-#include "foundation/core/sessionvars.h"
-#include "foundation/db/ccdatabase.h"
-#include "foundation/db/cdbtabelle.h"
-#include "foundation/einstellungen/anmeldung.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/cqmenu.h"
+#include "users/rechte/caclright.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QDockWidget>
-#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
-#include <QSqlQuery>
-#include <QUuid>
 
 #include <memory>
 #include <vector>
@@ -102,6 +89,16 @@ public:
     std::vector<CFWStoerung*> eingefuegte_stoerungen, entfernte_stoerungen, gewaehlte_stoerungen;
 };
 
+// The server's answers in the desktop: every network may be read.
+class CAlleLesen : public CRechteAnfragen {
+public:
+    bool gib_netz_recht(int32_t, int32_t, int32_t& recht) override { return (recht = ACL_KEIN), true; }
+    bool bdarf_lesen(int32_t, bool& darf) override { return (darf = true), true; }
+    bool bdarf_nschreiben(int32_t, bool& darf) override { return (darf = false), true; }
+    bool bdarf_sschreiben(int32_t, bool& darf) override { return (darf = true), true; }
+    bool aclright_ngruppe_vorhanden(int32_t, int32_t& anzahl) override { return (anzahl = 0), true; }
+};
+
 // Entry texts of a menu or toolbar, separators left out.
 inline QStringList fw_eintraege(QWidget* w)
 {
@@ -143,11 +140,12 @@ protected:
         if (QMdiArea* mdi = modul->gib_mdi_bereich()) mdi->closeAllSubWindows();
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The actions first: two of them live under the evaluation menu.
+        for (CQAction* a : aktionen()) delete a;
         for (CQMenu* m : {modul->fm_netze, modul->fm_stoerungen, modul->fm_auswertung, modul->fm_datentransfer,
                           modul->fm_import, modul->fm_export})
             delete m;
         for (CQToolBar* t : {modul->ftb_netz, modul->ftb_stoerung, modul->ftb_tools}) delete t;
-        for (CQAction* a : aktionen()) delete a;
         delete modul->gib_verwaltung();
         delete modul;
         if (fdock) delete fdock->fdock;
@@ -204,128 +202,5 @@ protected:
     CUX_FW* modul = nullptr;
     std::unique_ptr<CTestFWDock> fdock;
 };
-
-class CFWSitzungenMisc : public CDBMiscDaten {
-public:
-    bool ist_oesterreich_variante() override { return false; }
-};
-
-// A fresh district-heating database with two sessions, each a connection
-// with a database object of its own: "fernwaerme_data.inf" read and every
-// table created. The first session's object is the process's one; the
-// user is "anna".
-class CFWTestDatenbank {
-public:
-    enum EArt { SQLite, MariaDB };
-
-    explicit CFWTestDatenbank(EArt art)
-    {
-        setze_db_misc_daten(&fmisc);
-        const QString ziel = QDir::current().absoluteFilePath(QStringLiteral("fernwaerme_data.inf"));
-        QFile::remove(ziel);
-        if (!QFile::copy(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/fernwaerme_data.inf"), ziel)) {
-            ffehler = QStringLiteral("fernwaerme_data.inf nicht kopiert");
-            return;
-        }
-        const QString kennung = QUuid::createUuid().toString(QUuid::Id128).left(12);
-        CQString treiber("QSQLITE");
-        CQString name(QDir::current().absoluteFilePath(QStringLiteral("fw_%1.sqlite").arg(kennung)));
-        if (art == MariaDB) {
-            std::string grund;
-            const auto zugang = mariadb_zugang(&grund);
-            if (!zugang) {
-                ffehler = QString::fromStdString(grund);
-                return;
-            }
-            fzugang = *zugang;
-            const QString db_name = QStringLiteral("orv_fwm_") + kennung;
-            if (!fuehre_mariadb_verwaltung_aus(fzugang, QStringLiteral("CREATE DATABASE %1").arg(db_name), &ffehler))
-                return;
-            fmariadb_name = db_name;
-            treiber = CQString("QMYSQL");
-            name = CQString(db_name);
-        }
-        for (int i = 0; i < 2; ++i) {
-            const CQString verbindungsname(QStringLiteral("fwm_%1_%2").arg(kennung).arg(i));
-            fsitzung[i] = new CCDataBase(treiber, verbindungsname, verbindungsname, true);
-            fsitzung[i]->setze_datenbankname(name);
-            if (art == MariaDB) {
-                fsitzung[i]->setze_host(CQString(fzugang.host));
-                fsitzung[i]->setze_port(fzugang.port);
-                fsitzung[i]->setze_benutzer(CQString(fzugang.benutzer));
-                fsitzung[i]->setze_passwort(CQString(fzugang.passwort));
-            }
-            QString fehler;
-            if (!fsitzung[i]->oeffne_datenbank(fehler, 400, false)) {
-                ffehler = fehler;
-                return;
-            }
-        }
-        fdb[0] = erzeuge_fw_datenbank(fsitzung[0]);
-        feigene = std::make_unique<CFWDataBase>(fsitzung[1]);
-        fdb[1] = feigene.get();
-        for (CFWDataBase* db : fdb)
-            if (!db->lade_beschreibung()) {
-                ffehler = QStringLiteral("fernwaerme_data.inf nicht gelesen");
-                return;
-            }
-        if (fdb[0]->erzeuge_fehlende_tabellen(nullptr)) {
-            ffehler = QStringLiteral("Tabellen nicht erzeugt");
-            return;
-        }
-        fanwender = gib_anwender();
-        setze_anwender(CQString("anna"));
-        fbereit = true;
-    }
-    ~CFWTestDatenbank()
-    {
-        setze_anwender(fanwender);
-        if (fdb[0]) fdb[0]->setze_verbindung(nullptr);
-        feigene.reset();
-        for (CCDataBase*& s : fsitzung) {
-            loesche_verbindung(s);
-            s = nullptr;
-        }
-        if (!fmariadb_name.isEmpty())
-            fuehre_mariadb_verwaltung_aus(fzugang, QStringLiteral("DROP DATABASE IF EXISTS %1").arg(fmariadb_name),
-                                          nullptr);
-        setze_db_misc_daten(nullptr);
-    }
-    CFWTestDatenbank(const CFWTestDatenbank&) = delete;
-    CFWTestDatenbank& operator=(const CFWTestDatenbank&) = delete;
-
-    bool ist_bereit() const { return fbereit; }
-    const QString& gib_fehler() const { return ffehler; }
-    CFWDataBase& db(int sitzung = 0) { return *fdb[sitzung]; }
-    CCDataBase* verbindung(int sitzung = 0) const { return fsitzung[sitzung]; }
-
-    bool sql(const QString& text, const QVariantList& werte = QVariantList()) const
-    {
-        return fuehre_test_sql_aus(fsitzung[0]->gib_qsqldatabase(), text, werte);
-    }
-    // Rows of the table matching the condition text.
-    int zaehle(unsigned int tab, const QString& bedingung = QString()) const
-    {
-        QSqlQuery q(fsitzung[0]->gib_qsqldatabase());
-        q.exec(QStringLiteral("SELECT COUNT(*) FROM %1 %2").arg(fdb[0]->gib_tabellenname(tab), bedingung));
-        return q.next() ? q.value(0).toInt() : -1;
-    }
-
-private:
-    CFWSitzungenMisc fmisc;
-    CCDataBase* fsitzung[2] = {nullptr, nullptr};
-    CFWDataBase* fdb[2] = {nullptr, nullptr};
-    std::unique_ptr<CFWDataBase> feigene;
-    CQString fanwender;
-    bool fbereit = false;
-    QString ffehler;
-    QString fmariadb_name;
-    MariaDbZugang fzugang;
-};
-
-inline std::string fw_datenbank_art_name(const ::testing::TestParamInfo<CFWTestDatenbank::EArt>& info)
-{
-    return info.param == CFWTestDatenbank::SQLite ? "SQLite" : "MariaDB";
-}
 
 }  // namespace orvesta::test

@@ -3,6 +3,7 @@
 // opened or is missing, and the end of the loading dialog.
 #include "fernwaerme/cfwthread.h"
 
+#include "tests/fernwaerme/db/fw_zwei_sitzungen.h"
 #include "tests/fernwaerme/test_fw_modul_hilfen.h"
 
 #include "fernwaerme/fw_verbindung.h"
@@ -24,25 +25,15 @@
 namespace orvesta::test {
 namespace {
 
-// The server's answers in the desktop: every network may be read.
-class CAlleLesen : public CRechteAnfragen {
-public:
-    bool gib_netz_recht(int32_t, int32_t, int32_t& recht) override { return (recht = ACL_KEIN), true; }
-    bool bdarf_lesen(int32_t, bool& darf) override { return (darf = true), true; }
-    bool bdarf_nschreiben(int32_t, bool& darf) override { return (darf = false), true; }
-    bool bdarf_sschreiben(int32_t, bool& darf) override { return (darf = true), true; }
-    bool aclright_ngruppe_vorhanden(int32_t, int32_t& anzahl) override { return (anzahl = 0), true; }
-};
-
-class FWLaden : public ::testing::TestWithParam<CFWTestDatenbank::EArt> {
+class FWLaden : public ::testing::TestWithParam<CSektorZweiSitzungen::EArt> {
 protected:
     void SetUp() override
     {
-        if (GetParam() == CFWTestDatenbank::MariaDB) {
+        if (GetParam() == CSektorZweiSitzungen::MariaDB) {
             ORVESTA_BRAUCHT_MARIADB(zugang);
             (void)zugang;
         }
-        fs = std::make_unique<CFWTestDatenbank>(GetParam());
+        fs = std::make_unique<CFWZweiSitzungen>(GetParam());
         ASSERT_TRUE(fs->ist_bereit()) << fs->gib_fehler().toStdString();
         CSessionVars::gib_instanz().setze_modus_wert(2);
         fvorher = setze_rechte_anfragen(std::make_shared<CAlleLesen>());
@@ -67,7 +58,7 @@ protected:
     }
 
     TempArbeitsverzeichnis fverz;
-    std::unique_ptr<CFWTestDatenbank> fs;
+    std::unique_ptr<CFWZweiSitzungen> fs;
     std::shared_ptr<CRechteAnfragen> fvorher;
 };
 
@@ -115,8 +106,8 @@ TEST_P(FWLaden, OhneVerbindungEndetDerJobAlsFehler)
     EXPECT_FALSE(fenster.ist_fehlerfrei());
 }
 
-INSTANTIATE_TEST_SUITE_P(Datenbanken, FWLaden, ::testing::Values(CFWTestDatenbank::SQLite, CFWTestDatenbank::MariaDB),
-                         fw_datenbank_art_name);
+INSTANTIATE_TEST_SUITE_P(Datenbanken, FWLaden, ::testing::Values(CSektorZweiSitzungen::SQLite, CSektorZweiSitzungen::MariaDB),
+                         sektor_sitzungen_art_name);
 
 TEST(FWLadedialog, MitFehlerBleibtErOffenUndFensteranordnungSchaltetAufReiter)
 {

@@ -60,8 +60,11 @@
 #include "damage/schaden_registrierung.h"
 #include "damage/schaden_satz_registrierung.h"
 #include "damage/schaden_xml.h"
+#include "fernwaerme/evaluations/fw_auswertungen_registrierung.h"
+#include "fernwaerme/forms/fw_formular_registrierung.h"
 #include "fernwaerme/fw_registrierung.h"
 #include "fernwaerme/model/registrierung_fernwaerme.h"
+#include "fernwaerme/navigation/fw_navigation_registrierung.h"
 #include "gas/model/registrierung_gas.h"
 #include "wasser/registrierung_wasser.h"
 #include "evaluations/cbasisauswertungen.h"
@@ -277,6 +280,13 @@ void registriere_orvestaqt_dienste()
     registriere_aw_formulare();
     // The sewage evaluations, their wizards and the sector interface.
     registriere_aw_auswertungen();
+    // District heating: the data dock, the new-record dialogs and the filter
+    // dialogs.
+    registriere_fernwaerme_navigation();
+    // District heating: the entry forms and their XML reports.
+    registriere_fernwaerme_formulare();
+    // The district-heating evaluations, their wizards and the sector interface.
+    registriere_fernwaerme_auswertungen();
     registriere_browser_dienste();
     setze_adressoeffner(oeffne_hilfeadresse);
 }
