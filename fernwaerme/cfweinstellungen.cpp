@@ -193,8 +193,8 @@ void CFWEinstellungen::aktualisiere_anwendercombo()
 
 bool CFWEinstellungen::uebernehme_sektorseiten()
 {
-    gib_sv_fernwaerme_datenuebername_vom_anrufer().setze_wert(fui && fui->radioDatenuebernahme1->isChecked() ? E_JA
-                                                                                                               : E_NEIN);
+    const bool vom_anrufer = fui && fui->radioDatenuebernahme1->isChecked();
+    gib_sv_fernwaerme_datenuebername_vom_anrufer().setze_wert(vom_anrufer ? E_JA : E_NEIN);
     return fdbsetting ? fdbsetting->uebernehme_einstellungen() : true;
 }
 

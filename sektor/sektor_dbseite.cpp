@@ -68,7 +68,8 @@ bool entferne_eigene_sektorsperren(QWidget* seite, const SSektorDbWartung& wartu
         return false;
     wartung.gib_debuglevel_weiter();
     const bool ok = wartung.loesche_eigene_sperren();
-    melde_ergebnis(seite, ok, tr_s("Lockeinträge sind gelöscht worden"), tr_s("Fehler beim Löschen der Lockeinträge !!"));
+    melde_ergebnis(seite, ok, tr_s("Lockeinträge sind gelöscht worden"),
+                   tr_s("Fehler beim Löschen der Lockeinträge !!"));
     return ok;
 }
 
