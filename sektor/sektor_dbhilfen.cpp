@@ -220,7 +220,9 @@ CDBDatenstruktur* lade_sektor_beschreibung(const CQString& datei, const CQString
 }
 
 CQString speichere_sektor_zeile(SSektorSatz& satz, const CDBDatenstruktur* struktur, const SSektorSperre& sperre,
-                                const CDBDaten& daten, const SSektorSpeicherung& was, const CQString& benutzer)
+                                const CDBDaten& daten, const SSektorSpeicherung& was, const CQString& benutzer,
+                                const std::function<void(CAnweisung&)>& weitere,
+                                const std::function<CQString()>& danach)
 {
     if (!satz.ok())
         return was.fehler;
@@ -236,8 +238,8 @@ CQString speichere_sektor_zeile(SSektorSatz& satz, const CDBDatenstruktur* struk
             a.schreibe_lock(sperre.lock_spalte, false);
         a.schreibe_text(sperre.benutzer_spalte, was.anwender);
         a.schreibe_zeit(sperre.zeit_spalte, was.zeit);
-        if (was.weitere)
-            was.weitere(a);
+        if (weitere)
+            weitere(a);
         std::set<unsigned int> ganzzahl = was.ausser_ganzzahl;
         ganzzahl.insert(sperre.id_spalte);
         std::set<unsigned int> text = was.ausser_text;
@@ -258,8 +260,8 @@ CQString speichere_sektor_zeile(SSektorSatz& satz, const CDBDatenstruktur* struk
     }
     if (ergebnis.isEmpty() && was.langtext_spalte != 99999999)
         ergebnis = schreibe_langtext(satz, was.langtext_spalte, was.langtext, was.id);
-    if (ergebnis.isEmpty() && was.danach)
-        ergebnis = was.danach();
+    if (ergebnis.isEmpty() && danach)
+        ergebnis = danach();
     if (ergebnis.isEmpty() && !transaktion.bestaetige())
         ergebnis = was.fehler;
     if (!ergebnis.isEmpty())
