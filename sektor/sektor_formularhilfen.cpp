@@ -10,6 +10,7 @@
 #include "foundation/widgets/cled.h"
 #include "foundation/widgets/czeitvdn.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFont>
@@ -165,4 +166,119 @@ QFrame* erzeuge_sektor_linie(QWidget* eltern, const char* name, bool senkrecht)
     linie->setFrameShape(senkrecht ? QFrame::VLine : QFrame::HLine);
     linie->setFrameShadow(QFrame::Sunken);
     return linie;
+}
+
+QLabel* erzeuge_sektor_wertlabel(QWidget* eltern, const char* name)
+{
+    QLabel* label = erzeuge_sektor_label(eltern, name, false);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+QLabel* erzeuge_sektor_fettlabel(QWidget* eltern, const char* name)
+{
+    QLabel* label = erzeuge_sektor_label(eltern, name, true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+QPushButton* erzeuge_sektor_berichtsknopf(QWidget* eltern, const char* name, int breite)
+{
+    auto* k = new QPushButton(eltern);
+    k->setObjectName(QString::fromLatin1(name));
+    k->setEnabled(false);
+    k->setMinimumSize(breite, 20);
+    k->setFocusPolicy(Qt::StrongFocus);
+    return k;
+}
+
+QCheckBox* erzeuge_sektor_fettbox(QWidget* eltern, const char* name)
+{
+    auto* box = new QCheckBox(eltern);
+    box->setObjectName(QString::fromLatin1(name));
+    QFont fett = box->font();
+    fett.setBold(true);
+    box->setFont(fett);
+    box->setMinimumHeight(20);
+    return box;
+}
+
+void zeige_sektor_netzpruefstatus(CLed* led, QPushButton* knopf, int status)
+{
+    led->setze_zustand(CLed::On);
+    switch (status) {
+    case 0:
+        led->setze_farbe(Qt::red);
+        led->setze_zustand(CLed::Off);
+        knopf->setEnabled(true);
+        break;
+    case 1:
+        led->setze_farbe(Qt::green);
+        knopf->setEnabled(false);
+        break;
+    case 2:
+        led->setze_farbe(Qt::red);
+        knopf->setEnabled(true);
+        break;
+    default:
+        break;
+    }
+}
+
+QString gib_sektor_pruefart_text(int art)
+{
+    const char* texte[] = {QT_TRANSLATE_NOOP("Pruefart", "Pflicht"), QT_TRANSLATE_NOOP("Pruefart", "Meldung"),
+                           QT_TRANSLATE_NOOP("Pruefart", "EVU"), QT_TRANSLATE_NOOP("Pruefart", "Statistik")};
+    if (art < 0 || art > 3)
+        return QCoreApplication::translate("Pruefart", "?pn?");
+    return QCoreApplication::translate("Pruefart", texte[art]);
+}
+
+void zeige_sektor_stoerungspruefled(CLed* led, int status, bool abgeschlossen, const std::map<int, bool>& ergebnisse)
+{
+    switch (status) {
+    case 0:
+        led->hide();
+        break;
+    case 1:
+        led->show();
+        led->setze_farbe(abgeschlossen ? Qt::green : Qt::yellow);
+        break;
+    case 2:
+        led->show();
+        led->setze_farbe(Qt::red);
+        break;
+    default: {
+        const auto pflicht = ergebnisse.find(0);
+        const bool bestanden = pflicht != ergebnisse.end() && pflicht->second;
+        led->setze_ok_farbe(bestanden);
+        if (!abgeschlossen && bestanden)
+            led->setze_farbe(Qt::yellow);
+        break;
+    }
+    }
+}
+
+bool ist_sektor_pruefknopf_aus(bool mit_netz, const CLed* led, const std::vector<bool>& gelistet)
+{
+    bool alle = true;
+    for (bool ok : gelistet)
+        alle = alle && ok;
+    return mit_netz && led->gib_farbe() != QColor(Qt::red) && alle;
+}
+
+void melde_sektor_sperrfehler(const QString& fehler, const QString& text)
+{
+    CQCat::gib_instanz()->error(CQString(fehler));
+    CQCat::gib_instanz()->error(CQString(text));
+    zeige_protokollfenster();
+    melde_sektor_formularfehler(text, false);
+}
+
+void melde_sektor_schreibfehler(QWidget* formular, const QString& fehler, const QString& text)
+{
+    CQCat::gib_instanz()->error(CQString(fehler));
+    CQCat::gib_instanz()->error(CQString(QStringLiteral("SlotAutoSave::") + text));
+    zeige_protokollfenster();
+    CQMessageBox::critical(formular, gib_programmname(), text, QMessageBox::Ok);
 }

@@ -7,6 +7,8 @@
 
 #include "abwasser/aw_formular_dienste.h"
 
+#include "sektor/sektor_erfassungsformulare.h"
+
 #include "foundation/steuer/cqstring.h"
 
 #include <QWidget>
@@ -28,43 +30,13 @@ class QPushButton;
 class QTabWidget;
 
 // The designer part of the network form.
-class ui_AWnetzerfassungwidget {
+class ui_AWnetzerfassungwidget : public ui_SektorNetzerfassung {
 public:
-    void setupUi(QWidget* formular);
-    void retranslateUi(QWidget* formular);
-
-    QGridLayout* gridLayout = nullptr;
-    QGridLayout* gridLayout1 = nullptr;
-    QCheckBox* fschreiberCheck = nullptr;
-    QFrame* line15 = nullptr;
-    QLabel* fersteAenderungtxtLabel = nullptr;
-    QLabel* feAnwender = nullptr;
-    QLabel* ferstDatum = nullptr;
-    QFrame* line6 = nullptr;
-    QLabel* fpruefstatusLabel = nullptr;
-    CLed* fpruefLed = nullptr;
-    QPushButton* fberichtButton = nullptr;
-    QLabel* fletzteAenderungtxtLabel = nullptr;
-    QLabel* fletzterAnwender = nullptr;
-    QLabel* fmodDatum = nullptr;
-    QPushButton* fpruefButton = nullptr;
-    QFrame* line2 = nullptr;
-    QGridLayout* gridLayout3 = nullptr;
-    QLabel* fevuLabel = nullptr;
-    QLabel* fevunr = nullptr;
-    QLabel* fevuname = nullptr;
-    QLabel* fspgLabel = nullptr;
-    QLabel* fjahr = nullptr;
-    QLabel* fIDLabel = nullptr;
-    QLabel* fid = nullptr;
-    QLabel* fnummerLabel = nullptr;
-    QLabel* fnummer = nullptr;
-    QLineEdit* fnameEdit = nullptr;
-    QFrame* line2_2 = nullptr;
-    QTabWidget* ftabWidget = nullptr;
-    QWidget* remarkpage = nullptr;
-    QGridLayout* gridLayout2 = nullptr;
-    CTextEdit* ftextEdit = nullptr;
+    void setupUi(QWidget* formular)
+    {
+        ui_SektorNetzerfassung::setupUi(formular, "ui_AWnetzerfassungwidget",
+                                QT_TRANSLATE_NOOP("ui_AWnetzerfassungwidget", "Abwassernetz"));
+    }
 };
 
 class CAWNetzErfassungWidget : public QWidget, public CAWFormular, public ui_AWnetzerfassungwidget {

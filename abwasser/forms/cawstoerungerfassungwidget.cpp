@@ -49,22 +49,6 @@ bool einstellung(const char* schluessel)
     return wert != E_NICHT_GESETZT && wert != 0;
 }
 
-QString pruefungsname(int nummer)
-{
-    switch (nummer) {
-    case 0:
-        return CAWStoerungErfassungWidget::tr("Pflicht");
-    case 1:
-        return CAWStoerungErfassungWidget::tr("Meldung");
-    case 2:
-        return CAWStoerungErfassungWidget::tr("EVU");
-    case 3:
-        return CAWStoerungErfassungWidget::tr("Statistik");
-    default:
-        return CAWStoerungErfassungWidget::tr("?pn?");
-    }
-}
-
 CQString db_fehlt() { return CQString(CAWStoerungErfassungWidget::tr("Datenbank ist nicht verbunden !")); }
 
 }  // namespace
@@ -239,10 +223,7 @@ void CAWStoerungErfassungWidget::schreibberechtigung_toggled(bool atoggle, bool 
         const CQString fehler = db ? db->lock_in_db(*fstoerung, in_bearbeitung, modifiziert) : db_fehlt();
         const QString sperrfehler = tr("Fehler beim Locken der Störung in Datenbank");
         if (!fehler.isEmpty()) {
-            CQCat::gib_instanz()->error(fehler);
-            CQCat::gib_instanz()->error(CQString(sperrfehler));
-            zeige_protokollfenster();
-            melde_sektor_formularfehler(sperrfehler, false);
+            melde_sektor_sperrfehler(fehler, sperrfehler);
         } else if (in_bearbeitung || modifiziert) {
             fstoerung->setze_gelesen(false);
             zeige_stoerung(fstoerung, false);
@@ -321,11 +302,7 @@ bool CAWStoerungErfassungWidget::sichere_stoerung()
     const CQString fehler = db ? db->save_in_db(*fstoerung, false) : db_fehlt();
     if (fehler.isEmpty())
         return true;
-    const QString schreibfehler = tr("Fehler beim Schreiben in DB");
-    CQCat::gib_instanz()->error(fehler);
-    CQCat::gib_instanz()->error(CQString(QStringLiteral("SlotAutoSave::") + schreibfehler));
-    zeige_protokollfenster();
-    CQMessageBox::critical(this, gib_programmname(), schreibfehler, QMessageBox::Ok);
+    melde_sektor_schreibfehler(this, fehler, tr("Fehler beim Schreiben in DB"));
     return false;
 }
 
@@ -391,40 +368,16 @@ void CAWStoerungErfassungWidget::zeige_pruefstatus(const int& astatus)
     std::map<int, bool> ergebnisse;
     for (const auto& [nummer, ok] : fstoerung->gib_pruefergebnisse())
         ergebnisse[static_cast<int>(nummer)] = ok;
-    fpruefergebnisse = zeige_sektor_pruefliste(this, exstatusBox, fpruefstatustxtLabel, ergebnisse, pruefungsname);
+    fpruefergebnisse = zeige_sektor_pruefliste(this, exstatusBox, fpruefstatustxtLabel, ergebnisse, gib_sektor_pruefart_text);
 
     const bool abgeschlossen = fstoerung->ist_abgeschlossen();
-    switch (astatus) {
-    case 0:
-        fpruefLed->hide();
-        break;
-    case 1:
-        fpruefLed->show();
-        fpruefLed->setze_farbe(abgeschlossen ? Qt::green : Qt::yellow);
-        break;
-    case 2:
-        fpruefLed->show();
-        fpruefLed->setze_farbe(Qt::red);
-        break;
-    default: {
-        const auto pflicht = ergebnisse.find(0);
-        const bool bestanden = pflicht != ergebnisse.end() && pflicht->second;
-        fpruefLed->setze_ok_farbe(bestanden);
-        if (!abgeschlossen && bestanden)
-            fpruefLed->setze_farbe(Qt::yellow);
-        break;
-    }
-    }
+    zeige_sektor_stoerungspruefled(fpruefLed, astatus, abgeschlossen, ergebnisse);
     aktualisiere_pruefknopf();
 }
 
 void CAWStoerungErfassungWidget::aktualisiere_pruefknopf()
 {
-    bool alle = true;
-    for (bool ok : fpruefergebnisse)
-        alle = alle && ok;
-    const bool aus = fstoerung && fstoerung->gib_netz() && fpruefLed->gib_farbe() != QColor(Qt::red) && alle;
-    fpruefButton->setEnabled(!aus);
+    fpruefButton->setEnabled(!ist_sektor_pruefknopf_aus(fstoerung && fstoerung->gib_netz(), fpruefLed, fpruefergebnisse));
 }
 
 CQString CAWStoerungErfassungWidget::erstelle_pruefbericht()

@@ -9,6 +9,8 @@
 #include "abwasser/aw_formular_dienste.h"
 #include "abwasser/model/cawiteminterface.h"
 
+#include "sektor/sektor_erfassungsformulare.h"
+
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/cwidget.h"
 
@@ -35,50 +37,13 @@ class QTabWidget;
 class QTimer;
 
 // The designer part of the fault form.
-class ui_AWstoerungerfassungwidget {
+class ui_AWstoerungerfassungwidget : public ui_SektorStoerungserfassung {
 public:
-    void setupUi(QWidget* formular);
-    void retranslateUi(QWidget* formular);
-
-    QGridLayout* gridLayout_2 = nullptr;
-    QGridLayout* gridLayout = nullptr;
-    QCheckBox* fschreibberCheck = nullptr;
-    QLabel* fersteAenderungtxtLabel = nullptr;
-    QLabel* feAnwender = nullptr;
-    QLabel* ferstDatumLabel = nullptr;
-    QCheckBox* fsperrecheck = nullptr;
-    QLabel* fletzteAenderungtxtLabel = nullptr;
-    QLabel* fletzterAnwenderLabel = nullptr;
-    QLabel* fmodDatumLabel = nullptr;
-    QFrame* line6 = nullptr;
-    QGridLayout* gridLayout1 = nullptr;
-    CLed* fpruefLed = nullptr;
-    QLabel* fpruefstatustxtLabel = nullptr;
-    CComboBox* exstatusBox = nullptr;
-    QPushButton* fpruefButton = nullptr;
-    QPushButton* ferzStoeButton = nullptr;
-    QFrame* line10 = nullptr;
-    QGridLayout* gridLayout2 = nullptr;
-    QPushButton* fberichtButton = nullptr;
-    QPushButton* farbeitsnachweisButton = nullptr;
-    QFrame* line2 = nullptr;
-    QGridLayout* gridLayout3 = nullptr;
-    QLabel* fnetzbetrtxtLabel = nullptr;
-    QLabel* fnetzbetrnrLabel = nullptr;
-    QLabel* fnetztxtLabel = nullptr;
-    QLabel* fnetznmrLabel = nullptr;
-    QLabel* fnetznameLabel = nullptr;
-    QLabel* fjahrLabel = nullptr;
-    QLabel* fjahr = nullptr;
-    QLabel* fstoernmrLabel = nullptr;
-    QLabel* fnr = nullptr;
-    QLabel* fstoeridtxtLabel = nullptr;
-    QLabel* fid = nullptr;
-    QFrame* line3 = nullptr;
-    QTabWidget* ftabWidget = nullptr;
-    QWidget* remarkpage = nullptr;
-    QGridLayout* gridLayout4 = nullptr;
-    CTextEdit* ftextEdit = nullptr;
+    void setupUi(QWidget* formular)
+    {
+        ui_SektorStoerungserfassung::setupUi(formular, "ui_AWstoerungerfassungwidget",
+                                QT_TRANSLATE_NOOP("ui_AWstoerungerfassungwidget", "Störungsmeldung"), QSize(685, 429));
+    }
 };
 
 class CAWStoerungErfassungWidget : public CWidget,

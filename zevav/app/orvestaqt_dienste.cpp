@@ -60,6 +60,7 @@
 #include "damage/schaden_registrierung.h"
 #include "damage/schaden_satz_registrierung.h"
 #include "damage/schaden_xml.h"
+#include "fernwaerme/forms/fw_formular_registrierung.h"
 #include "fernwaerme/fw_registrierung.h"
 #include "fernwaerme/model/registrierung_fernwaerme.h"
 #include "fernwaerme/navigation/fw_navigation_registrierung.h"
@@ -281,6 +282,8 @@ void registriere_orvestaqt_dienste()
     // District heating: the data dock, the new-record dialogs and the filter
     // dialogs.
     registriere_fernwaerme_navigation();
+    // District heating: the entry forms and their XML reports.
+    registriere_fernwaerme_formulare();
     registriere_browser_dienste();
     setze_adressoeffner(oeffne_hilfeadresse);
 }

@@ -1,0 +1,227 @@
+// The district-heating event page: showing a fault, the items written at
+// once, the report time and the address take-over between caller and fault
+// site.
+#include "fernwaerme/forms/cfwereignis_widget.h"
+
+#include "fernwaerme/model/cfwstoerung.h"
+#include "fernwaerme/model/fw_bezeichner.h"
+
+#include "foundation/gui/allgemeinhilfen.h"
+#include "foundation/gui/covmisc.h"
+#include "foundation/steuer/verzeichnisse.h"
+#include "foundation/widgets/ccolor.h"
+#include "foundation/widgets/ccombobox.h"
+#include "foundation/widgets/cdatumlineedit2.h"
+#include "foundation/widgets/clineedit.h"
+#include "foundation/widgets/ctextedit.h"
+#include "foundation/widgets/czeitvdn.h"
+#include "users/rechte/cmitarbeiter.h"
+#include "users/verwaltung/benannte_bilder.h"
+
+#include <QIcon>
+#include <QPushButton>
+
+CFWEreignis_widget::CFWEreignis_widget(QWidget* parent, const char*, Qt::WindowFlags fl) : QWidget(parent, fl)
+{
+    form.setupUi(this);
+    blockiere_signale(true);
+    form.fMeldungszeitpunkt2->setze_pflichtfarbe(gib_sv_farbe_pflichteintrag().gib_qcolor());
+    form.fMeldungszeitpunkt2->setze_pflicht(true);
+    QIcon uhr(suche_support_datei(QStringLiteral("common_uhr_16.png"), true, false));
+    if (uhr.isNull())
+        uhr = gib_icon(CQString("common_uhr"));
+    form.fMeldungszeitpunkt2pB->setText(QString());
+    form.fMeldungszeitpunkt2pB->setIcon(uhr);
+    if (!CFWStoerung::datenuebernahme_vom_anrufer())
+        form.fuebernehmenAnruferpB->setText(tr("Daten vom Störungsort übernehmen"));
+
+    using W = CFWEreignis_widget;
+    connect(form.fMeldungszeitpunkt2, &CDatumLineEdit2::date_changed_signal, this, &W::Meldungszeitpunkt_slot);
+    const std::pair<CLineEdit*, void (W::*)()> felder[] = {
+        {form.fMErfasser, &W::Meldungserfasser_slot}, {form.fMName, &W::MName_slot},
+        {form.fSName, &W::SName_slot},                {form.fMStrasse, &W::MStrasse_slot},
+        {form.fSStrasse, &W::SStrasse_slot},          {form.fMHausnummer, &W::MHausnummer_slot},
+        {form.fSHausnummer, &W::SHausnummer_slot},    {form.fMTelefon, &W::MTelefon_slot},
+        {form.fMOrt, &W::MOrt_slot},                  {form.fSOrt, &W::SOrt_slot},
+        {form.fMOrtsteil, &W::MOrtsteil_slot},        {form.fSOrtsteil, &W::SOrtsteil_slot},
+        {form.fMPLZ, &W::MPLZ_slot},                  {form.fSPLZ, &W::SPLZ_slot}};
+    for (const auto& [feld, slot] : felder)
+        connect(feld, &QLineEdit::textChanged, this, slot);
+    connect(form.fMeldungstext, &QTextEdit::textChanged, this, &W::Meldungstext_slot);
+    connect(form.fMeldungszeitpunkt2pB, &QPushButton::clicked, this, &W::uebernahmeMeldungszeitpunktSlot);
+    connect(form.fuebernehmenAnruferpB, &QPushButton::clicked, this, &W::uebernahmeDatenSlot);
+    connect(form.eInhaltMeldung, &QComboBox::editTextChanged, this, &W::InhaltMeldung_slot);
+    connect(form.eInhaltMeldung, QOverload<int>::of(&QComboBox::activated), this, &W::InhaltMeldung_slot);
+    blockiere_signale(false);
+}
+
+CFWEreignis_widget::~CFWEreignis_widget() = default;
+
+void CFWEreignis_widget::blockiere_signale(bool ablockSignals)
+{
+    fladevorgang = ablockSignals;
+    blockSignals(ablockSignals);
+    form.fMeldungszeitpunkt2->blockiere_signale(ablockSignals);
+    QObject* widgets[] = {form.eInhaltMeldung, form.fMErfasser, form.fMName,  form.fMStrasse, form.fMHausnummer,
+                          form.fMPLZ,          form.fMOrt,      form.fMOrtsteil, form.fMTelefon, form.fSName,
+                          form.fSStrasse,      form.fSHausnummer, form.fSPLZ,  form.fSOrt,     form.fSOrtsteil,
+                          form.fMeldungstext};
+    for (QObject* w : widgets)
+        w->blockSignals(ablockSignals);
+}
+
+void CFWEreignis_widget::setze_stoerung(CFWStoerung* astoerung)
+{
+    fstoerung = astoerung;
+    if (!fstoerung)
+        return;
+    blockiere_signale(true);
+
+    CZeitVDN zeit = fstoerung->gib_zeit(e_fs_v_meld_zeit);
+    const int jahr = static_cast<int>(fstoerung->gib_jahr());
+    // Only shown: the record keeps no report time until one is entered.
+    if (zeit.ist_ungueltig())
+        zeit = gib_vorgabedatum(jahr);
+    form.fMeldungszeitpunkt2->setze_jahr_text(CQString(QString::number(jahr)));
+    form.fMeldungszeitpunkt2->setze_jahrpruefung(true, false);
+    form.fMeldungszeitpunkt2->setze_wert(zeit.gib_qdatetime());
+
+    fuelle_combobox(form.eInhaltMeldung, gib_meldungsinhalte(), fstoerung->gib_string(e_fs_s_meld_inhalt), true,
+                    true);
+
+    CQString erfasser = fstoerung->gib_string(e_fs_s_meld_erfasser);
+    if (erfasser.isEmpty() && gib_ovmisc_kundenversion() == 27) {
+        erfasser = fstoerung->gib_string(e_fs_s_ersteller);
+        fstoerung->setze_string(e_fs_s_meld_erfasser, erfasser);
+    }
+    form.fMErfasser->setze_text(erfasser);
+
+    const std::pair<CLineEdit*, int> texte[] = {
+        {form.fMName, e_fs_s_meld_name},         {form.fMTelefon, e_fs_s_meld_telefon},
+        {form.fMStrasse, e_fs_s_meld_strasse},   {form.fMHausnummer, e_fs_s_meld_hausnr},
+        {form.fMPLZ, e_fs_s_meld_plz},           {form.fMOrt, e_fs_s_meld_ort},
+        {form.fMOrtsteil, e_fs_s_meld_ortsteil}, {form.fSPLZ, e_fs_s_stoer_plz},
+        {form.fSOrt, e_fs_s_stoer_ort},          {form.fSOrtsteil, e_fs_s_stoer_ortsteil},
+        {form.fSName, e_fs_s_stoer_name},        {form.fSStrasse, e_fs_s_stoer_strasse},
+        {form.fSHausnummer, e_fs_s_stoer_hausnr}};
+    for (const auto& [feld, spalte] : texte)
+        feld->setze_text(fstoerung->gib_string(spalte));
+    form.fMeldungstext->setPlainText(fstoerung->gib_meldungstext());
+    blockiere_signale(false);
+}
+
+void CFWEreignis_widget::pruefe()
+{
+    CFWStoerung::Pruefergebnisse ergebnisse;
+    CQString meldung;
+    fstoerung->aktualisiere_pruefstatus(ergebnisse, meldung);
+}
+
+void CFWEreignis_widget::schreibe(CLineEdit* feld, int spalte, bool pruefen)
+{
+    if (!ist_aktiv())
+        return;
+    fstoerung->setze_string(spalte, feld->gib_text());
+    if (pruefen)
+        pruefe();
+}
+
+void CFWEreignis_widget::schreibe_angehalten(CLineEdit* feld, int spalte, bool pruefen)
+{
+    if (!ist_aktiv())
+        return;
+    blockiere_signale(true);
+    fstoerung->setze_string(spalte, feld->gib_text());
+    blockiere_signale(false);
+    if (pruefen)
+        pruefe();
+}
+
+void CFWEreignis_widget::Meldungszeitpunkt_slot(bool aisvalid)
+{
+    if (!ist_aktiv())
+        return;
+    // Also a time outside the accepted years is stored; the field shows it
+    // in the warning colour.
+    const CZeitVDN zeit = form.fMeldungszeitpunkt2->gib_zeit();
+    fstoerung->setze_zeit(e_fs_v_meld_zeit, zeit);
+    merke_vorgabedatum(zeit);
+    pruefe();
+    if (aisvalid && fstoerung->gib_listviewitem())
+        fstoerung->gib_listviewitem()->aktualisiere();
+}
+
+void CFWEreignis_widget::uebernahmeMeldungszeitpunktSlot()
+{
+    if (!ist_aktiv())
+        return;
+    CZeitVDN jetzt;
+    jetzt.setze_jetzt();
+    fstoerung->setze_zeit(e_fs_v_meld_zeit, jetzt);
+    merke_vorgabedatum(jetzt);
+    // The field reports the time at its precision; its slot stores that.
+    form.fMeldungszeitpunkt2->setze_wert(jetzt.gib_qdatetime());
+    pruefe();
+}
+
+void CFWEreignis_widget::Meldungserfasser_slot() { schreibe(form.fMErfasser, e_fs_s_meld_erfasser, false); }
+void CFWEreignis_widget::MName_slot() { schreibe(form.fMName, e_fs_s_meld_name, true); }
+void CFWEreignis_widget::SName_slot() { schreibe(form.fSName, e_fs_s_stoer_name, true); }
+void CFWEreignis_widget::MStrasse_slot() { schreibe(form.fMStrasse, e_fs_s_meld_strasse, true); }
+void CFWEreignis_widget::SStrasse_slot() { schreibe(form.fSStrasse, e_fs_s_stoer_strasse, true); }
+void CFWEreignis_widget::MHausnummer_slot() { schreibe(form.fMHausnummer, e_fs_s_meld_hausnr, true); }
+void CFWEreignis_widget::SHausnummer_slot() { schreibe(form.fSHausnummer, e_fs_s_stoer_hausnr, true); }
+void CFWEreignis_widget::MTelefon_slot() { schreibe(form.fMTelefon, e_fs_s_meld_telefon, true); }
+void CFWEreignis_widget::MOrt_slot() { schreibe(form.fMOrt, e_fs_s_meld_ort, true); }
+void CFWEreignis_widget::SOrt_slot() { schreibe_angehalten(form.fSOrt, e_fs_s_stoer_ort, true); }
+void CFWEreignis_widget::MOrtsteil_slot() { schreibe(form.fMOrtsteil, e_fs_s_meld_ortsteil, false); }
+void CFWEreignis_widget::SOrtsteil_slot() { schreibe_angehalten(form.fSOrtsteil, e_fs_s_stoer_ortsteil, false); }
+void CFWEreignis_widget::MPLZ_slot() { schreibe(form.fMPLZ, e_fs_s_meld_plz, true); }
+void CFWEreignis_widget::SPLZ_slot() { schreibe_angehalten(form.fSPLZ, e_fs_s_stoer_plz, true); }
+
+void CFWEreignis_widget::Meldungstext_slot()
+{
+    if (!ist_aktiv())
+        return;
+    fstoerung->setze_meldungstext(form.fMeldungstext->gib_text());
+    pruefe();
+}
+
+void CFWEreignis_widget::InhaltMeldung_slot()
+{
+    if (ist_aktiv())
+        fstoerung->setze_string(e_fs_s_meld_inhalt, CQString(form.eInhaltMeldung->currentText()));
+}
+
+void CFWEreignis_widget::uebernahmeDatenSlot()
+{
+    if (!ist_aktiv())
+        return;
+    struct SPaar {
+        CLineEdit* anrufer;
+        int anrufer_spalte;
+        CLineEdit* ort;
+        int ort_spalte;
+        bool nur_in_leeres;
+    };
+    const SPaar paare[] = {{form.fMName, e_fs_s_meld_name, form.fSName, e_fs_s_stoer_name, true},
+                           {form.fMStrasse, e_fs_s_meld_strasse, form.fSStrasse, e_fs_s_stoer_strasse, true},
+                           {form.fMHausnummer, e_fs_s_meld_hausnr, form.fSHausnummer, e_fs_s_stoer_hausnr, true},
+                           {form.fMPLZ, e_fs_s_meld_plz, form.fSPLZ, e_fs_s_stoer_plz, false},
+                           {form.fMOrt, e_fs_s_meld_ort, form.fSOrt, e_fs_s_stoer_ort, false},
+                           {form.fMOrtsteil, e_fs_s_meld_ortsteil, form.fSOrtsteil, e_fs_s_stoer_ortsteil, false}};
+    const bool vom_anrufer = CFWStoerung::datenuebernahme_vom_anrufer();
+    for (const SPaar& p : paare) {
+        CLineEdit* quelle = vom_anrufer ? p.anrufer : p.ort;
+        CLineEdit* ziel = vom_anrufer ? p.ort : p.anrufer;
+        const int zielspalte = vom_anrufer ? p.ort_spalte : p.anrufer_spalte;
+        const CQString wert = quelle->gib_text();
+        // Only filled values are taken over: an empty source never clears
+        // what the target holds.
+        if (wert.isEmpty() || (p.nur_in_leeres && !ziel->gib_text().isEmpty()))
+            continue;
+        fstoerung->setze_string(zielspalte, wert);
+        ziel->setze_text(wert);
+    }
+    pruefe();
+}

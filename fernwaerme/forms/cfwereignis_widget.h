@@ -1,0 +1,65 @@
+// The page "Ereignis" of the district-heating fault form: when the report
+// came in and who took it, the caller, the fault site, the report's content
+// and its description. Every change goes straight into the fault; the form
+// saves it.
+#pragma once
+
+#include "fernwaerme/forms/fwereignis_form.h"
+
+#include "foundation/steuer/cqstring.h"
+
+#include <QWidget>
+
+class CFWStoerung;
+class CFWStoerungErfassungWidget;
+class CLineEdit;
+
+class CFWEreignis_widget : public QWidget {
+    Q_OBJECT
+public:
+    // The name is not used.
+    CFWEreignis_widget(QWidget* parent = nullptr, const char* name = nullptr, Qt::WindowFlags fl = Qt::WindowFlags());
+    ~CFWEreignis_widget() override;
+
+    void setze_stoerung(CFWStoerung* astoerung);
+    void setze_erfassungswidget(CFWStoerungErfassungWidget* aerfassungswidget) { ferfassungswidget = aerfassungswidget; }
+    CFWStoerungErfassungWidget* gib_erfassungswidget() const { return ferfassungswidget; }
+    CFWStoerung* gib_stoerung() const { return fstoerung; }
+    void blockiere_signale(bool ablockSignals);
+    bool ist_blockiert() const { return fladevorgang; }
+
+    ui_FWEreignis form;
+
+public slots:
+    void Meldungszeitpunkt_slot(bool aisvalid);
+    void Meldungserfasser_slot();
+    void MName_slot();
+    void SName_slot();
+    void MStrasse_slot();
+    void SStrasse_slot();
+    void MHausnummer_slot();
+    void SHausnummer_slot();
+    void MTelefon_slot();
+    void MOrt_slot();
+    void SOrt_slot();
+    void MOrtsteil_slot();
+    void SOrtsteil_slot();
+    void MPLZ_slot();
+    void SPLZ_slot();
+    void Meldungstext_slot();
+    void uebernahmeMeldungszeitpunktSlot();
+    void uebernahmeDatenSlot();
+    void InhaltMeldung_slot();
+
+private:
+    bool ist_aktiv() const { return fstoerung && !fladevorgang; }
+    void pruefe();
+    // The field's text into the column; with pruefen the checks again.
+    void schreibe(CLineEdit* feld, int spalte, bool pruefen);
+    // The same with the page's signals blocked meanwhile.
+    void schreibe_angehalten(CLineEdit* feld, int spalte, bool pruefen);
+
+    CFWStoerung* fstoerung = nullptr;
+    CFWStoerungErfassungWidget* ferfassungswidget = nullptr;
+    bool fladevorgang = false;
+};

@@ -1,0 +1,48 @@
+<?xml version="1.0" encoding="UTF-8"?>
+<!-- District-heating work record for printing: every value of the fault in
+     one table, then room for the work done, the working time, the material
+     and the signatures. Parameters: titel, bearbeiter. -->
+<xsl:stylesheet version="2.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">
+  <xsl:output method="html" encoding="UTF-8" indent="yes"/>
+  <xsl:param name="titel" select="'Arbeitsnachweis Fernwärme'"/>
+  <xsl:param name="bearbeiter" select="''"/>
+
+  <xsl:template match="/">
+    <html>
+      <head>
+        <meta http-equiv="Content-Type" content="text/html; charset=utf-8"/>
+        <title><xsl:value-of select="$titel"/></title>
+        <style type="text/css">
+          table { border-collapse: collapse; width: 100%; margin-bottom: 1em; }
+          td { border: 1px solid black; padding: 3px; vertical-align: top; }
+          td.feld { height: 5em; }
+          td.zeile { height: 2em; }
+        </style>
+      </head>
+      <body>
+        <h1><xsl:value-of select="$titel"/></h1>
+        <xsl:for-each select="//FernwaermeStoerung">
+          <table>
+            <xsl:for-each select=".//*[not(*) and normalize-space(.) != '']">
+              <tr>
+                <td><xsl:value-of select="translate(local-name(), '_', ' ')"/></td>
+                <td><xsl:value-of select="."/></td>
+              </tr>
+            </xsl:for-each>
+          </table>
+        </xsl:for-each>
+        <h2>Ausgeführte Arbeiten</h2>
+        <table><tr><td class="feld"/></tr></table>
+        <h2>Material</h2>
+        <table><tr><td class="feld"/></tr></table>
+        <table>
+          <tr><td>Arbeitsbeginn</td><td class="zeile"/><td>Arbeitsende</td><td class="zeile"/></tr>
+          <tr>
+            <td>Monteur</td><td><xsl:value-of select="$bearbeiter"/></td>
+            <td>Unterschrift</td><td class="zeile"/>
+          </tr>
+        </table>
+      </body>
+    </html>
+  </xsl:template>
+</xsl:stylesheet>
