@@ -1,5 +1,6 @@
 #include "sektor/sektor_dbhilfen.h"
 
+#include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/cdbdatenstruktur.h"
@@ -10,6 +11,9 @@
 #include "foundation/steuer/cqcat.h"
 #include "sektor/sektor_filterliste.h"
 #include "zevav/db/transaktion.h"
+
+#include <memory>
+#include <mutex>
 
 using namespace sektor_anweisungen;
 
@@ -166,4 +170,51 @@ CQString gib_sektor_zeitfilter_bedingung(CCDataBase& verbindung, const CQString&
     }
     text += CQString(")");
     return text;
+}
+
+CQString gib_sektor_spaltenliste(const CDBTabelle* tabelle, std::initializer_list<unsigned int> spalten)
+{
+    QStringList namen;
+    for (unsigned int spalte : spalten)
+        namen << gib_sektor_spaltenname(tabelle, spalte);
+    return CQString(namen.join(QLatin1Char(',')));
+}
+
+unsigned int gib_sektor_spalte_zum_namen(const CDBTabelle* tabelle, const CQString& name)
+{
+    if (!tabelle)
+        return 99999999;
+    for (unsigned int spalte : tabelle->gib_enumeratoren())
+        if (tabelle->gib_spaltenname(spalte) == name)
+            return spalte;
+    return 99999999;
+}
+
+void logge_sektor_ohne_leserecht(const QString& text)
+{
+    if (CQCat::gib_instanz()->ist_debug())
+        CQCat::gib_instanz()->debug(CQString(text));
+}
+
+CDBDatenstruktur* lade_sektor_beschreibung(const CQString& datei, const CQString& version, CEnumInterface* bezeichner)
+{
+    static std::mutex schutz;
+    static std::vector<std::unique_ptr<CDBDatenstruktur>> beschreibungen;
+    try {
+        auto neu = std::make_unique<CDBDatenstruktur>(datei, version, bezeichner);
+        CDBDatenstruktur* struktur = neu.get();
+        {
+            const std::lock_guard<std::mutex> sperre(schutz);
+            beschreibungen.push_back(std::move(neu));
+        }
+        const CQString hinweise = struktur->gib_fehlertext();
+        if (!hinweise.trimmed().isEmpty())
+            CQMessageBox::information(gib_hauptwidget(), CQString("Orvesta"), hinweise);
+        return struktur;
+    } catch (CFehlerBasis& fehler) {
+        fehler.melde(true);
+        return nullptr;
+    } catch (...) {
+        return nullptr;
+    }
 }

@@ -11,10 +11,13 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
+#include <set>
 
 class CCDataBase;
 class CDBDatenstruktur;
 class CDBTabelle;
+class CEnumInterface;
 class CSqlAbfrage;
 struct SSektorStoerungsfilterZeitraum;
 
@@ -78,3 +81,26 @@ bool lies_sektor_netzschluessel(CCDataBase* verbindung, const CDBDatenstruktur* 
 CQString gib_sektor_zeitfilter_bedingung(CCDataBase& verbindung, const CQString& spalte,
                                          const SSektorStoerungsfilterZeitraum& zeitraum, bool where_offen,
                                          CSqlFelder& werte);
+
+// The network filter of a list, read once: off lets every id pass, on those
+// of the stored list.
+struct SSektorNetzfilter {
+    bool aktiv = false;
+    std::set<int> ids;
+    bool passt(int id) const { return !aktiv || ids.count(id) > 0; }
+};
+
+// The columns' physical names joined by ",".
+CQString gib_sektor_spaltenliste(const CDBTabelle* tabelle, std::initializer_list<unsigned int> spalten);
+// The first column of the table, in description order, whose physical name
+// is name exactly; 99999999 when none.
+unsigned int gib_sektor_spalte_zum_namen(const CDBTabelle* tabelle, const CQString& name);
+// A row left out for want of the read right: the text at debug level while
+// debug output is on.
+void logge_sektor_ohne_leserecht(const QString& text);
+
+// Reads the description file (the given version) with the identifiers of
+// the enumerator interface; the hints of the reader are shown in a box. Null
+// when the file could not be read (reported). The description lives until
+// program end: records keep pointing at its tables.
+CDBDatenstruktur* lade_sektor_beschreibung(const CQString& datei, const CQString& version, CEnumInterface* bezeichner);
