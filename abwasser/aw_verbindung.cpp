@@ -2,15 +2,7 @@
 
 #include "abwasser/db/cawdatabase.h"
 #include "abwasser/model/registrierung_abwasser.h"
-#include "foundation/core/fangen.h"
 #include "foundation/db/ccdatabase.h"
-#include "foundation/db/datenbanktyp.h"
-#include "foundation/db/datenbankauswahl.h"
-#include "foundation/einstellungen/anmeldung.h"
-#include "foundation/gui/covmisc.h"
-#include "foundation/shell/camisc.h"
-#include "foundation/steuer/cqcat.h"
-#include "users/db/cbvdatabase.h"
 #include "foundation/db/cqkrypt.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "sektor/csektorverbindung.h"
@@ -30,22 +22,50 @@ std::atomic<int>& debuglevel()
 
 QString tr(const char* text) { return QCoreApplication::translate("CAWDbSetting", text); }
 
-// The wait cursor on for its life.
-class CWarteCursor {
+// The sewage side of the connect routine.
+class CAWAnbindung : public CSektorAnbindung {
 public:
-    CWarteCursor() { setze_wartecursor(true); }
-    ~CWarteCursor() { setze_wartecursor(false); }
-    CWarteCursor(const CWarteCursor&) = delete;
-    CWarteCursor& operator=(const CWarteCursor&) = delete;
+    CSektorVerbindung& gib_halter() override { return gib_aw_sektorverbindung(); }
+    SSektorDbEinstellungen gib_einstellungen() const override
+    {
+        SSektorDbEinstellungen e;
+        e.treiber = gib_aw_db_treiber();
+        e.host = gib_aw_db_host();
+        e.name = gib_aw_db_name();
+        e.benutzer = gib_aw_db_benutzer();
+        e.passwort = gib_aw_db_passwort();
+        e.zeitformat = gib_aw_mssql_zeitformat();
+        e.port = gib_aw_db_port();
+        e.debuglevel = gib_aw_sql_debuglevel();
+        return e;
+    }
+    CQString gib_anzeigename() const override { return CQString(AW_DB_ANZEIGENAME); }
+    CQString gib_verbindungsname() const override { return CQString(AW_DB_VERBINDUNGSNAME); }
+    QString gib_sektortext() const override { return tr("Abwasser"); }
+    bool bereite_datenbank_vor(CCDataBase* verbindung, bool& gelesen) override
+    {
+        CAWDataBase* db = gib_aw_datenbank();
+        if (db)
+            db->setze_verbindung(verbindung);
+        else
+            db = erzeuge_aw_datenbank(verbindung);
+        if (db->gib_datenstruktur())
+            return true;
+        gelesen = db->lese_datenbeschreibung();
+        return gelesen;
+    }
+    QString gib_text_beschreibung_gelesen() const override
+    {
+        return tr("Datenbankbeschreibung Orvesta-Abwasser eingelesen");
+    }
+    bool lege_fehlende_tabellen_an() override { return gib_aw_datenbank()->lege_tabellen_an(nullptr); }
+    bool pruefe_tabellen() override { return gib_aw_datenbank()->pruefe_datenbanktabellen(nullptr); }
+    QString gib_text_struktur_geaendert() const override
+    {
+        return tr("Die Struktur der Datenbanktabellen Abwasser hat sich geändert");
+    }
+    void trenne() override { trenne_aw_datenbank(); }
 };
-
-// The current connection goes: closed, deleted, its Qt connection removed.
-void verwerfe_verbindung()
-{
-    CCDataBase* verbindung = gib_aw_db_verbindung();
-    gib_aw_sektorverbindung().setze(nullptr);
-    loesche_verbindung(verbindung);
-}
 
 }  // namespace
 
@@ -96,104 +116,17 @@ void setze_aw_dokumentenordner(const CQString& wert) { gib_sv_abwasser_docupload
 
 void setze_aw_db_verbindung(CCDataBase* verbindung) { gib_aw_sektorverbindung().setze(verbindung); }
 
-void tausche_aw_db_verbindung(CCDataBase* alt, CCDataBase* neu)
-{
-    if (alt) {
-        if (gib_aw_db_verbindung() == alt)
-            gib_aw_sektorverbindung().setze(nullptr);
-        loesche_verbindung(alt);
-    }
-    if (neu)
-        setze_aw_db_verbindung(neu);
-}
+void tausche_aw_db_verbindung(CCDataBase* alt, CCDataBase* neu) { gib_aw_sektorverbindung().tausche(alt, neu); }
 
 bool verbinde_aw_datenbank()
 {
-    if (mit_benutzerverwaltung() && !ist_bv_datenbank_offen()) {
-        CQMessageBox::critical(nullptr, gib_programmname(),
-                               CQString(tr("Benutzerverwaltungs-Datenbank ist nicht verbunden !")));
-        return false;
-    }
-    CCDataBase* verbindung = nullptr;
-    {
-        CWarteCursor warten;
-        const int art = gib_datenbanktyp(gib_aw_db_treiber());
-        if (braucht_host(art) && gib_aw_db_host().isEmpty()) {
-            verwerfe_verbindung();
-            return false;
-        }
-        // A connection left closed by an earlier attempt goes first.
-        if (CCDataBase* alt = gib_aw_db_verbindung(); alt && !alt->ist_offen())
-            verwerfe_verbindung();
-        if (CCDataBase* offen = gib_aw_db_verbindung(); offen && offen->ist_offen()) {
-            CQCat::gib_instanz()->warn(CQString(tr("Datenbank ist bereits geöffnet.")));
-            verbindung = offen;
-        } else {
-            verbindung = new CCDataBase(gib_aw_db_treiber(), CQString(AW_DB_ANZEIGENAME),
-                                        CQString(AW_DB_VERBINDUNGSNAME), true);
-            gib_aw_sektorverbindung().setze(verbindung);
-            verbindung->setze_sql_debug(gib_aw_sql_debuglevel());
-            verbindung->setze_datumsformat(gib_aw_mssql_zeitformat());
-            verbindung->setze_datenbankname(gib_aw_db_name());
-            verbindung->setze_benutzer(gib_aw_db_benutzer());
-            verbindung->setze_passwort(gib_aw_db_passwort());
-            verbindung->setze_host(gib_aw_db_host());
-            const unsigned int port = gib_aw_db_port();
-            if (port != 0 && port != 99999999u)
-                verbindung->setze_port(static_cast<int>(port));
-            QString fehler;
-            if (!verbindung->oeffne_datenbank(fehler, 400, false)) {
-                verwerfe_verbindung();
-                return false;
-            }
-        }
-        CQCat::gib_instanz()->info(CQString(tr("Verbindung zur Datenbank aufgebaut") + QStringLiteral(" (") +
-                                            tr("Abwasser") + QStringLiteral(")")));
-    }
-
-    CAWDataBase* db = gib_aw_datenbank();
-    if (db)
-        db->setze_verbindung(verbindung);
-    else
-        db = erzeuge_aw_datenbank(verbindung);
-    if (!db->gib_datenstruktur()) {
-        if (!db->lese_datenbeschreibung()) {
-            verwerfe_verbindung();
-            db->setze_verbindung(nullptr);
-            return false;
-        }
-        CQCat::gib_instanz()->info(CQString(tr("Datenbankbeschreibung Orvesta-Abwasser eingelesen")));
-    }
-
-    // Tables that could not be created leave the database unusable: the
-    // connect fails, whether the automatic check is on or not.
-    if (db->lege_tabellen_an(nullptr)) {
-        verbindung->schliesse_datenbank();
-        CQCat::gib_instanz()->error(CQString(tr("Verbindung zur Datenbank abgebaut") + QStringLiteral(" (") +
-                                             tr("Abwasser") + QStringLiteral(")")));
-        return false;
-    }
-    bool geaendert = false;
-    {
-        CWarteCursor warten;
-        geaendert = !db->pruefe_datenbanktabellen(nullptr);
-    }
-    if (geaendert) {
-        CQMessageBox::critical(nullptr, gib_programmname(),
-                               CQString(tr("Die Struktur der Datenbanktabellen Abwasser hat sich geändert") +
-                                        QStringLiteral("<BR><BR>") +
-                                        tr("Bitte benachrichtigen Sie ihren Administrator") + QStringLiteral("<BR>") +
-                                        tr("oder Starten Sie das Programm mit der Option '-service' !") +
-                                        QStringLiteral("<BR>")));
-        trenne_aw_datenbank();
-        return false;
-    }
-    return true;
+    CAWAnbindung anbindung;
+    return verbinde_sektor_datenbank(anbindung);
 }
 
 void trenne_aw_datenbank()
 {
-    verwerfe_verbindung();
+    gib_aw_sektorverbindung().verwirf();
     if (CAWDataBase* db = gib_aw_datenbank())
         db->setze_verbindung(nullptr);
 }

@@ -4,6 +4,7 @@
 #include "foundation/steuer/cqstring.h"
 #include "sektor/csektoranweisung.h"
 #include "sektor/csektorsperren.h"
+#include "sektor/sektor_dbhilfen.h"
 
 class CAWDataBase;
 
@@ -13,11 +14,7 @@ namespace aw_db {
 SSektorSperre gib_sperre(unsigned int tabelle);
 
 // The key columns of a network row.
-struct SNetzschluessel {
-    int jahr = 0;
-    CQString evunr;
-    CQString netznr;
-};
+using SNetzschluessel = SSektorNetzschluessel;
 // False when the network table is empty, the row is missing or the
 // statement failed (reported, with a message box).
 bool lies_netzschluessel(CAWDataBase& db, int netzid, SNetzschluessel& schluessel);

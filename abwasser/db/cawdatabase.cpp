@@ -7,6 +7,7 @@
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/db/sqlname.h"
+#include "sektor/sektor_dbhilfen.h"
 #include "foundation/shell/camisc.h"
 #include "users/bvsetting/cprotokollitem.h"
 
@@ -17,14 +18,6 @@
 namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("CAWDataBase", text); }
-
-// Descriptions stay alive until program end: records keep pointing at
-// their tables.
-std::vector<std::unique_ptr<CDBDatenstruktur>>& beschreibungen()
-{
-    static std::vector<std::unique_ptr<CDBDatenstruktur>> liste;
-    return liste;
-}
 
 CAWDataBase*& aw_datenbank()
 {
@@ -94,20 +87,11 @@ bool CAWDataBase::ist_bereit_fuer_aktion(bool melden)
 
 bool CAWDataBase::lese_datenbeschreibung()
 {
-    try {
-        auto neu = std::make_unique<CDBDatenstruktur>(CQString("abwasser_data.inf"), CQString("001"), this);
-        fdatenstruktur = neu.get();
-        beschreibungen().push_back(std::move(neu));
-        const CQString meldungen = fdatenstruktur->gib_fehlertext();
-        if (!meldungen.trimmed().isEmpty())
-            CQMessageBox::information(gib_hauptwidget(), CQString("Orvesta"), meldungen);
-        return true;
-    } catch (CFehlerBasis& fehler) {
-        fehler.melde(true);
+    CDBDatenstruktur* neu = lade_sektor_beschreibung(CQString("abwasser_data.inf"), CQString("001"), this);
+    if (!neu)
         return false;
-    } catch (...) {
-        return false;
-    }
+    fdatenstruktur = neu;
+    return true;
 }
 
 const CDBTabelle* CAWDataBase::gib_tabelle(unsigned int tabelle) const
@@ -125,11 +109,7 @@ CQString CAWDataBase::gib_tabellenname(unsigned int tabelle) const
 
 CQString CAWDataBase::gib_spaltenname(unsigned int tabelle, unsigned int spalte) const
 {
-    const CDBTabelle* t = gib_tabelle(tabelle);
-    if (!t || t->gib_index(spalte, false) < 0)
-        return CQString();
-    const CQString name = t->gib_spaltenname(spalte);
-    return ist_sql_name(name) ? name : CQString();
+    return gib_sektor_spaltenname(gib_tabelle(tabelle), spalte);
 }
 
 // The checked login where one is checked, never a name the settings claim.
@@ -138,13 +118,7 @@ CQString CAWDataBase::gib_anwender() { return gib_protokollanwender(); }
 unsigned int gib_spalten_id(unsigned int tabelle, const CQString& name)
 {
     const CAWDataBase* db = gib_aw_datenbank();
-    const CDBTabelle* t = db ? db->gib_tabelle(tabelle) : nullptr;
-    if (!t)
-        return AW_NICHT_GESETZT;
-    for (unsigned int spalte : t->gib_enumeratoren())
-        if (t->gib_spaltenname(spalte) == name)
-            return spalte;
-    return AW_NICHT_GESETZT;
+    return gib_sektor_spalte_zum_namen(db ? db->gib_tabelle(tabelle) : nullptr, name);
 }
 
 unsigned int gib_tabellen_id(unsigned int spalte)

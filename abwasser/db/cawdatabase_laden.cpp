@@ -11,6 +11,7 @@
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/csqlabfrage.h"
 #include "foundation/steuer/cqcat.h"
+#include "sektor/sektor_dbhilfen.h"
 #include "users/rechte/caclright.h"
 
 #include <QCoreApplication>
@@ -23,22 +24,9 @@ namespace {
 
 QString tr(const char* text) { return QCoreApplication::translate("CAWDataBase", text); }
 
-void logge_ohne_leserecht(const QString& text)
+SSektorNetzfilter lies_netzfilter()
 {
-    if (CQCat::gib_instanz()->ist_debug())
-        CQCat::gib_instanz()->debug(CQString(text));
-}
-
-// Filter off: every id passes; on: those of the stored list.
-struct SNetzfilter {
-    bool aktiv = false;
-    std::set<int> ids;
-    bool passt(int id) const { return !aktiv || ids.count(id) > 0; }
-};
-
-SNetzfilter lies_netzfilter()
-{
-    SNetzfilter filter;
+    SSektorNetzfilter filter;
     filter.aktiv = ist_aw_netzfilter_aktiv();
     if (filter.aktiv)
         filter.ids = gib_netzfilter_ids();
@@ -47,10 +35,7 @@ SNetzfilter lies_netzfilter()
 
 CQString spaltenliste(const CAWDataBase& db, unsigned int tabelle, std::initializer_list<unsigned int> spalten)
 {
-    QStringList namen;
-    for (unsigned int spalte : spalten)
-        namen << db.gib_spaltenname(tabelle, spalte);
-    return CQString(namen.join(QLatin1Char(',')));
+    return gib_sektor_spaltenliste(db.gib_tabelle(tabelle), spalten);
 }
 
 }  // namespace
@@ -76,7 +61,7 @@ std::vector<CAWNetz*> CAWDataBase::gib_dbnetze(const CAWSchluessel* filter)
         werte.binde(QVariant(QString(filter->gib_netz_nr())));
     }
     sql += CQString(";");
-    const SNetzfilter netzfilter = lies_netzfilter();
+    const SSektorNetzfilter netzfilter = lies_netzfilter();
     CSqlAbfrage abfrage(sql, werte, fverbindung, true);
     if (!abfrage.isActive()) {
         CQCat::gib_instanz()->error(CQString(tr("Fehler beim Lesen der Netze aus der Datenbank!")));
@@ -93,7 +78,7 @@ std::vector<CAWNetz*> CAWDataBase::gib_dbnetze(const CAWSchluessel* filter)
         if (!netzfilter.passt(id))
             continue;
         if (!CAclRight::bdarf_lesen(id)) {
-            logge_ohne_leserecht(tr("Netz %1 %2 %3: keine Leserechte").arg(QString::number(jahr), evunummer, netznummer));
+            logge_sektor_ohne_leserecht(tr("Netz %1 %2 %3: keine Leserechte").arg(QString::number(jahr), evunummer, netznummer));
             continue;
         }
         auto netz = std::make_unique<CAWNetz>(CAWSchluessel(evunummer, netznummer, static_cast<unsigned int>(jahr)));
@@ -115,18 +100,8 @@ CQString CAWDataBase::gib_zeitbereich_bedingung(bool where_begonnen, CSqlFelder&
     SAWStoerungsfilterZeitraum zeitraum;
     if (!fverbindung || !gib_aw_stoerungsfilter_zeitraum(QDate::currentDate(), zeitraum))
         return CQString();
-    const CQString spalte = gib_spaltenname(e_t_AWstoerungen, e_as_v_meld_zeit);
-    CQString text(where_begonnen ? " AND " : " WHERE ( ");
-    const CQString von = sektor_anweisungen::binde_zeit(*fverbindung, werte, zeitraum.von);
-    if (zeitraum.ohne_ende) {
-        text += CQString(QStringLiteral("(%1 < %2)").arg(von, spalte));
-    } else {
-        text += CQString(QStringLiteral("( %1 BETWEEN ").arg(spalte));
-        const CQString bis = sektor_anweisungen::binde_zeit(*fverbindung, werte, zeitraum.bis);
-        text += CQString(QStringLiteral("%1 AND %2)").arg(von, bis));
-    }
-    text += CQString(")");
-    return text;
+    return gib_sektor_zeitfilter_bedingung(*fverbindung, gib_spaltenname(e_t_AWstoerungen, e_as_v_meld_zeit),
+                                           zeitraum, where_begonnen, werte);
 }
 
 std::vector<CAWStoerung*> CAWDataBase::gib_dbstoerungen(const CAWSchluessel* schluessel, const CQString& nummer)
@@ -161,7 +136,7 @@ std::vector<CAWStoerung*> CAWDataBase::gib_dbstoerungen(const CAWSchluessel* sch
                                        e_as_s_aktuellanwender, e_as_v_erstelldatum, e_as_v_aktuelldatum,
                                        e_as_i_pstatus, e_as_i_jahr}) +
                          CQString(" FROM ") + tabelle + bedingung + CQString(";");
-    const SNetzfilter netzfilter = lies_netzfilter();
+    const SSektorNetzfilter netzfilter = lies_netzfilter();
     CSqlAbfrage abfrage(sql, werte, fverbindung, true);
     if (!abfrage.isActive()) {
         CQCat::gib_instanz()->error(CQString(tr("Fehler beim Lesen der Störungen aus der Datenbank!")));
@@ -195,14 +170,14 @@ std::vector<CAWStoerung*> CAWDataBase::gib_dbstoerungen(const CAWSchluessel* sch
                 r = rechte.emplace(netzid, SRechte{lesen, lesen && CAclRight::bdarf_sschreiben(netzid)}).first;
             }
             if (!r->second.lesen) {
-                logge_ohne_leserecht(tr("Stoerung %1 %2 %3: keine Leserechte")
+                logge_sektor_ohne_leserecht(tr("Stoerung %1 %2 %3: keine Leserechte")
                                          .arg(QString::number(jahr), stoerungsnummer, QString::number(netzid)));
                 continue;
             }
             schreiben = r->second.schreiben;
         } else if (!CAclRight::bdarf_lesen(ACL_KEIN)) {
             // Without a network: the sector's right without a network.
-            logge_ohne_leserecht(tr("Stoerung %1 %2 %3 %4: keine Leserechte")
+            logge_sektor_ohne_leserecht(tr("Stoerung %1 %2 %3 %4: keine Leserechte")
                                      .arg(QString::number(jahr), stoerung->gib_schluessel().gib_evunr(),
                                           stoerungsnummer, QString::number(netzid)));
             continue;

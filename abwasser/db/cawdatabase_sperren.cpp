@@ -48,37 +48,10 @@ SSektorSperre gib_sperre(unsigned int tabelle)
 
 bool lies_netzschluessel(CAWDataBase& db, int netzid, SNetzschluessel& schluessel)
 {
-    if (!db.ist_verbunden())
-        return false;
-    CCDataBase* v = db.gib_verbindung();
-    const CQString tabelle = db.gib_tabellenname(e_t_AWnetze);
-    if (tabelle.isEmpty() || v->gib_anzahl_records(tabelle, true, CQString()) <= 0)
-        return false;
-    QStringList spalten;
-    for (unsigned int spalte : {e_an_r_id, e_an_i_jahr, e_an_s_evunr, e_an_s_netz_nr}) {
-        const CQString name = db.gib_spaltenname(e_t_AWnetze, spalte);
-        if (name.isEmpty())
-            return false;
-        spalten << name;
-    }
-    CSqlFelder felder;
-    felder.binde(QVariant(netzid));
-    const CQString sql(
-        QStringLiteral("SELECT %1 FROM %2 WHERE (%3=?);").arg(spalten.join(QLatin1Char(',')), tabelle, spalten.at(0)));
-    CSqlAbfrage abfrage(sql, felder, v);
-    if (!abfrage.isActive()) {
-        zeige_sql_fehler(abfrage, sql, felder, awdatabase_klasse(), CQString("gib_key_zu_id"), tabelle);
-        CQMessageBox::critical(gib_hauptwidget(), gib_programmname(),
-                               CQString(tr("Fehler beim Zugriff auf Netzdaten !")));
-        return false;
-    }
-    if (!abfrage.next())
-        return false;
-    v->protokolliere_sql_zeile(abfrage, 4, false);
-    schluessel.jahr = v->gib_int(abfrage.value(1));
-    schluessel.evunr = v->gib_text(abfrage.value(2));
-    schluessel.netznr = v->gib_text(abfrage.value(3));
-    return true;
+    return lies_sektor_netzschluessel(db.gib_verbindung(), db.gib_datenstruktur(),
+                                      {e_t_AWnetze, e_an_r_id, e_an_i_jahr, e_an_s_evunr, e_an_s_netz_nr}, netzid,
+                                      awdatabase_klasse(), CQString(tr("Fehler beim Zugriff auf Netzdaten !")),
+                                      schluessel);
 }
 
 }  // namespace aw_db

@@ -10,6 +10,7 @@
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/db/csqlabfrage.h"
 #include "foundation/steuer/cqcat.h"
+#include "sektor/sektor_dbhilfen.h"
 #include "users/bvsetting/cprotokollitem.h"
 #include "zevav/db/transaktion.h"
 
@@ -24,6 +25,7 @@ QString tr(const char* text) { return QCoreApplication::translate("CAWDataBase",
 CQString nicht_verbunden() { return CQString(tr("Datenbank ist nicht verbunden !")); }
 
 constexpr int kObjekttypStoerung = 2;
+constexpr SSektorDokumentspalten kDokumentspalten{e_ad_g_stid, e_ad_i_obtyp, e_ad_l_document, e_ad_l_docdesc};
 
 int netzid_von(const CAWStoerung& stoerung) { return stoerung.gib_netz() ? stoerung.gib_netz()->gib_id() : -1; }
 
@@ -213,80 +215,25 @@ CQString CAWDataBase::save_documents_db(CAWStoerung& stoerung, bool loeschen_zue
     if (!ist_verbunden())
         return nicht_verbunden();
     SSektorSatz satz = aw_db::gib_satz(*this, e_t_AWdocuments);
-    const CQString stid = gib_spaltenname(e_t_AWdocuments, e_ad_g_stid);
-    const CQString obtyp = gib_spaltenname(e_t_AWdocuments, e_ad_i_obtyp);
-    const CQString logtext = CQString(tr("Störung")) + " " + stoerung.gib_logtext();
-    if (!satz.ok() || stid.isEmpty() || obtyp.isEmpty())
-        return CQString(tr("Error while storing documents in database"));
-
-    // The old rows go only together with the new ones coming.
-    CTransaktion transaktion(fverbindung);
-    if (loeschen_zuerst) {
-        CSqlFelder felder;
-        felder.binde(QVariant(stoerung.gib_id()));
-        felder.binde(QVariant(kObjekttypStoerung));
-        const CQString sql(QStringLiteral("DELETE FROM %1 WHERE ((%2=?) AND (%3=?))").arg(satz.name, stid, obtyp));
-        if (!fuehre_aus(fverbindung, sql, felder, awdatabase_klasse(), CQString("save_in_db"), satz.name)) {
-            transaktion.verwirf();
-            CQCat::gib_instanz()->error(logtext);
-            return CQString(tr("Error while storing documents in database"));
-        }
-    }
     const CAWDokument& dokumente = stoerung.gib_dokument();
-    const QStringList namen = dokumente.gib_liste(e_ad_l_document);
-    const QStringList beschreibungen = dokumente.gib_liste(e_ad_l_docdesc);
-    for (int i = 0; i < namen.size(); ++i) {
-        const CQString ergebnis = erzeuge_zeile(
-            satz,
-            [&](CAnweisung& a) {
-                a.schreibe_zahl(e_ad_g_stid, stoerung.gib_id());
-                a.schreibe_zahl(e_ad_i_obtyp, kObjekttypStoerung);
-                a.schreibe_text(e_ad_l_document, CQString(namen.at(i)));
-                a.schreibe_text(e_ad_l_docdesc, CQString(beschreibungen.value(i)));
-            },
-            [](int) {}, CQString(tr("Error while saving documents in database")), logtext);
-        if (!ergebnis.isEmpty()) {
-            transaktion.verwirf();
-            return ergebnis;
-        }
-    }
-    if (!transaktion.bestaetige())
-        return CQString(tr("Error while saving documents in database"));
-    return CQString();
+    return speichere_sektor_dokumente(satz, kDokumentspalten, stoerung.gib_id(), kObjekttypStoerung,
+                                      dokumente.gib_liste(e_ad_l_document), dokumente.gib_liste(e_ad_l_docdesc),
+                                      loeschen_zuerst, CQString(tr("Error while storing documents in database")),
+                                      CQString(tr("Error while saving documents in database")),
+                                      CQString(tr("Störung")) + " " + stoerung.gib_logtext());
 }
 
 CQString CAWDataBase::read_documents_db(CAWStoerung& stoerung)
 {
     if (!ist_verbunden())
         return nicht_verbunden();
-    const CQString tabelle = gib_tabellenname(e_t_AWdocuments);
-    const CQString dokument = gib_spaltenname(e_t_AWdocuments, e_ad_l_document);
-    const CQString beschreibung = gib_spaltenname(e_t_AWdocuments, e_ad_l_docdesc);
-    const CQString stid = gib_spaltenname(e_t_AWdocuments, e_ad_g_stid);
-    const CQString obtyp = gib_spaltenname(e_t_AWdocuments, e_ad_i_obtyp);
     const CQString fehler(tr("Error while reading documents from database"));
-    if (tabelle.isEmpty() || dokument.isEmpty() || beschreibung.isEmpty() || stid.isEmpty() || obtyp.isEmpty()) {
-        CQCat::gib_instanz()->error(fehler);
-        return fehler;
-    }
-    CSqlFelder felder;
-    felder.binde(QVariant(stoerung.gib_id()));
-    felder.binde(QVariant(kObjekttypStoerung));
-    const CQString sql(QStringLiteral("SELECT %1,%2 FROM %3 WHERE ((%4=?) AND (%5=?))")
-                           .arg(dokument, beschreibung, tabelle, stid, obtyp));
-    CSqlAbfrage abfrage(sql, felder, fverbindung, true);
-    if (!abfrage.isActive()) {
-        CQCat::gib_instanz()->error(fehler);
-        zeige_sql_fehler(abfrage, sql, felder, awdatabase_klasse(), CQString("read_documents_db"), tabelle);
-        return fehler;
-    }
+    SSektorSatz satz = aw_db::gib_satz(*this, e_t_AWdocuments);
     QStringList namen;
     QStringList beschreibungen;
-    while (abfrage.next()) {
-        fverbindung->protokolliere_sql_zeile(abfrage, 2, false);
-        namen << fverbindung->gib_text(abfrage.value(0));
-        beschreibungen << fverbindung->gib_text(abfrage.value(1));
-    }
+    if (!lies_sektor_dokumente(satz, kDokumentspalten, stoerung.gib_id(), kObjekttypStoerung, namen, beschreibungen,
+                               fehler))
+        return fehler;
     stoerung.gib_dokument().setze_liste(e_ad_l_document, namen);
     stoerung.gib_dokument().setze_liste(e_ad_l_docdesc, beschreibungen);
     return CQString();

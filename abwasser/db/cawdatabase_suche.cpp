@@ -21,27 +21,17 @@ void setze(bool* ziel, bool wert)
         *ziel = wert;
 }
 
-// Runs the selection; kontext names a failure. False when it failed.
 bool frage(CAWDataBase& db, const CQString& sql, const CSqlFelder& werte, unsigned int tabelle, const char* kontext,
            const std::function<void(CSqlAbfrage&)>& lies)
 {
-    CSqlAbfrage abfrage(sql, werte, db.gib_verbindung(), true);
-    if (!abfrage.isActive()) {
-        zeige_sql_fehler(abfrage, sql, werte, awdatabase_klasse(), CQString(kontext), db.gib_tabellenname(tabelle));
-        return false;
-    }
-    lies(abfrage);
-    return true;
+    return frage_sektor(db.gib_verbindung(), sql, werte, awdatabase_klasse(), kontext, db.gib_tabellenname(tabelle),
+                        lies);
 }
 
-// The rows an existence query finds; -1 when it failed (reported).
 int zaehle(CAWDataBase& db, const CQString& sql, const CSqlFelder& werte, unsigned int tabelle, const char* kontext)
 {
-    int anzahl = -1;
-    if (!frage(db, sql, werte, tabelle, kontext,
-               [&](CSqlAbfrage& a) { anzahl = sektor_anweisungen::zaehle_treffer(a, *db.gib_verbindung()); }))
-        return -1;
-    return anzahl;
+    return zaehle_sektor_zeilen(db.gib_verbindung(), sql, werte, awdatabase_klasse(), kontext,
+                                db.gib_tabellenname(tabelle));
 }
 
 bool vorhanden(int anzahl, bool* ob_fehler, const char* was)

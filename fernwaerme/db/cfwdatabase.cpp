@@ -7,6 +7,7 @@
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/db/sqlname.h"
+#include "sektor/sektor_dbhilfen.h"
 #include "foundation/shell/camisc.h"
 #include "users/bvsetting/cprotokollitem.h"
 
@@ -17,14 +18,6 @@
 namespace {
 
 QString tr_fw(const char* text) { return QCoreApplication::translate("CFWDataBase", text); }
-
-// Descriptions stay alive until program end: records keep pointing at
-// their tables.
-std::vector<std::unique_ptr<CDBDatenstruktur>>& beschreibungen()
-{
-    static std::vector<std::unique_ptr<CDBDatenstruktur>> liste;
-    return liste;
-}
 
 CFWDataBase*& fw_datenbank()
 {
@@ -101,20 +94,11 @@ bool CFWDataBase::fw_datenbank_verfuegbar(bool melden)
 
 bool CFWDataBase::lade_beschreibung()
 {
-    try {
-        auto neu = std::make_unique<CDBDatenstruktur>(CQString("fernwaerme_data.inf"), CQString("001"), this);
-        fDatenstruktur = neu.get();
-        beschreibungen().push_back(std::move(neu));
-        const CQString hinweise = fDatenstruktur->gib_fehlertext();
-        if (!hinweise.trimmed().isEmpty())
-            CQMessageBox::information(gib_hauptwidget(), CQString("Orvesta"), hinweise);
-        return true;
-    } catch (CFehlerBasis& fehler) {
-        fehler.melde(true);
+    CDBDatenstruktur* neu = lade_sektor_beschreibung(CQString("fernwaerme_data.inf"), CQString("001"), this);
+    if (!neu)
         return false;
-    } catch (...) {
-        return false;
-    }
+    fDatenstruktur = neu;
+    return true;
 }
 
 const CDBTabelle* CFWDataBase::gib_tabelle(unsigned int tabelle) const
@@ -132,11 +116,7 @@ CQString CFWDataBase::gib_tabellenname(unsigned int tabelle) const
 
 CQString CFWDataBase::gib_spaltenname(unsigned int tabelle, unsigned int spalte) const
 {
-    const CDBTabelle* t = gib_tabelle(tabelle);
-    if (!t || t->gib_index(spalte, false) < 0)
-        return CQString();
-    const CQString name = t->gib_spaltenname(spalte);
-    return ist_sql_name(name) ? name : CQString();
+    return gib_sektor_spaltenname(gib_tabelle(tabelle), spalte);
 }
 
 // The checked login where one is checked, never a name the settings claim.
@@ -155,13 +135,7 @@ bool pruefe_fw_verbindung(bool melden)
 unsigned int gib_fw_spaltenenumerator(unsigned int tabelle, const CQString& name)
 {
     const CFWDataBase* db = gib_fw_datenbank();
-    const CDBTabelle* t = db ? db->gib_tabelle(tabelle) : nullptr;
-    if (!t)
-        return FW_NICHT_GESETZT;
-    for (unsigned int spalte : t->gib_enumeratoren())
-        if (t->gib_spaltenname(spalte) == name)
-            return spalte;
-    return FW_NICHT_GESETZT;
+    return gib_sektor_spalte_zum_namen(db ? db->gib_tabelle(tabelle) : nullptr, name);
 }
 
 bool ist_fw_sonderspalte(unsigned int) { return false; }

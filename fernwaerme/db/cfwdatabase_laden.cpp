@@ -11,6 +11,7 @@
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/csqlabfrage.h"
 #include "foundation/steuer/cqcat.h"
+#include "sektor/sektor_dbhilfen.h"
 #include "users/rechte/caclright.h"
 
 #include <QCoreApplication>
@@ -23,22 +24,9 @@ namespace {
 
 QString tr_fw(const char* text) { return QCoreApplication::translate("CFWDataBase", text); }
 
-void logge_ohne_leserecht(const QString& text)
+SSektorNetzfilter lies_netzfilter()
 {
-    if (CQCat::gib_instanz()->ist_debug())
-        CQCat::gib_instanz()->debug(CQString(text));
-}
-
-// Filter off: every id passes; on: those of the stored list (read once).
-struct SNetzfilter {
-    bool aktiv = false;
-    std::set<int> ids;
-    bool passt(int id) const { return !aktiv || ids.count(id) > 0; }
-};
-
-SNetzfilter lies_netzfilter()
-{
-    SNetzfilter filter;
+    SSektorNetzfilter filter;
     filter.aktiv = ist_fw_netzfilter_aktiv();
     if (filter.aktiv)
         filter.ids = gib_fw_netzfilter_ids();
@@ -47,10 +35,7 @@ SNetzfilter lies_netzfilter()
 
 CQString spaltenliste(const CFWDataBase& db, unsigned int tabelle, std::initializer_list<unsigned int> spalten)
 {
-    QStringList namen;
-    for (unsigned int spalte : spalten)
-        namen << db.gib_spaltenname(tabelle, spalte);
-    return CQString(namen.join(QLatin1Char(',')));
+    return gib_sektor_spaltenliste(db.gib_tabelle(tabelle), spalten);
 }
 
 }  // namespace
@@ -77,7 +62,7 @@ std::vector<CFWNetz*> CFWDataBase::gib_dbnetze(const CFWSchluessel* schluessel)
         werte.binde(QVariant(static_cast<int>(schluessel->gib_jahr())));
     }
     sql += CQString(";");
-    const SNetzfilter netzfilter = lies_netzfilter();
+    const SSektorNetzfilter netzfilter = lies_netzfilter();
     CSqlAbfrage abfrage(sql, werte, fVerbindung, true);
     if (!abfrage.isActive()) {
         CQCat::gib_instanz()->error(CQString(tr_fw("Fehler beim Lesen der Netze aus der Datenbank!")));
@@ -94,7 +79,7 @@ std::vector<CFWNetz*> CFWDataBase::gib_dbnetze(const CFWSchluessel* schluessel)
         if (!netzfilter.passt(id))
             continue;
         if (!CAclRight::bdarf_lesen(id)) {
-            logge_ohne_leserecht(
+            logge_sektor_ohne_leserecht(
                 tr_fw("Netz %1 %2 %3: keine Leserechte").arg(QString::number(jahr), evunummer, netznummer));
             continue;
         }
@@ -118,18 +103,8 @@ CQString CFWDataBase::gib_zeitfilter_bedingung(bool where_offen, CSqlFelder& wer
     SSektorStoerungsfilterZeitraum zeitraum;
     if (!fVerbindung || !gib_fw_filter_zeitraum(QDate::currentDate(), zeitraum))
         return CQString();
-    const CQString spalte = gib_spaltenname(e_t_FWstoerungen, e_fs_v_meld_zeit);
-    CQString text(where_offen ? " AND " : " WHERE ( ");
-    const CQString von = sektor_anweisungen::binde_zeit(*fVerbindung, werte, zeitraum.von);
-    if (zeitraum.ohne_ende) {
-        text += CQString(QStringLiteral("(%1 < %2)").arg(von, spalte));
-    } else {
-        text += CQString(QStringLiteral("( %1 BETWEEN ").arg(spalte));
-        const CQString bis = sektor_anweisungen::binde_zeit(*fVerbindung, werte, zeitraum.bis);
-        text += CQString(QStringLiteral("%1 AND %2)").arg(von, bis));
-    }
-    text += CQString(")");
-    return text;
+    return gib_sektor_zeitfilter_bedingung(*fVerbindung, gib_spaltenname(e_t_FWstoerungen, e_fs_v_meld_zeit),
+                                           zeitraum, where_offen, werte);
 }
 
 std::vector<CFWStoerung*> CFWDataBase::gib_dbstoerungen(const CFWSchluessel* schluessel, const CQString& nummer)
@@ -165,7 +140,7 @@ std::vector<CFWStoerung*> CFWDataBase::gib_dbstoerungen(const CFWSchluessel* sch
                                        e_fs_s_aktuellanwender, e_fs_v_erstelldatum, e_fs_v_aktuelldatum,
                                        e_fs_i_pstatus, e_fs_i_jahr}) +
                          CQString(" FROM ") + tabelle + bedingung + CQString(";");
-    const SNetzfilter netzfilter = lies_netzfilter();
+    const SSektorNetzfilter netzfilter = lies_netzfilter();
     CSqlAbfrage abfrage(sql, werte, fVerbindung, true);
     if (!abfrage.isActive()) {
         CQCat::gib_instanz()->error(CQString(tr_fw("Fehler beim Lesen der Störungen aus der Datenbank!")));
@@ -196,14 +171,14 @@ std::vector<CFWStoerung*> CFWDataBase::gib_dbstoerungen(const CFWSchluessel* sch
                 r = rechte.emplace(netzid, SRechte{lesen, lesen && CAclRight::bdarf_sschreiben(netzid)}).first;
             }
             if (!r->second.lesen) {
-                logge_ohne_leserecht(tr_fw("Stoerung %1 %2 %3: keine Leserechte")
+                logge_sektor_ohne_leserecht(tr_fw("Stoerung %1 %2 %3: keine Leserechte")
                                          .arg(QString::number(jahr), stoerungsnummer, QString::number(netzid)));
                 continue;
             }
             schreiben = r->second.schreiben;
         } else if (!CAclRight::bdarf_lesen(ACL_KEIN)) {
             // Without a network: the sector's right without a network.
-            logge_ohne_leserecht(tr_fw("Meldung %1 %2 %3 %4: keine Leserechte")
+            logge_sektor_ohne_leserecht(tr_fw("Meldung %1 %2 %3 %4: keine Leserechte")
                                      .arg(QString::number(jahr), meldung.gib_evunr(), stoerungsnummer,
                                           QString::number(netzid)));
             continue;

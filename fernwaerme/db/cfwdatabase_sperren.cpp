@@ -3,12 +3,9 @@
 #include "fernwaerme/db/cfwdatabase.h"
 #include "fernwaerme/db/fw_db_intern.h"
 
-#include "foundation/core/fangen.h"
 #include "foundation/db/ccdatabase.h"
-#include "foundation/db/csqlabfrage.h"
 #include "foundation/db/sqltexte.h"
 #include "foundation/einstellungen/anmeldung.h"
-#include "foundation/shell/camisc.h"
 #include "foundation/shell/cqtableview.h"
 #include "foundation/steuer/cqcat.h"
 #include "sektor/csektortabellen.h"
@@ -63,39 +60,12 @@ CQString sperre(CFWDataBase& db, unsigned int tabelle, int id, const CZeitVDN& g
         CQString(tr_fw("Fehler beim Lesen der Fernwärmedaten aus der Datenbank: keine Daten")), uebernimm);
 }
 
-bool lies_netzschluessel(CFWDataBase& db, int netzid, SNetzschluessel& schluessel)
+bool lies_netzschluessel(CFWDataBase& db, int netzid, SSektorNetzschluessel& schluessel)
 {
-    if (!db.ist_verbunden())
-        return false;
-    CCDataBase* v = db.gib_verbindung();
-    const CQString tabelle = db.gib_tabellenname(e_t_FWnetze);
-    if (tabelle.isEmpty() || v->gib_anzahl_records(tabelle, true, CQString()) <= 0)
-        return false;
-    QStringList spalten;
-    for (unsigned int spalte : {e_fn_r_id, e_fn_i_jahr, e_fn_s_evunr, e_fn_s_netz_nr}) {
-        const CQString name = db.gib_spaltenname(e_t_FWnetze, spalte);
-        if (name.isEmpty())
-            return false;
-        spalten << name;
-    }
-    CSqlFelder felder;
-    felder.binde(QVariant(netzid));
-    const CQString sql(
-        QStringLiteral("SELECT %1 FROM %2 WHERE (%3=?);").arg(spalten.join(QLatin1Char(',')), tabelle, spalten.at(0)));
-    CSqlAbfrage abfrage(sql, felder, v, true);
-    if (!abfrage.isActive()) {
-        zeige_sql_fehler(abfrage, sql, felder, fwdatabase_klasse(), CQString("gib_key_zu_id"), tabelle);
-        CQMessageBox::critical(gib_hauptwidget(), gib_programmname(),
-                               CQString(tr_fw("Fehler beim Zugriff auf Netzdaten !")));
-        return false;
-    }
-    if (!abfrage.next())
-        return false;
-    v->protokolliere_sql_zeile(abfrage, 4, false);
-    schluessel.jahr = v->gib_int(abfrage.value(1));
-    schluessel.evunr = v->gib_text(abfrage.value(2));
-    schluessel.netznr = v->gib_text(abfrage.value(3));
-    return true;
+    return lies_sektor_netzschluessel(db.gib_verbindung(), db.gib_datenstruktur(),
+                                      {e_t_FWnetze, e_fn_r_id, e_fn_i_jahr, e_fn_s_evunr, e_fn_s_netz_nr}, netzid,
+                                      fwdatabase_klasse(), CQString(tr_fw("Fehler beim Zugriff auf Netzdaten !")),
+                                      schluessel);
 }
 
 }  // namespace fw_db
@@ -159,7 +129,7 @@ bool CFWDataBase::ListLocksStoerung(CQTableView* tabelle, const std::vector<std:
             QList<QVariant> zellen{QString(v->gib_text(z.weitere.value(0))), QString(v->gib_text(z.weitere.value(1)))};
             QString netz;
             const int netzid = v->gib_int(z.weitere.value(2));
-            fw_db::SNetzschluessel schluessel;
+            SSektorNetzschluessel schluessel;
             if (netzid >= 0 && fw_db::lies_netzschluessel(*this, netzid, schluessel))
                 netz = schluessel.netznr;
             zellen << netz << QString(v->gib_text(z.weitere.value(3)));

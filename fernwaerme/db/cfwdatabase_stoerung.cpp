@@ -8,8 +8,8 @@
 #include "fernwaerme/model/cfwnetz.h"
 #include "fernwaerme/model/cfwstoerung.h"
 #include "foundation/db/ccdatabase.h"
-#include "foundation/db/csqlabfrage.h"
 #include "foundation/steuer/cqcat.h"
+#include "sektor/sektor_dbhilfen.h"
 #include "users/bvsetting/cprotokollitem.h"
 #include "zevav/db/transaktion.h"
 
@@ -243,82 +243,27 @@ CQString CFWDataBase::save_documents_db(CFWStoerung& stoerung, bool zuerst_loesc
     if (!ist_verbunden())
         return nicht_verbunden();
     SSektorSatz satz = fw_db::gib_satz(*this, e_t_FWdocuments);
-    const CQString stid = gib_spaltenname(e_t_FWdocuments, e_fd_g_stid);
-    const CQString obtyp = gib_spaltenname(e_t_FWdocuments, e_fd_i_obtyp);
-    const CQString fehler_loeschen(tr_fw("Error while storing documents in database"));
-    if (!satz.ok() || stid.isEmpty() || obtyp.isEmpty())
-        return fehler_loeschen;
-
-    // The old rows go only together with the new ones coming.
-    CTransaktion transaktion(fVerbindung);
-    if (zuerst_loeschen) {
-        CSqlFelder felder;
-        felder.binde(QVariant(stoerung.gib_id()));
-        felder.binde(QVariant(fw_db::kObjekttypStoerung));
-        const CQString sql(QStringLiteral("DELETE FROM %1 WHERE ((%2=?) AND (%3=?))").arg(satz.name, stid, obtyp));
-        if (!fuehre_aus(fVerbindung, sql, felder, fwdatabase_klasse(), CQString("save_in_db"), satz.name)) {
-            transaktion.verwirf();
-            CQCat::gib_instanz()->error(logtext(stoerung));
-            return fehler_loeschen;
-        }
-    }
     const CFWDokument* dokumente = stoerung.gib_dokumentdaten();
-    const QStringList namen = dokumente ? dokumente->gib_stringliste(e_fd_l_document) : QStringList();
-    const QStringList beschreibungen = dokumente ? dokumente->gib_stringliste(e_fd_l_docdesc) : QStringList();
-    for (int i = 0; i < namen.size(); ++i) {
-        const CQString ergebnis = erzeuge_zeile(
-            satz,
-            [&](CAnweisung& a) {
-                a.schreibe_zahl(e_fd_g_stid, stoerung.gib_id());
-                a.schreibe_zahl(e_fd_i_obtyp, fw_db::kObjekttypStoerung);
-                a.schreibe_text(e_fd_l_document, CQString(namen.at(i)));
-                a.schreibe_text(e_fd_l_docdesc, CQString(beschreibungen.value(i)));
-            },
-            [](int) {}, CQString(tr_fw("Error while saving documents in database")), logtext(stoerung));
-        if (!ergebnis.isEmpty()) {
-            transaktion.verwirf();
-            return ergebnis;
-        }
-    }
-    if (!transaktion.bestaetige())
-        return CQString(tr_fw("Error while saving documents in database"));
-    return CQString();
+    return speichere_sektor_dokumente(
+        satz, fw_db::kDokumentspalten, stoerung.gib_id(), fw_db::kObjekttypStoerung,
+        dokumente ? dokumente->gib_stringliste(e_fd_l_document) : QStringList(),
+        dokumente ? dokumente->gib_stringliste(e_fd_l_docdesc) : QStringList(), zuerst_loeschen,
+        CQString(tr_fw("Error while storing documents in database")),
+        CQString(tr_fw("Error while saving documents in database")), logtext(stoerung));
 }
 
 CQString CFWDataBase::read_documents_db(CFWStoerung& stoerung)
 {
     if (!ist_verbunden())
         return nicht_verbunden();
-    const CQString tabelle = gib_tabellenname(e_t_FWdocuments);
-    const CQString dokument = gib_spaltenname(e_t_FWdocuments, e_fd_l_document);
-    const CQString beschreibung = gib_spaltenname(e_t_FWdocuments, e_fd_l_docdesc);
-    const CQString stid = gib_spaltenname(e_t_FWdocuments, e_fd_g_stid);
-    const CQString obtyp = gib_spaltenname(e_t_FWdocuments, e_fd_i_obtyp);
     const CQString fehler(tr_fw("Error while reading documents from database"));
     CFWDokument* dokumente = stoerung.gib_dokumentdaten();
-    if (!dokumente || tabelle.isEmpty() || dokument.isEmpty() || beschreibung.isEmpty() || stid.isEmpty() ||
-        obtyp.isEmpty()) {
-        CQCat::gib_instanz()->error(fehler);
-        return fehler;
-    }
-    CSqlFelder felder;
-    felder.binde(QVariant(stoerung.gib_id()));
-    felder.binde(QVariant(fw_db::kObjekttypStoerung));
-    const CQString sql(QStringLiteral("SELECT %1,%2 FROM %3 WHERE ((%4=?) AND (%5=?))")
-                           .arg(dokument, beschreibung, tabelle, stid, obtyp));
-    CSqlAbfrage abfrage(sql, felder, fVerbindung, true);
-    if (!abfrage.isActive()) {
-        CQCat::gib_instanz()->error(fehler);
-        zeige_sql_fehler(abfrage, sql, felder, fwdatabase_klasse(), CQString("read_documents_db"), tabelle);
-        return fehler;
-    }
+    SSektorSatz satz = fw_db::gib_satz(*this, e_t_FWdocuments);
     QStringList namen;
     QStringList beschreibungen;
-    while (abfrage.next()) {
-        fVerbindung->protokolliere_sql_zeile(abfrage, 2, false);
-        namen << fVerbindung->gib_text(abfrage.value(0));
-        beschreibungen << fVerbindung->gib_text(abfrage.value(1));
-    }
+    if (!dokumente || !lies_sektor_dokumente(satz, fw_db::kDokumentspalten, stoerung.gib_id(),
+                                             fw_db::kObjekttypStoerung, namen, beschreibungen, fehler))
+        return fehler;
     dokumente->setze_stringliste(e_fd_l_document, namen);
     dokumente->setze_stringliste(e_fd_l_docdesc, beschreibungen);
     return CQString();

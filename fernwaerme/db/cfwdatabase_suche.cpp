@@ -21,27 +21,17 @@ void setze(bool* ziel, bool wert)
         *ziel = wert;
 }
 
-// Runs the selection; kontext names a failure. False when it failed.
 bool frage(CFWDataBase& db, const CQString& sql, const CSqlFelder& werte, unsigned int tabelle, const char* kontext,
            const std::function<void(CSqlAbfrage&)>& lies)
 {
-    CSqlAbfrage abfrage(sql, werte, db.gib_verbindung(), true);
-    if (!abfrage.isActive()) {
-        zeige_sql_fehler(abfrage, sql, werte, fwdatabase_klasse(), CQString(kontext), db.gib_tabellenname(tabelle));
-        return false;
-    }
-    lies(abfrage);
-    return true;
+    return frage_sektor(db.gib_verbindung(), sql, werte, fwdatabase_klasse(), kontext, db.gib_tabellenname(tabelle),
+                        lies);
 }
 
-// The rows an existence query finds; -1 when it failed (reported).
 int zaehle(CFWDataBase& db, const CQString& sql, const CSqlFelder& werte, unsigned int tabelle, const char* kontext)
 {
-    int anzahl = -1;
-    if (!frage(db, sql, werte, tabelle, kontext,
-               [&](CSqlAbfrage& a) { anzahl = sektor_anweisungen::zaehle_treffer(a, *db.gib_verbindung()); }))
-        return -1;
-    return anzahl;
+    return zaehle_sektor_zeilen(db.gib_verbindung(), sql, werte, fwdatabase_klasse(), kontext,
+                                db.gib_tabellenname(tabelle));
 }
 
 // A failed query is an error, not "not there".
@@ -80,7 +70,7 @@ bool id_vorhanden(CFWDataBase& db, unsigned int tabelle, unsigned int idspalte, 
 
 std::unique_ptr<CFWSchluessel> CFWDataBase::gib_key_zu_id(int netzid)
 {
-    fw_db::SNetzschluessel s;
+    SSektorNetzschluessel s;
     if (!fw_db::lies_netzschluessel(*this, netzid, s))
         return nullptr;
     return std::make_unique<CFWSchluessel>(s.evunr, s.netznr, static_cast<unsigned int>(s.jahr));

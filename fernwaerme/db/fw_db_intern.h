@@ -1,9 +1,11 @@
 // Helpers the district-heating database operations share.
 #pragma once
 
+#include "fernwaerme/model/fw_bezeichner.h"
 #include "foundation/steuer/cqstring.h"
 #include "sektor/csektoranweisung.h"
 #include "sektor/csektorsperren.h"
+#include "sektor/sektor_dbhilfen.h"
 
 #include <functional>
 
@@ -13,6 +15,8 @@ namespace fw_db {
 
 // Owner kind of the document rows of a fault.
 inline constexpr int kObjekttypStoerung = 2;
+// The document columns.
+inline constexpr SSektorDokumentspalten kDokumentspalten{e_fd_g_stid, e_fd_i_obtyp, e_fd_l_document, e_fd_l_docdesc};
 
 // The lock columns of networks and faults.
 SSektorSperre gib_sperre(unsigned int tabelle);
@@ -33,15 +37,10 @@ CQString sperre(CFWDataBase& db, unsigned int tabelle, int id, const CZeitVDN& g
                 bool& geaendert, const CQString& lesefehler, const CQString& setzfehler,
                 const std::function<void(const CQString&, const CZeitVDN&)>& uebernimm);
 
-// The key columns of a network row.
-struct SNetzschluessel {
-    int jahr = 0;
-    CQString evunr;
-    CQString netznr;
-};
-// False when the network table is empty, the row is missing or the
-// statement failed (reported, with a message box).
-bool lies_netzschluessel(CFWDataBase& db, int netzid, SNetzschluessel& schluessel);
+// The key columns of network row netzid. False when the network table is
+// empty, the row is missing or the statement failed (reported, with a
+// message box).
+bool lies_netzschluessel(CFWDataBase& db, int netzid, SSektorNetzschluessel& schluessel);
 
 // "Ok" for status 1, else "Fehler".
 CQString pruefstatus_text(int status);

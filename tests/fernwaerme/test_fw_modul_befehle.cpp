@@ -20,12 +20,12 @@
 namespace orvesta::test {
 namespace {
 
-class FWBefehle : public FWModulTest, public ::testing::WithParamInterface<CFWZweiSitzungen::EArt> {
+class FWBefehle : public FWModulTest, public ::testing::WithParamInterface<CSektorZweiSitzungen::EArt> {
 protected:
     void SetUp() override
     {
         FWModulTest::SetUp();
-        if (GetParam() == CFWZweiSitzungen::MariaDB) {
+        if (GetParam() == CSektorZweiSitzungen::MariaDB) {
             ORVESTA_BRAUCHT_MARIADB(zugang);
             (void)zugang;
         }
@@ -253,8 +253,8 @@ TEST_P(FWBefehle, DasBerichtsjahrIstNachDemVerbindenMindestens2008)
     setze_orvesta_root(CQString(wurzel.absolutePath()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Datenbanken, FWBefehle, ::testing::Values(CFWZweiSitzungen::SQLite, CFWZweiSitzungen::MariaDB),
-                         fw_sitzungen_art_name);
+INSTANTIATE_TEST_SUITE_P(Datenbanken, FWBefehle, ::testing::Values(CSektorZweiSitzungen::SQLite, CSektorZweiSitzungen::MariaDB),
+                         sektor_sitzungen_art_name);
 
 }  // namespace
 }  // namespace orvesta::test

@@ -35,11 +35,11 @@ public:
     bool aclright_ngruppe_vorhanden(int32_t, int32_t& anzahl) override { return (anzahl = 0), true; }
 };
 
-class FWLaden : public ::testing::TestWithParam<CFWZweiSitzungen::EArt> {
+class FWLaden : public ::testing::TestWithParam<CSektorZweiSitzungen::EArt> {
 protected:
     void SetUp() override
     {
-        if (GetParam() == CFWZweiSitzungen::MariaDB) {
+        if (GetParam() == CSektorZweiSitzungen::MariaDB) {
             ORVESTA_BRAUCHT_MARIADB(zugang);
             (void)zugang;
         }
@@ -116,8 +116,8 @@ TEST_P(FWLaden, OhneVerbindungEndetDerJobAlsFehler)
     EXPECT_FALSE(fenster.ist_fehlerfrei());
 }
 
-INSTANTIATE_TEST_SUITE_P(Datenbanken, FWLaden, ::testing::Values(CFWZweiSitzungen::SQLite, CFWZweiSitzungen::MariaDB),
-                         fw_sitzungen_art_name);
+INSTANTIATE_TEST_SUITE_P(Datenbanken, FWLaden, ::testing::Values(CSektorZweiSitzungen::SQLite, CSektorZweiSitzungen::MariaDB),
+                         sektor_sitzungen_art_name);
 
 TEST(FWLadedialog, MitFehlerBleibtErOffenUndFensteranordnungSchaltetAufReiter)
 {

@@ -60,6 +60,7 @@
 #include "damage/schaden_registrierung.h"
 #include "damage/schaden_satz_registrierung.h"
 #include "damage/schaden_xml.h"
+#include "fernwaerme/evaluations/fw_auswertungen_registrierung.h"
 #include "fernwaerme/forms/fw_formular_registrierung.h"
 #include "fernwaerme/fw_registrierung.h"
 #include "fernwaerme/model/registrierung_fernwaerme.h"
@@ -284,6 +285,8 @@ void registriere_orvestaqt_dienste()
     registriere_fernwaerme_navigation();
     // District heating: the entry forms and their XML reports.
     registriere_fernwaerme_formulare();
+    // The district-heating evaluations, their wizards and the sector interface.
+    registriere_fernwaerme_auswertungen();
     registriere_browser_dienste();
     setze_adressoeffner(oeffne_hilfeadresse);
 }

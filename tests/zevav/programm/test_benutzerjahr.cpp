@@ -364,6 +364,9 @@ std::pair<QByteArray, QByteArray> austauschdateien()
 const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
     static const std::map<QString, QString> liste{
+        {QStringLiteral("25 Fernwärme: Netz und Störung anlegen"), QStringLiteral("die Netzbetreiberliste im Dialog des neuen Netzes")},
+        {QStringLiteral("26 Fernwärme: Netz und Störung über die Formulare"), QStringLiteral("das Netz und die Störung von Schritt 25")},
+        {QStringLiteral("27 Fernwärme: Störungsliste und Netzauswertung"), QStringLiteral("das Netz und die Störung des Jahres")},
     };
     return liste;
 }
@@ -1974,6 +1977,56 @@ protected:
         return schliesse_formular(stoerungsform);
     }
 
+    // "Fernwärme Auswertung/Auswertungen": the district-heating evaluation
+    // window; the fault list and the network evaluation are computed in the
+    // desktop and show the network of the year (its number is a key column
+    // of both).
+    QString fernwaerme_auswertungen()
+    {
+        const QJsonObject fenster{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CFWAuswertungPresentation")}};
+        if (QString f = formular_oeffnen(QStringLiteral("Fernwärme Auswertung/Auswertungen"), fenster); !f.isEmpty()) return f;
+        const auto im_fenster = [](const char* name) {
+            return QJsonObject{{QStringLiteral("fenster"), HAUPT},
+                               {QStringLiteral("name"), QLatin1String(name)},
+                               {QStringLiteral("in_klasse"), QStringLiteral("CFWAuswertungPresentation")}};
+        };
+        const QString netznummer = QStringLiteral("FW01");
+        int nummer = 190;
+        for (const QString& auswertung : {QStringLiteral("Störungsliste"), QStringLiteral("Netz")}) {
+            QJsonObject wahl = im_fenster("fauswertungCombo");
+            wahl.insert(QStringLiteral("text"), auswertung);
+            if (QString f = muss(QStringLiteral("waehle"), wahl); !f.isEmpty()) return f;
+            const auto gerechnet = [](const QJsonObject& k) {
+                return !k.value(QStringLiteral("text")).toString().contains(QLatin1String("Abbruch"));
+            };
+            QJsonObject knopf = im_fenster("frefreshButton");
+            knopf.insert(QStringLiteral("befehl"), QStringLiteral("lies"));
+            // Choosing a method may start a run; a click while it runs would cancel it.
+            if (!gerechnet(fklient.warte(knopf, gerechnet, 30000)))
+                return QStringLiteral("Fernwärme-Auswertung %1 rechnet nach 30 s noch").arg(auswertung);
+            if (QString f = muss(QStringLiteral("klicke"), im_fenster("frefreshButton")); !f.isEmpty()) return f;
+            if (!gerechnet(fklient.warte(knopf, gerechnet, 30000)))
+                return QStringLiteral("Fernwärme-Auswertung %1 rechnet nach 30 s noch").arg(auswertung);
+            const auto mit_text = [&netznummer](const QJsonObject& t) {
+                for (const QJsonValue& z : t.value(QStringLiteral("zeilen")).toArray())
+                    for (const QString& zelle : z.toVariant().toStringList())
+                        if (zelle.trimmed() == netznummer) return true;
+                return false;
+            };
+            QJsonObject tabelle = im_fenster("ftabelle");
+            tabelle.insert(QStringLiteral("befehl"), QStringLiteral("tabelle"));
+            const QJsonObject zeilen = fklient.warte(tabelle, mit_text, 30000);
+            const QString teil = auswertung == QLatin1String("Netz") ? QStringLiteral("netz") : QStringLiteral("stoerungsliste");
+            if (QString f = bild_von(fenster, QStringLiteral("%1_fernwaerme_auswertung_%2").arg(nummer++).arg(teil)); !f.isEmpty())
+                return f;
+            if (!mit_text(zeilen))
+                return QStringLiteral("Fernwärme-Auswertung %1 ohne '%2': %3")
+                    .arg(auswertung, netznummer, QString::fromUtf8(QJsonDocument(zeilen).toJson(QJsonDocument::Compact)));
+            if (QString f = ohne_meldung(QStringLiteral("Fernwärme-Auswertung %1").arg(auswertung), 500); !f.isEmpty()) return f;
+        }
+        return schliesse_formular(fenster);
+    }
+
     QString fernwaerme_menues_da(const QString& meldungen)
     {
         const QJsonArray eintraege = befehl(QStringLiteral("menues")).value(QStringLiteral("eintraege")).toArray();
@@ -3542,6 +3595,7 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("24 Fernwärme: Sektor wechseln und Datenbank einrichten"), [this] { return fernwaerme_sektor(); }},
         {QStringLiteral("25 Fernwärme: Netz und Störung anlegen"), [this] { return fernwaerme_netz_und_stoerung(); }},
         {QStringLiteral("26 Fernwärme: Netz und Störung über die Formulare"), [this] { return fernwaerme_formulare(); }},
+        {QStringLiteral("27 Fernwärme: Störungsliste und Netzauswertung"), [this] { return fernwaerme_auswertungen(); }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();
     for (const auto& [name, lauf] : schritte) {

@@ -791,11 +791,6 @@ std::vector<SOffenerDienst> offene_dienste()
 {
     return {
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
-        {"fernwaerme/fw_formular_dienste.h", "FFWAuswertungen", 96},
-        {"fernwaerme/fw_formular_dienste.h", "FFWStandardStoeliste", 96},
-        {"fernwaerme/fw_formular_dienste.h", "FFWAutoAuswertWiz", 96},
-        {"fernwaerme/fw_formular_dienste.h", "FFWWiz", 96},
-        {"fernwaerme/fw_formular_dienste.h", "aktiviere_fw_interface", 96},
     };
 }
 

@@ -1,0 +1,5 @@
+#include "fernwaerme/evaluations/cfwauswertungabstraktion.h"
+
+CFWAuswertungAbstraktion::CFWAuswertungAbstraktion() = default;
+
+CFWAuswertungAbstraktion::~CFWAuswertungAbstraktion() = default;

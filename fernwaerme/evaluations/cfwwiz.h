@@ -1,0 +1,27 @@
+// The district-heating report wizard: kinds 200 to 299; kind 203 asks for
+// the year into which the networks of the previous year are copied. It
+// copies nothing itself; the module reads the year after acceptance.
+#pragma once
+
+#include "evaluations/reports/ccmeldungwiz.h"
+
+class CFWWiz : public CCMeldungWiz {
+    Q_OBJECT
+public:
+    static constexpr int ART_MIN = 200;
+    static constexpr int ART_MAX = 299;
+    static constexpr int ART_NETZE_KOPIEREN = 203;
+
+    // The name and the integer are not used.
+    CFWWiz(QWidget* eltern, const CQString& name, int zahl, Qt::WindowFlags flags, int art);
+    ~CFWWiz() override;
+
+    bool ist_bereit() const { return !fabbruch; }
+
+protected:
+    void jahr_geaendert() override;
+    void seite_gezeigt(int seite) override;
+
+private:
+    bool bereite_seiten_vor();
+};
