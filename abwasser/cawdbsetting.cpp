@@ -9,6 +9,7 @@
 #include "abwasser/cux_aw.h"
 #include "abwasser/db/cawdatabase.h"
 #include "sektor/csektorsqlskript.h"
+#include "sektor/sektor_dbseite.h"
 #include "users/db/cbvdatabase.h"
 #include "zevav/app/dbseite_intern.h"
 #include "zevav/app/dbseite_skripte.h"
@@ -37,8 +38,6 @@ namespace {
 QString tr_s(const char* text) { return QCoreApplication::translate("CAWDbSetting", text); }
 
 void info(const QString& text) { CQCat::gib_instanz()->info(CQString(text)); }
-void warnung(const QString& text) { CQCat::gib_instanz()->warn(CQString(text)); }
-void fehler(const QString& text) { CQCat::gib_instanz()->error(CQString(text)); }
 
 using dbseite::frage_ja;
 using dbseite::melde;
@@ -46,14 +45,6 @@ using dbseite::melde;
 int gespeicherte_art() { return gib_datenbanktyp(gib_aw_db_treiber()); }
 
 bool darf_aendern(const char* schluessel) { return ist_einstellung_aenderbar(schluessel, ist_orvesta_admin()); }
-
-// Restores the cursor on every way out.
-struct CWartecursor {
-    CWartecursor() { setze_wartecursor(true); }
-    ~CWartecursor() { setze_wartecursor(false); }
-    CWartecursor(const CWartecursor&) = delete;
-    CWartecursor& operator=(const CWartecursor&) = delete;
-};
 
 void gib_debuglevel_weiter()
 {
@@ -68,19 +59,38 @@ void verwerfe_daten()
         modul->verwerfe_daten();
 }
 
-// Destructive maintenance needs the administrator right of the session,
-// whatever the command line said.
-bool darf_warten(QWidget* seite)
+}  // namespace
+
+// The sewage side of the maintenance actions.
+SSektorDbWartung CAWDbSetting::gib_wartung()
 {
-    if (ist_administrator())
-        return true;
-    const QString text = CSektorSqlSkript::text_kein_administrator();
-    warnung(text);
-    melde(seite, QMessageBox::Information, text);
-    return false;
+    SSektorDbWartung w;
+    w.sektor = tr_s("Abwasser");
+    w.ist_verbunden = [] { return ist_aw_db_verbunden(); };
+    w.gib_debuglevel_weiter = gib_debuglevel_weiter;
+    w.leere_daten = verwerfe_daten;
+    w.loesche_eigene_sperren = [] {
+        CAWDataBase* db = gib_aw_datenbank();
+        if (!db)
+            return false;
+        // Each kind is released even when the other failed.
+        const bool stoerungen = db->DeleteLocksStoerung(true, CQString());
+        const bool netze = db->DeleteLocksNetz(true, CQString());
+        return stoerungen && netze;
+    };
+    w.loesche_daten = [] {
+        CAWDataBase* db = gib_aw_datenbank();
+        return db && db->LoescheDaten();
+    };
+    w.baue_tabellen_neu = [] {
+        CAWDataBase* db = gib_aw_datenbank();
+        return db && db->erzeuge_tabellen(true);
+    };
+    w.pruefe_verbindung = [] { return ist_aw_datenbank_verbunden(true); };
+    w.fuehre_skript_aus = [this](const QString& datei) { return ausfuehrenSQLScript(datei); };
+    return w;
 }
 
-}  // namespace
 
 CAWDbSetting::CAWDbSetting(QWidget* eltern, const CQString&, Qt::WindowFlags flags)
     : QWidget(eltern, flags), ui(*new Ui_AWdatabase), fform(&ui)
@@ -254,31 +264,8 @@ void CAWDbSetting::SlotDatabase()
 
 void CAWDbSetting::SlotUnlock()
 {
-    if (!frage_ja(this,
-                  tr_s("Lockeinträge für alle Abwasserstörungen löschen?") + "\n" +
-                      tr_s("ACHTUNG: Eventuell können Daten von Störungen verloren gehen, die gerade bearbeitet "
-                           "werden !"),
-                  true))
-        return;
-    gib_debuglevel_weiter();
-    CAWDataBase* db = gib_aw_datenbank();
-    bool ok = db != nullptr;
-    if (db) {
-        // Each kind is released even when the other failed.
-        const bool stoerungen = db->DeleteLocksStoerung(true, CQString());
-        const bool netze = db->DeleteLocksNetz(true, CQString());
-        ok = stoerungen && netze;
-    }
-    if (ok) {
+    if (entferne_eigene_sektorsperren(this, gib_wartung()))
         aktualisiere_anzeige();
-        const QString text = tr_s("Lockeinträge sind gelöscht worden");
-        warnung(text);
-        melde(this, QMessageBox::Information, text);
-    } else {
-        const QString text = tr_s("Fehler beim Löschen der Lockeinträge !!");
-        fehler(text);
-        melde(this, QMessageBox::Critical, text);
-    }
 }
 
 void CAWDbSetting::SlotAutoTest(bool an) { setze_aw_db_autotest(an); }
@@ -342,17 +329,7 @@ void CAWDbSetting::slotShow_SQL()
         tausche_aw_db_verbindung(temporaer, nullptr);
 }
 
-void CAWDbSetting::AusfuehrenSQL_slot()
-{
-    if (!ist_aw_datenbank_verbunden(true))
-        return;
-    if (!darf_warten(this))
-        return;
-    const QString pfad = dbseite::waehle_sql_skript(this);
-    if (pfad.isEmpty())
-        return;
-    dbseite::zeige_skriptbericht(ausfuehrenSQLScript(pfad));
-}
+void CAWDbSetting::AusfuehrenSQL_slot() { fuehre_sektorskript_aus(this, gib_wartung()); }
 
 CQString CAWDbSetting::ausfuehrenSQLScript(const QString& pfad)
 {
@@ -363,59 +340,6 @@ CQString CAWDbSetting::ausfuehrenSQLScript(const QString& pfad)
     return CQString(ergebnis.bericht);
 }
 
-void CAWDbSetting::clearaktion_slot()
-{
-    if (!ist_aw_db_verbunden()) {
-        melde(this, QMessageBox::Information, tr_s("Abwasser-Datenbank ist nicht verbunden !"));
-        return;
-    }
-    if (!darf_warten(this))
-        return;
-    if (!frage_ja(this,
-                  tr_s("Abwasser-Daten in Datenbank löschen?") + "\n" +
-                      tr_s("WARNUNG: Alle Daten in der Datenbank werden OHNE Sicherung gelöscht !!!"),
-                  false))
-        return;
-    gib_debuglevel_weiter();
-    CWartecursor cursor;
-    verwerfe_daten();
-    if (CAWDataBase* db = gib_aw_datenbank())
-        db->LoescheDaten();
-}
+void CAWDbSetting::clearaktion_slot() { loesche_sektordaten(this, gib_wartung()); }
 
-void CAWDbSetting::slotCreateTables()
-{
-    if (!ist_aw_db_verbunden()) {
-        melde(this, QMessageBox::Information, tr_s("Datenbank ist nicht verbunden !"));
-        return;
-    }
-    if (!darf_warten(this))
-        return;
-    {
-        QMessageBox box(QMessageBox::Question, gib_programmname(),
-                        tr_s("Abwasser-Datentabellen in Datenbank löschen?") + "\n" +
-                            tr_s("WARNUNG: Alle Daten in der Datenbank werden OHNE Sicherung gelöscht !!!"),
-                        QMessageBox::Yes | QMessageBox::No, this);
-        box.setDefaultButton(QMessageBox::No);
-        box.setEscapeButton(QMessageBox::No);
-        if (box.exec() != QMessageBox::Yes)
-            return;
-    }
-    gib_debuglevel_weiter();
-    bool ok = false;
-    {
-        CWartecursor cursor;
-        verwerfe_daten();
-        if (CAWDataBase* db = gib_aw_datenbank())
-            ok = db->erzeuge_tabellen(true);
-    }
-    if (ok) {
-        const QString text = tr_s("Tabellen der Abwasser-Datenbank wurden gelöscht und neu angelegt.");
-        warnung(text);
-        melde(this, QMessageBox::Information, text);
-    } else {
-        const QString text = tr_s("Fehler beim Löschen/Anlegen der Datenbanktabellen !!");
-        fehler(text);
-        melde(this, QMessageBox::Critical, text);
-    }
-}
+void CAWDbSetting::slotCreateTables() { baue_sektortabellen_neu(this, gib_wartung()); }

@@ -8,10 +8,8 @@
 #include "fernwaerme/cux_fw.h"
 #include "fernwaerme/db/cfwdatabase.h"
 #include "fernwaerme/fw_verbindung.h"
-#include "sektor/csektorsqlskript.h"
-#include "users/db/cbvdatabase.h"
+#include "sektor/sektor_dbseite.h"
 #include "zevav/app/dbseite_intern.h"
-#include "zevav/app/dbseite_skripte.h"
 
 #include "foundation/core/fangen.h"
 #include "foundation/db/ccdatabase.h"
@@ -37,8 +35,6 @@ namespace {
 QString tr_s(const char* text) { return QCoreApplication::translate("CFWDbSetting", text); }
 
 void info(const QString& text) { CQCat::gib_instanz()->info(CQString(text)); }
-void warnung(const QString& text) { CQCat::gib_instanz()->warn(CQString(text)); }
-void fehler(const QString& text) { CQCat::gib_instanz()->error(CQString(text)); }
 
 using dbseite::frage_ja;
 using dbseite::melde;
@@ -46,14 +42,6 @@ using dbseite::melde;
 int gespeicherte_art() { return gib_datenbanktyp(gib_fw_db_treiber()); }
 
 bool darf_aendern(const char* schluessel) { return ist_einstellung_aenderbar(schluessel, ist_orvesta_admin()); }
-
-// Restores the cursor on every way out.
-struct CWartecursor {
-    CWartecursor() { setze_wartecursor(true); }
-    ~CWartecursor() { setze_wartecursor(false); }
-    CWartecursor(const CWartecursor&) = delete;
-    CWartecursor& operator=(const CWartecursor&) = delete;
-};
 
 void gib_debuglevel_weiter()
 {
@@ -68,16 +56,34 @@ void leere_daten()
         modul->leere_daten();
 }
 
-// Destructive maintenance needs the administrator right of the session,
-// whatever the command line said.
-bool darf_warten(QWidget* seite)
+// The district-heating side of the maintenance actions.
+SSektorDbWartung fw_wartung()
 {
-    if (ist_administrator())
-        return true;
-    const QString text = CSektorSqlSkript::text_kein_administrator();
-    warnung(text);
-    melde(seite, QMessageBox::Information, text);
-    return false;
+    SSektorDbWartung w;
+    w.sektor = tr_s("Fernwärme");
+    w.ist_verbunden = [] { return ist_fw_datenbank_verbunden(); };
+    w.gib_debuglevel_weiter = gib_debuglevel_weiter;
+    w.leere_daten = leere_daten;
+    w.loesche_eigene_sperren = [] {
+        CFWDataBase* db = gib_fw_datenbank();
+        if (!db)
+            return false;
+        // Each kind is released even when the other failed.
+        const bool stoerungen = db->DeleteLocksStoerung(true, CQString());
+        const bool netze = db->DeleteLocksNetz(true, CQString());
+        return stoerungen && netze;
+    };
+    w.loesche_daten = [] {
+        CFWDataBase* db = gib_fw_datenbank();
+        return db && db->LoescheDaten();
+    };
+    w.baue_tabellen_neu = [] {
+        CFWDataBase* db = gib_fw_datenbank();
+        return db && db->erzeuge_tabellen_neu(true);
+    };
+    w.pruefe_verbindung = [] { return pruefe_fw_verbindung(true); };
+    w.fuehre_skript_aus = [](const QString& datei) { return CFWImport::ausfuehrenSQLScript(datei); };
+    return w;
 }
 
 }  // namespace
@@ -246,33 +252,8 @@ void CFWDbSetting::SlotDatabase()
 
 void CFWDbSetting::SlotUnlock()
 {
-    if (!frage_ja(this,
-                  tr_s("Lockeinträge für alle Fernwärmestörungen löschen?") + "\n" +
-                      tr_s("ACHTUNG: Eventuell können Daten von Störungen verloren gehen, die gerade bearbeitet "
-                           "werden !"),
-                  true))
-        return;
-    if (!gib_fw_db_verbindung())
-        return;
-    gib_debuglevel_weiter();
-    CFWDataBase* db = gib_fw_datenbank();
-    bool ok = db != nullptr;
-    if (db) {
-        // Each kind is released even when the other failed.
-        const bool stoerungen = db->DeleteLocksStoerung(true, CQString());
-        const bool netze = db->DeleteLocksNetz(true, CQString());
-        ok = stoerungen && netze;
-    }
-    if (ok) {
+    if (entferne_eigene_sektorsperren(this, fw_wartung()))
         aktualisiere_anzeige();
-        const QString text = tr_s("Lockeinträge sind gelöscht worden");
-        warnung(text);
-        melde(this, QMessageBox::Information, text);
-    } else {
-        const QString text = tr_s("Fehler beim Löschen der Lockeinträge !!");
-        fehler(text);
-        melde(this, QMessageBox::Critical, text);
-    }
 }
 
 void CFWDbSetting::SlotAutoTest(bool an) { setze_autom_tabellenpruefung(an); }
@@ -336,71 +317,8 @@ void CFWDbSetting::slotShow_SQL()
         tausche_fw_db_verbindung(temporaer, nullptr);
 }
 
-void CFWDbSetting::AusfuehrenSQL_slot()
-{
-    if (!pruefe_fw_verbindung(true))
-        return;
-    if (!darf_warten(this))
-        return;
-    const QString pfad = dbseite::waehle_sql_skript(this);
-    if (pfad.isEmpty())
-        return;
-    dbseite::zeige_skriptbericht(CFWImport::ausfuehrenSQLScript(pfad));
-}
+void CFWDbSetting::AusfuehrenSQL_slot() { fuehre_sektorskript_aus(this, fw_wartung()); }
 
-void CFWDbSetting::clearaktion_slot()
-{
-    if (!ist_fw_datenbank_verbunden()) {
-        melde(this, QMessageBox::Information, tr_s("Fernwärme-Datenbank ist nicht verbunden !"));
-        return;
-    }
-    if (!darf_warten(this))
-        return;
-    if (!frage_ja(this,
-                  tr_s("Fernwärme-Daten in Datenbank löschen?") + "\n" +
-                      tr_s("WARNUNG: Alle Daten in der Datenbank werden OHNE Sicherung gelöscht !!!"),
-                  false))
-        return;
-    gib_debuglevel_weiter();
-    CWartecursor cursor;
-    leere_daten();
-    if (CFWDataBase* db = gib_fw_datenbank())
-        db->LoescheDaten();
-}
+void CFWDbSetting::clearaktion_slot() { loesche_sektordaten(this, fw_wartung()); }
 
-void CFWDbSetting::slotCreateTables()
-{
-    if (!ist_fw_datenbank_verbunden()) {
-        melde(this, QMessageBox::Information, tr_s("Datenbank ist nicht verbunden !"));
-        return;
-    }
-    if (!darf_warten(this))
-        return;
-    {
-        QMessageBox box(QMessageBox::Question, gib_programmname(),
-                        tr_s("Fernwärme-Datentabellen in Datenbank löschen?") + "\n" +
-                            tr_s("WARNUNG: Alle Daten in der Datenbank werden OHNE Sicherung gelöscht !!!"),
-                        QMessageBox::Yes | QMessageBox::No, this);
-        box.setDefaultButton(QMessageBox::No);
-        box.setEscapeButton(QMessageBox::No);
-        if (box.exec() != QMessageBox::Yes)
-            return;
-    }
-    gib_debuglevel_weiter();
-    bool ok = false;
-    {
-        CWartecursor cursor;
-        leere_daten();
-        if (CFWDataBase* db = gib_fw_datenbank())
-            ok = db->erzeuge_tabellen_neu(true);
-    }
-    if (ok) {
-        const QString text = tr_s("Tabellen der Fernwärme-Datenbank wurden gelöscht und neu angelegt.");
-        warnung(text);
-        melde(this, QMessageBox::Information, text);
-    } else {
-        const QString text = tr_s("Fehler beim Löschen/Anlegen der Datenbanktabellen !!");
-        fehler(text);
-        melde(this, QMessageBox::Critical, text);
-    }
-}
+void CFWDbSetting::slotCreateTables() { baue_sektortabellen_neu(this, fw_wartung()); }

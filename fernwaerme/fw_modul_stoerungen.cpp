@@ -118,7 +118,8 @@ void CUX_FW::SlotKopiereStoerungsDaten()
         return;
     }
     kopie->setze_freigabe(false);
-    const CQString gesichert = db->save_in_db(*kopie, true);
+    // The copy opens for editing: its lock stays with this user.
+    const CQString gesichert = db->save_in_db(*kopie, false);
     if (!gesichert.isEmpty()) {
         CQCat::gib_instanz()->error(
             CQString(tr("Fehler beim Sichern von Störung %1 in Datenbank: %2").arg(kopie->gib_text(), gesichert)));

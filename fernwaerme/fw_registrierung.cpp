@@ -179,10 +179,11 @@ void datenbank_neu_einlesen(CUX_FW* modul)
     if (!modul) return;
     // A connection made on the database page counts as a connection of the
     // module: a first start that could not connect gets its menus now.
-    if (ist_fw_datenbank_verbunden()) modul->uebernimm_verbindung();
+    if (ist_fw_datenbank_verbunden() && !modul->ftb_tools) modul->uebernimm_verbindung();
     setze_wartecursor(true);
-    CFWNetze::loesche_alle();
+    // The faults first: they point to their networks.
     CFWStoerung::loesche_alle();
+    CFWNetze::loesche_alle();
     setze_wartecursor(false);
     modul->lade(FW_LADEN_DATENBANK);
     modul->aktualisiere_datenbaum();

@@ -89,7 +89,6 @@ CAWAuswertStoeliste::CAWAuswertStoeliste(QObject* parent, const CQString& name) 
 {
     setze_methode(kMethode);
     setze_modus(0);
-    floeschstatus = 0;
     ergall.clear();
     for (int spalte : kSpalten) ergall.append(Ergebnis(spalte, spalte == static_cast<int>(e_as_s_meld_inhalt)));
     fstatusbasis = 5001;
@@ -346,49 +345,17 @@ CQString CAWAuswertStoeliste::gib_tipp_loeschen() { return tr("Lösche markierte
 void CAWAuswertStoeliste::loesche_zeile(int zeile)
 {
     const SAWLoeschdienste standard = floeschdienste ? SAWLoeschdienste() : gib_aw_loesch_standarddienste();
-    const SAWLoeschdienste& d = floeschdienste ? *floeschdienste : standard;
-    if (zeile < 0) {
-        if (floeschstatus == 0) {
-            const CQString frage = tr("%1 markierte Abwasser-Störungen löschen?").arg(-zeile) + CQString("\n") +
-                                   tr("ACHTUNG: Daten werden OHNE Sicherung in der Datenbank gelöscht !!!");
-            if (d.frage && d.frage(frage)) {
-                floeschstatus = 1;
-                floeschfehler = 0;
-                aw_wartecursor(true);
-            } else {
-                floeschstatus = 2;
-            }
-            return;
-        }
-        const bool war_loeschen = floeschstatus == 1;
-        floeschstatus = 0;
-        if (war_loeschen && d.baue_baum) d.baue_baum();
-        aw_wartecursor(false);
-        aw_statusmeldung(CQString());
-        if (war_loeschen && floeschfehler >= 1) {
-            aw_zeige_protokollfenster();
-            if (d.melde_fehler) d.melde_fehler(tr("%1 Fehler beim Löschen der Abwasser-Störungen").arg(floeschfehler));
-        }
-        return;
-    }
-    if (floeschstatus != 1) return;
-    CAWStoerung* stoerung = finde_zeilenstoerung(zeile);
-    if (!stoerung) {
-        if (d.signalton) d.signalton();
-        return;
-    }
-    const CQString name = aw_name(*stoerung);
-    if (!aw_darf_schreiben(*stoerung)) {
-        CQCat::gib_instanz()->warn(tr("Löschen Abwasser-Störung '%1': keine Rechte").arg(QString(name)));
-        ++floeschfehler;
-        return;
-    }
-    if (!aw_ist_frei(*stoerung)) {
-        CQCat::gib_instanz()->error(tr("Löschen Abwasser-Störung '%1': wird gerade bearbeitet").arg(QString(name)));
-        ++floeschfehler;
-        return;
-    }
-    aw_statusmeldung(tr("Lösche Abwasser-Störung '%1'").arg(QString(name)));
-    if (d.schliesse_formular) d.schliesse_formular(stoerung);
-    if (d.loesche) d.loesche(stoerung);
+    SSektorLoeschtexte texte;
+    texte.frage = CQString(tr("%1 markierte Abwasser-Störungen löschen?") + QStringLiteral("\n") +
+                           tr("ACHTUNG: Daten werden OHNE Sicherung in der Datenbank gelöscht !!!"));
+    texte.ohne_recht = CQString(tr("Löschen Abwasser-Störung '%1': keine Rechte"));
+    texte.gesperrt = CQString(tr("Löschen Abwasser-Störung '%1': wird gerade bearbeitet"));
+    texte.status = CQString(tr("Lösche Abwasser-Störung '%1'"));
+    texte.fehler = CQString(tr("%1 Fehler beim Löschen der Abwasser-Störungen"));
+    SSektorLoeschzugriff<CAWStoerung> zugriff;
+    zugriff.finde = [this](int z) { return finde_zeilenstoerung(z); };
+    zugriff.name = [](const CAWStoerung& s) { return aw_name(s); };
+    zugriff.darf_schreiben = [](const CAWStoerung& s) { return aw_darf_schreiben(s); };
+    zugriff.wird_bearbeitet = [](const CAWStoerung& s) { return !aw_ist_frei(s); };
+    floeschlauf.schritt(zeile, floeschdienste ? *floeschdienste : standard, texte, zugriff);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "abwasser/evaluations/cawauswertungen.h"
+#include "sektor/sektor_loeschlauf.h"
 
 #include <functional>
 
@@ -13,14 +14,7 @@ class CQStringSteuer;
 // What the delete run of the fault list calls; the defaults are the
 // program's (message boxes, the sewage module, the data dock), tests hand
 // in their own.
-struct SAWLoeschdienste {
-    std::function<bool(const CQString& text)> frage;  // "Ja" gives true
-    std::function<void(CAWStoerung*)> schliesse_formular;
-    std::function<bool(CAWStoerung*)> loesche;
-    std::function<void()> baue_baum;
-    std::function<void(const CQString& text)> melde_fehler;
-    std::function<void()> signalton;
-};
+using SAWLoeschdienste = SSektorLoeschdienste<CAWStoerung>;
 SAWLoeschdienste gib_aw_loesch_standarddienste();
 
 class CAWAuswertStoeliste : public CAWAuswertungen {
@@ -74,8 +68,7 @@ public:
     };
     std::vector<SSpalte> fspalteninfo;
 
-    int floeschstatus = 0;  // 0 idle, 1 deleting, 2 declined
-    unsigned int floeschfehler = 0;
+    CSektorLoeschlauf<CAWStoerung> floeschlauf;
     // Null: the program's services.
     SAWLoeschdienste* floeschdienste = nullptr;
 };

@@ -3,9 +3,9 @@
 // nothing itself; the sewage module reads the year after acceptance.
 #pragma once
 
-#include "evaluations/reports/ccmeldungwiz.h"
+#include "sektor/csektorkopierwiz.h"
 
-class CAWWiz : public CCMeldungWiz {
+class CAWWiz : public CSektorKopierWiz {
     Q_OBJECT
 public:
     static constexpr int ART_MIN = 400;
@@ -16,13 +16,6 @@ public:
     CAWWiz(QWidget* eltern, const CQString& name, bool modal, Qt::WindowFlags flags, int art);
     ~CAWWiz() override;
 
-    bool ist_verwendbar() const { return !fabbruch; }
+    bool ist_verwendbar() const { return ist_bereit(); }
     int gib_berichtsjahr() const { return gib_jahr(); }
-
-protected:
-    void jahr_geaendert() override;
-    void seite_gezeigt(int seite) override;
-
-private:
-    bool richte_ein();
 };

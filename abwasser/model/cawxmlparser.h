@@ -2,22 +2,25 @@
 // with their remark, message text and documents. Each record element makes a
 // record in its collection, child elements fill the columns named like them
 // (compared in lower case), and at the record's end tag the key, the twins
-// in memory and in the database decide whether it is taken.
+// in memory and in the database decide whether it is taken. The reading
+// itself is the sectors' (sektor/tsektorxmlleser.h); sewage gives its names,
+// columns and records.
 #pragma once
 
-#include "sektor/csektorxml.h"
+#include "abwasser/model/aw_bezeichner.h"
+#include "abwasser/model/cawnetz.h"
+#include "abwasser/model/cawnetze.h"
+#include "abwasser/model/cawstoerung.h"
+#include "sektor/tsektorxmlleser.h"
 
 #include "foundation/steuer/cqstring.h"
 
-#include <QPair>
-#include <QSet>
-#include <QXmlAttributes>
+#include <initializer_list>
+#include <utility>
 
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
 
-class CAWNetz;
-class CAWStoerung;
 class CQLogBase;
 
 // What the reader asks of the sewage database: whether a twin of a record
@@ -30,54 +33,57 @@ public:
     virtual bool ist_stoerung_vorhanden(const CAWStoerung& stoerung, bool* fehler) = 0;
 };
 
-class CAWXmlParser : public CSektorXmlParser {
+// The sewage kind of the sector reader.
+struct SAWXmlArt {
+    using Netz = CAWNetz;
+    using Stoerung = CAWStoerung;
+    using Netze = CAWNetze;
+    using Schluessel = CAWSchluessel;
+    using Pruefung = CAWXmlDatenbankPruefung;
+
+    static constexpr const char* wurzel = "abwasser-daten";
+    static constexpr const char* stoerungselement = "AbwasserStoerung";
+    static std::initializer_list<const char*> zusatznamen() { return {}; }
+
+    static constexpr unsigned tabelle_netze = e_t_AWnetze;
+    static constexpr unsigned tabelle_stoerungen = e_t_AWstoerungen;
+    static constexpr unsigned netz_evunr = e_an_s_evunr;
+    static constexpr unsigned netz_netz_nr = e_an_s_netz_nr;
+    static constexpr unsigned netz_jahr = e_an_i_jahr;
+    static constexpr unsigned netz_id = e_an_r_id;
+    static constexpr unsigned netz_lock = e_an_b_lock;
+    static constexpr unsigned netz_kommentar = e_an_x_kommentar;
+    static constexpr unsigned netz_name = e_an_s_netzname;
+    static constexpr unsigned st_jahr = e_as_i_jahr;
+    static constexpr unsigned st_nummer = e_as_s_nummer;
+    static constexpr unsigned st_kommentar = e_as_x_kommentar;
+    static constexpr unsigned st_netzid = e_as_g_netzid;
+    static constexpr unsigned st_lock = e_as_b_lock;
+    static constexpr unsigned st_aktuellanwender = e_as_s_aktuellanwender;
+    static constexpr unsigned st_pstatus = e_as_i_pstatus;
+
+    static const CDBTabelle* tabelle(unsigned nummer);
+    static void setze_gelesen(CAWNetz& netz, bool gelesen) { netz.setze_daten_gelesen(gelesen); }
+    static void setze_gelesen(CAWStoerung& stoerung, bool gelesen) { stoerung.setze_daten_gelesen(gelesen); }
+    static CQString text(const CAWNetz& netz, bool) { return netz.gib_anzeigetext(3); }
+    static CQString text(const CAWStoerung& stoerung, bool) { return stoerung.gib_name(); }
+    static void haenge_an(CAWStoerung* stoerung) { CAWStoerung::fuege_stoerung_an(stoerung); }
+    static bool vorhanden(Pruefung& db, const CAWNetz& netz, bool* fehler) { return db.ist_netz_vorhanden(netz, fehler); }
+    static bool vorhanden(Pruefung& db, const CAWStoerung& stoerung, bool* fehler)
+    {
+        return db.ist_stoerung_vorhanden(stoerung, fehler);
+    }
+    static CQString dokumentpraefix(const CAWStoerung& stoerung) { return stoerung.gib_dokumentname(); }
+    static std::pair<QStringList, QStringList> dokumente(const CAWStoerung& stoerung);
+    static void setze_dokumente(CAWStoerung& stoerung, const std::pair<QStringList, QStringList>& paar);
+    static void fertig(CAWNetz&) {}
+    static void fertig(CAWStoerung&) {}
+};
+
+class CAWXmlParser : public TSektorXmlLeser<SAWXmlArt> {
 public:
     // db may be null (not owned).
-    explicit CAWXmlParser(CAWXmlDatenbankPruefung* db = nullptr);
-    ~CAWXmlParser() override;
-
-    // True: a network file; false: a fault file.
-    void setze_netzmodus(bool netze) { fnetzmodus = netze; }
-    bool ist_netzmodus() const { return fnetzmodus; }
-
-    // The record still open; none after its end tag.
-    CAWNetz* gib_aktuelles_netz() const { return fnetz; }
-    CAWStoerung* gib_aktuelle_stoerung() const { return fstoerung; }
-
-    bool startDocument() override;
-    bool startElement(const QString& namespaceURI, const QString& localName, const QString& qName,
-                      const QXmlAttributes& atts) override;
-    bool endElement(const QString& namespaceURI, const QString& localName,
-                    const QString& qName) override;
-    bool characters(const QString& text) override;
-
-    // Names that draw no "Falscher Tag" warning in each mode (lower case).
-    static bool ist_bekannt_netz(const QString& name);
-    static bool ist_bekannt_stoerung(const QString& name);
-
-private:
-    void startElementNetz(const CQString& name);
-    void startElementStoerung(const CQString& name);
-    void charactersNetz(const CQString& text);
-    void charactersStoerung(const CQString& text);
-    void endElementNetz(const QString& name);
-    void endElementStoerung(const QString& name);
-    // Hands the collected character data of the current element on.
-    void gib_zeichen_ab();
-    void lehne_netz_ab(const CQString& text);
-    void lehne_stoerung_ab(const CQString& text);
-
-    // A record element that starts while another is open: the open one
-    // is removed as incomplete.
-    void verwirf_offenen();
-
-    CAWXmlDatenbankPruefung* fdb = nullptr;
-    bool fnetzmodus = true;
-    CAWNetz* fnetz = nullptr;
-    CAWStoerung* fstoerung = nullptr;
-    // (year, number) of the faults in the list, the open one excepted:
-    // the twin test of a large file stays linear.
-    QSet<QPair<unsigned int, QString>> fnummern;
+    explicit CAWXmlParser(CAWXmlDatenbankPruefung* db = nullptr) : TSektorXmlLeser<SAWXmlArt>(db) {}
 };
 
 // Reads a network file or a fault file into the sewage collections (the

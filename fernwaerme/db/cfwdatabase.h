@@ -174,6 +174,9 @@ bool pruefe_fw_verbindung(bool melden);
 // The column of table tabelle whose physical name is name exactly (first in
 // description order); 99999999 when none.
 unsigned int gib_fw_spaltenenumerator(unsigned int tabelle, const CQString& name);
+// The fault filter's time condition of the program's object (see
+// CFWDataBase::gib_zeitfilter_bedingung); empty without object.
+CQString gib_fw_zeitfilter_bedingung(bool where_offen, CSqlFelder& werte);
 // District heating has no special evaluation columns.
 bool ist_fw_sonderspalte(unsigned int spalte);
 

@@ -107,6 +107,12 @@ CQString CFWDataBase::gib_zeitfilter_bedingung(bool where_offen, CSqlFelder& wer
                                            zeitraum, where_offen, werte);
 }
 
+CQString gib_fw_zeitfilter_bedingung(bool where_offen, CSqlFelder& werte)
+{
+    CFWDataBase* db = gib_fw_datenbank();
+    return db ? db->gib_zeitfilter_bedingung(where_offen, werte) : CQString();
+}
+
 std::vector<CFWStoerung*> CFWDataBase::gib_dbstoerungen(const CFWSchluessel* schluessel, const CQString& nummer)
 {
     std::vector<CFWStoerung*> liste;

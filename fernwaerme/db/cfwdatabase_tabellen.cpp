@@ -73,7 +73,7 @@ bool CFWDataBase::LoescheDaten()
     const bool alle = leere_sektor_tabellen(fVerbindung, fDatenstruktur);
     protokolliere_meldung(2, nullptr, CQString("LoescheDaten"),
                           CQString(tr_fw("Fernwärme-Daten sind aus Datenbank %1 gelöscht")
-                                       .arg(fVerbindung->gib_verbindungsname())));
+                                       .arg(fVerbindung->gib_datenbankname())));
     return alle;
 }
 

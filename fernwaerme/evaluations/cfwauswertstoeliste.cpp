@@ -73,7 +73,6 @@ CFWAuswertStoeliste::CFWAuswertStoeliste(QObject* parent, const CQString& name) 
 {
     setze_modus(0);
     setze_methode(kMethode);
-    loeschstatus = 0;
     erste_pruefspalte = 5001;
     ergall.clear();
     for (int spalte : kSpalten) ergall.append(Ergebnis(spalte, spalte == SP_MELD_INHALT));
@@ -336,50 +335,17 @@ CQString CFWAuswertStoeliste::gib_tipp_loeschen() { return tr("Lösche markierte
 void CFWAuswertStoeliste::loesche_zeile(int zeile)
 {
     const SFWLoeschdienste standard = loeschdienste ? SFWLoeschdienste() : gib_fw_loesch_standarddienste();
-    const SFWLoeschdienste& d = loeschdienste ? *loeschdienste : standard;
-    if (zeile < 0) {
-        if (loeschstatus == 0) {
-            const CQString frage = tr("%1 markierte Fernwärme-Störungen löschen?").arg(-zeile) + CQString("\n") +
-                                   tr("ACHTUNG: Daten werden OHNE Sicherung in der Datenbank gelöscht !!!");
-            if (d.frage && d.frage(frage)) {
-                loeschstatus = 1;
-                loeschfehler = 0;
-                setze_wartecursor(true);
-            } else {
-                loeschstatus = 2;
-            }
-            return;
-        }
-        const bool war_loeschen = loeschstatus == 1;
-        loeschstatus = 0;
-        if (war_loeschen && d.baue_baum) d.baue_baum();
-        setze_wartecursor(false);
-        zeige_statusmeldung(CQString(), 99999999);
-        if (war_loeschen && loeschfehler >= 1) {
-            zeige_protokollfenster();
-            if (d.melde_fehler)
-                d.melde_fehler(tr("%1 Fehler beim Löschen der Fernwärme-Störungen").arg(loeschfehler));
-        }
-        return;
-    }
-    if (loeschstatus != 1) return;
-    CFWStoerung* stoerung = finde_zeilenstoerung(zeile);
-    if (!stoerung) {
-        if (d.signalton) d.signalton();
-        return;
-    }
-    const CQString name = fw_bezeichnung(*stoerung);
-    if (!fw_hat_schreibrecht(*stoerung)) {
-        CQCat::gib_instanz()->warn(tr("Löschen Fernwärme-Störung '%1': keine Rechte").arg(QString(name)));
-        ++loeschfehler;
-        return;
-    }
-    if (fw_ist_gesperrt(*stoerung)) {
-        CQCat::gib_instanz()->error(tr("Löschen Fernwärme-Störung '%1': wird gerade bearbeitet").arg(QString(name)));
-        ++loeschfehler;
-        return;
-    }
-    zeige_statusmeldung(tr("Lösche Fernwärme-Störung '%1'").arg(QString(name)), 99999999);
-    if (d.schliesse_formular) d.schliesse_formular(stoerung);
-    if (d.loesche) d.loesche(stoerung);
+    SSektorLoeschtexte texte;
+    texte.frage = CQString(tr("%1 markierte Fernwärme-Störungen löschen?") + QStringLiteral("\n") +
+                           tr("ACHTUNG: Daten werden OHNE Sicherung in der Datenbank gelöscht !!!"));
+    texte.ohne_recht = CQString(tr("Löschen Fernwärme-Störung '%1': keine Rechte"));
+    texte.gesperrt = CQString(tr("Löschen Fernwärme-Störung '%1': wird gerade bearbeitet"));
+    texte.status = CQString(tr("Lösche Fernwärme-Störung '%1'"));
+    texte.fehler = CQString(tr("%1 Fehler beim Löschen der Fernwärme-Störungen"));
+    SSektorLoeschzugriff<CFWStoerung> zugriff;
+    zugriff.finde = [this](int z) { return finde_zeilenstoerung(z); };
+    zugriff.name = [](const CFWStoerung& s) { return fw_bezeichnung(s); };
+    zugriff.darf_schreiben = [](const CFWStoerung& s) { return fw_hat_schreibrecht(s); };
+    zugriff.wird_bearbeitet = [](const CFWStoerung& s) { return fw_ist_gesperrt(s); };
+    loeschlauf.schritt(zeile, loeschdienste ? *loeschdienste : standard, texte, zugriff);
 }

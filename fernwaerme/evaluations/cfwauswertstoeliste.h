@@ -4,6 +4,7 @@
 #pragma once
 
 #include "fernwaerme/evaluations/cfwauswertungen.h"
+#include "sektor/sektor_loeschlauf.h"
 
 #include <functional>
 
@@ -13,14 +14,7 @@ class CQStringSteuer;
 // What the delete run of the fault list calls; the defaults are the
 // program's (message boxes, the module, the data dock), tests hand in their
 // own.
-struct SFWLoeschdienste {
-    std::function<bool(const CQString& text)> frage;  // "Ja" gives true
-    std::function<void(CFWStoerung*)> schliesse_formular;
-    std::function<bool(CFWStoerung*)> loesche;
-    std::function<void()> baue_baum;
-    std::function<void(const CQString& text)> melde_fehler;
-    std::function<void()> signalton;
-};
+using SFWLoeschdienste = SSektorLoeschdienste<CFWStoerung>;
 SFWLoeschdienste gib_fw_loesch_standarddienste();
 
 class CFWAuswertStoeliste : public CFWAuswertungen {
@@ -63,8 +57,7 @@ public:
     // The cells of one fault's row for the shown columns.
     std::vector<QVariant> bilde_zellen(CFWStoerung& stoerung);
 
-    int loeschstatus = 0;  // 0 idle, 1 deleting, 2 declined
-    unsigned int loeschfehler = 0;
+    CSektorLoeschlauf<CFWStoerung> loeschlauf;
     // Null: the program's services.
     SFWLoeschdienste* loeschdienste = nullptr;
 

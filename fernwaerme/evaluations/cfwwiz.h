@@ -3,9 +3,9 @@
 // copies nothing itself; the module reads the year after acceptance.
 #pragma once
 
-#include "evaluations/reports/ccmeldungwiz.h"
+#include "sektor/csektorkopierwiz.h"
 
-class CFWWiz : public CCMeldungWiz {
+class CFWWiz : public CSektorKopierWiz {
     Q_OBJECT
 public:
     static constexpr int ART_MIN = 200;
@@ -15,13 +15,4 @@ public:
     // The name and the integer are not used.
     CFWWiz(QWidget* eltern, const CQString& name, int zahl, Qt::WindowFlags flags, int art);
     ~CFWWiz() override;
-
-    bool ist_bereit() const { return !fabbruch; }
-
-protected:
-    void jahr_geaendert() override;
-    void seite_gezeigt(int seite) override;
-
-private:
-    bool bereite_seiten_vor();
 };

@@ -211,6 +211,73 @@ TEST_P(FWBefehle, EineStoerungWirdNachJaGeloeschtNachNeinNicht)
     EXPECT_TRUE(netz->gib_stoerungen().empty());
 }
 
+TEST_P(FWBefehle, DatenabgleichOhneOffeneFensterLiestDieDatenbankNeuEin)
+{
+    const auto vorher = setze_rechte_anfragen(std::make_shared<CAlleLesen>());
+    CFWNetz* netz = gespeichertes_netz("N1");
+    gespeicherte_stoerung(netz, "00001");
+    // Another session's network, not yet in memory.
+    ASSERT_TRUE(fs->netz(900, 2024, QStringLiteral("0815"), QStringLiteral("N9")));
+    fenster->show();
+    CBoxAntworten antworten;
+    modul->SlotDatenabgleich();
+    EXPECT_TRUE(antworten.texte().isEmpty()) << antworten.texte().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(CFWNetze::anzahl(), 2u);
+    ASSERT_EQ(CFWStoerung::gib_stoerungsliste().size(), 1u);
+    EXPECT_EQ(QString(CFWStoerung::gib_stoerungsliste().front()->gib_nummer()), QStringLiteral("00001"));
+    EXPECT_NE(CFWStoerung::gib_stoerungsliste().front()->gib_netz(), nullptr);
+    EXPECT_GE(fdock->aktualisiert, 1);
+    EXPECT_EQ(fdock->stoerungsbaum_geleert, 1);
+    // The loading dialog closed by itself.
+    EXPECT_TRUE(modul->gib_ladedialog() == nullptr || !modul->gib_ladedialog()->isVisible());
+    setze_rechte_anfragen(vorher);
+}
+
+TEST_P(FWBefehle, DerDatenabgleichFragtBeiOffenemFensterUndNeinBehaeltAlles)
+{
+    CFWNetz* netz = gespeichertes_netz("N1");
+    netz->setze_freigabe(false);
+    modul->oeffne_netz(netz, false);
+    CBoxAntworten antworten;
+    antworten.antworte(QStringLiteral("Nein"));
+    modul->SlotDatenabgleich();
+    EXPECT_EQ(antworten.texte(), QStringList{QStringLiteral("Alle Daten sichern, dann Datenbank neu einlesen ?")});
+    EXPECT_EQ(CFWNetze::gib_netz(2024, CQString("0815"), CQString("N1")), netz);
+    EXPECT_EQ(modul->gib_aktuelles_netz(), netz);
+    netz->setze_freigabe(true);
+}
+
+TEST_P(FWBefehle, EineKopieOhneNetzBekommtDieMeldungsnummerUndDenAnwender)
+{
+    CFWStoerung* quelle = neue_stoerung(nullptr, "00001");
+    ASSERT_EQ(QString(fs->db().create_in_db(*quelle)), QString());
+    ASSERT_EQ(QString(fs->db().save_in_db(*quelle, true)), QString());
+    quelle->setze_freigabe(true);
+    quelle->setze_erfasser(CQString("bernd"));
+    registriere_fw_neue_stoerung_dialog([](QWidget*, CFWSchluessel& s, CFWStoerung* vorlage) {
+        SFWNeueStoerungErgebnis e;
+        EXPECT_NE(vorlage, nullptr);
+        s = CFWSchluessel(CQString("0815"), CQString(), 2025);
+        e.angenommen = true;
+        e.nummer = QStringLiteral("00007");
+        return e;
+    });
+    modul->oeffne_stoerung(quelle, false);
+    modul->SlotKopiereStoerungsDaten();
+    registriere_fw_neue_stoerung_dialog(FFWNeueStoerungDialog());
+    ASSERT_EQ(CFWStoerung::gib_stoerungsliste().size(), 2u);
+    CFWStoerung* kopie = CFWStoerung::gib_stoerungsliste().back();
+    EXPECT_EQ(QString(kopie->gib_schluessel().gib_netz_nr()), QString(CFWSchluessel::gib_meldungsart()));
+    EXPECT_EQ(kopie->gib_netz(), nullptr);
+    EXPECT_EQ(QString(kopie->gib_nummer()), QStringLiteral("00007"));
+    EXPECT_EQ(kopie->gib_jahr(), 2025u);
+    EXPECT_GT(kopie->gib_id(), 0);
+    EXPECT_EQ(QString(kopie->gib_ersteller()), QStringLiteral("anna"));
+    EXPECT_FALSE(kopie->ist_freigegeben());
+    EXPECT_EQ(fs->zaehle(e_t_FWstoerungen), 2);
+    EXPECT_EQ(modul->gib_aktuelle_stoerung(), kopie);
+}
+
 TEST_P(FWBefehle, OhneBetreiberlisteBleibtDerSektorUnverbunden)
 {
     // An installation in the working folder without the list.

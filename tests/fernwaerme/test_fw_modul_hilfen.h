@@ -14,6 +14,7 @@
 
 #include "foundation/gui/covmisc.h"
 #include "foundation/shell/cqmenu.h"
+#include "users/rechte/caclright.h"
 
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -86,6 +87,16 @@ public:
     int stoerungsbaum_geleert = 0;
     std::vector<CFWNetz*> eingefuegte_netze, entfernte_netze, gewaehlte_netze;
     std::vector<CFWStoerung*> eingefuegte_stoerungen, entfernte_stoerungen, gewaehlte_stoerungen;
+};
+
+// The server's answers in the desktop: every network may be read.
+class CAlleLesen : public CRechteAnfragen {
+public:
+    bool gib_netz_recht(int32_t, int32_t, int32_t& recht) override { return (recht = ACL_KEIN), true; }
+    bool bdarf_lesen(int32_t, bool& darf) override { return (darf = true), true; }
+    bool bdarf_nschreiben(int32_t, bool& darf) override { return (darf = false), true; }
+    bool bdarf_sschreiben(int32_t, bool& darf) override { return (darf = true), true; }
+    bool aclright_ngruppe_vorhanden(int32_t, int32_t& anzahl) override { return (anzahl = 0), true; }
 };
 
 // Entry texts of a menu or toolbar, separators left out.

@@ -25,16 +25,6 @@
 namespace orvesta::test {
 namespace {
 
-// The server's answers in the desktop: every network may be read.
-class CAlleLesen : public CRechteAnfragen {
-public:
-    bool gib_netz_recht(int32_t, int32_t, int32_t& recht) override { return (recht = ACL_KEIN), true; }
-    bool bdarf_lesen(int32_t, bool& darf) override { return (darf = true), true; }
-    bool bdarf_nschreiben(int32_t, bool& darf) override { return (darf = false), true; }
-    bool bdarf_sschreiben(int32_t, bool& darf) override { return (darf = true), true; }
-    bool aclright_ngruppe_vorhanden(int32_t, int32_t& anzahl) override { return (anzahl = 0), true; }
-};
-
 class FWLaden : public ::testing::TestWithParam<CSektorZweiSitzungen::EArt> {
 protected:
     void SetUp() override

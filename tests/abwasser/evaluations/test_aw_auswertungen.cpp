@@ -232,7 +232,7 @@ TEST_F(AWLoeschlauf, NeinLoeschtNichts)
     fantwort = false;
     lauf({0, 1});
     EXPECT_TRUE(fgeloescht.empty());
-    EXPECT_EQ(fliste->floeschstatus, 0);
+    EXPECT_EQ(fliste->floeschlauf.status, 0);
     EXPECT_EQ(fbaum, 0);
     EXPECT_TRUE(ffrage.startsWith(QStringLiteral("2 markierte Abwasser-Störungen löschen?\n")));
 }
@@ -249,7 +249,7 @@ TEST_F(AWLoeschlauf, OhneRechtWirdGezaehlt)
     EXPECT_EQ(fton, 1);
     EXPECT_EQ(fbaum, 1);
     EXPECT_EQ(fmeldung, QStringLiteral("1 Fehler beim Löschen der Abwasser-Störungen"));
-    EXPECT_EQ(fliste->floeschstatus, 0);
+    EXPECT_EQ(fliste->floeschlauf.status, 0);
 }
 
 TEST_F(AWLoeschlauf, MaskeSuchtMitDemAuswertejahr)

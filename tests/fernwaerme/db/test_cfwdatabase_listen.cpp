@@ -216,6 +216,9 @@ TEST_P(FWListen, ZeitfensterMitUndOhneZukuenftige)
     const QString bedingung = db().gib_zeitfilter_bedingung(true, werte);
     EXPECT_TRUE(bedingung.startsWith(QStringLiteral(" AND ( ")));
     EXPECT_TRUE(bedingung.contains(QStringLiteral("BETWEEN")));
+    // The program's object answers the same.
+    CSqlFelder andere;
+    EXPECT_EQ(QString(gib_fw_zeitfilter_bedingung(true, andere)), bedingung);
     setze_fw_filter_auswahlart(0);
     EXPECT_TRUE(QString(db().gib_zeitfilter_bedingung(false, werte)).isEmpty());
 }

@@ -573,7 +573,7 @@ TEST_F(FWAuswertungen, LoeschenDreierZeilenMitEinerGesperrten)
     EXPECT_EQ(p.baeume, 1);
     EXPECT_EQ(p.fehler, (QStringList{QStringLiteral("1 Fehler beim Löschen der Fernwärme-Störungen")}));
     EXPECT_TRUE(log.zeilen.join('\n').contains(QStringLiteral("wird gerade bearbeitet")));
-    EXPECT_EQ(liste.loeschstatus, 0);
+    EXPECT_EQ(liste.loeschlauf.status, 0);
 }
 
 TEST_F(FWAuswertungen, LoeschenAbgelehntOderOhneRecht)
@@ -594,7 +594,7 @@ TEST_F(FWAuswertungen, LoeschenAbgelehntOderOhneRecht)
     liste.loesche_zeile(-1);
     EXPECT_TRUE(p.geloescht.isEmpty());
     EXPECT_EQ(p.baeume, 0);
-    EXPECT_EQ(liste.loeschstatus, 0);
+    EXPECT_EQ(liste.loeschlauf.status, 0);
 
     CLogMitschnitt log;
     fw_finde_stoerung(CQString("001"), CQString("12"), 2021, CQString("F-4"))->setze_schreibrecht(false);

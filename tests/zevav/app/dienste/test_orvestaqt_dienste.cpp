@@ -887,15 +887,22 @@ const std::set<std::string>& keine_dienste()
         "gas/evaluations/cgasauswertergbasis.h:fsignalton",
         "gas/evaluations/gas_zellenzeilen.h:weitere",
         "gas/evaluations/cgasauswertloeschlauf.h:signalton",
-        // The services one delete run of the sewage fault list is handed, and
-        // the cell texts of a sewage evaluation's rows (test seams).
-        "abwasser/evaluations/cawauswertstoeliste.h:frage",
-        "abwasser/evaluations/cawauswertstoeliste.h:schliesse_formular",
-        "abwasser/evaluations/cawauswertstoeliste.h:loesche",
-        "abwasser/evaluations/cawauswertstoeliste.h:baue_baum",
-        "abwasser/evaluations/cawauswertstoeliste.h:melde_fehler",
-        "abwasser/evaluations/cawauswertstoeliste.h:signalton",
+        // The services and record look-ups one delete run of a sector's fault
+        // list is handed, the sector's years of the copy wizard, and the cell
+        // texts of the sector evaluations' rows (test seams).
+        "sektor/sektor_loeschlauf.h:frage",
+        "sektor/sektor_loeschlauf.h:schliesse_formular",
+        "sektor/sektor_loeschlauf.h:loesche",
+        "sektor/sektor_loeschlauf.h:baue_baum",
+        "sektor/sektor_loeschlauf.h:melde_fehler",
+        "sektor/sektor_loeschlauf.h:signalton",
+        "sektor/sektor_loeschlauf.h:finde",
+        "sektor/sektor_loeschlauf.h:name",
+        "sektor/sektor_loeschlauf.h:darf_schreiben",
+        "sektor/sektor_loeschlauf.h:wird_bearbeitet",
+        "sektor/csektorkopierwiz.h:jahre",
         "abwasser/evaluations/cawauswertungen.h:fzellentext",
+        "fernwaerme/evaluations/cfwauswertungen.h:fzellentext",
         "gas/evaluations/cgasauswertstoelistekunde_schema.h:ist_plausi_klasse",
         // The look-ups and the record store given to one GIS import object.
         "gas/kunden/cgasgisimport.h:anlegen",
@@ -959,6 +966,11 @@ const std::set<std::string>& keine_dienste()
         "sektor/csektorxml.h:offener_name",
         "sektor/csektorxml.h:schreibe_int",
         "sektor/csektorxml.h:text_attribute",
+        "sektor/sektor_jobs.h:ist_neu",
+        "sektor/sektor_jobs.h:name",
+        "sektor/sektor_jobs.h:vorhanden",
+        "sektor/sektor_jobs.h:erzeuge",
+        "sektor/sektor_jobs.h:sichere",
         "zevav/model/xmlparser.h:gstapel_senke",
         "zevav/model/xmlparser_werte.h:fmelder",
         "damage/canlagebasiswidget.h:zeile",
