@@ -208,18 +208,10 @@ bool CFWDbSetting::uebernehme_einstellungen()
     const CQString name(ui.eDB->text().trimmed());
     const CQString benutzer(ui.eUser->text().trimmed());
     const CQString passwort(ui.ePass->text());
-    if (art != eOhneDatenbank) {
-        QString fehlt;
-        if (braucht_host(art) && host.isEmpty())
-            fehlt = tr_s("Angabe für Host fehlt !");
-        else if (name.isEmpty())
-            fehlt = tr_s("Angabe für Datenbank fehlt !");
-        else if (braucht_benutzer(art) && benutzer.isEmpty())
-            fehlt = tr_s("Angabe für Benutzer fehlt !");
-        if (!fehlt.isEmpty()) {
-            melde(this, QMessageBox::Critical, fehlt);
-            return false;
-        }
+    const QString fehlt = gib_fehlende_sektorangabe(art, host, name, benutzer);
+    if (!fehlt.isEmpty()) {
+        melde(this, QMessageBox::Critical, fehlt);
+        return false;
     }
     setze_fw_db_host(host);
     setze_fw_db_name(name);

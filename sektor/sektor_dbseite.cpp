@@ -6,6 +6,8 @@
 #include "zevav/app/dbseite_skripte.h"
 
 #include "foundation/core/fangen.h"
+#include "foundation/db/datenbankauswahl.h"
+#include "foundation/db/datenbanktyp.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqcat.h"
 
@@ -46,6 +48,19 @@ void melde_ergebnis(QWidget* seite, bool ok, const QString& erfolg, const QStrin
 
 }  // namespace
 
+QString gib_fehlende_sektorangabe(int art, const QString& host, const QString& name, const QString& benutzer)
+{
+    if (art == eOhneDatenbank)
+        return QString();
+    if (braucht_host(art) && host.isEmpty())
+        return tr_s("Angabe für Host fehlt !");
+    if (name.isEmpty())
+        return tr_s("Angabe für Datenbank fehlt !");
+    if (braucht_benutzer(art) && benutzer.isEmpty())
+        return tr_s("Angabe für Benutzer fehlt !");
+    return QString();
+}
+
 bool darf_sektor_warten(QWidget* seite)
 {
     if (ist_administrator())
@@ -68,7 +83,8 @@ bool entferne_eigene_sektorsperren(QWidget* seite, const SSektorDbWartung& wartu
         return false;
     wartung.gib_debuglevel_weiter();
     const bool ok = wartung.loesche_eigene_sperren();
-    melde_ergebnis(seite, ok, tr_s("Lockeinträge sind gelöscht worden"), tr_s("Fehler beim Löschen der Lockeinträge !!"));
+    melde_ergebnis(seite, ok, tr_s("Lockeinträge sind gelöscht worden"),
+                   tr_s("Fehler beim Löschen der Lockeinträge !!"));
     return ok;
 }
 

@@ -32,6 +32,10 @@ struct SSektorDbWartung {
     std::function<CQString(const QString& datei)> fuehre_skript_aus;
 };
 
+// What the connection fields lack for the database kind ("Angabe für Host
+// fehlt !" ...); empty when complete, always for kind 6 (no database).
+QString gib_fehlende_sektorangabe(int art, const QString& host, const QString& name, const QString& benutzer);
+
 // The administrator right of the session; without it the notice is logged
 // and shown.
 bool darf_sektor_warten(QWidget* seite);
