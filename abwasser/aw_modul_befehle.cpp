@@ -130,33 +130,19 @@ void CUX_AW::SlotAutoAuswertung()
         return;
     }
     std::unique_ptr<CBasisAutoAuswertWiz> wiz(fabrik(gib_qt_hauptfenster()));
-    if (!wiz) return;
-    if (wiz->exec() == QDialog::Accepted) {
-        const QList<CBasisAuswertKonf*> konfigurationen = wiz->gib_gewaehlte_konfigurationen(true);
-        // The run owns the configurations.
-        starte_auto_auswertung(wiz->gib_gewaehltes_jahr(), wiz->gib_gewaehlten_netzbetreiber(), konfigurationen);
-    }
-    setze_wartecursor(false);
+    if (wiz) fuehre_autoauswertung_aus(wiz.get());
 }
 
 void CUX_AW::SlotFilter()
 {
-    const FAWFilterDialog& dialog = gib_aw_stoerungsfilter();
-    if (!dialog) {
-        melde_aw_nicht_verfuegbar(tr("Störungsfilter"));
-        SlotFilterStatus();
-        return;
-    }
-    if (QWidget* w = dialog(gib_qt_hauptfenster())) w->show();
+    if (zeige_dialog(gib_aw_stoerungsfilter())) return;
+    melde_aw_nicht_verfuegbar(tr("Störungsfilter"));
+    SlotFilterStatus();
 }
 
 void CUX_AW::SlotNetzFilter()
 {
-    const FAWFilterDialog& dialog = gib_aw_netzfilter();
-    if (!dialog) {
-        melde_aw_nicht_verfuegbar(tr("Netzfilter"));
-        SlotNetzFilterStatus();
-        return;
-    }
-    if (QWidget* w = dialog(gib_qt_hauptfenster())) w->show();
+    if (zeige_dialog(gib_aw_netzfilter())) return;
+    melde_aw_nicht_verfuegbar(tr("Netzfilter"));
+    SlotNetzFilterStatus();
 }

@@ -224,15 +224,7 @@ void CUX_AW::zeige_modul()
     if (CAWRechte* seite = gib_rechteseite()) CBasisRechte::setze_aktuelle_rechteseite(seite);
 }
 
-void CUX_AW::verlasse_modul()
-{
-    schliesse_alle_fenster();
-    if (CMainWindowInterface* fenster = gib_fensterobjekt())
-        if (QMenu* datei = fenster->gib_dateimenue()) leere_menue(datei);
-    zeige_menues(false);
-    entferne_toolbars();
-    zeige_dock(false);
-}
+void CUX_AW::verlasse_modul() { verlasse_sektor(); }
 
 void CUX_AW::beende_modul()
 {

@@ -9,6 +9,7 @@
 #include "abwasser/cux_aw.h"
 #include "abwasser/db/cawdatabase.h"
 #include "sektor/csektorsqlskript.h"
+#include "sektor/sektor_dbseite.h"
 #include "users/db/cbvdatabase.h"
 #include "zevav/app/dbseite_intern.h"
 #include "zevav/app/dbseite_skripte.h"
@@ -37,23 +38,11 @@ namespace {
 QString tr_s(const char* text) { return QCoreApplication::translate("CAWDbSetting", text); }
 
 void info(const QString& text) { CQCat::gib_instanz()->info(CQString(text)); }
-void warnung(const QString& text) { CQCat::gib_instanz()->warn(CQString(text)); }
-void fehler(const QString& text) { CQCat::gib_instanz()->error(CQString(text)); }
 
 using dbseite::frage_ja;
 using dbseite::melde;
 
 int gespeicherte_art() { return gib_datenbanktyp(gib_aw_db_treiber()); }
-
-bool darf_aendern(const char* schluessel) { return ist_einstellung_aenderbar(schluessel, ist_orvesta_admin()); }
-
-// Restores the cursor on every way out.
-struct CWartecursor {
-    CWartecursor() { setze_wartecursor(true); }
-    ~CWartecursor() { setze_wartecursor(false); }
-    CWartecursor(const CWartecursor&) = delete;
-    CWartecursor& operator=(const CWartecursor&) = delete;
-};
 
 void gib_debuglevel_weiter()
 {
@@ -68,43 +57,47 @@ void verwerfe_daten()
         modul->verwerfe_daten();
 }
 
-// Destructive maintenance needs the administrator right of the session,
-// whatever the command line said.
-bool darf_warten(QWidget* seite)
+}  // namespace
+
+// The sewage side of the maintenance actions.
+SSektorDbWartung CAWDbSetting::gib_wartung()
 {
-    if (ist_administrator())
-        return true;
-    const QString text = CSektorSqlSkript::text_kein_administrator();
-    warnung(text);
-    melde(seite, QMessageBox::Information, text);
-    return false;
+    SSektorDbWartung w;
+    w.sektor = tr_s("Abwasser");
+    w.ist_verbunden = [] { return ist_aw_db_verbunden(); };
+    w.gib_debuglevel_weiter = gib_debuglevel_weiter;
+    w.leere_daten = verwerfe_daten;
+    w.loesche_eigene_sperren = [] {
+        CAWDataBase* db = gib_aw_datenbank();
+        if (!db)
+            return false;
+        // Each kind is released even when the other failed.
+        const bool stoerungen = db->DeleteLocksStoerung(true, CQString());
+        const bool netze = db->DeleteLocksNetz(true, CQString());
+        return stoerungen && netze;
+    };
+    w.loesche_daten = [] {
+        CAWDataBase* db = gib_aw_datenbank();
+        return db && db->LoescheDaten();
+    };
+    w.baue_tabellen_neu = [] {
+        CAWDataBase* db = gib_aw_datenbank();
+        return db && db->erzeuge_tabellen(true);
+    };
+    w.pruefe_verbindung = [] { return ist_aw_datenbank_verbunden(true); };
+    w.fuehre_skript_aus = [this](const QString& datei) { return ausfuehrenSQLScript(datei); };
+    return w;
 }
 
-}  // namespace
 
 CAWDbSetting::CAWDbSetting(QWidget* eltern, const CQString&, Qt::WindowFlags flags)
     : QWidget(eltern, flags), ui(*new Ui_AWdatabase), fform(&ui)
 {
     ui.setupUi(this);
-    connect(ui.bConnect, &QPushButton::clicked, this, &CAWDbSetting::SlotDatabase);
-    connect(ui.push_unlock, &QPushButton::clicked, this, &CAWDbSetting::SlotUnlock);
-    connect(ui.xAutoTest, &QCheckBox::toggled, this, &CAWDbSetting::SlotAutoTest);
-    connect(ui.filpushButton, &QPushButton::released, this, &CAWDbSetting::dbauswahl_slot);
-    connect(ui.cDriver, QOverload<int>::of(&QComboBox::activated), this, &CAWDbSetting::dbdriverauswahl_slot);
-    connect(ui.push_delete, &QPushButton::released, this, &CAWDbSetting::slotCreateTables);
-    connect(ui.zeige_sql, &QPushButton::released, this, &CAWDbSetting::slotShow_SQL);
-    connect(ui.clearButton, &QPushButton::released, this, &CAWDbSetting::clearaktion_slot);
-    connect(ui.sSQLdebug, QOverload<int>::of(&QSpinBox::valueChanged), this, &CAWDbSetting::sqldebug_slot);
-    connect(ui.folderButton, &QPushButton::released, this, &CAWDbSetting::docfolder_slot);
-    connect(ui.AusfuehrenSQLButton, &QPushButton::released, this, &CAWDbSetting::AusfuehrenSQL_slot);
+    verbinde_sektor_dbseite(this);
     lade_einstellungen();
     aktualisiere_anzeige();
-    if (!ist_service_modus()) {
-        ui.clearButton->hide();
-        ui.push_delete->hide();
-    }
-    ui.AusfuehrenSQLButton->setEnabled(ist_service_modus());
-    ui.AusfuehrenSQLButton->setToolTip(tr_s("Ausführen nur im Service-Mode !"));
+    setze_sektor_dienstknoepfe(ui);
 }
 
 CAWDbSetting::~CAWDbSetting() = default;
@@ -136,19 +129,9 @@ void CAWDbSetting::aktualisiere_anzeige()
     const int art = gespeicherte_art();
     const bool verbunden = ist_aw_db_verbunden();
     setze_verbindungszustand(verbunden);
-    setze_verbindungsknoepfe(verbunden, art, ui.eDB, ui.bConnect, ui.filpushButton);
-    ui.filpushButton->setToolTip(gib_dateiauswahl_text(art));
-    if (verbunden) {
-        ui.bConnect->setText(tr_s("Datenbankverbindung trennen"));
-        ui.filpushButton->setEnabled(false);
-    } else {
-        ui.bConnect->setText(tr_s("Datenbank verbinden"));
-        ui.filpushButton->setEnabled(hat_dateiauswahl(art) && ui.eDB->isEnabled());
+    zeige_sektor_verbindungsknoepfe(ui, verbunden, art, "/Abwasser/DocUploadFolder");
+    if (!verbunden)
         ui.anz_lock_stoerungen->setText(QStringLiteral("-"));
-    }
-    const bool ordner = darf_aendern("/Abwasser/DocUploadFolder");
-    ui.folderButton->setEnabled(ordner);
-    ui.folderLabel->setEnabled(ordner);
 }
 
 void CAWDbSetting::setze_verbindungszustand(bool verbunden)
@@ -186,21 +169,12 @@ void CAWDbSetting::zeige_lockeintraege(bool zeigen)
 
 void CAWDbSetting::setze_eingabefelder_aktiv(bool an)
 {
-    const std::pair<QWidget*, const char*> felder[] = {{ui.eHost, "/Abwasser-DB/DB-Host"},
-                                                       {ui.eDB, "/Abwasser-DB/DB-Name"},
-                                                       {ui.eUser, "/Abwasser-DB/DB-User"},
-                                                       {ui.ePass, "/Abwasser-DB/DB-Passwort"},
-                                                       {ui.cDriver, "/Abwasser-DB/DB-Treiber"}};
-    for (const auto& feld : felder)
-        feld.first->setEnabled(an && darf_aendern(feld.second));
+    static const char* const schluessel[5] = {"/Abwasser-DB/DB-Host", "/Abwasser-DB/DB-Name", "/Abwasser-DB/DB-User",
+                                              "/Abwasser-DB/DB-Passwort", "/Abwasser-DB/DB-Treiber"};
+    aktiviere_sektor_eingabefelder(ui, an, schluessel);
 }
 
-void CAWDbSetting::setze_aktionen_aktiv(bool an)
-{
-    for (QWidget* w : {static_cast<QWidget*>(ui.bConnect), static_cast<QWidget*>(ui.zeige_sql),
-                       static_cast<QWidget*>(ui.xAutoTest), static_cast<QWidget*>(ui.sSQLdebug)})
-        w->setEnabled(an);
-}
+void CAWDbSetting::setze_aktionen_aktiv(bool an) { aktiviere_sektor_verbindungssteuerung(ui, an); }
 
 bool CAWDbSetting::pruefe_und_speichere()
 {
@@ -210,18 +184,10 @@ bool CAWDbSetting::pruefe_und_speichere()
     const CQString name(ui.eDB->text().trimmed());
     const CQString benutzer(ui.eUser->text().trimmed());
     const CQString passwort(ui.ePass->text());
-    if (art != eOhneDatenbank) {
-        QString fehlt;
-        if (braucht_host(art) && host.isEmpty())
-            fehlt = tr_s("Angabe für Host fehlt !");
-        else if (name.isEmpty())
-            fehlt = tr_s("Angabe für Datenbank fehlt !");
-        else if (braucht_benutzer(art) && benutzer.isEmpty())
-            fehlt = tr_s("Angabe für Benutzer fehlt !");
-        if (!fehlt.isEmpty()) {
-            melde(this, QMessageBox::Critical, fehlt);
-            return false;
-        }
+    const QString fehlt = gib_fehlende_sektorangabe(art, host, name, benutzer);
+    if (!fehlt.isEmpty()) {
+        melde(this, QMessageBox::Critical, fehlt);
+        return false;
     }
     setze_aw_db_host(host);
     setze_aw_db_name(name);
@@ -254,31 +220,8 @@ void CAWDbSetting::SlotDatabase()
 
 void CAWDbSetting::SlotUnlock()
 {
-    if (!frage_ja(this,
-                  tr_s("Lockeinträge für alle Abwasserstörungen löschen?") + "\n" +
-                      tr_s("ACHTUNG: Eventuell können Daten von Störungen verloren gehen, die gerade bearbeitet "
-                           "werden !"),
-                  true))
-        return;
-    gib_debuglevel_weiter();
-    CAWDataBase* db = gib_aw_datenbank();
-    bool ok = db != nullptr;
-    if (db) {
-        // Each kind is released even when the other failed.
-        const bool stoerungen = db->DeleteLocksStoerung(true, CQString());
-        const bool netze = db->DeleteLocksNetz(true, CQString());
-        ok = stoerungen && netze;
-    }
-    if (ok) {
+    if (entferne_eigene_sektorsperren(this, gib_wartung()))
         aktualisiere_anzeige();
-        const QString text = tr_s("Lockeinträge sind gelöscht worden");
-        warnung(text);
-        melde(this, QMessageBox::Information, text);
-    } else {
-        const QString text = tr_s("Fehler beim Löschen der Lockeinträge !!");
-        fehler(text);
-        melde(this, QMessageBox::Critical, text);
-    }
 }
 
 void CAWDbSetting::SlotAutoTest(bool an) { setze_aw_db_autotest(an); }
@@ -342,17 +285,7 @@ void CAWDbSetting::slotShow_SQL()
         tausche_aw_db_verbindung(temporaer, nullptr);
 }
 
-void CAWDbSetting::AusfuehrenSQL_slot()
-{
-    if (!ist_aw_datenbank_verbunden(true))
-        return;
-    if (!darf_warten(this))
-        return;
-    const QString pfad = dbseite::waehle_sql_skript(this);
-    if (pfad.isEmpty())
-        return;
-    dbseite::zeige_skriptbericht(ausfuehrenSQLScript(pfad));
-}
+void CAWDbSetting::AusfuehrenSQL_slot() { fuehre_sektorskript_aus(this, gib_wartung()); }
 
 CQString CAWDbSetting::ausfuehrenSQLScript(const QString& pfad)
 {
@@ -363,59 +296,6 @@ CQString CAWDbSetting::ausfuehrenSQLScript(const QString& pfad)
     return CQString(ergebnis.bericht);
 }
 
-void CAWDbSetting::clearaktion_slot()
-{
-    if (!ist_aw_db_verbunden()) {
-        melde(this, QMessageBox::Information, tr_s("Abwasser-Datenbank ist nicht verbunden !"));
-        return;
-    }
-    if (!darf_warten(this))
-        return;
-    if (!frage_ja(this,
-                  tr_s("Abwasser-Daten in Datenbank löschen?") + "\n" +
-                      tr_s("WARNUNG: Alle Daten in der Datenbank werden OHNE Sicherung gelöscht !!!"),
-                  false))
-        return;
-    gib_debuglevel_weiter();
-    CWartecursor cursor;
-    verwerfe_daten();
-    if (CAWDataBase* db = gib_aw_datenbank())
-        db->LoescheDaten();
-}
+void CAWDbSetting::clearaktion_slot() { loesche_sektordaten(this, gib_wartung()); }
 
-void CAWDbSetting::slotCreateTables()
-{
-    if (!ist_aw_db_verbunden()) {
-        melde(this, QMessageBox::Information, tr_s("Datenbank ist nicht verbunden !"));
-        return;
-    }
-    if (!darf_warten(this))
-        return;
-    {
-        QMessageBox box(QMessageBox::Question, gib_programmname(),
-                        tr_s("Abwasser-Datentabellen in Datenbank löschen?") + "\n" +
-                            tr_s("WARNUNG: Alle Daten in der Datenbank werden OHNE Sicherung gelöscht !!!"),
-                        QMessageBox::Yes | QMessageBox::No, this);
-        box.setDefaultButton(QMessageBox::No);
-        box.setEscapeButton(QMessageBox::No);
-        if (box.exec() != QMessageBox::Yes)
-            return;
-    }
-    gib_debuglevel_weiter();
-    bool ok = false;
-    {
-        CWartecursor cursor;
-        verwerfe_daten();
-        if (CAWDataBase* db = gib_aw_datenbank())
-            ok = db->erzeuge_tabellen(true);
-    }
-    if (ok) {
-        const QString text = tr_s("Tabellen der Abwasser-Datenbank wurden gelöscht und neu angelegt.");
-        warnung(text);
-        melde(this, QMessageBox::Information, text);
-    } else {
-        const QString text = tr_s("Fehler beim Löschen/Anlegen der Datenbanktabellen !!");
-        fehler(text);
-        melde(this, QMessageBox::Critical, text);
-    }
-}
+void CAWDbSetting::slotCreateTables() { baue_sektortabellen_neu(this, gib_wartung()); }

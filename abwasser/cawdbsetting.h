@@ -13,6 +13,7 @@
 #include <vector>
 
 class Ui_AWdatabase;
+struct SSektorDbWartung;
 
 class CAWDbSetting : public QWidget {
     Q_OBJECT
@@ -55,6 +56,7 @@ public slots:
     virtual void AusfuehrenSQL_slot();
 
 private:
+    SSektorDbWartung gib_wartung();
     void zeige_lockeintraege(bool zeigen);
     void setze_verbindungszustand(bool verbunden);
     void setze_aktionen_aktiv(bool an);

@@ -3,6 +3,7 @@
 #include "abwasser/aw_verbindung.h"
 #include "abwasser/cawdbsetting.h"
 #include "abwasser/model/registrierung_abwasser.h"
+#include "sektor/sektor_anwenderbox.h"
 #include "zevav/app/einstellungen_allgemein.h"
 
 #include "foundation/core/fangen.h"
@@ -31,23 +32,11 @@ namespace {
 QString tr_form(const char* text) { return QCoreApplication::translate("ui_einstellungen_AWallgemein", text); }
 QString tr_dlg(const char* text) { return QCoreApplication::translate("CAWEinstellungen", text); }
 
-struct SKlassenweit {
-    Ui_einstellungen_AWallgemein* form = nullptr;
-    CComboBox* anwender = nullptr;
-    bool beschaeftigt = false;
-};
-
-SKlassenweit& kw()
+SSektorAnwenderbox& kw()
 {
-    static SKlassenweit k;
+    static SSektorAnwenderbox k;
     return k;
 }
-
-// The signal guard for its life.
-struct SBeschaeftigt {
-    SBeschaeftigt() { kw().beschaeftigt = true; }
-    ~SBeschaeftigt() { kw().beschaeftigt = false; }
-};
 
 }  // namespace
 
@@ -104,7 +93,7 @@ CAWEinstellungen::CAWEinstellungen(QWidget* eltern, const CQString& name, bool, 
     : CEinstellungen(eltern, name, flags)
 {
     setWindowIcon(QIcon::fromTheme(QStringLiteral("configure")));
-    SBeschaeftigt beschaeftigt;
+    CSektorProgrammaenderung aenderung(kw());
     baue_seiten_auf(true);
     connect(gib_form().buttonOk, &QPushButton::clicked, this, &CAWEinstellungen::SlotExit);
     connect(gib_form().tabWidget, &QTabWidget::currentChanged, this, &CAWEinstellungen::SlotCurrentChanged);
@@ -220,7 +209,7 @@ void CAWEinstellungen::SlotCurrentChanged(int index)
 
 void CAWEinstellungen::bearbeiter_slot()
 {
-    if (kw().beschaeftigt || !kw().form || !fui)
+    if (kw().programmaenderung || !kw().form || !fui)
         return;
     const QString text = fui->eAnwender->currentText().trimmed();
     if (text.isEmpty()) {
@@ -237,7 +226,7 @@ void CAWEinstellungen::bearbeiter_slot()
         CAllgSsetting::cb_anwender_combo(fui->eAnwender);
     if (verbunden && fdbsetting)
         fdbsetting->SlotDatabase();
-    SBeschaeftigt beschaeftigt;
+    CSektorProgrammaenderung aenderung(kw());
     const CQString aktuell = gib_anwender();
     if (aktuell.size() > 1)
         fui->eAnwender->setze_aktuellen_text(aktuell);
@@ -245,7 +234,7 @@ void CAWEinstellungen::bearbeiter_slot()
 
 void CAWEinstellungen::textbearbeiter_slot()
 {
-    if (kw().beschaeftigt || !kw().form || !fui)
+    if (kw().programmaenderung || !kw().form || !fui)
         return;
     const QString text = fui->eAnwender->currentText().trimmed();
     if (!text.isEmpty())
@@ -256,42 +245,16 @@ void CAWEinstellungen::arbeitsverzeichnis_slot() { wechsle_arbeitsverzeichnis();
 
 CComboBox* CAWEinstellungen::gib_anwendercombo() { return kw().anwender; }
 
-void CAWEinstellungen::setze_anwender(const QString& aw, bool bgui)
-{
-    ::setze_anwender(CQString(aw));
-    if (bgui && kw().form && kw().anwender) {
-        SBeschaeftigt beschaeftigt;
-        kw().anwender->setze_aktuellen_text(CQString(aw));
-    }
-}
+void CAWEinstellungen::setze_anwender(const QString& aw, bool bgui) { setze_sektor_anwender(kw(), aw, bgui); }
 
 void CAWEinstellungen::lade_anwender_combo(bool bgruppe, CComboBox* eAnwCombo)
 {
-    if (!eAnwCombo)
-        return;
-    SBeschaeftigt beschaeftigt;
-    fuelle_benutzer_combobox(bgruppe ? 1 : 0, eAnwCombo, true, false, CQString());
+    lade_sektor_anwender_combo(kw(), bgruppe, eAnwCombo);
 }
 
-void CAWEinstellungen::cb_anwender_combo(CComboBox* eAnwCombo)
-{
-    if (!eAnwCombo)
-        return;
-    const QString text = eAnwCombo->currentText().trimmed();
-    if (text.isEmpty()) {
-        QMessageBox::critical(gib_hauptwidget(), gib_programmname(), tr_dlg("Missing user name !"), QMessageBox::Ok);
-        return;
-    }
-    setze_anwender(text, false);
-}
+void CAWEinstellungen::cb_anwender_combo(CComboBox* eAnwCombo) { uebernimm_sektor_anwender(kw(), eAnwCombo); }
 
-QDir CAWEinstellungen::gib_leitsystemdir()
-{
-    CQStringSteuer& leitsystem = gib_sv_abwasser_leitsystem();
-    if (leitsystem.gib_qwert().isEmpty() && (!leitsystem.gib_defaultwert() || leitsystem.gib_defaultwert()->empty()))
-        leitsystem.setze_qwert(CQString(QDir(QCoreApplication::applicationDirPath()).absolutePath()));
-    return QDir(leitsystem.gib_qwert());
-}
+QDir CAWEinstellungen::gib_leitsystemdir() { return gib_sektor_leitsystemdir(gib_sv_abwasser_leitsystem()); }
 
 bool CAWEinstellungen::ist_gueltiger_anwender(CComboBox*) { return true; }
 

@@ -2,18 +2,15 @@
 
 #include "abwasser/aw_verbindung.h"
 #include "abwasser/db/cawdatabase.h"
-#include "sektor/csektorverbindung.h"
+#include "sektor/sektor_sqlausgabe.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
-#include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/meldung.h"
 #include "foundation/widgets/guihilfen.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
-
-#include <exception>
 
 namespace {
 
@@ -79,26 +76,7 @@ CAWShowSQLThread::~CAWShowSQLThread() = default;
 void CAWShowSQLThread::run()
 {
     CAWDataBase* db = gib_aw_datenbank();
-    if (fmodus != 0 || !db || !flog)
+    if (fmodus != 0 || !db)
         return;
-    try {
-        // An open connection belongs to the thread that opened it; an
-        // unopened one only names the database kind.
-        if (!ist_aw_db_verbunden()) {
-            db->zeige_sql_befehle(flog, ftitel);
-            return;
-        }
-        const CSektorThreadVerbindung eigene(gib_aw_sektorverbindung());
-        if (!eigene.gib_fehler().isEmpty()) {
-            CQCat::gib_instanz()->error(CQString(eigene.gib_fehler()));
-            flog->markiere_fehler();
-            return;
-        }
-        db->zeige_sql_befehle(flog, ftitel);
-    } catch (CFehlerBasis& fehler) {
-        fehler.melde(true);
-        flog->markiere_fehler();
-    } catch (const std::exception&) {
-        flog->markiere_fehler();
-    }
+    schreibe_sektor_sql(gib_aw_sektorverbindung(), flog, [&] { db->zeige_sql_befehle(flog, ftitel); });
 }

@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr int FORTSCHRITT_MAX = 110;
 // Type of the central log's error entries of the sewage jobs.
 constexpr int AW_LOG_FEHLER = 2;
 
@@ -39,45 +38,21 @@ void zeile(CCBaseLog* log, const QString& text)
 
 }  // namespace
 
-CABWThread::CABWThread(QWidget* eltern, const CQString& name, Qt::WindowFlags flags) : CCDiagLog(eltern, name, flags)
+CABWThread::CABWThread(QWidget* eltern, const CQString& name, Qt::WindowFlags flags)
+    : CSektorLadedialog(eltern, name, flags, "CABWThread")
 {
 }
 
-CABWThread::~CABWThread() { verlasse_loggruppen(); }
+CABWThread::~CABWThread() = default;
 
 void CABWThread::starte(int modus)
 {
-    fmodus = modus;
-    QString titel;
-    if (modus == AW_LADEN_INITIALISIERUNG)
-        titel = gib_programmname() + QStringLiteral(" - ") + tr_thread("Initialisierung");
-    else if (modus == AW_LADEN_DATENBANK)
-        titel = gib_programmname() + QStringLiteral(" - ") + tr_thread("Datenbank einlesen");
-    setWindowTitle(titel);
-    schreibe_titelzeile(CQString(titel));
-    if (fprogressbar) {
-        fprogressbar->setMaximum(FORTSCHRITT_MAX);
-        fprogressbar->hide();
-    }
-    starte_thread(new CABWThreadWork(this, modus, CQString(titel)));
+    starte_job(modus, new CABWThreadWork(this, modus, CQString(windowTitle())));
 }
 
-void CABWThread::thread_beendet()
+void CABWThread::aktualisiere_sektor()
 {
     if (CUX_AW* modul = gib_aw_modul()) modul->aktualisiere_aktionen();
-    setze_wartecursor(false);
-    if (fprogressbar) fprogressbar->setMaximum(FORTSCHRITT_MAX);
-    setze_fortschritt(static_cast<unsigned>(FORTSCHRITT_MAX));
-    if (ist_fehlerfrei()) {
-        if (!ist_offen_halten()) close();
-        schreibe_zeile(CQString(tr_thread("- Vorgang beendet -")), 0);
-    } else {
-        protokolliere_meldung(AW_LOG_FEHLER, kurzausgabe_klasse(), CQString("CABWThread"),
-                              CQString(tr_thread("ACHTUNG - Es sind Fehler aufgetreten !")), this);
-        signalton();
-    }
-    if (gib_fensteranordnung() == 1)
-        if (QMdiArea* mdi = gib_mdi_bereich()) mdi->setViewMode(QMdiArea::TabbedView);
 }
 
 CABWThreadWork::CABWThreadWork(CCBaseLog* log, int modus, const CQString& titel)

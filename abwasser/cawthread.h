@@ -2,7 +2,8 @@
 // mode 0 the start-up load, mode 1 the full re-read.
 #pragma once
 
-#include "foundation/gui/ccdiaglog.h"
+#include "sektor/csektorladedialog.h"
+
 #include "foundation/shell/ccthread.h"
 #include "foundation/steuer/cqstring.h"
 
@@ -13,7 +14,7 @@ enum EAWLademodus : int {
     AW_LADEN_DATENBANK = 1,
 };
 
-class CABWThread : public CCDiagLog {
+class CABWThread : public CSektorLadedialog {
     Q_OBJECT
 public:
     explicit CABWThread(QWidget* eltern = nullptr, const CQString& name = CQString(),
@@ -23,13 +24,9 @@ public:
     // Title, progress maximum 110 (bar hidden), then the worker is started;
     // the caller runs the dialog modally afterwards.
     void starte(int modus);
-    int gib_modus() const { return fmodus; }
 
-    // On the GUI thread once the worker has finished.
-    void thread_beendet() override;
-
-private:
-    int fmodus = -1;
+protected:
+    void aktualisiere_sektor() override;
 };
 
 class CABWThreadWork : public CCThread {

@@ -8,10 +8,8 @@
 #include "fernwaerme/cux_fw.h"
 #include "fernwaerme/db/cfwdatabase.h"
 #include "fernwaerme/fw_verbindung.h"
-#include "sektor/csektorsqlskript.h"
-#include "users/db/cbvdatabase.h"
+#include "sektor/sektor_dbseite.h"
 #include "zevav/app/dbseite_intern.h"
-#include "zevav/app/dbseite_skripte.h"
 
 #include "foundation/core/fangen.h"
 #include "foundation/db/ccdatabase.h"
@@ -37,23 +35,11 @@ namespace {
 QString tr_s(const char* text) { return QCoreApplication::translate("CFWDbSetting", text); }
 
 void info(const QString& text) { CQCat::gib_instanz()->info(CQString(text)); }
-void warnung(const QString& text) { CQCat::gib_instanz()->warn(CQString(text)); }
-void fehler(const QString& text) { CQCat::gib_instanz()->error(CQString(text)); }
 
 using dbseite::frage_ja;
 using dbseite::melde;
 
 int gespeicherte_art() { return gib_datenbanktyp(gib_fw_db_treiber()); }
-
-bool darf_aendern(const char* schluessel) { return ist_einstellung_aenderbar(schluessel, ist_orvesta_admin()); }
-
-// Restores the cursor on every way out.
-struct CWartecursor {
-    CWartecursor() { setze_wartecursor(true); }
-    ~CWartecursor() { setze_wartecursor(false); }
-    CWartecursor(const CWartecursor&) = delete;
-    CWartecursor& operator=(const CWartecursor&) = delete;
-};
 
 void gib_debuglevel_weiter()
 {
@@ -68,16 +54,34 @@ void leere_daten()
         modul->leere_daten();
 }
 
-// Destructive maintenance needs the administrator right of the session,
-// whatever the command line said.
-bool darf_warten(QWidget* seite)
+// The district-heating side of the maintenance actions.
+SSektorDbWartung fw_wartung()
 {
-    if (ist_administrator())
-        return true;
-    const QString text = CSektorSqlSkript::text_kein_administrator();
-    warnung(text);
-    melde(seite, QMessageBox::Information, text);
-    return false;
+    SSektorDbWartung w;
+    w.sektor = tr_s("Fernwärme");
+    w.ist_verbunden = [] { return ist_fw_datenbank_verbunden(); };
+    w.gib_debuglevel_weiter = gib_debuglevel_weiter;
+    w.leere_daten = leere_daten;
+    w.loesche_eigene_sperren = [] {
+        CFWDataBase* db = gib_fw_datenbank();
+        if (!db)
+            return false;
+        // Each kind is released even when the other failed.
+        const bool stoerungen = db->DeleteLocksStoerung(true, CQString());
+        const bool netze = db->DeleteLocksNetz(true, CQString());
+        return stoerungen && netze;
+    };
+    w.loesche_daten = [] {
+        CFWDataBase* db = gib_fw_datenbank();
+        return db && db->LoescheDaten();
+    };
+    w.baue_tabellen_neu = [] {
+        CFWDataBase* db = gib_fw_datenbank();
+        return db && db->erzeuge_tabellen_neu(true);
+    };
+    w.pruefe_verbindung = [] { return pruefe_fw_verbindung(true); };
+    w.fuehre_skript_aus = [](const QString& datei) { return CFWImport::ausfuehrenSQLScript(datei); };
+    return w;
 }
 
 }  // namespace
@@ -86,25 +90,10 @@ CFWDbSetting::CFWDbSetting(QWidget* eltern, const CQString& name, Qt::WindowFlag
     : CWidget(eltern, name, flags), ui(*new Ui_FWdatabase), fform(&ui)
 {
     ui.setupUi(this);
-    connect(ui.bConnect, &QPushButton::clicked, this, &CFWDbSetting::SlotDatabase);
-    connect(ui.push_unlock, &QPushButton::clicked, this, &CFWDbSetting::SlotUnlock);
-    connect(ui.xAutoTest, &QCheckBox::toggled, this, &CFWDbSetting::SlotAutoTest);
-    connect(ui.filpushButton, &QPushButton::released, this, &CFWDbSetting::dbauswahl_slot);
-    connect(ui.cDriver, QOverload<int>::of(&QComboBox::activated), this, &CFWDbSetting::dbdriverauswahl_slot);
-    connect(ui.push_delete, &QPushButton::released, this, &CFWDbSetting::slotCreateTables);
-    connect(ui.zeige_sql, &QPushButton::released, this, &CFWDbSetting::slotShow_SQL);
-    connect(ui.clearButton, &QPushButton::released, this, &CFWDbSetting::clearaktion_slot);
-    connect(ui.sSQLdebug, QOverload<int>::of(&QSpinBox::valueChanged), this, &CFWDbSetting::sqldebug_slot);
-    connect(ui.folderButton, &QPushButton::released, this, &CFWDbSetting::docfolder_slot);
-    connect(ui.AusfuehrenSQLButton, &QPushButton::released, this, &CFWDbSetting::AusfuehrenSQL_slot);
+    verbinde_sektor_dbseite(this);
     lese_einstellungen();
     aktualisiere_anzeige();
-    if (!ist_service_modus()) {
-        ui.clearButton->hide();
-        ui.push_delete->hide();
-    }
-    ui.AusfuehrenSQLButton->setEnabled(ist_service_modus());
-    ui.AusfuehrenSQLButton->setToolTip(tr_s("Ausführen nur im Service-Mode !"));
+    setze_sektor_dienstknoepfe(ui);
 }
 
 CFWDbSetting::~CFWDbSetting() = default;
@@ -136,18 +125,7 @@ void CFWDbSetting::aktualisiere_anzeige()
     const int art = gespeicherte_art();
     const bool verbunden = ist_fw_datenbank_verbunden();
     setze_verbunden(verbunden);
-    setze_verbindungsknoepfe(verbunden, art, ui.eDB, ui.bConnect, ui.filpushButton);
-    ui.filpushButton->setToolTip(gib_dateiauswahl_text(art));
-    if (verbunden) {
-        ui.bConnect->setText(tr_s("Datenbankverbindung trennen"));
-        ui.filpushButton->setEnabled(false);
-    } else {
-        ui.bConnect->setText(tr_s("Datenbank verbinden"));
-        ui.filpushButton->setEnabled(hat_dateiauswahl(art) && ui.eDB->isEnabled());
-    }
-    const bool ordner = darf_aendern("/Fernwaerme/DocUploadFolder");
-    ui.folderButton->setEnabled(ordner);
-    ui.folderLabel->setEnabled(ordner);
+    zeige_sektor_verbindungsknoepfe(ui, verbunden, art, "/Fernwaerme/DocUploadFolder");
 }
 
 void CFWDbSetting::setze_verbunden(bool verbunden)
@@ -178,21 +156,13 @@ void CFWDbSetting::zeige_locks(bool verbunden)
 
 void CFWDbSetting::aktiviere_eingabefelder(bool an)
 {
-    const std::pair<QWidget*, const char*> felder[] = {{ui.eHost, "/Fernwaerme-DB/DB-Host"},
-                                                       {ui.eDB, "/Fernwaerme-DB/DB-Name"},
-                                                       {ui.eUser, "/Fernwaerme-DB/DB-User"},
-                                                       {ui.ePass, "/Fernwaerme-DB/DB-Passwort"},
-                                                       {ui.cDriver, "/Fernwaerme-DB/DB-Treiber"}};
-    for (const auto& feld : felder)
-        feld.first->setEnabled(an && darf_aendern(feld.second));
+    static const char* const schluessel[5] = {"/Fernwaerme-DB/DB-Host", "/Fernwaerme-DB/DB-Name",
+                                              "/Fernwaerme-DB/DB-User", "/Fernwaerme-DB/DB-Passwort",
+                                              "/Fernwaerme-DB/DB-Treiber"};
+    aktiviere_sektor_eingabefelder(ui, an, schluessel);
 }
 
-void CFWDbSetting::aktiviere_verbindungssteuerung(bool an)
-{
-    for (QWidget* w : {static_cast<QWidget*>(ui.bConnect), static_cast<QWidget*>(ui.zeige_sql),
-                       static_cast<QWidget*>(ui.xAutoTest), static_cast<QWidget*>(ui.sSQLdebug)})
-        w->setEnabled(an);
-}
+void CFWDbSetting::aktiviere_verbindungssteuerung(bool an) { aktiviere_sektor_verbindungssteuerung(ui, an); }
 
 bool CFWDbSetting::uebernehme_einstellungen()
 {
@@ -202,18 +172,10 @@ bool CFWDbSetting::uebernehme_einstellungen()
     const CQString name(ui.eDB->text().trimmed());
     const CQString benutzer(ui.eUser->text().trimmed());
     const CQString passwort(ui.ePass->text());
-    if (art != eOhneDatenbank) {
-        QString fehlt;
-        if (braucht_host(art) && host.isEmpty())
-            fehlt = tr_s("Angabe für Host fehlt !");
-        else if (name.isEmpty())
-            fehlt = tr_s("Angabe für Datenbank fehlt !");
-        else if (braucht_benutzer(art) && benutzer.isEmpty())
-            fehlt = tr_s("Angabe für Benutzer fehlt !");
-        if (!fehlt.isEmpty()) {
-            melde(this, QMessageBox::Critical, fehlt);
-            return false;
-        }
+    const QString fehlt = gib_fehlende_sektorangabe(art, host, name, benutzer);
+    if (!fehlt.isEmpty()) {
+        melde(this, QMessageBox::Critical, fehlt);
+        return false;
     }
     setze_fw_db_host(host);
     setze_fw_db_name(name);
@@ -246,33 +208,8 @@ void CFWDbSetting::SlotDatabase()
 
 void CFWDbSetting::SlotUnlock()
 {
-    if (!frage_ja(this,
-                  tr_s("Lockeinträge für alle Fernwärmestörungen löschen?") + "\n" +
-                      tr_s("ACHTUNG: Eventuell können Daten von Störungen verloren gehen, die gerade bearbeitet "
-                           "werden !"),
-                  true))
-        return;
-    if (!gib_fw_db_verbindung())
-        return;
-    gib_debuglevel_weiter();
-    CFWDataBase* db = gib_fw_datenbank();
-    bool ok = db != nullptr;
-    if (db) {
-        // Each kind is released even when the other failed.
-        const bool stoerungen = db->DeleteLocksStoerung(true, CQString());
-        const bool netze = db->DeleteLocksNetz(true, CQString());
-        ok = stoerungen && netze;
-    }
-    if (ok) {
+    if (entferne_eigene_sektorsperren(this, fw_wartung()))
         aktualisiere_anzeige();
-        const QString text = tr_s("Lockeinträge sind gelöscht worden");
-        warnung(text);
-        melde(this, QMessageBox::Information, text);
-    } else {
-        const QString text = tr_s("Fehler beim Löschen der Lockeinträge !!");
-        fehler(text);
-        melde(this, QMessageBox::Critical, text);
-    }
 }
 
 void CFWDbSetting::SlotAutoTest(bool an) { setze_autom_tabellenpruefung(an); }
@@ -336,71 +273,8 @@ void CFWDbSetting::slotShow_SQL()
         tausche_fw_db_verbindung(temporaer, nullptr);
 }
 
-void CFWDbSetting::AusfuehrenSQL_slot()
-{
-    if (!pruefe_fw_verbindung(true))
-        return;
-    if (!darf_warten(this))
-        return;
-    const QString pfad = dbseite::waehle_sql_skript(this);
-    if (pfad.isEmpty())
-        return;
-    dbseite::zeige_skriptbericht(CFWImport::ausfuehrenSQLScript(pfad));
-}
+void CFWDbSetting::AusfuehrenSQL_slot() { fuehre_sektorskript_aus(this, fw_wartung()); }
 
-void CFWDbSetting::clearaktion_slot()
-{
-    if (!ist_fw_datenbank_verbunden()) {
-        melde(this, QMessageBox::Information, tr_s("Fernwärme-Datenbank ist nicht verbunden !"));
-        return;
-    }
-    if (!darf_warten(this))
-        return;
-    if (!frage_ja(this,
-                  tr_s("Fernwärme-Daten in Datenbank löschen?") + "\n" +
-                      tr_s("WARNUNG: Alle Daten in der Datenbank werden OHNE Sicherung gelöscht !!!"),
-                  false))
-        return;
-    gib_debuglevel_weiter();
-    CWartecursor cursor;
-    leere_daten();
-    if (CFWDataBase* db = gib_fw_datenbank())
-        db->LoescheDaten();
-}
+void CFWDbSetting::clearaktion_slot() { loesche_sektordaten(this, fw_wartung()); }
 
-void CFWDbSetting::slotCreateTables()
-{
-    if (!ist_fw_datenbank_verbunden()) {
-        melde(this, QMessageBox::Information, tr_s("Datenbank ist nicht verbunden !"));
-        return;
-    }
-    if (!darf_warten(this))
-        return;
-    {
-        QMessageBox box(QMessageBox::Question, gib_programmname(),
-                        tr_s("Fernwärme-Datentabellen in Datenbank löschen?") + "\n" +
-                            tr_s("WARNUNG: Alle Daten in der Datenbank werden OHNE Sicherung gelöscht !!!"),
-                        QMessageBox::Yes | QMessageBox::No, this);
-        box.setDefaultButton(QMessageBox::No);
-        box.setEscapeButton(QMessageBox::No);
-        if (box.exec() != QMessageBox::Yes)
-            return;
-    }
-    gib_debuglevel_weiter();
-    bool ok = false;
-    {
-        CWartecursor cursor;
-        leere_daten();
-        if (CFWDataBase* db = gib_fw_datenbank())
-            ok = db->erzeuge_tabellen_neu(true);
-    }
-    if (ok) {
-        const QString text = tr_s("Tabellen der Fernwärme-Datenbank wurden gelöscht und neu angelegt.");
-        warnung(text);
-        melde(this, QMessageBox::Information, text);
-    } else {
-        const QString text = tr_s("Fehler beim Löschen/Anlegen der Datenbanktabellen !!");
-        fehler(text);
-        melde(this, QMessageBox::Critical, text);
-    }
-}
+void CFWDbSetting::slotCreateTables() { baue_sektortabellen_neu(this, fw_wartung()); }

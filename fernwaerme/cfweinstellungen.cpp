@@ -3,6 +3,7 @@
 #include "fernwaerme/cfwdbsetting.h"
 #include "fernwaerme/fw_verbindung.h"
 #include "fernwaerme/model/registrierung_fernwaerme.h"
+#include "sektor/sektor_anwenderbox.h"
 #include "users/db/cbvdatabase.h"
 #include "zevav/app/einstellungen_allgemein.h"
 
@@ -33,25 +34,11 @@ QString tr_form(const char* text) { return QCoreApplication::translate("ui_einst
 QString tr_dlg(const char* text) { return QCoreApplication::translate("CFWEinstellungen", text); }
 
 // One set for the process: the dialog exists at most once.
-struct SKlassenweit {
-    Ui_einstellungen_FWallgemein* form = nullptr;
-    CComboBox* anwender = nullptr;
-    bool programmaenderung = false;
-};
-
-SKlassenweit& kw()
+SSektorAnwenderbox& kw()
 {
-    static SKlassenweit k;
+    static SSektorAnwenderbox k;
     return k;
 }
-
-// The program changes the editor box while it lives.
-struct SProgrammaenderung {
-    SProgrammaenderung() { kw().programmaenderung = true; }
-    ~SProgrammaenderung() { kw().programmaenderung = false; }
-    SProgrammaenderung(const SProgrammaenderung&) = delete;
-    SProgrammaenderung& operator=(const SProgrammaenderung&) = delete;
-};
 
 void melde_kritisch(const QString& text)
 {
@@ -126,7 +113,7 @@ CFWEinstellungen::CFWEinstellungen(QWidget* eltern, const CQString& name, bool, 
     : CEinstellungen(eltern, name, flags)
 {
     setWindowIcon(QIcon::fromTheme(QStringLiteral("configure")));
-    SProgrammaenderung aenderung;
+    CSektorProgrammaenderung aenderung(kw());
     baue_sektorseiten(true);
     connect(gib_form().buttonOk, &QPushButton::clicked, this, &CFWEinstellungen::SlotExit);
     connect(gib_form().tabWidget, &QTabWidget::currentChanged, this, &CFWEinstellungen::SlotCurrentChanged);
@@ -199,15 +186,15 @@ void CFWEinstellungen::aktualisiere_anwendercombo()
 {
     if (!fui)
         return;
-    SProgrammaenderung aenderung;
+    CSektorProgrammaenderung aenderung(kw());
     setze_anwender_combobox(fui->eAnwender);
     fuelle_benutzer_combobox(0, fui->eAnwender, true, false, CQString());
 }
 
 bool CFWEinstellungen::uebernehme_sektorseiten()
 {
-    gib_sv_fernwaerme_datenuebername_vom_anrufer().setze_wert(fui && fui->radioDatenuebernahme1->isChecked() ? E_JA
-                                                                                                               : E_NEIN);
+    const bool vom_anrufer = fui && fui->radioDatenuebernahme1->isChecked();
+    gib_sv_fernwaerme_datenuebername_vom_anrufer().setze_wert(vom_anrufer ? E_JA : E_NEIN);
     return fdbsetting ? fdbsetting->uebernehme_einstellungen() : true;
 }
 
@@ -263,7 +250,7 @@ void CFWEinstellungen::bearbeiter_slot()
     } else {
         setze_anwender(name, false);
     }
-    SProgrammaenderung aenderung;
+    CSektorProgrammaenderung aenderung(kw());
     const CQString aktuell = ::gib_anwender();
     if (aktuell.size() > 1)
         fui->eAnwender->setze_aktuellen_text(aktuell);
@@ -282,40 +269,13 @@ void CFWEinstellungen::arbeitsverzeichnis_slot() { wechsle_arbeitsverzeichnis();
 
 CComboBox* CFWEinstellungen::gib_anwendercombo() { return kw().anwender; }
 
-void CFWEinstellungen::setze_anwender(const QString& aw, bool bgui)
-{
-    ::setze_anwender(CQString(aw));
-    if (bgui && kw().form && kw().anwender) {
-        SProgrammaenderung aenderung;
-        kw().anwender->setze_aktuellen_text(CQString(aw));
-    }
-}
+void CFWEinstellungen::setze_anwender(const QString& aw, bool bgui) { setze_sektor_anwender(kw(), aw, bgui); }
 
 void CFWEinstellungen::lade_anwender_combo(bool bgruppe, CComboBox* eAnwCombo)
 {
-    if (!eAnwCombo)
-        return;
-    SProgrammaenderung aenderung;
-    eAnwCombo->clear();
-    fuelle_benutzer_combobox(bgruppe ? 1 : 0, eAnwCombo, true, false, CQString());
+    lade_sektor_anwender_combo(kw(), bgruppe, eAnwCombo);
 }
 
-void CFWEinstellungen::cb_anwender_combo(CComboBox* eAnwCombo)
-{
-    if (!eAnwCombo)
-        return;
-    const QString name = eAnwCombo->currentText().trimmed();
-    if (name.isEmpty()) {
-        melde_kritisch(tr_dlg("Missing user name !"));
-        return;
-    }
-    setze_anwender(name, false);
-}
+void CFWEinstellungen::cb_anwender_combo(CComboBox* eAnwCombo) { uebernimm_sektor_anwender(kw(), eAnwCombo); }
 
-QDir CFWEinstellungen::gib_leitsystemdir()
-{
-    CQStringSteuer& leitsystem = gib_sv_fernwaerme_leitsystem();
-    if (leitsystem.gib_qwert().isEmpty() && (!leitsystem.gib_defaultwert() || leitsystem.gib_defaultwert()->empty()))
-        leitsystem.setze_qwert(CQString(QDir(QCoreApplication::applicationDirPath()).absolutePath()));
-    return QDir(leitsystem.gib_qwert());
-}
+QDir CFWEinstellungen::gib_leitsystemdir() { return gib_sektor_leitsystemdir(gib_sv_fernwaerme_leitsystem()); }

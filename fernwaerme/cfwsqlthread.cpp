@@ -2,18 +2,15 @@
 
 #include "fernwaerme/db/cfwdatabase.h"
 #include "fernwaerme/fw_verbindung.h"
-#include "sektor/csektorverbindung.h"
+#include "sektor/sektor_sqlausgabe.h"
 
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
-#include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/meldung.h"
 #include "foundation/widgets/guihilfen.h"
 
 #include <QCoreApplication>
 #include <QProgressBar>
-
-#include <exception>
 
 namespace {
 
@@ -75,26 +72,7 @@ CFWShowSQLThread::~CFWShowSQLThread() = default;
 void CFWShowSQLThread::run()
 {
     CFWDataBase* db = gib_fw_datenbank();
-    if (!db || !flog)
+    if (!db)
         return;
-    try {
-        // An open connection belongs to the thread that opened it; an
-        // unopened one only names the database kind.
-        if (!ist_fw_datenbank_verbunden()) {
-            db->zeige_sql(flog, ftitel);
-            return;
-        }
-        const CSektorThreadVerbindung eigene(gib_fw_sektorverbindung());
-        if (!eigene.gib_fehler().isEmpty()) {
-            CQCat::gib_instanz()->error(CQString(eigene.gib_fehler()));
-            flog->markiere_fehler();
-            return;
-        }
-        db->zeige_sql(flog, ftitel);
-    } catch (CFehlerBasis& fehler) {
-        fehler.melde(true);
-        flog->markiere_fehler();
-    } catch (const std::exception&) {
-        flog->markiere_fehler();
-    }
+    schreibe_sektor_sql(gib_fw_sektorverbindung(), flog, [&] { db->zeige_sql(flog, ftitel); });
 }

@@ -19,12 +19,9 @@
 #include "foundation/steuer/meldung.h"
 
 #include <QCoreApplication>
-#include <QMdiArea>
-#include <QProgressBar>
 
 namespace {
 
-constexpr int FORTSCHRITT_MAX = 110;
 // Type of the central log's error entries of the loading job.
 constexpr int FW_LOG_FEHLER = 2;
 
@@ -45,40 +42,18 @@ void lesefehler(CCBaseLog* log, const char* text, CFehlerBasis& fehler)
 
 }  // namespace
 
-CFWThread::CFWThread(QWidget* eltern, const CQString& name, Qt::WindowFlags flags) : CCDiagLog(eltern, name, flags) {}
-
-CFWThread::~CFWThread() { verlasse_loggruppen(); }
-
-void CFWThread::starte(int modus)
+CFWThread::CFWThread(QWidget* eltern, const CQString& name, Qt::WindowFlags flags)
+    : CSektorLadedialog(eltern, name, flags, "CFWThread")
 {
-    fmodus = modus;
-    QString titel = gib_programmname() + QStringLiteral(" - ");
-    titel += modus == FW_LADEN_INITIALISIERUNG ? tr_thread("Initialisierung") : tr_thread("Datenbank einlesen");
-    setWindowTitle(titel);
-    schreibe_titelzeile(CQString(titel));
-    if (fprogressbar) {
-        fprogressbar->setMaximum(FORTSCHRITT_MAX);
-        fprogressbar->hide();
-    }
-    starte_thread(new CFWThreadWork(this, modus));
 }
 
-void CFWThread::thread_beendet()
+CFWThread::~CFWThread() = default;
+
+void CFWThread::starte(int modus) { starte_job(modus, new CFWThreadWork(this, modus)); }
+
+void CFWThread::aktualisiere_sektor()
 {
     if (CUX_FW* modul = CUX_FW::gib_instanz()) modul->aktualisiere_fenster();
-    setze_wartecursor(false);
-    if (fprogressbar) fprogressbar->setMaximum(FORTSCHRITT_MAX);
-    setze_fortschritt(static_cast<unsigned>(FORTSCHRITT_MAX));
-    if (ist_fehlerfrei()) {
-        if (!ist_offen_halten()) close();
-        schreibe_zeile(CQString(tr_thread("- Vorgang beendet -")), 0);
-    } else {
-        protokolliere_meldung(FW_LOG_FEHLER, kurzausgabe_klasse(), CQString("CFWThread"),
-                              CQString(tr_thread("ACHTUNG - Es sind Fehler aufgetreten !")), this);
-        signalton();
-    }
-    if (gib_fensteranordnung() == 1)
-        if (QMdiArea* mdi = gib_mdi_bereich()) mdi->setViewMode(QMdiArea::TabbedView);
 }
 
 CFWThreadWork::CFWThreadWork(CCBaseLog* log, int modus) : flog(log), fmodus(modus) {}

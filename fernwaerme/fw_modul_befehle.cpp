@@ -121,33 +121,19 @@ void CUX_FW::SlotAutoAuswertung()
         return;
     }
     std::unique_ptr<CBasisAutoAuswertWiz> wiz(fabrik(gib_qt_hauptfenster()));
-    if (!wiz) return;
-    if (wiz->exec() == QDialog::Accepted) {
-        const QList<CBasisAuswertKonf*> konfigurationen = wiz->gib_gewaehlte_konfigurationen(true);
-        // The run owns the configurations.
-        starte_auto_auswertung(wiz->gib_gewaehltes_jahr(), wiz->gib_gewaehlten_netzbetreiber(), konfigurationen);
-    }
-    setze_wartecursor(false);
+    if (wiz) fuehre_autoauswertung_aus(wiz.get());
 }
 
 void CUX_FW::SlotFilter()
 {
-    const FFWFilterDialog& dialog = gib_fw_stoerungsfilter();
-    if (!dialog) {
-        melde_fw_nicht_verfuegbar(tr("Störungsfilter"));
-        SlotFilterStatus();
-        return;
-    }
-    if (QWidget* w = dialog(gib_qt_hauptfenster())) w->show();
+    if (zeige_dialog(gib_fw_stoerungsfilter())) return;
+    melde_fw_nicht_verfuegbar(tr("Störungsfilter"));
+    SlotFilterStatus();
 }
 
 void CUX_FW::SlotNetzFilter()
 {
-    const FFWFilterDialog& dialog = gib_fw_netzfilter();
-    if (!dialog) {
-        melde_fw_nicht_verfuegbar(tr("Netzfilter"));
-        SlotNetzFilterStatus();
-        return;
-    }
-    if (QWidget* w = dialog(gib_qt_hauptfenster())) w->show();
+    if (zeige_dialog(gib_fw_netzfilter())) return;
+    melde_fw_nicht_verfuegbar(tr("Netzfilter"));
+    SlotNetzFilterStatus();
 }

@@ -203,15 +203,7 @@ void CUX_FW::aktiviere_modul()
     if (CFWRechte* seite = gib_rechteseite()) CBasisRechte::setze_aktuelle_rechteseite(seite);
 }
 
-void CUX_FW::schliesse_modul()
-{
-    schliesse_alle_fenster();
-    if (CMainWindowInterface* fenster = gib_fensterobjekt())
-        if (QMenu* datei = fenster->gib_dateimenue()) leere_menue(datei);
-    zeige_menues(false);
-    entferne_toolbars();
-    zeige_dock(false);
-}
+void CUX_FW::schliesse_modul() { verlasse_sektor(); }
 
 void CUX_FW::programmende()
 {

@@ -265,12 +265,7 @@ void CUX_Gas::aktualisiere_datenbaum()
 
 void CUX_Gas::schliesse_modul()
 {
-    schliesse_alle_fenster();
-    if (CMainWindowInterface* fenster = gib_fensterobjekt())
-        if (QMenu* datei = fenster->gib_dateimenue()) leere_menue(datei);
-    zeige_menues(false);
-    entferne_toolbars();
-    zeige_dock(false);
+    verlasse_sektor();
     setze_statustext(QString());
 }
 

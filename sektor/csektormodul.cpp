@@ -1,5 +1,9 @@
 #include "sektor/csektormodul.h"
 
+#include "evaluations/auto/cbasisautoauswertwiz.h"
+#include "evaluations/auto/cbasisauswertthread.h"
+
+#include "foundation/core/fangen.h"
 #include "foundation/shell/camisc.h"
 #include "foundation/shell/cqmenu.h"
 #include "foundation/widgets/pixmaps.h"
@@ -121,6 +125,33 @@ void CSektorModulRahmen::zeige_dock(bool sichtbar)
     if (!fdock) return;
     fdock->setVisible(sichtbar);
     fdock->setEnabled(sichtbar);
+}
+
+void CSektorModulRahmen::verlasse_sektor()
+{
+    schliesse_alle_fenster();
+    if (ffensterobjekt)
+        if (QMenu* datei = ffensterobjekt->gib_dateimenue()) leere_menue(datei);
+    zeige_menues(false);
+    entferne_toolbars();
+    zeige_dock(false);
+}
+
+bool CSektorModulRahmen::zeige_dialog(const std::function<QWidget*(QMainWindow*)>& fabrik)
+{
+    if (!fabrik) return false;
+    if (QWidget* w = fabrik(fhauptfenster)) w->show();
+    return true;
+}
+
+void CSektorModulRahmen::fuehre_autoauswertung_aus(CBasisAutoAuswertWiz* wiz)
+{
+    if (wiz && wiz->exec() == QDialog::Accepted) {
+        const QList<CBasisAuswertKonf*> konfigurationen = wiz->gib_gewaehlte_konfigurationen(true);
+        // The run owns the configurations.
+        starte_auto_auswertung(wiz->gib_gewaehltes_jahr(), wiz->gib_gewaehlten_netzbetreiber(), konfigurationen);
+    }
+    setze_wartecursor(false);
 }
 
 std::vector<QWidget*> CSektorModulRahmen::gib_fensterwidgets() const

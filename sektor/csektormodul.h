@@ -17,6 +17,7 @@
 #include <functional>
 #include <vector>
 
+class CBasisAutoAuswertWiz;
 class QAction;
 class QLabel;
 class QMdiArea;
@@ -77,6 +78,18 @@ public:
     void setze_dock(QDockWidget* dock) { fdock = dock; }
     QDockWidget* gib_dock() const { return fdock; }
     void zeige_dock(bool sichtbar);
+    // Leaving the sector: every window asked to close, the file menu
+    // emptied (its actions stay), menus hidden, toolbars taken out, dock
+    // hidden.
+    void verlasse_sektor();
+
+    // ---- dialogs of the commands ----
+    // The modeless dialog the factory makes under the main window, shown;
+    // false without a factory.
+    bool zeige_dialog(const std::function<QWidget*(QMainWindow*)>& fabrik);
+    // The automatic-evaluation wizard run modally; accepted, its chosen
+    // jobs run for its year and operator. The wait cursor ends off.
+    static void fuehre_autoauswertung_aus(CBasisAutoAuswertWiz* wiz);
 
     // ---- windows ----
     // The widgets of the MDI area's sub-windows in creation order.

@@ -218,3 +218,53 @@ CDBDatenstruktur* lade_sektor_beschreibung(const CQString& datei, const CQString
         return nullptr;
     }
 }
+
+CQString speichere_sektor_zeile(SSektorSatz& satz, const CDBDatenstruktur* struktur, const SSektorSperre& sperre,
+                                const CDBDaten& daten, const SSektorSpeicherung& was, const CQString& benutzer,
+                                const std::function<void(CAnweisung&)>& weitere,
+                                const std::function<CQString()>& danach)
+{
+    if (!satz.ok())
+        return was.fehler;
+    CTransaktion transaktion(satz.verbindung);
+    QString bedingung;
+    CSqlFelder sperrwerte;
+    CQString ergebnis = pruefe_sektor_schreibsperre(satz.verbindung, struktur, sperre, was.id, false, benutzer,
+                                                    satz.klasse, bedingung, sperrwerte);
+    if (ergebnis.isEmpty()) {
+        CAnweisung a(satz.verbindung, satz.tabelle, satz.name);
+        a.beginne_update();
+        if (was.freigeben)
+            a.schreibe_lock(sperre.lock_spalte, false);
+        a.schreibe_text(sperre.benutzer_spalte, was.anwender);
+        a.schreibe_zeit(sperre.zeit_spalte, was.zeit);
+        if (weitere)
+            weitere(a);
+        std::set<unsigned int> ganzzahl = was.ausser_ganzzahl;
+        ganzzahl.insert(sperre.id_spalte);
+        std::set<unsigned int> text = was.ausser_text;
+        text.insert(sperre.benutzer_spalte);
+        a.schreibe_art(EArt::zeit, daten, {sperre.zeit_spalte});
+        a.schreibe_art(EArt::bool_, daten, {sperre.lock_spalte});
+        a.schreibe_art(EArt::ganzzahl, daten, ganzzahl);
+        a.schreibe_art(EArt::aufzaehlung, daten, {});
+        a.schreibe_art(EArt::gleitkomma, daten, {});
+        a.schreibe_art(EArt::text, daten, text);
+        CQString sql = a.schliesse(satz.idname, was.id, false);
+        sql += bedingung;
+        a.gib_felder().binde_alle(sperrwerte);
+        if (!fuehre_aus(satz.verbindung, sql, a.gib_felder(), satz.klasse, CQString("save_in_db"), satz.name)) {
+            CQCat::gib_instanz()->error(was.logtext);
+            ergebnis = was.fehler;
+        }
+    }
+    if (ergebnis.isEmpty() && was.langtext_spalte != 99999999)
+        ergebnis = schreibe_langtext(satz, was.langtext_spalte, was.langtext, was.id);
+    if (ergebnis.isEmpty() && danach)
+        ergebnis = danach();
+    if (ergebnis.isEmpty() && !transaktion.bestaetige())
+        ergebnis = was.fehler;
+    if (!ergebnis.isEmpty())
+        transaktion.verwirf();
+    return ergebnis;
+}

@@ -7,6 +7,7 @@
 #include "foundation/db/sqltexte.h"
 #include "foundation/steuer/cqstring.h"
 #include "sektor/csektoranweisung.h"
+#include "sektor/csektorsperren.h"
 
 #include <QStringList>
 
@@ -104,3 +105,32 @@ void logge_sektor_ohne_leserecht(const QString& text);
 // when the file could not be read (reported). The description lives until
 // program end: records keep pointing at its tables.
 CDBDatenstruktur* lade_sektor_beschreibung(const CQString& datei, const CQString& version, CEnumInterface* bezeichner);
+
+// What a save of one record row writes besides the columns of its kinds.
+struct SSektorSpeicherung {
+    int id = -1;
+    // The lock column becomes NULL.
+    bool freigeben = false;
+    // Holder and time of the record (change mark).
+    CQString anwender;
+    CZeitVDN zeit;
+    // Integer and text columns not written (the id and the columns of the
+    // lock, holder and time are never written from the kinds).
+    std::set<unsigned int> ausser_ganzzahl;
+    std::set<unsigned int> ausser_text;
+    unsigned int langtext_spalte = 99999999;
+    CQString langtext;
+    CQString fehler;
+    CQString logtext;
+};
+// Writes the row of record id under the lock of benutzer (one UPDATE whose
+// condition keeps it so), then the long text and danach, all in one
+// transaction: all or nothing. weitere (may be empty) writes further columns
+// right after holder and time; danach (may be empty) runs after the row and
+// the long text (the documents of a fault), its text ending the save as
+// failed. Empty text on success, else the reason.
+CQString speichere_sektor_zeile(sektor_anweisungen::SSektorSatz& satz, const CDBDatenstruktur* struktur,
+                                const SSektorSperre& sperre, const CDBDaten& daten, const SSektorSpeicherung& was,
+                                const CQString& benutzer,
+                                const std::function<void(sektor_anweisungen::CAnweisung&)>& weitere,
+                                const std::function<CQString()>& danach);

@@ -233,3 +233,52 @@ QString gib_sektor_pruefart_text(int art)
         return QCoreApplication::translate("Pruefart", "?pn?");
     return QCoreApplication::translate("Pruefart", texte[art]);
 }
+
+void zeige_sektor_stoerungspruefled(CLed* led, int status, bool abgeschlossen, const std::map<int, bool>& ergebnisse)
+{
+    switch (status) {
+    case 0:
+        led->hide();
+        break;
+    case 1:
+        led->show();
+        led->setze_farbe(abgeschlossen ? Qt::green : Qt::yellow);
+        break;
+    case 2:
+        led->show();
+        led->setze_farbe(Qt::red);
+        break;
+    default: {
+        const auto pflicht = ergebnisse.find(0);
+        const bool bestanden = pflicht != ergebnisse.end() && pflicht->second;
+        led->setze_ok_farbe(bestanden);
+        if (!abgeschlossen && bestanden)
+            led->setze_farbe(Qt::yellow);
+        break;
+    }
+    }
+}
+
+bool ist_sektor_pruefknopf_aus(bool mit_netz, const CLed* led, const std::vector<bool>& gelistet)
+{
+    bool alle = true;
+    for (bool ok : gelistet)
+        alle = alle && ok;
+    return mit_netz && led->gib_farbe() != QColor(Qt::red) && alle;
+}
+
+void melde_sektor_sperrfehler(const QString& fehler, const QString& text)
+{
+    CQCat::gib_instanz()->error(CQString(fehler));
+    CQCat::gib_instanz()->error(CQString(text));
+    zeige_protokollfenster();
+    melde_sektor_formularfehler(text, false);
+}
+
+void melde_sektor_schreibfehler(QWidget* formular, const QString& fehler, const QString& text)
+{
+    CQCat::gib_instanz()->error(CQString(fehler));
+    CQCat::gib_instanz()->error(CQString(QStringLiteral("SlotAutoSave::") + text));
+    zeige_protokollfenster();
+    CQMessageBox::critical(formular, gib_programmname(), text, QMessageBox::Ok);
+}

@@ -58,6 +58,21 @@ std::vector<bool> zeige_sektor_pruefliste(QWidget* formular, CComboBox* box, con
 // "Statistik", other "?pn?" (translated).
 QString gib_sektor_pruefart_text(int art);
 
+// A fault form's check LED: 0 hidden; 1 green when finished, else yellow;
+// 2 red; other values (no status) green or red by the mandatory result
+// (kind 0), yellow when that passed and the fault is not finished.
+void zeige_sektor_stoerungspruefled(CLed* led, int status, bool abgeschlossen, const std::map<int, bool>& ergebnisse);
+// The check report button is off when the fault has a network, the LED is
+// not red and every listed check passed.
+bool ist_sektor_pruefknopf_aus(bool mit_netz, const CLed* led, const std::vector<bool>& gelistet);
+// A failed lock request: the database's text and the form's text to the log
+// (error), the log window, the form's text in a critical box.
+void melde_sektor_sperrfehler(const QString& fehler, const QString& text);
+// A failed save that keeps the lock: the database's text and
+// "SlotAutoSave::" with the form's text to the log, the log window, the
+// form's text in a critical box under the form.
+void melde_sektor_schreibfehler(QWidget* formular, const QString& fehler, const QString& text);
+
 // A network form's check status on its LED and check button: 0 off (red)
 // with the button enabled, 1 green with it disabled, 2 red with it enabled;
 // other values change nothing but switch the LED on.

@@ -17,6 +17,14 @@
 CQString gib_sektor_regeltext(const CRegeltabelle& regeln, const CQString& nummer, bool mit_nummer, bool mit_marke,
                               bool& gefunden);
 
+// The network check rules of a sector: the table emptied, then (for a
+// name) the file's rules; a file that cannot be opened throws CQFehler
+// (FATALER FEHLER) with the table left empty.
+void importiere_sektor_netzregeln(CRegeltabelle& regeln, const CQString& datei);
+// "nr : text" and the four characters \n\n; a number without rule is
+// logged ("Netzprüfregel mit Nummer %1 nicht vorhanden! ") under the class.
+CQString gib_sektor_netzregel(const CRegeltabelle& regeln, const CQString& nummer, KlassenId klasse);
+
 // Imports the file through importiere; a CFehlerBasis it throws is reported
 // and gives false.
 bool lade_sektor_regeldatei(const CQString& datei, const std::function<void(const CQString&)>& importiere);

@@ -74,41 +74,19 @@ CQString CAWDataBase::save_in_db(CAWNetz& netz, bool freigeben)
     SSektorSatz satz = aw_db::gib_satz(*this, e_t_AWnetze);
     if (!satz.ok())
         return fehler;
-    const CQString logtext = CQString("Netz ") + netztext(netz);
-    const CDBDaten& d = netz.gib_daten();
-
-    CTransaktion transaktion(fverbindung);
-    QString bedingung;
-    CSqlFelder sperrwerte;
-    CQString ergebnis = aw_db::pruefe_sperre(*this, e_t_AWnetze, netz.gib_id(), false, bedingung, sperrwerte);
-    if (ergebnis.isEmpty()) {
-        CAnweisung a(fverbindung, satz.tabelle, satz.name);
-        a.beginne_update();
-        if (freigeben)
-            a.schreibe_lock(e_an_b_lock, false);
-        a.schreibe_text(e_an_s_aktuellanwender, netz.gib_aktuellanwender());
-        a.schreibe_zeit(e_an_v_aktuelldatum, netz.gib_aktuelldatum());
-        a.schreibe_art(EArt::zeit, d, {e_an_v_aktuelldatum});
-        a.schreibe_art(EArt::bool_, d, {e_an_b_lock});
-        a.schreibe_art(EArt::ganzzahl, d, {e_an_r_id, e_an_g_anwenderid, e_an_i_jahr});
-        a.schreibe_art(EArt::aufzaehlung, d, {});
-        a.schreibe_art(EArt::gleitkomma, d, {});
-        a.schreibe_art(EArt::text, d, {e_an_s_evunr, e_an_s_netz_nr, e_an_s_aktuellanwender});
-        CQString sql = a.schliesse(satz.idname, netz.gib_id(), false);
-        sql += bedingung;
-        a.gib_felder().binde_alle(sperrwerte);
-        if (!fuehre_aus(fverbindung, sql, a.gib_felder(), awdatabase_klasse(), CQString("save_in_db"), satz.name)) {
-            CQCat::gib_instanz()->error(logtext);
-            ergebnis = fehler;
-        }
-    }
-    if (ergebnis.isEmpty())
-        ergebnis = schreibe_langtext(satz, e_an_x_kommentar, netz.gib_kommentar(), netz.gib_id());
-    if (ergebnis.isEmpty() && !transaktion.bestaetige())
-        ergebnis = fehler;
-    if (!ergebnis.isEmpty())
-        transaktion.verwirf();
-
+    SSektorSpeicherung was;
+    was.id = netz.gib_id();
+    was.freigeben = freigeben;
+    was.anwender = netz.gib_aktuellanwender();
+    was.zeit = netz.gib_aktuelldatum();
+    was.ausser_ganzzahl = {e_an_g_anwenderid, e_an_i_jahr};
+    was.ausser_text = {e_an_s_evunr, e_an_s_netz_nr};
+    was.langtext_spalte = e_an_x_kommentar;
+    was.langtext = netz.gib_kommentar();
+    was.fehler = fehler;
+    was.logtext = CQString("Netz ") + netztext(netz);
+    const CQString ergebnis = speichere_sektor_zeile(satz, fdatenstruktur, aw_db::gib_sperre(e_t_AWnetze),
+                                                     netz.gib_daten(), was, gib_anwender(), {}, {});
     if (ergebnis.isEmpty()) {
         const int art = netz.gib_protokolltyp() == static_cast<int>(AW_NICHT_GESETZT) ? 3 : netz.gib_protokolltyp();
         CProtokollItem(art, CQString(), netztext(netz), aw_db::pruefstatus_text(netz.gib_pruefstatus()));

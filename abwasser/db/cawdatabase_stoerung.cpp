@@ -71,45 +71,22 @@ CQString CAWDataBase::save_in_db(CAWStoerung& stoerung, bool freigeben)
     SSektorSatz satz = aw_db::gib_satz(*this, e_t_AWstoerungen);
     if (!satz.ok())
         return fehler;
-    const CDBDaten& d = stoerung.gib_daten();
-
     // Row, comment and documents together, or nothing.
-    CTransaktion transaktion(fverbindung);
-    QString bedingung;
-    CSqlFelder sperrwerte;
-    CQString ergebnis =
-        aw_db::pruefe_sperre(*this, e_t_AWstoerungen, stoerung.gib_id(), false, bedingung, sperrwerte);
-    if (ergebnis.isEmpty()) {
-        CAnweisung a(fverbindung, satz.tabelle, satz.name);
-        a.beginne_update();
-        if (freigeben)
-            a.schreibe_lock(e_as_b_lock, false);
-        a.schreibe_text(e_as_s_aktuellanwender, stoerung.gib_aktuellanwender());
-        a.schreibe_zeit(e_as_v_aktuelldatum, stoerung.gib_aktuelldatum());
-        a.schreibe_zahl(e_as_g_netzid, netzid_von(stoerung));
-        a.schreibe_art(EArt::zeit, d, {e_as_v_aktuelldatum});
-        a.schreibe_art(EArt::bool_, d, {e_as_b_lock});
-        a.schreibe_art(EArt::ganzzahl, d, {e_as_r_id, e_as_g_netzid});
-        a.schreibe_art(EArt::aufzaehlung, d, {});
-        a.schreibe_art(EArt::gleitkomma, d, {});
-        a.schreibe_art(EArt::text, d, {e_as_s_nummer, e_as_s_ersteller, e_as_s_aktuellanwender});
-        CQString sql = a.schliesse(satz.idname, stoerung.gib_id(), false);
-        sql += bedingung;
-        a.gib_felder().binde_alle(sperrwerte);
-        if (!fuehre_aus(fverbindung, sql, a.gib_felder(), awdatabase_klasse(), CQString("save_in_db"), satz.name)) {
-            CQCat::gib_instanz()->error(CQString(tr("Schaden")) + " " + stoerung.gib_logtext());
-            ergebnis = fehler;
-        }
-    }
-    if (ergebnis.isEmpty())
-        ergebnis = schreibe_langtext(satz, e_as_x_kommentar, stoerung.gib_langtext(), stoerung.gib_id());
-    if (ergebnis.isEmpty())
-        ergebnis = save_documents_db(stoerung, true);
-    if (ergebnis.isEmpty() && !transaktion.bestaetige())
-        ergebnis = fehler;
-    if (!ergebnis.isEmpty())
-        transaktion.verwirf();
-
+    SSektorSpeicherung was;
+    was.id = stoerung.gib_id();
+    was.freigeben = freigeben;
+    was.anwender = stoerung.gib_aktuellanwender();
+    was.zeit = stoerung.gib_aktuelldatum();
+    was.ausser_ganzzahl = {e_as_g_netzid};
+    was.ausser_text = {e_as_s_nummer, e_as_s_ersteller};
+    was.langtext_spalte = e_as_x_kommentar;
+    was.langtext = stoerung.gib_langtext();
+    was.fehler = fehler;
+    was.logtext = CQString(tr("Schaden")) + " " + stoerung.gib_logtext();
+    const CQString ergebnis = speichere_sektor_zeile(
+        satz, fdatenstruktur, aw_db::gib_sperre(e_t_AWstoerungen), stoerung.gib_daten(), was, gib_anwender(),
+        [&](CAnweisung& a) { a.schreibe_zahl(e_as_g_netzid, netzid_von(stoerung)); },
+        [&] { return save_documents_db(stoerung, true); });
     if (ergebnis.isEmpty()) {
         const int art =
             stoerung.gib_protokolltyp() == static_cast<int>(AW_NICHT_GESETZT) ? 2 : stoerung.gib_protokolltyp();

@@ -157,10 +157,7 @@ void CAWNetzErfassungWidget::schreibberechtigung_toggled(bool atoggle, bool aneu
             db ? db->lock_in_db(*fnetz, in_bearbeitung, modifiziert) : CQString(tr("Datenbank ist nicht verbunden !"));
         const QString sperrfehler = tr("Fehler beim Locken des Netzes in Datenbank");
         if (!fehler.isEmpty()) {
-            CQCat::gib_instanz()->error(fehler);
-            CQCat::gib_instanz()->error(CQString(sperrfehler));
-            zeige_protokollfenster();
-            melde_sektor_formularfehler(sperrfehler, false);
+            melde_sektor_sperrfehler(fehler, sperrfehler);
         } else if (in_bearbeitung || modifiziert) {
             fnetz->setze_gelesen(false);
             zeige_netz(fnetz, false);

@@ -223,10 +223,7 @@ void CAWStoerungErfassungWidget::schreibberechtigung_toggled(bool atoggle, bool 
         const CQString fehler = db ? db->lock_in_db(*fstoerung, in_bearbeitung, modifiziert) : db_fehlt();
         const QString sperrfehler = tr("Fehler beim Locken der Störung in Datenbank");
         if (!fehler.isEmpty()) {
-            CQCat::gib_instanz()->error(fehler);
-            CQCat::gib_instanz()->error(CQString(sperrfehler));
-            zeige_protokollfenster();
-            melde_sektor_formularfehler(sperrfehler, false);
+            melde_sektor_sperrfehler(fehler, sperrfehler);
         } else if (in_bearbeitung || modifiziert) {
             fstoerung->setze_gelesen(false);
             zeige_stoerung(fstoerung, false);
@@ -305,11 +302,7 @@ bool CAWStoerungErfassungWidget::sichere_stoerung()
     const CQString fehler = db ? db->save_in_db(*fstoerung, false) : db_fehlt();
     if (fehler.isEmpty())
         return true;
-    const QString schreibfehler = tr("Fehler beim Schreiben in DB");
-    CQCat::gib_instanz()->error(fehler);
-    CQCat::gib_instanz()->error(CQString(QStringLiteral("SlotAutoSave::") + schreibfehler));
-    zeige_protokollfenster();
-    CQMessageBox::critical(this, gib_programmname(), schreibfehler, QMessageBox::Ok);
+    melde_sektor_schreibfehler(this, fehler, tr("Fehler beim Schreiben in DB"));
     return false;
 }
 
@@ -378,37 +371,13 @@ void CAWStoerungErfassungWidget::zeige_pruefstatus(const int& astatus)
     fpruefergebnisse = zeige_sektor_pruefliste(this, exstatusBox, fpruefstatustxtLabel, ergebnisse, gib_sektor_pruefart_text);
 
     const bool abgeschlossen = fstoerung->ist_abgeschlossen();
-    switch (astatus) {
-    case 0:
-        fpruefLed->hide();
-        break;
-    case 1:
-        fpruefLed->show();
-        fpruefLed->setze_farbe(abgeschlossen ? Qt::green : Qt::yellow);
-        break;
-    case 2:
-        fpruefLed->show();
-        fpruefLed->setze_farbe(Qt::red);
-        break;
-    default: {
-        const auto pflicht = ergebnisse.find(0);
-        const bool bestanden = pflicht != ergebnisse.end() && pflicht->second;
-        fpruefLed->setze_ok_farbe(bestanden);
-        if (!abgeschlossen && bestanden)
-            fpruefLed->setze_farbe(Qt::yellow);
-        break;
-    }
-    }
+    zeige_sektor_stoerungspruefled(fpruefLed, astatus, abgeschlossen, ergebnisse);
     aktualisiere_pruefknopf();
 }
 
 void CAWStoerungErfassungWidget::aktualisiere_pruefknopf()
 {
-    bool alle = true;
-    for (bool ok : fpruefergebnisse)
-        alle = alle && ok;
-    const bool aus = fstoerung && fstoerung->gib_netz() && fpruefLed->gib_farbe() != QColor(Qt::red) && alle;
-    fpruefButton->setEnabled(!aus);
+    fpruefButton->setEnabled(!ist_sektor_pruefknopf_aus(fstoerung && fstoerung->gib_netz(), fpruefLed, fpruefergebnisse));
 }
 
 CQString CAWStoerungErfassungWidget::erstelle_pruefbericht()

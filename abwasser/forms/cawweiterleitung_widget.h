@@ -5,33 +5,20 @@
 #pragma once
 
 #include "abwasser/forms/awweiterleitung_form.h"
-
-#include <QWidget>
+#include "sektor/csektorweiterleitungsseite.h"
 
 class CAWStoerung;
 class CAWStoerungErfassungWidget;
-class CComboBox;
-class CDatumLineEdit2;
-class CLineEdit;
-class CZeitVDN;
-class QPushButton;
 
-class CAWWeiterleitung_widget : public QWidget {
+class CAWWeiterleitung_widget : public CSektorWeiterleitungsseite {
     Q_OBJECT
 public:
     // The name and the flag are not used.
     CAWWeiterleitung_widget(QWidget* parent = nullptr, const char* name = nullptr, bool modal = false);
     ~CAWWeiterleitung_widget() override;
 
-    // The time a clear button writes (day 0, month 0, year 3001).
-    static CZeitVDN gib_leere_zeit();
-
-    void blockiere_signale(bool ablockSignals);
-    bool ist_blockiert() const { return fblockiert; }
     CAWStoerung* gib_stoerung() const { return fstoerung; }
     CAWStoerungErfassungWidget* gib_erfassungswidget() const { return ferfassungswidget; }
-    // A list row (1 to 4, 8, 9) shows its list instead of its line edit.
-    bool ist_listenmodus(int zeile) const;
 
     ui_AWWeiterleitung form;
 
@@ -50,66 +37,45 @@ public slots:
     void gefahrenabwehr_slot(bool /*aisvalid*/) { zeit_geaendert(9); }
     void abgeschlossen_slot(bool /*aisvalid*/) { zeit_geaendert(10); }
     void arbeit_erledigt_slot(bool /*aisvalid*/) { zeit_geaendert(11); }
-    void an1_slot() { name_geaendert(0); }
-    void an2_slot() { name_geaendert(1); }
-    void an3_slot() { name_geaendert(2); }
-    void an4_slot() { name_geaendert(3); }
-    void an5_slot() { name_geaendert(4); }
-    void an6_slot() { name_geaendert(5); }
-    void an7_slot() { name_geaendert(6); }
-    void an8_slot() { name_geaendert(7); }
-    void an9_slot() { name_geaendert(8); }
-    void uebernahme1Slot() { jetzt_gedrueckt(0); }
-    void uebernahme2Slot() { jetzt_gedrueckt(1); }
-    void uebernahme3Slot() { jetzt_gedrueckt(2); }
-    void uebernahme4Slot() { jetzt_gedrueckt(3); }
-    void uebernahme5Slot() { jetzt_gedrueckt(4); }
-    void uebernahme6Slot() { jetzt_gedrueckt(5); }
-    void uebernahme7Slot() { jetzt_gedrueckt(6); }
-    void uebernahme8Slot() { jetzt_gedrueckt(7); }
-    void uebernahme9Slot() { jetzt_gedrueckt(8); }
-    void uebernahmegefahrenabwehrSlot() { jetzt_gedrueckt(9); }
-    void uebernahmeabgeschlossenSlot() { jetzt_gedrueckt(10); }
-    void uebernahmearbeit_erledigtSlot() { jetzt_gedrueckt(11); }
-    void clear1Slot() { leeren_gedrueckt(0); }
-    void clear2Slot() { leeren_gedrueckt(1); }
-    void clear3Slot() { leeren_gedrueckt(2); }
-    void clear4Slot() { leeren_gedrueckt(3); }
-    void clear5Slot() { leeren_gedrueckt(4); }
-    void clear6Slot() { leeren_gedrueckt(5); }
-    void clear7Slot() { leeren_gedrueckt(6); }
-    void clear8Slot() { leeren_gedrueckt(7); }
-    void clear9Slot() { leeren_gedrueckt(8); }
-    void cleargefahrenabwehrSlot() { leeren_gedrueckt(9); }
-    void clearabgeschlossenSlot() { leeren_gedrueckt(10); }
-    void cleararbeit_erledigtSlot() { leeren_gedrueckt(11); }
+    void an1_slot() { an_geaendert(0); }
+    void an2_slot() { an_geaendert(1); }
+    void an3_slot() { an_geaendert(2); }
+    void an4_slot() { an_geaendert(3); }
+    void an5_slot() { an_geaendert(4); }
+    void an6_slot() { an_geaendert(5); }
+    void an7_slot() { an_geaendert(6); }
+    void an8_slot() { an_geaendert(7); }
+    void an9_slot() { an_geaendert(8); }
+    void uebernahme1Slot() { uebernahme(0); }
+    void uebernahme2Slot() { uebernahme(1); }
+    void uebernahme3Slot() { uebernahme(2); }
+    void uebernahme4Slot() { uebernahme(3); }
+    void uebernahme5Slot() { uebernahme(4); }
+    void uebernahme6Slot() { uebernahme(5); }
+    void uebernahme7Slot() { uebernahme(6); }
+    void uebernahme8Slot() { uebernahme(7); }
+    void uebernahme9Slot() { uebernahme(8); }
+    void uebernahmegefahrenabwehrSlot() { uebernahme(9); }
+    void uebernahmeabgeschlossenSlot() { uebernahme(10); }
+    void uebernahmearbeit_erledigtSlot() { uebernahme(11); }
+    void clear1Slot() { leere(0); }
+    void clear2Slot() { leere(1); }
+    void clear3Slot() { leere(2); }
+    void clear4Slot() { leere(3); }
+    void clear5Slot() { leere(4); }
+    void clear6Slot() { leere(5); }
+    void clear7Slot() { leere(6); }
+    void clear8Slot() { leere(7); }
+    void clear9Slot() { leere(8); }
+    void cleargefahrenabwehrSlot() { leere(9); }
+    void clearabgeschlossenSlot() { leere(10); }
+    void cleararbeit_erledigtSlot() { leere(11); }
+
+protected:
+    void pruefe() override;
+    int gib_berichtsjahr() const override;
 
 private:
-    // One row of the page: widgets, record fields and whether its changes
-    // rerun the completeness check.
-    struct SZeile {
-        CLineEdit* name = nullptr;
-        CComboBox* liste = nullptr;
-        CDatumLineEdit2* zeit = nullptr;
-        QPushButton* jetzt = nullptr;
-        QPushButton* leeren = nullptr;
-        int name_id = -1;
-        int zeit_id = -1;
-        int mitarbeiterzeile = 0;
-        bool pruefen = false;
-        bool listenmodus = false;
-    };
-
-    bool ist_aktiv() const { return fstoerung && !fblockiert; }
-    void pruefe();
-    void verbinde(size_t index);
-    void name_geaendert(size_t index);
-    void zeit_geaendert(size_t index);
-    void jetzt_gedrueckt(size_t index);
-    void leeren_gedrueckt(size_t index);
-
-    std::array<SZeile, 12> fzeilen;
     CAWStoerung* fstoerung = nullptr;
     CAWStoerungErfassungWidget* ferfassungswidget = nullptr;
-    bool fblockiert = false;
 };

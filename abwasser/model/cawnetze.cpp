@@ -265,22 +265,9 @@ double CAWNetze::summiere_spalte(const Netzliste& netze, int spalte)
     return summe;
 }
 
-void CAWNetze::importiere_netzregel(const CQString& datei)
-{
-    reg().regeln.clear();
-    const std::unique_ptr<CQIODatei> d = oeffne_regeldatei(datei, kurzausgabe_klasse(), "importiere_netzregel");
-    lies_regeldatei(d.get(), reg().regeln, kurzausgabe_klasse(), "importiere_netzregel");
-}
+void CAWNetze::importiere_netzregel(const CQString& datei) { importiere_sektor_netzregeln(reg().regeln, datei); }
 
-CQString CAWNetze::gib_netzregel(const CQString& nummer)
-{
-    bool gefunden = false;
-    const CQString text = gib_sektor_regeltext(reg().regeln, nummer, true, true, gefunden);
-    if (!gefunden)
-        protokolliere_meldung(E_EINGABEFEHLER, klassen_id(), CQString("gib_netzregel"),
-                              CQString(tr("Netzprüfregel mit Nummer %1 nicht vorhanden! ").arg(nummer)));
-    return text;
-}
+CQString CAWNetze::gib_netzregel(const CQString& nummer) { return gib_sektor_netzregel(reg().regeln, nummer, klassen_id()); }
 
 CQString CAWNetze::gib_netzregel(unsigned int nummer) { return gib_netzregel(CQString(QString::number(nummer))); }
 

@@ -6,8 +6,8 @@
 #include "abwasser/model/cawschluessel.h"
 #include "abwasser/model/cawstoerung.h"
 #include "abwasser/model/registrierung_abwasser.h"
+#include "sektor/csektorstart.h"
 
-#include "foundation/shell/einstellung.h"
 #include "foundation/steuer/cqstringsteuer.h"
 
 #include <QPalette>
@@ -50,7 +50,7 @@ CAWDockAuswahl::CAWDockAuswahl(QWidget* eltern, const char*, Qt::WindowFlags fla
     ftabwidget->show();
     connect(ftabwidget, &QTabWidget::currentChanged, this, &CAWDockAuswahl::slotTabBarSelected);
 
-    const int breite = std::max(0, gib_einstellung(CQString(kBreite), true).toInt());
+    const int breite = std::max(0, gib_datenbaumbreite(kBreite).gib_wert());
     setMinimumWidth(breite);
     const QSize hinweis = minimumSizeHint();
     resize(std::max(breite, hinweis.width()), std::max(32767, hinweis.height()));
@@ -79,7 +79,7 @@ void CAWDockAuswahl::resizeEvent(QResizeEvent* event)
 {
     QDockWidget::resizeEvent(event);
     const int breite = width();
-    setze_einstellung(CQString(kBreite), CQString(QString::number(breite)));
+    gib_datenbaumbreite(kBreite).setze_wert(breite);
     setMinimumWidth(std::max(0, breite - 100));
 }
 

@@ -9,10 +9,10 @@
 #include "abwasser/model/cawnetze.h"
 #include "abwasser/model/cawschluessel.h"
 #include "abwasser/model/cawstoerung.h"
+#include "sektor/csektorstart.h"
 #include "sektor/sektor_dienste.h"
 
 #include "foundation/shell/cqtreewidgetitem.h"
-#include "foundation/shell/einstellung.h"
 #include "foundation/steuer/cqcat.h"
 
 #include <QCoreApplication>
@@ -91,7 +91,7 @@ void CAWKomponentenbaum::setze_spalten(const QStringList& koepfe)
 {
     setHeaderLabels(koepfe);
     for (int i = 0; i < koepfe.size(); ++i) {
-        const int breite = gib_einstellung(CQString(gib_spaltenschluessel(i + 1)), true).toInt();
+        const int breite = gib_datenbaumbreite(gib_spaltenschluessel(i + 1).toStdString()).gib_wert();
         if (breite > 1) header()->resizeSection(i, breite);
     }
     connect(header(), &QHeaderView::sectionResized, this, &CAWKomponentenbaum::slot_aktualisiere_Spaltenbreite,
@@ -100,7 +100,7 @@ void CAWKomponentenbaum::setze_spalten(const QStringList& koepfe)
 
 void CAWKomponentenbaum::slot_aktualisiere_Spaltenbreite(int aspalte, int, int aneueBreite)
 {
-    setze_einstellung(CQString(gib_spaltenschluessel(aspalte + 1)), CQString(QString::number(aneueBreite)));
+    gib_datenbaumbreite(gib_spaltenschluessel(aspalte + 1).toStdString()).setze_wert(aneueBreite);
 }
 
 QTreeWidgetItem* CAWKomponentenbaum::gib_knoten(const CAWPfadschluessel& schluessel) const

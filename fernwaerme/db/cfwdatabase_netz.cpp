@@ -62,41 +62,20 @@ CQString CFWDataBase::save_in_db(CFWNetz& netz, bool sperre_aufheben)
     SSektorSatz satz = fw_db::gib_satz(*this, e_t_FWnetze);
     if (!satz.ok())
         return fehler;
-    const CDBDaten& d = netz.gib_daten();
-
+    SSektorSpeicherung was;
+    was.id = netz.gib_id();
+    was.freigeben = sperre_aufheben;
+    was.anwender = netz.gib_aktuellanwender();
+    was.zeit = netz.gib_aktuelldatum();
+    was.ausser_ganzzahl = {e_fn_g_anwenderid, e_fn_i_jahr};
+    was.ausser_text = {e_fn_s_evunr, e_fn_s_netz_nr};
+    was.langtext_spalte = e_fn_x_kommentar;
+    was.langtext = netz.gib_kommentar();
+    was.fehler = fehler;
+    was.logtext = logtext(netz);
     // Row and comment together, and only under this user's lock.
-    CTransaktion transaktion(fVerbindung);
-    QString bedingung;
-    CSqlFelder sperrwerte;
-    CQString ergebnis = fw_db::pruefe_sperre(*this, e_t_FWnetze, netz.gib_id(), false, bedingung, sperrwerte);
-    if (ergebnis.isEmpty()) {
-        CAnweisung a(fVerbindung, satz.tabelle, satz.name);
-        a.beginne_update();
-        if (sperre_aufheben)
-            a.schreibe_lock(e_fn_b_lock, false);
-        a.schreibe_text(e_fn_s_aktuellanwender, netz.gib_aktuellanwender());
-        a.schreibe_zeit(e_fn_v_aktuelldatum, netz.gib_aktuelldatum());
-        a.schreibe_art(EArt::zeit, d, {e_fn_v_aktuelldatum});
-        a.schreibe_art(EArt::bool_, d, {e_fn_b_lock});
-        a.schreibe_art(EArt::ganzzahl, d, {e_fn_r_id, e_fn_g_anwenderid, e_fn_i_jahr});
-        a.schreibe_art(EArt::aufzaehlung, d, {});
-        a.schreibe_art(EArt::gleitkomma, d, {});
-        a.schreibe_art(EArt::text, d, {e_fn_s_evunr, e_fn_s_netz_nr, e_fn_s_aktuellanwender});
-        CQString sql = a.schliesse(satz.idname, netz.gib_id(), false);
-        sql += bedingung;
-        a.gib_felder().binde_alle(sperrwerte);
-        if (!fuehre_aus(fVerbindung, sql, a.gib_felder(), fwdatabase_klasse(), CQString("save_in_db"), satz.name)) {
-            CQCat::gib_instanz()->error(logtext(netz));
-            ergebnis = fehler;
-        }
-    }
-    if (ergebnis.isEmpty())
-        ergebnis = schreibe_langtext(satz, e_fn_x_kommentar, netz.gib_kommentar(), netz.gib_id());
-    if (ergebnis.isEmpty() && !transaktion.bestaetige())
-        ergebnis = fehler;
-    if (!ergebnis.isEmpty())
-        transaktion.verwirf();
-
+    const CQString ergebnis = speichere_sektor_zeile(satz, fDatenstruktur, fw_db::gib_sperre(e_t_FWnetze),
+                                                     netz.gib_daten(), was, gib_anwender(), {}, {});
     if (ergebnis.isEmpty()) {
         const int art = netz.gib_protokollaktion() == static_cast<int>(FW_NICHT_GESETZT) ? 3 : netz.gib_protokollaktion();
         CProtokollItem(art, CQString(), netztext(netz), netz.gib_statustext());

@@ -77,46 +77,23 @@ CQString CFWDataBase::save_in_db(CFWStoerung& stoerung, bool freigeben)
     SSektorSatz satz = fw_db::gib_satz(*this, e_t_FWstoerungen);
     if (!satz.ok())
         return fehler;
-    const CDBDaten& d = stoerung.gib_daten();
-
+    SSektorSpeicherung was;
+    was.id = stoerung.gib_id();
+    was.freigeben = freigeben;
+    was.anwender = stoerung.gib_aktuellanwender();
+    was.zeit = stoerung.gib_aktuelldatum();
+    was.ausser_ganzzahl = {e_fs_g_netzid};
+    was.ausser_text = {e_fs_s_nummer, e_fs_s_ersteller};
+    was.langtext_spalte = e_fs_x_kommentar;
+    was.langtext = stoerung.gib_kommentartext();
+    was.fehler = fehler;
+    was.logtext = logtext(stoerung);
     // Row, comment and documents together, or nothing; only under this
     // user's lock.
-    CTransaktion transaktion(fVerbindung);
-    QString bedingung;
-    CSqlFelder sperrwerte;
-    CQString ergebnis =
-        fw_db::pruefe_sperre(*this, e_t_FWstoerungen, stoerung.gib_id(), false, bedingung, sperrwerte);
-    if (ergebnis.isEmpty()) {
-        CAnweisung a(fVerbindung, satz.tabelle, satz.name);
-        a.beginne_update();
-        if (freigeben)
-            a.schreibe_lock(e_fs_b_lock, false);
-        a.schreibe_text(e_fs_s_aktuellanwender, stoerung.gib_aktuellanwender());
-        a.schreibe_zeit(e_fs_v_aktuelldatum, stoerung.gib_aktuelldatum());
-        a.schreibe_zahl(e_fs_g_netzid, netzid_von(stoerung));
-        a.schreibe_art(EArt::zeit, d, {e_fs_v_aktuelldatum});
-        a.schreibe_art(EArt::bool_, d, {e_fs_b_lock});
-        a.schreibe_art(EArt::ganzzahl, d, {e_fs_r_id, e_fs_g_netzid});
-        a.schreibe_art(EArt::aufzaehlung, d, {});
-        a.schreibe_art(EArt::gleitkomma, d, {});
-        a.schreibe_art(EArt::text, d, {e_fs_s_nummer, e_fs_s_ersteller, e_fs_s_aktuellanwender});
-        CQString sql = a.schliesse(satz.idname, stoerung.gib_id(), false);
-        sql += bedingung;
-        a.gib_felder().binde_alle(sperrwerte);
-        if (!fuehre_aus(fVerbindung, sql, a.gib_felder(), fwdatabase_klasse(), CQString("save_in_db"), satz.name)) {
-            CQCat::gib_instanz()->error(logtext(stoerung));
-            ergebnis = fehler;
-        }
-    }
-    if (ergebnis.isEmpty())
-        ergebnis = schreibe_langtext(satz, e_fs_x_kommentar, stoerung.gib_kommentartext(), stoerung.gib_id());
-    if (ergebnis.isEmpty())
-        ergebnis = save_documents_db(stoerung, true);
-    if (ergebnis.isEmpty() && !transaktion.bestaetige())
-        ergebnis = fehler;
-    if (!ergebnis.isEmpty())
-        transaktion.verwirf();
-
+    const CQString ergebnis = speichere_sektor_zeile(
+        satz, fDatenstruktur, fw_db::gib_sperre(e_t_FWstoerungen), stoerung.gib_daten(), was, gib_anwender(),
+        [&](CAnweisung& a) { a.schreibe_zahl(e_fs_g_netzid, netzid_von(stoerung)); },
+        [&] { return save_documents_db(stoerung, true); });
     if (ergebnis.isEmpty()) {
         const int art = stoerung.gib_protokollaktion() == static_cast<int>(FW_NICHT_GESETZT)
                             ? 2

@@ -164,10 +164,7 @@ void CFWNetzErfassungWidget::schreibberechtigung_toggled(bool atoggle, const boo
         const CQString fehler = db ? db->lock_in_db(*fNetz, gesperrt, geaendert) : nicht_verbunden();
         const QString sperrfehler = QObject::tr("Fehler beim Locken des Netzes in Datenbank");
         if (!fehler.isEmpty()) {
-            CQCat::gib_instanz()->error(fehler);
-            CQCat::gib_instanz()->error(CQString(sperrfehler));
-            zeige_protokollfenster();
-            melde_sektor_formularfehler(sperrfehler, false);
+            melde_sektor_sperrfehler(fehler, sperrfehler);
         } else if (gesperrt || geaendert) {
             fNetz->setze_geladen(false);
             setze_netz(fNetz, false);

@@ -221,10 +221,7 @@ void CFWStoerungErfassungWidget::schreibberechtigung_toggled(bool atoggle, const
         const CQString fehler = db ? db->lock_in_db(*fStoerung, gesperrt, geaendert) : nicht_verbunden();
         const QString sperrfehler = tr("Fehler beim Locken der Störung in Datenbank");
         if (!fehler.isEmpty()) {
-            CQCat::gib_instanz()->error(fehler);
-            CQCat::gib_instanz()->error(CQString(sperrfehler));
-            zeige_protokollfenster();
-            melde_sektor_formularfehler(sperrfehler, false);
+            melde_sektor_sperrfehler(fehler, sperrfehler);
         } else if (gesperrt || geaendert) {
             fStoerung->setze_geladen(false);
             setze_stoerung(fStoerung, false);
@@ -320,39 +317,13 @@ void CFWStoerungErfassungWidget::zeige_pruefstatus(const int& astatus)
     const std::map<int, bool> ergebnisse = fStoerung->gib_pruefergebnisse();
     fPruefergebnisse =
         zeige_sektor_pruefliste(this, exstatusBox, fpruefstatustxtLabel, ergebnisse, gib_sektor_pruefart_text);
-
-    const bool fertig = fStoerung->ist_abgeschlossen();
-    switch (astatus) {
-    case 0:
-        fpruefLed->hide();
-        break;
-    case 1:
-        fpruefLed->show();
-        fpruefLed->setze_farbe(fertig ? Qt::green : Qt::yellow);
-        break;
-    case 2:
-        fpruefLed->show();
-        fpruefLed->setze_farbe(Qt::red);
-        break;
-    default: {
-        const auto pflicht = ergebnisse.find(0);
-        const bool bestanden = pflicht != ergebnisse.end() && pflicht->second;
-        fpruefLed->setze_ok_farbe(bestanden);
-        if (!fertig && bestanden)
-            fpruefLed->setze_farbe(Qt::yellow);
-        break;
-    }
-    }
+    zeige_sektor_stoerungspruefled(fpruefLed, astatus, fStoerung->ist_abgeschlossen(), ergebnisse);
     aktualisiere_pruefknopf();
 }
 
 void CFWStoerungErfassungWidget::aktualisiere_pruefknopf()
 {
-    bool alle = true;
-    for (bool ok : fPruefergebnisse)
-        alle = alle && ok;
-    const bool aus = fStoerung && fStoerung->gib_netz() && fpruefLed->gib_farbe() != QColor(Qt::red) && alle;
-    fpruefButton->setEnabled(!aus);
+    fpruefButton->setEnabled(!ist_sektor_pruefknopf_aus(fStoerung && fStoerung->gib_netz(), fpruefLed, fPruefergebnisse));
 }
 
 void CFWStoerungErfassungWidget::aktualisiere_daten(void*) { zeige_pruefstatus(kKeinStatus); }
@@ -412,11 +383,7 @@ bool CFWStoerungErfassungWidget::speichere_stoerung()
     setze_wartecursor(false);
     if (fehler.isEmpty())
         return true;
-    const QString schreibfehler = tr("Fehler beim Schreiben in DB");
-    CQCat::gib_instanz()->error(fehler);
-    CQCat::gib_instanz()->error(CQString(QStringLiteral("SlotAutoSave::") + schreibfehler));
-    zeige_protokollfenster();
-    CQMessageBox::critical(this, gib_programmname(), schreibfehler, QMessageBox::Ok);
+    melde_sektor_schreibfehler(this, fehler, tr("Fehler beim Schreiben in DB"));
     return false;
 }
 

@@ -10,13 +10,11 @@
 #include "foundation/core/fangen.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqfehler.h"
-#include "foundation/steuer/cqiodatei.h"
 #include "foundation/steuer/meldung.h"
 
 #include <QCoreApplication>
 
 #include <algorithm>
-#include <memory>
 
 ORV_KLASSE_DEF(CFWNetze, CObjekt)
 
@@ -225,22 +223,9 @@ void CFWNetze::setze_netzbetreiber(const CQString& evunr, const CQString& name) 
 
 const std::map<CQString, CQString>& CFWNetze::gib_netzbetreiber() { return reg().betreiber; }
 
-void CFWNetze::importiere_netzregel(const CQString& datei)
-{
-    reg().regeln.clear();
-    const std::unique_ptr<CQIODatei> d = oeffne_regeldatei(datei, kurzausgabe_klasse(), "importiere_netzregel");
-    lies_regeldatei(d.get(), reg().regeln, kurzausgabe_klasse(), "importiere_netzregel");
-}
+void CFWNetze::importiere_netzregel(const CQString& datei) { importiere_sektor_netzregeln(reg().regeln, datei); }
 
-CQString CFWNetze::gib_netzregel(const CQString& nummer)
-{
-    bool gefunden = false;
-    const CQString text = gib_sektor_regeltext(reg().regeln, nummer, true, true, gefunden);
-    if (!gefunden)
-        protokolliere_meldung(E_EINGABEFEHLER, klassen_id(), CQString("gib_netzregel"),
-                              CQString(tr("Netzprüfregel mit Nummer %1 nicht vorhanden! ").arg(nummer)));
-    return text;
-}
+CQString CFWNetze::gib_netzregel(const CQString& nummer) { return gib_sektor_netzregel(reg().regeln, nummer, klassen_id()); }
 
 CQString CFWNetze::gib_netzregel(unsigned int nummer) { return gib_netzregel(CQString(QString::number(nummer))); }
 

@@ -8,6 +8,7 @@
 #include "fernwaerme/model/cfwschluessel.h"
 #include "fernwaerme/model/cfwstoerung.h"
 #include "fernwaerme/model/registrierung_fernwaerme.h"
+#include "sektor/csektorstart.h"
 
 #include "foundation/steuer/cqstringsteuer.h"
 
@@ -53,7 +54,7 @@ CFWDockAuswahl::CFWDockAuswahl(QWidget* eltern, const char*, Qt::WindowFlags fla
     fTabs->show();
     connect(fTabs, &QTabWidget::currentChanged, this, &CFWDockAuswahl::slotTabBarSelected);
 
-    const int breite = std::max(0, QString(gib_fw_datenbaum_einstellung(QString::fromLatin1(kBreite)).gib_qwert()).toInt());
+    const int breite = std::max(0, gib_datenbaumbreite(kBreite).gib_wert());
     setMinimumWidth(breite);
     const QSize hinweis = minimumSizeHint();
     resize(std::max(breite, hinweis.width()), std::max(32767, hinweis.height()));
@@ -82,7 +83,7 @@ void CFWDockAuswahl::resizeEvent(QResizeEvent* event)
 {
     QDockWidget::resizeEvent(event);
     const int breite = width();
-    gib_fw_datenbaum_einstellung(QString::fromLatin1(kBreite)).setze_qwert(CQString(QStringLiteral("%1").arg(breite)));
+    gib_datenbaumbreite(kBreite).setze_wert(breite);
     setMinimumWidth(std::max(0, breite - 100));
 }
 

@@ -10,9 +10,9 @@
 #include "fernwaerme/model/cfwstoerung.h"
 #include "sektor/sektor_dienste.h"
 
+#include "sektor/csektorstart.h"
+
 #include "foundation/steuer/cqcat.h"
-#include "foundation/steuer/cqstringsteuer.h"
-#include "foundation/steuer/cvariablebasis.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -29,14 +29,6 @@ CFWListViewItem* item_von(CFWItemInterface* datensatz)
 QString jahrtext(uint32_t jahr) { return QStringLiteral("%1").arg(jahr); }
 
 }  // namespace
-
-CQStringSteuer& gib_fw_datenbaum_einstellung(const QString& schluessel)
-{
-    const std::string name = schluessel.toStdString();
-    if (auto* variable = dynamic_cast<CQStringSteuer*>(CVariableBasis::gib_steuervariable(name))) return *variable;
-    // Never destroyed, like every registered setting.
-    return *new CQStringSteuer(CQString(schluessel), "", CQString(""), false);
-}
 
 // ---- Baumpfad
 
@@ -82,7 +74,7 @@ void CFWKomponentenbaum::setze_kopfzeile(const QStringList& beschriftungen)
 {
     setHeaderLabels(beschriftungen);
     for (int i = 0; i < header()->count(); ++i) {
-        const int breite = QString(gib_fw_datenbaum_einstellung(gib_spaltenschluessel(i)).gib_qwert()).toInt();
+        const int breite = gib_datenbaumbreite(gib_spaltenschluessel(i).toStdString()).gib_wert();
         if (breite > 1) header()->resizeSection(i, breite);
     }
     connect(header(), &QHeaderView::sectionResized, this, &CFWKomponentenbaum::slot_aktualisiere_Spaltenbreite,
@@ -91,7 +83,7 @@ void CFWKomponentenbaum::setze_kopfzeile(const QStringList& beschriftungen)
 
 void CFWKomponentenbaum::slot_aktualisiere_Spaltenbreite(int aspalte, int, int aneueBreite)
 {
-    gib_fw_datenbaum_einstellung(gib_spaltenschluessel(aspalte)).setze_qwert(CQString(QStringLiteral("%1").arg(aneueBreite)));
+    gib_datenbaumbreite(gib_spaltenschluessel(aspalte).toStdString()).setze_wert(aneueBreite);
 }
 
 QTreeWidgetItem* CFWKomponentenbaum::gib_item(const Baumpfad& pfad) const

@@ -13,11 +13,6 @@
 
 class CFWDockAuswahl;
 class CFWItemInterface;
-class CQStringSteuer;
-
-// A per-user width of the data dock or of a tree column under
-// "/Privat/Fernwaerme/Datenbaum/", as decimal text; made on first use.
-CQStringSteuer& gib_fw_datenbaum_einstellung(const QString& schluessel);
 
 // Path of a tree node: report year, operator number, network text; ordered
 // by year (unsigned), then operator, then network text.

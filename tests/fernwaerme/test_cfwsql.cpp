@@ -8,6 +8,7 @@
 #include "tests/fernwaerme/test_fw_verbindung_hilfen.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -19,6 +20,7 @@ namespace {
 struct SListe {
     QString text;
     QString titel;
+    bool bild = false;
 };
 
 // The listing through the page's button: the modal window is read once the
@@ -37,6 +39,8 @@ SListe liste_sql()
             return;
         liste.text = inhalt;
         liste.titel = fenster->windowTitle();
+        QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/fernwaerme"));
+        liste.bild = fenster->grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/fernwaerme/fernwaerme_sql_befehle.png"));
         fenster->done(0);
     });
     leser.start(20);
@@ -55,6 +59,7 @@ TEST_F(FWSql, DieListeNenntArtUndAlleTabellenVerbundenUndOhneVerbindung)
     ASSERT_TRUE(verbinde_fw_datenbank());
     const SListe verbunden = liste_sql();
     EXPECT_EQ(verbunden.titel, QStringLiteral("SQL Befehle"));
+    EXPECT_TRUE(verbunden.bild);
     EXPECT_TRUE(verbunden.text.contains(QStringLiteral("-- REM SQL Befehle zum Erzeugen der Orvesta Fernwärme-Tabellen")))
         << verbunden.text.toStdString();
     EXPECT_TRUE(verbunden.text.contains(QStringLiteral("-- REM Art der Datenbank: SQLite (Version 3 und neuer) ")))

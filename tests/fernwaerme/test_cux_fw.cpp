@@ -33,9 +33,10 @@ TEST_F(FWModulTest, DieFernwaermemenuesStehenVorFensterUndDieSatzaktionenSindAus
     const int pos = leiste.indexOf(QStringLiteral("Fernwärme Netze"));
     ASSERT_GE(pos, 0) << leiste.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(leiste.mid(pos, 3), (QStringList{"Fernwärme Netze", "Fernwärme Störungen", "Fernwärme Auswertung"}));
-    if (QAction* fenstermenue = fenster->gib_fenstermenue_eintrag())
+    if (QAction* fenstermenue = fenster->gib_fenstermenue_eintrag()) {
         EXPECT_LT(fenster->menuBar()->actions().indexOf(modul->fmb_auswertung),
                   fenster->menuBar()->actions().indexOf(fenstermenue));
+    }
     EXPECT_EQ(fw_eintraege(modul->fm_netze),
               (QStringList{"Netze Vorjahr", "Neuer Netzdatensatz", "Kopieren", "Löschen", "Löschen incl. &Störungen"}));
     EXPECT_EQ(fw_eintraege(modul->fm_stoerungen), (QStringList{"Neue Störung", "Störung kopieren", "Lösche Störung"}));

@@ -6,6 +6,7 @@
 
 #include "tests/zevav/app/hauptfenster_testhilfen.h"
 
+#include "fernwaerme/cfwverwaltung.h"
 #include "fernwaerme/cux_fw.h"
 #include "fernwaerme/fw_formular_dienste.h"
 #include "fernwaerme/model/cfwnetz.h"

@@ -14,6 +14,7 @@
 #include "abwasser/navigation/cawdockauswahl.h"
 #include "abwasser/navigation/cawkomponentenbaum.h"
 #include "abwasser/navigation/cawlistviewitem.h"
+#include "sektor/csektorstart.h"
 
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/cvariablebasis.h"
@@ -21,6 +22,7 @@
 #include "foundation/steuer/einstellungswerte.h"
 
 #include <QDir>
+#include <QHeaderView>
 #include <QResizeEvent>
 #include <QTabWidget>
 
@@ -244,6 +246,17 @@ TEST_F(AWBaum, MarkierenUndPfad)
     CAWNetz ohne(CAWSchluessel(CQString("100"), CQString(), 2021));
     s.zeige_pfad(&ohne);
     EXPECT_EQ(s.currentItem(), knoten(s, 2021, "100"));
+}
+
+TEST_F(AWBaum, SpaltenbreitenBleibenGespeichert)
+{
+    {
+        CAWDockAuswahl dock(nullptr);
+        dock.gib_stoerungsbaum()->header()->resizeSection(2, 93);
+    }
+    EXPECT_EQ(gib_datenbaumbreite("/Privat/Abwasser/Datenbaum/Breite_Spalte_3").gib_wert(), 93);
+    CAWDockAuswahl wieder(nullptr);
+    EXPECT_EQ(wieder.gib_stoerungsbaum()->header()->sectionSize(2), 93);
 }
 
 // ---- dock

@@ -153,6 +153,21 @@ TEST_F(FWNetze, LadenUebergehtBekannteVollstaendigeSchluessel)
     EXPECT_EQ(CFWNetze::gib_schluesselmap().size(), 3u);
 }
 
+TEST_F(FWNetze, DoppelterSchluesselBeimLadenWirdGemeldet)
+{
+    // Two listed networks share a key (appended without a rebuild).
+    haenge_netz_an(new CFWNetz(k("1", "A", 2021)));
+    haenge_netz_an(new CFWNetz(k("1", "A", 2021)));
+    fzugriff.netz("1", "B", 2021);
+    orvesta::test::CLogMitschnitt log;
+    CFWNetze::lese_aus_db();
+    EXPECT_EQ(log.zeilen.filter(QStringLiteral("Netz 2021 1  A ist bereits vorhanden !")).size(), 1)
+        << log.zeilen.join('\n').toStdString();
+    // The loaded network is listed and indexed all the same.
+    EXPECT_EQ(CFWNetze::gib_schluesselmap().count(k("1", "B", 2021)), 1u);
+    EXPECT_EQ(CFWNetze::anzahl(), 3u);
+}
+
 TEST_F(FWNetze, LadenOhneVerbindungTutNichts)
 {
     fzugriff.fverbunden = false;

@@ -8,6 +8,7 @@
 #include "fernwaerme/navigation/cfwdockauswahl.h"
 #include "fernwaerme/navigation/cfwkomponentenbaum.h"
 #include "fernwaerme/navigation/cfwlistviewitem.h"
+#include "sektor/csektorstart.h"
 
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/cvariablebasis.h"
@@ -238,29 +239,29 @@ TEST_F(FWBaum, GruppenOeffnenNichtsUndMarkierenWaehltAus)
 TEST_F(FWBaum, GespeicherteSpaltenbreiten)
 {
     struct SFall {
-        const char* wert;
+        int wert;
         bool gilt;
     };
-    const SFall faelle[] = {{"0", false}, {"1", false}, {"60", true}, {"x", false}, {"250", true}};
+    const SFall faelle[] = {{0, false}, {1, false}, {60, true}, {-5, false}, {250, true}};
     for (const SFall& f : faelle) {
-        gib_fw_datenbaum_einstellung(QStringLiteral("/Privat/Fernwaerme/Datenbaum/Netze_Breite_Spalte_1"))
-            .setze_qwert(CQString(f.wert));
-        gib_fw_datenbaum_einstellung(QStringLiteral("/Privat/Fernwaerme/Datenbaum/Breite_Spalte_2"))
-            .setze_qwert(CQString(f.wert));
+        gib_datenbaumbreite("/Privat/Fernwaerme/Datenbaum/Netze_Breite_Spalte_1").setze_wert(f.wert);
+        gib_datenbaumbreite("/Privat/Fernwaerme/Datenbaum/Breite_Spalte_2").setze_wert(f.wert);
         CFWDockAuswahl dock(nullptr);
         const int netz_standard = dock.gib_netzbaum()->header()->defaultSectionSize();
         if (f.gilt) {
-            EXPECT_EQ(dock.gib_netzbaum()->header()->sectionSize(0), QString::fromLatin1(f.wert).toInt()) << f.wert;
-            EXPECT_EQ(dock.gib_stoerungsbaum()->header()->sectionSize(1), QString::fromLatin1(f.wert).toInt());
+            EXPECT_EQ(dock.gib_netzbaum()->header()->sectionSize(0), f.wert) << f.wert;
+            EXPECT_EQ(dock.gib_stoerungsbaum()->header()->sectionSize(1), f.wert);
         } else {
             EXPECT_EQ(dock.gib_netzbaum()->header()->sectionSize(0), netz_standard) << f.wert;
         }
     }
+    for (const char* schluessel : {"/Privat/Fernwaerme/Datenbaum/Netze_Breite_Spalte_1",
+                                   "/Privat/Fernwaerme/Datenbaum/Breite_Spalte_2"})
+        gib_datenbaumbreite(schluessel).setze_wert(0);
     // Resizing stores the width; restoring stored nothing.
     CFWDockAuswahl dock(nullptr);
     dock.gib_stoerungsbaum()->header()->resizeSection(4, 77);
-    EXPECT_EQ(QString(gib_fw_datenbaum_einstellung(QStringLiteral("/Privat/Fernwaerme/Datenbaum/Breite_Spalte_5")).gib_qwert()),
-              QStringLiteral("77"));
+    EXPECT_EQ(gib_datenbaumbreite("/Privat/Fernwaerme/Datenbaum/Breite_Spalte_5").gib_wert(), 77);
 }
 
 // ---- dock
@@ -305,8 +306,7 @@ TEST_F(FWBaum, DockTabsBreiteUndBildschirmfoto)
     d.resize(300, 400);
     QResizeEvent ereignis(QSize(300, 400), QSize(200, 400));
     QApplication::sendEvent(&d, &ereignis);
-    EXPECT_EQ(QString(gib_fw_datenbaum_einstellung(QStringLiteral("/Privat/Fernwaerme/Datenbaum/Breite_Datenbaum")).gib_qwert()),
-              QString::number(d.width()));
+    EXPECT_EQ(gib_datenbaumbreite("/Privat/Fernwaerme/Datenbaum/Breite_Datenbaum").gib_wert(), d.width());
     EXPECT_EQ(d.minimumWidth(), d.width() - 100);
     const int breite = d.width();
     CFWDockAuswahl neu(nullptr);
@@ -314,10 +314,10 @@ TEST_F(FWBaum, DockTabsBreiteUndBildschirmfoto)
 
     gib_sv_fernwaerme_erfassungsjahr().setze_wert(2021);
     d.lade_neu();
-    d.gib_stoerungsbaum()->expandAll();
-    d.gib_stoerungsbaum()->resizeColumnToContents(0);
     d.waehle_tab(1);
     d.resize(420, 360);
+    d.gib_stoerungsbaum()->expandAll();
+    for (int spalte = 0; spalte < 5; ++spalte) d.gib_stoerungsbaum()->resizeColumnToContents(spalte);
     QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/fernwaerme"));
     EXPECT_TRUE(d.grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/fernwaerme/fw_datenbaum.png")));
 }

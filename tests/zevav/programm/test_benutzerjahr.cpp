@@ -364,7 +364,6 @@ std::pair<QByteArray, QByteArray> austauschdateien()
 const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
     static const std::map<QString, QString> liste{
-        {QStringLiteral("25 Fernwärme: Netz und Störung anlegen"), QStringLiteral("die Fernwärme-Erfassungsformulare")},
         {QStringLiteral("27 Fernwärme: Störungsliste und Netzauswertung"), QStringLiteral("das Netz und die Störung des Jahres")},
     };
     return liste;
@@ -1917,6 +1916,63 @@ protected:
         if (QString f = bild(QStringLiteral("176_fernwaerme_stoerungsform")); !f.isEmpty()) return f;
         if (QString f = schliesse_formular(stoerungsform); !f.isEmpty()) return f;
         return ohne_meldung(QStringLiteral("Fernwärme-Störung schließen"), 1000);
+    }
+
+    // The network and the fault of step 25 through their entry forms: the
+    // network's name and the fault's caller entered under the write
+    // permission, saved by closing the forms, both opened again from the
+    // data tree with the values entered.
+    QString fernwaerme_formulare()
+    {
+        const QJsonObject netzform{{QStringLiteral("fenster"), HAUPT},
+                                   {QStringLiteral("klasse"), QStringLiteral("CFWNetzErfassungWidget")}};
+        const QJsonObject stoerungsform{{QStringLiteral("fenster"), HAUPT},
+                                        {QStringLiteral("klasse"), QStringLiteral("CFWStoerungErfassungWidget")}};
+        const QJsonObject reiterleiste{{QStringLiteral("klasse"), QStringLiteral("QTabWidget")},
+                                       {QStringLiteral("in_klasse"), QStringLiteral("CFWDockAuswahl")}};
+        const QString baum = QStringLiteral("CFWKomponentenbaum");
+        const QString netznummer = QStringLiteral("FW01");
+        const QString netzname = QStringLiteral("Jahresnetz Fernwärme");
+        const QString stoerungsnummer = QStringLiteral("00001");
+        const QString anrufer = QStringLiteral("Erika Muster");
+        auto berechtigung_an = [this]() -> QString {
+            if (!befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("fschreiberCheck")}})
+                     .value(QStringLiteral("haken"))
+                     .toBool())
+                return schreibberechtigung(true);
+            return QString();
+        };
+
+        if (QString f = oeffne_aus_baum(QStringLiteral("Netze"), netznummer, QString(), reiterleiste, baum); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(netzform); !f.isEmpty()) return f;
+        if (QString f = berechtigung_an(); !f.isEmpty()) return f;
+        if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("fnameEdit"), netzname); !f.isEmpty()) return f;
+        if (QString f = bild_von(netzform, QStringLiteral("180_fernwaerme_netz")); !f.isEmpty()) return f;
+        // Closing the form saves and releases the lock.
+        if (QString f = schliesse_formular(netzform); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Fernwärmenetz schließen"), 1000); !f.isEmpty()) return f;
+        if (QString f = oeffne_aus_baum(QStringLiteral("Netze"), netznummer, QString(), reiterleiste, baum); !f.isEmpty()) return f;
+        if (QString f = warte_auf_element(netzform); !f.isEmpty()) return f;
+        if (const QString da = lies_text(netzform, QStringLiteral("fnameEdit")); da != netzname)
+            return QStringLiteral("Fernwärmenetz wieder geöffnet mit Namen '%1'").arg(da);
+        if (QString f = bild_von(netzform, QStringLiteral("181_fernwaerme_netz_wieder_geoeffnet")); !f.isEmpty()) return f;
+        if (QString f = schliesse_formular(netzform); !f.isEmpty()) return f;
+
+        if (QString f = oeffne_aus_baum(QStringLiteral("Störungen"), stoerungsnummer, QString(), reiterleiste, baum); !f.isEmpty())
+            return f;
+        if (QString f = warte_auf_element(stoerungsform); !f.isEmpty()) return f;
+        if (QString f = berechtigung_an(); !f.isEmpty()) return f;
+        if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("fMName"), anrufer); !f.isEmpty()) return f;
+        if (QString f = bild_von(stoerungsform, QStringLiteral("182_fernwaerme_stoerung")); !f.isEmpty()) return f;
+        if (QString f = schliesse_formular(stoerungsform); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Fernwärmestörung schließen"), 1000); !f.isEmpty()) return f;
+        if (QString f = oeffne_aus_baum(QStringLiteral("Störungen"), stoerungsnummer, QString(), reiterleiste, baum); !f.isEmpty())
+            return f;
+        if (QString f = warte_auf_element(stoerungsform); !f.isEmpty()) return f;
+        if (const QString da = lies_text(stoerungsform, QStringLiteral("fMName")); da != anrufer)
+            return QStringLiteral("Fernwärmestörung wieder geöffnet mit Anrufer '%1'").arg(da);
+        if (QString f = bild_von(stoerungsform, QStringLiteral("183_fernwaerme_stoerung_wieder_geoeffnet")); !f.isEmpty()) return f;
+        return schliesse_formular(stoerungsform);
     }
 
     // "Fernwärme Auswertung/Auswertungen": the district-heating evaluation
@@ -3536,6 +3592,7 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("23 Abwasser: Störungsliste und Netzauswertung"), [this] { return abwasser_auswertungen(); }},
         {QStringLiteral("24 Fernwärme: Sektor wechseln und Datenbank einrichten"), [this] { return fernwaerme_sektor(); }},
         {QStringLiteral("25 Fernwärme: Netz und Störung anlegen"), [this] { return fernwaerme_netz_und_stoerung(); }},
+        {QStringLiteral("26 Fernwärme: Netz und Störung über die Formulare"), [this] { return fernwaerme_formulare(); }},
         {QStringLiteral("27 Fernwärme: Störungsliste und Netzauswertung"), [this] { return fernwaerme_auswertungen(); }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();

@@ -868,6 +868,16 @@ const std::set<std::string>& keine_dienste()
 {
     static const std::set<std::string> liste = {
         // Members of single objects (server thread, trees, forms, pages, jobs, rows).
+        // The parts a sector's database page hands to the shared maintenance
+        // actions (one value per call).
+        "sektor/sektor_dbseite.h:baue_tabellen_neu",
+        "sektor/sektor_dbseite.h:fuehre_skript_aus",
+        "sektor/sektor_dbseite.h:gib_debuglevel_weiter",
+        "sektor/sektor_dbseite.h:ist_verbunden",
+        "sektor/sektor_dbseite.h:leere_daten",
+        "sektor/sektor_dbseite.h:loesche_daten",
+        "sektor/sektor_dbseite.h:loesche_eigene_sperren",
+        "sektor/sektor_dbseite.h:pruefe_verbindung",
         "damage/canlagebasiswidget.h:zeile",
         "O2_server_Zevav/orvesta_server.h:fthread_anschluss",
         "O2_server_Zevav/server_komponentenbaum.h:fdarf_lesen",
@@ -975,6 +985,11 @@ const std::set<std::string>& keine_dienste()
         "sektor/csektorxml.h:offener_name",
         "sektor/csektorxml.h:schreibe_int",
         "sektor/csektorxml.h:text_attribute",
+        "sektor/sektor_jobs.h:ist_neu",
+        "sektor/sektor_jobs.h:name",
+        "sektor/sektor_jobs.h:vorhanden",
+        "sektor/sektor_jobs.h:erzeuge",
+        "sektor/sektor_jobs.h:sichere",
         "zevav/model/xmlparser.h:gstapel_senke",
         "zevav/model/xmlparser_werte.h:fmelder",
         "damage/canlagebasiswidget.h:zeile",

@@ -1,0 +1,48 @@
+#include "sektor/sektor_anwenderbox.h"
+
+#include "foundation/core/fangen.h"
+#include "foundation/einstellungen/anmeldung.h"
+#include "foundation/gui/covmisc.h"
+#include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/widgets/ccombobox.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
+
+void setze_sektor_anwender(SSektorAnwenderbox& box, const QString& name, bool mit_box)
+{
+    ::setze_anwender(CQString(name));
+    if (mit_box && box.form && box.anwender) {
+        CSektorProgrammaenderung aenderung(box);
+        box.anwender->setze_aktuellen_text(CQString(name));
+    }
+}
+
+void lade_sektor_anwender_combo(SSektorAnwenderbox& box, bool gruppe, CComboBox* combo)
+{
+    if (!combo)
+        return;
+    CSektorProgrammaenderung aenderung(box);
+    fuelle_benutzer_combobox(gruppe ? 1 : 0, combo, true, false, CQString());
+}
+
+void uebernimm_sektor_anwender(SSektorAnwenderbox& box, CComboBox* combo)
+{
+    if (!combo)
+        return;
+    const QString name = combo->currentText().trimmed();
+    if (name.isEmpty()) {
+        QMessageBox::critical(gib_hauptwidget(), gib_programmname(),
+                              QCoreApplication::translate("CSektorAnwenderbox", "Missing user name !"),
+                              QMessageBox::Ok);
+        return;
+    }
+    setze_sektor_anwender(box, name, false);
+}
+
+QDir gib_sektor_leitsystemdir(CQStringSteuer& leitsystem)
+{
+    if (leitsystem.gib_qwert().isEmpty() && (!leitsystem.gib_defaultwert() || leitsystem.gib_defaultwert()->empty()))
+        leitsystem.setze_qwert(CQString(QDir(QCoreApplication::applicationDirPath()).absolutePath()));
+    return QDir(leitsystem.gib_qwert());
+}
