@@ -97,7 +97,16 @@ CFWAuswertungen::CFWAuswertungen(QObject* parent, const CQString& name)
     bis.setze_werte(31, 12, auswertejahr, 23, 59, 59, 0);
 }
 
-CFWAuswertungen::~CFWAuswertungen() = default;
+CFWAuswertungen::~CFWAuswertungen()
+{
+    // The control may still compute one of the methods: it goes (and waits
+    // for the run) before the methods do.
+    if ((netz_auswertung || stoeliste_auswertung) && ist_registriert()) {
+        QObject* steuerung = fsteuerung;
+        fsteuerung = nullptr;
+        delete steuerung;
+    }
+}
 
 bool CFWAuswertungen::starte_steuerung()
 {

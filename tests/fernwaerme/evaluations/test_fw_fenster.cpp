@@ -177,6 +177,21 @@ TEST_F(FWFenster, NetzauswertungZuerstDannWechselMitUebernahme)
     EXPECT_EQ(netz->gib_jahr(), 2020);
 }
 
+TEST_F(FWFenster, SchliessenWaehrendDerRechnung)
+{
+    CFWAuswertungen* rahmen = oeffne();
+    ASSERT_NE(rahmen, nullptr);
+    auto* c = qobject_cast<CBasisAuswertungControl*>(rahmen->gib_steuerung());
+    ASSERT_NE(c, nullptr);
+    rahmen->auswertung_slot(1);
+    c->starte_auswertung(0);
+    // The dispatcher goes with its parent while its control may compute.
+    delete feltern;
+    feltern = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SUCCEED();
+}
+
 TEST_F(FWFenster, UngueltigeMethodeWarntUndAendertNichts)
 {
     CFWAuswertungen* rahmen = oeffne();
