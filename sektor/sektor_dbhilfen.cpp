@@ -12,6 +12,9 @@
 #include "sektor/sektor_filterliste.h"
 #include "zevav/db/transaktion.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <memory>
 #include <mutex>
 
@@ -196,6 +199,24 @@ void logge_sektor_ohne_leserecht(const QString& text)
         CQCat::gib_instanz()->debug(CQString(text));
 }
 
+namespace {
+
+// In the GUI thread; from another thread (the SQL window's worker) the GUI
+// thread shows them once it is free.
+void zeige_hinweise(const CQString& hinweise)
+{
+    QCoreApplication* anwendung = QCoreApplication::instance();
+    if (!anwendung || QThread::currentThread() == anwendung->thread()) {
+        CQMessageBox::information(gib_hauptwidget(), CQString("Orvesta"), hinweise);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        anwendung, [hinweise] { CQMessageBox::information(gib_hauptwidget(), CQString("Orvesta"), hinweise); },
+        Qt::QueuedConnection);
+}
+
+}  // namespace
+
 CDBDatenstruktur* lade_sektor_beschreibung(const CQString& datei, const CQString& version, CEnumInterface* bezeichner)
 {
     static std::mutex schutz;
@@ -209,7 +230,7 @@ CDBDatenstruktur* lade_sektor_beschreibung(const CQString& datei, const CQString
         }
         const CQString hinweise = struktur->gib_fehlertext();
         if (!hinweise.trimmed().isEmpty())
-            CQMessageBox::information(gib_hauptwidget(), CQString("Orvesta"), hinweise);
+            zeige_hinweise(hinweise);
         return struktur;
     } catch (CFehlerBasis& fehler) {
         fehler.melde(true);

@@ -155,7 +155,7 @@ TEST_P(FWXmlBericht, FehlendeVorlageAufDerProtokollseite)
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, FWXmlBericht, ::testing::Values(CFWZweiSitzungen::SQLite),
-                         fw_sitzungen_art_name);
+                         sektor_sitzungen_art_name);
 
 }  // namespace
 }  // namespace orvesta::test

@@ -227,7 +227,7 @@ TEST_P(FWSeiten, ListenzeilenFolgenIhrerEigenenListe)
     EXPECT_TRUE(s().gib_zeit(e_fs_v_wl_um8).ist_ungueltig());
 }
 
-INSTANTIATE_TEST_SUITE_P(Datenbanken, FWSeiten, ::testing::Values(CFWZweiSitzungen::SQLite), fw_sitzungen_art_name);
+INSTANTIATE_TEST_SUITE_P(Datenbanken, FWSeiten, ::testing::Values(CFWZweiSitzungen::SQLite), sektor_sitzungen_art_name);
 
 }  // namespace
 }  // namespace orvesta::test
