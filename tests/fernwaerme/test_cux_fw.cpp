@@ -5,10 +5,13 @@
 #include "tests/fernwaerme/test_fw_modul_hilfen.h"
 #include "tests/support/boxantworten.h"
 
+#include "fernwaerme/fw_registrierung.h"
 #include "fernwaerme/model/registrierung_fernwaerme.h"
+#include "users/rechte/cmitarbeiter.h"
 
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/steuer/verzeichnisse.h"
 
 #include <QDir>
 #include <QToolBar>
@@ -253,6 +256,29 @@ TEST_F(FWModulTest, BeimProgrammendeWerdenWerkzeugleistenUndReiterGemerkt)
     modul->programmende();
     EXPECT_EQ(gib_sv_fernwaerme_baumtab().gib_wert(), 0u);
     gib_sv_fernwaerme_toolbareingeblendet().setze_wert(std::string("-1"));
+}
+
+TEST_F(FWModulTest, JederStartLiestDieListenNeuUndBautKeinZweitesModul)
+{
+    // The shipped lists of the source tree's support folder.
+    const QDir wurzel = gib_orvesta_root();
+    setze_orvesta_root(CQString(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/..")));
+    loesche_meldungsinhalte();
+    const int menues = fenster->menuBar()->actions().size();
+    CUX_FW* gestartet = starte_fernwaerme_modul(fenster, fenster, true);
+    setze_orvesta_root(CQString(wurzel.absolutePath()));
+    EXPECT_EQ(gestartet, modul);
+    EXPECT_EQ(fenster->menuBar()->actions().size(), menues);
+    // The shipped lists: group 0 stands in every group, sorted.
+    const QStringList gruppe1 = gib_mitarbeiterliste(1);
+    EXPECT_TRUE(gruppe1.contains(QStringLiteral("Leitstelle"))) << gruppe1.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(gruppe1.contains(QStringLiteral("Bereitschaft Netz")));
+    EXPECT_TRUE(gib_mitarbeiterliste(5).contains(QStringLiteral("Leitstelle")));
+    const QStringList inhalte = gib_meldungsinhalte();
+    EXPECT_TRUE(inhalte.contains(QStringLiteral("Keine Wärme"))) << inhalte.join(QLatin1Char('|')).toStdString();
+    QStringList sortiert = inhalte;
+    sortiert.sort();
+    EXPECT_EQ(inhalte, sortiert);
 }
 
 TEST_F(FWModulTest, OhneHoehereBibliothekSagtDerBefehlDassErFehlt)

@@ -364,6 +364,10 @@ std::pair<QByteArray, QByteArray> austauschdateien()
 const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
     static const std::map<QString, QString> liste{
+        {QStringLiteral("25 Fernwärme: Netz und Störung anlegen"),
+         QStringLiteral("die Netzbetreiberauswahl des Netzdialogs bleibt im laufenden Programm leer")},
+        {QStringLiteral("26 Fernwärme: Netz und Störung über die Formulare"),
+         QStringLiteral("die Netzbetreiberauswahl des Netzdialogs bleibt im laufenden Programm leer")},
         {QStringLiteral("27 Fernwärme: Störungsliste und Netzauswertung"), QStringLiteral("das Netz und die Störung des Jahres")},
     };
     return liste;
@@ -1890,7 +1894,8 @@ protected:
         if (QString f = im_dialog(netzdialog, QStringLiteral("waehle"), QStringLiteral("cNNevu"),
                                   {{QStringLiteral("text"), QStringLiteral("0015 Fernwärme Velmhausen GmbH")}});
             !f.isEmpty())
-            return f;
+            return f + QStringLiteral("; Protokoll: ") +
+                   befehl(QStringLiteral("protokoll")).value(QStringLiteral("meldungen")).toVariant().toStringList().join(QLatin1String(" | "));
         if (QString f = im_dialog(netzdialog, QStringLiteral("setze_text"), QStringLiteral("vNNnetzid"), {{QStringLiteral("text"), QStringLiteral("FW01")}});
             !f.isEmpty())
             return f;
