@@ -287,9 +287,9 @@ void CUX_FW::SlotNetzFilterStatus()
     if (fa_netzfilter) fa_netzfilter->setChecked(ist_netzfilter_aktiv());
 }
 
-unsigned gib_erfassungsjahr() { return gib_sv_fernwaerme_erfassungsjahr().gib_wert(); }
+unsigned gib_fw_erfassungsjahr() { return gib_sv_fernwaerme_erfassungsjahr().gib_wert(); }
 
-void setze_erfassungsjahr(const unsigned* jahr)
+void setze_fw_erfassungsjahr(const unsigned* jahr)
 {
     if (jahr) gib_sv_fernwaerme_erfassungsjahr().setze_wert(*jahr);
 }

@@ -36,8 +36,8 @@ void zaehle_offene_fenster(int* netzfenster, int* netze_in_bearbeitung, int* sto
                            int* stoerungen_in_bearbeitung);
 
 // "/Privat/Fernwaerme_Erfassungsjahr": the report year preset of the dialogs.
-unsigned gib_erfassungsjahr();
-void setze_erfassungsjahr(const unsigned* jahr);
+unsigned gib_fw_erfassungsjahr();
+void setze_fw_erfassungsjahr(const unsigned* jahr);
 // "/Privat/FernwaermeNetzfilter/FernwaermeNetzfilter aktiv" is yes.
 bool ist_netzfilter_aktiv();
 // The operator and network number used last.

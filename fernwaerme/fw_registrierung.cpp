@@ -101,7 +101,7 @@ bool CUX_FW::verbinde_fernwaerme_datenbank()
     CQCat* cat = CQCat::gib_instanz();
     zeige_status(CQString(tr("Einlesen Fernwärmenetzbetreiber...")));
     try {
-        importiere_netzbetreiber();
+        importiere_fw_netzbetreiber();
         cat->info(CQString(tr("Fernwärmenetzbetreiber eingelesen")));
     } catch (CFehlerBasis& fehler) {
         cat->error(CQString(tr("Fehler beim Lesen der Fernwärmenetzbetreiber")));
@@ -133,11 +133,11 @@ void CUX_FW::uebernimm_verbindung()
 {
     if (fdock) fdock->setze_tab(gib_sv_fernwaerme_baumtab().gib_wert() != 0 ? 1 : 0);
 
-    const int gespeichert = static_cast<int>(gib_erfassungsjahr());
+    const int gespeichert = static_cast<int>(gib_fw_erfassungsjahr());
     unsigned jahr = static_cast<unsigned>(gespeichert);
     if (gespeichert < 2008) {
         jahr = static_cast<unsigned>(fdatum.year());
-        setze_erfassungsjahr(&jahr);
+        setze_fw_erfassungsjahr(&jahr);
     }
     fschluessel->setze_jahr(jahr);
     fschluessel->setze_evunr(CQString());

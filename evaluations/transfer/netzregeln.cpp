@@ -39,12 +39,6 @@ void setze_netz_zeitlimit_ms(int ms) { zeitlimit() = ms; }
 
 CQString gib_proxy_benutzer() { return CQString(QString::fromStdString(gib_sv_proxy_user().gib_wert())); }
 
-CQString gib_proxy_kennwort()
-{
-    // The stored form never reaches a log.
-    return lies_geheimnis(CQString(QString::fromStdString(gib_sv_proxy_pass().gib_wert())));
-}
-
 QNetworkProxy gib_proxy(bool mit_zugangsdaten, CQString* fehler)
 {
     const QString host = QString::fromStdString(gib_sv_proxy_host().gib_wert()).trimmed();

@@ -3,6 +3,7 @@
 // lines, the time limit of a request and the waiting loop of the worker.
 #pragma once
 
+#include "foundation/gui/cqnetworkaccessmanager.h"
 #include "foundation/steuer/cqstring.h"
 
 #include <QList>
@@ -29,8 +30,7 @@ QNetworkProxy gib_proxy(bool mit_zugangsdaten, CQString* fehler);
 bool richte_proxy_ein(QNetworkAccessManager& netz, bool mit_zugangsdaten, CCBaseLog* log,
                       const CQString& methode);
 CQString gib_proxy_benutzer();
-// Deciphered "/Privat/proxy/proxy_pass" ("" when none or unreadable).
-CQString gib_proxy_kennwort();
+// The deciphered proxy password is the settings layer's gib_proxy_kennwort().
 
 // One answer to an authentication request. The first is answered from the
 // given user and password (none without user), a second ends the request.

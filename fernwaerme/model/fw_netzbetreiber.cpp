@@ -36,12 +36,10 @@ void lies_zeile(const CQIOZeileExcel& felder)
     const CQString erstes = feld(felder, 0);
     if (erstes == QLatin1String("#reg#") || erstes == QLatin1String("#bl#")) return;
     const CQString name = n >= 3 ? feld(felder, 2) : n == 2 ? feld(felder, 1) : CQString("");
-    tabelle()[normiere_netzbetreibernummer(erstes)] = name;
+    tabelle()[normiere_sektor_betreibernummer(erstes)] = name;
 }
 
 }  // namespace
-
-CQString normiere_netzbetreibernummer(const CQString& text) { return normiere_sektor_betreibernummer(text); }
 
 void lies_fw_netzbetreiberdatei(const CQString& pfad)
 {
@@ -53,7 +51,7 @@ void lies_fw_netzbetreiberdatei(const CQString& pfad)
     lies_betreiberliste_zeilen(datei, "importiere_netzbetreiber", lies_zeile);
 }
 
-void importiere_netzbetreiber()
+void importiere_fw_netzbetreiber()
 {
     QString pfad = suche_installationsdatei(QString::fromLatin1(DATEINAME), true, false);
     lies_fw_netzbetreiberdatei(CQString(pfad));

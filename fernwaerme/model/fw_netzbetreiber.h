@@ -8,7 +8,7 @@
 #include <map>
 
 // Normalised operator number -> operator name, ascending. Filled only by
-// importiere_netzbetreiber; lives as long as the process.
+// importiere_fw_netzbetreiber; lives as long as the process.
 using FWNetzbetreiberTabelle = std::map<QString, QString>;
 
 // Finds "fernwaermenetzbetreiber.inf" in the support folder, reads it into
@@ -16,8 +16,8 @@ using FWNetzbetreiberTabelle = std::map<QString, QString>;
 // network collection's operator directory from the whole table. Throws
 // CQFehler "Kann Datei %1 nicht zum Lesen oeffnen" when the file is missing
 // or unreadable; the table keeps what it held.
-void importiere_netzbetreiber();
-// The reading part of importiere_netzbetreiber for one file (no hand-over to
+void importiere_fw_netzbetreiber();
+// The reading part of importiere_fw_netzbetreiber for one file (no hand-over to
 // the network collection); throws as above.
 void lies_fw_netzbetreiberdatei(const CQString& pfad);
 
@@ -27,6 +27,3 @@ CQString gib_fw_netzbetreibername(const CQString& nummer);
 const FWNetzbetreiberTabelle& gib_fw_netzbetreiberliste();
 // Empties the table (tests and fuzzing start from an empty one).
 void leere_fw_netzbetreiberliste();
-// 7 -> 0007, 123 -> 0123; a negative number or a text that is no number
-// stays.
-CQString normiere_netzbetreibernummer(const CQString& text);

@@ -91,7 +91,7 @@ void CFWDockAuswahl::lade_neu()
 {
     fNetzbaum->lade_baum();
     fStoerungsbaum->lade_baum();
-    const CFWSchluessel schluessel(CQString(gib_fw_evu_zuletzt_verwendet()), CQString(), gib_erfassungsjahr());
+    const CFWSchluessel schluessel(CQString(gib_fw_evu_zuletzt_verwendet()), CQString(), gib_fw_erfassungsjahr());
     // Never linked to an item and never in a collection.
     CFWNetz netz(schluessel);
     fNetzbaum->waehle_naechstes(&netz);

@@ -48,13 +48,13 @@ bool juengstes_jahr_verwenden() { return einstellung_ist_ja("/Privat/verwende_ju
 
 int juengstes_jahr()
 {
-    const std::set<int> jahre = gib_jahre();
+    const std::set<int> jahre = gib_fw_jahre();
     return jahre.empty() ? 0 : *jahre.rbegin();
 }
 
 }  // namespace
 
-std::set<int> gib_jahre()
+std::set<int> gib_fw_jahre()
 {
     std::set<int> jahre;
     for (unsigned int jahr : CFWNetze::gib_jahre()) jahre.insert(static_cast<int>(jahr));
@@ -67,7 +67,7 @@ CNeueFWStoerung::CNeueFWStoerung(QWidget* eltern, const char*, bool, Qt::WindowF
 {
     baue_formular();
     const QSignalBlocker sperre(this);
-    const std::set<int> jahre = gib_jahre();
+    const std::set<int> jahre = gib_fw_jahre();
     for (int jahr : jahre) fjahrCombo->fuege_eintrag_ein(CQString(QString::number(jahr)));
     fstoerungsnr->setze_farbe(gib_sv_farbe_pflichteintrag().gib_qcolor());
     fstoerungsnr->setze_pflicht(true);
@@ -79,7 +79,7 @@ CNeueFWStoerung::CNeueFWStoerung(QWidget* eltern, const char*, bool, Qt::WindowF
         bNNOk->setEnabled(false);
         return;
     }
-    int jahr = static_cast<int>(gib_erfassungsjahr());
+    int jahr = static_cast<int>(gib_fw_erfassungsjahr());
     if (juengstes_jahr_verwenden() || !jahre.count(jahr)) jahr = *jahre.rbegin();
     fjahrCombo->setze_aktuellen_text(CQString(QString::number(jahr)));
     jahrgewaehlt_slot(QString::number(jahr));
@@ -192,7 +192,7 @@ void CNeueFWStoerung::setze_stoerung(CFWStoerung* astoerung, int amodus, CFWSchl
     fstoerung = astoerung;
     fmodus = amodus;
     if (!astoerung) return;
-    const int jahr = juengstes_jahr_verwenden() ? juengstes_jahr() : static_cast<int>(gib_erfassungsjahr());
+    const int jahr = juengstes_jahr_verwenden() ? juengstes_jahr() : static_cast<int>(gib_fw_erfassungsjahr());
     fjahrCombo->setze_aktuellen_text(CQString(QString::number(jahr)));
     jahrgewaehlt_slot(QString::number(jahr));
     const int i = fnetzbetreiber.indexOf(astoerung->gib_schluessel().gib_evunr());
@@ -309,7 +309,7 @@ CQString CNeueFWStoerung::gib_netznummer() const
 void CNeueFWStoerung::results(CFWSchluessel* schluessel, CQString& astoerungsnr)
 {
     const unsigned int jahr = static_cast<unsigned int>(gib_jahr());
-    setze_erfassungsjahr(&jahr);
+    setze_fw_erfassungsjahr(&jahr);
     if (schluessel) {
         schluessel->setze_jahr(jahr);
         schluessel->setze_evunr(gib_netzbetreiber());
@@ -382,7 +382,7 @@ int CNeueFWStoerung::check()
         fstoerung = stoerung;
     }
     const unsigned int erfassung = static_cast<unsigned int>(jahr);
-    setze_erfassungsjahr(&erfassung);
+    setze_fw_erfassungsjahr(&erfassung);
     accept();
     return 0;
 }

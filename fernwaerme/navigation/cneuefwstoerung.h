@@ -85,6 +85,6 @@ private:
 };
 
 // The report years of the loaded networks, ascending.
-std::set<int> gib_jahre();
+std::set<int> gib_fw_jahre();
 // "/Orvesta/Fernwaerme/netz_zuletzt_verwendet" (empty when never set).
 QString gib_fw_netz_zuletzt_verwendet();

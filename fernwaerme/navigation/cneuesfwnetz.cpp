@@ -146,7 +146,7 @@ void CNeuesFWNetz::baue_formular()
 
 void CNeuesFWNetz::settings(CFWSchluessel)
 {
-    vNNjahr->setValue(static_cast<int>(gib_erfassungsjahr()));
+    vNNjahr->setValue(static_cast<int>(gib_fw_erfassungsjahr()));
     aktualisiere_netznummer();
 }
 
@@ -173,7 +173,7 @@ void CNeuesFWNetz::aktualisiere_netznummer()
 void CNeuesFWNetz::results(CFWSchluessel* schluessel)
 {
     const unsigned int jahr = static_cast<unsigned int>(vNNjahr->value());
-    setze_erfassungsjahr(&jahr);
+    setze_fw_erfassungsjahr(&jahr);
     if (!schluessel) return;
     schluessel->setze_jahr(jahr);
     const int i = cNNevu->currentIndex();

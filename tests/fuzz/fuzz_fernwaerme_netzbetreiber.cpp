@@ -3,6 +3,7 @@
 #include "tests/fuzz/fuzzhilfe.h"
 
 #include "fernwaerme/model/fw_netzbetreiber.h"
+#include "sektor/sektor_betreibernummer.h"
 
 #include "foundation/core/cfehler.h"
 
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
         // An input error ends the reading.
     }
     for (const auto& eintrag : gib_fw_netzbetreiberliste()) {
-        if (normiere_netzbetreibernummer(CQString(eintrag.first)) != eintrag.first)
+        if (normiere_sektor_betreibernummer(CQString(eintrag.first)) != eintrag.first)
             __builtin_trap();
         if (gib_fw_netzbetreibername(CQString(eintrag.first)) != eintrag.second)
             __builtin_trap();

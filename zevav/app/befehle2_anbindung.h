@@ -89,7 +89,7 @@ SDatenbefehlAnbindung& gib_datenbefehl_anbindung();
 // entry year: "/Privat/Erfassungsjahr", or that youngest year when
 // "/Privat/verwende_juengstes_jahr" is set.
 unsigned gib_juengstes_netzjahr();
-unsigned gib_erfassungsjahr();
+unsigned gib_erfassungsjahr_vorgabe();
 
 // An information box over the main widget with one button "&Ok".
 void zeige_ok_hinweis(const CQString& titel, const CQString& text);

@@ -128,7 +128,7 @@ private:
         CQString beginntext = z.gib_element(6);
         if (beginntext.size() == 10) beginntext += CQString(" 00:00:00");
         const CZeitVDN beginn = als_zeit(beginntext);
-        unsigned jahr = beginn.gib_jahr() > 0 ? static_cast<unsigned>(beginn.gib_jahr()) : gib_erfassungsjahr();
+        unsigned jahr = beginn.gib_jahr() > 0 ? static_cast<unsigned>(beginn.gib_jahr()) : gib_erfassungsjahr_vorgabe();
         const CQString netz_nr = z.gib_element(3);
         const CNetzZeiger netz = finde_maximo_netz(jahr, netz_nr);
         if (!netz) {

@@ -29,7 +29,7 @@ unsigned gib_juengstes_netzjahr()
     return jahr;
 }
 
-unsigned gib_erfassungsjahr()
+unsigned gib_erfassungsjahr_vorgabe()
 {
     if (einstellung_ist_ja("/Privat/verwende_juengstes_jahr")) return gib_juengstes_netzjahr();
     return gib_sv_privat_erfassungsjahr().gib_wert();
@@ -55,7 +55,7 @@ void CUX_Zevav::SlotNeuNetzDaten()
         meldung_nicht_implementiert(QStringLiteral("CNeuesNetz"));
         return;
     }
-    fneues_netz_schluessel.jahr = gib_erfassungsjahr();
+    fneues_netz_schluessel.jahr = gib_erfassungsjahr_vorgabe();
     fneues_netz_schluessel.evunummer = gib_text_einstellung("/Orvesta/evu_zuletzt_verwendet");
     fneues_netz_schluessel.netz_nr = CQString();
     const SNeuesNetzWahl wahl = dialog(gib_hauptwidget(), fneues_netz_schluessel);

@@ -42,19 +42,6 @@ bool ist_fnn_version() { return gib_kundenversion() == 91u || gib_kundenversion(
 
 }  // namespace
 
-quint64 gib_arbeitsspeicher()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly | QIODevice::Text)) return 0;
-    // /proc files have no size: read them whole.
-    for (const QByteArray& zeile : status.readAll().split('\n')) {
-        if (!zeile.startsWith("VmRSS:")) continue;
-        const QList<QByteArray> teile = zeile.mid(6).simplified().split(' ');
-        return teile.isEmpty() ? 0 : teile.first().toULongLong() * 1024u;
-    }
-    return 0;
-}
-
 // ---------------------------------------------------------------------------
 // Worker
 

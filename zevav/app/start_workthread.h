@@ -7,6 +7,7 @@
 #include "foundation/gui/ccdiaglog.h"
 #include "foundation/shell/ccthread.h"
 #include "foundation/steuer/cqstring.h"
+#include "foundation/steuer/umgebung.h"
 
 class CWorkThread;
 
@@ -58,5 +59,3 @@ private:
 // thread; it reports through the dialog only.
 void loadTasksInThread(CWorkThread* dialog);
 
-// The process's current working-set size in bytes (0 when unknown).
-quint64 gib_arbeitsspeicher();

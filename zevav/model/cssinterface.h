@@ -2,10 +2,11 @@
 #pragma once
 
 #include "foundation/steuer/cobjekt.h"
+#include "zevav/model/cstoerung.h"
 
 class QLabel;
 
-class CSSInterface : public CObjekt {
+class CSSInterface : public CObjekt, public CSendestatusAnzeige {
 public:
     ORV_KLASSE
 
@@ -16,6 +17,8 @@ public:
     QLabel* gib_label() const { return flabel; }
     // Writes nothing.
     void ausgabe(std::ostream& os) const override;
+    // Shows a send status in the label.
+    void zeige_sendestatus(const CQString& text) override;
 
 private:
     QLabel* flabel;

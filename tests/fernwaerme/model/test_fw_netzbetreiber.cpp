@@ -3,6 +3,7 @@
 #include "fernwaerme/model/fw_netzbetreiber.h"
 
 #include "fernwaerme/model/cfwnetze.h"
+#include "sektor/sektor_betreibernummer.h"
 
 #include "tests/support/testhilfen.h"
 
@@ -37,7 +38,7 @@ TEST(FWBetreibernummer, NormiertNurNichtNegativeZahlen)
     } faelle[] = {{"7", "0007"}, {"123", "0123"}, {"12345", "12345"}, {"-3", "-3"},
                   {"A12", "A12"}, {"0815", "0815"}, {"", ""}};
     for (const auto& f : faelle)
-        EXPECT_EQ(QString(normiere_netzbetreibernummer(CQString(f.ein))), QString::fromUtf8(f.aus)) << f.ein;
+        EXPECT_EQ(QString(normiere_sektor_betreibernummer(CQString(f.ein))), QString::fromUtf8(f.aus)) << f.ein;
 }
 
 TEST_F(FWNetzbetreiberDatei, ZeilenartenKurzformenUndKommentare)
@@ -115,7 +116,7 @@ TEST_F(FWNetzbetreiberDatei, ImportAusDemSupportordnerFuelltDasVerzeichnisDerNet
     setze_orvesta_root(CQString(fverz.qpfad()));
     CFWNetze::setze_netzbetreiber(CQString("9999"), CQString("Alt"));
     schreibe_datei(fverz.pfad("support/fernwaermenetzbetreiber.inf"), "7;Nord;Werk\n0815;Muster\n");
-    importiere_netzbetreiber();
+    importiere_fw_netzbetreiber();
     EXPECT_EQ(QString(CFWNetze::gib_netzbetreibername(CQString("0007"))), QStringLiteral("Werk"));
     EXPECT_EQ(QString(CFWNetze::gib_netzbetreibername(CQString("0815"))), QStringLiteral("Muster"));
     EXPECT_TRUE(CFWNetze::gib_netzbetreibername(CQString("9999")).isEmpty());
@@ -123,7 +124,7 @@ TEST_F(FWNetzbetreiberDatei, ImportAusDemSupportordnerFuelltDasVerzeichnisDerNet
 
     // Without the file: an error, and the table keeps what it held.
     QFile::remove(fverz.qpfad(QStringLiteral("support/fernwaermenetzbetreiber.inf")));
-    EXPECT_THROW(importiere_netzbetreiber(), CQFehler);
+    EXPECT_THROW(importiere_fw_netzbetreiber(), CQFehler);
     EXPECT_EQ(name("0815"), QStringLiteral("Muster"));
     setze_orvesta_root(CQString(wurzel_vorher.absolutePath()));
     CFWNetze::loesche_netzbetreiber();

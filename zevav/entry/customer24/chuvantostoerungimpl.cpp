@@ -47,8 +47,6 @@
 #include <memory>
 #include <ostream>
 
-ORV_KLASSE_DEF(CSSInterface, CObjekt)
-
 namespace {
 
 const int NICHT_GESETZT = 99999999;
@@ -97,17 +95,6 @@ QString text_der_zeile(const QList<QPair<const char*, bool>>& zeilen)
 }
 
 }  // namespace
-
-CSSInterface::CSSInterface(QLabel* label) : flabel(label) {}
-
-CSSInterface::~CSSInterface() = default;
-
-void CSSInterface::ausgabe(std::ostream&) const {}
-
-void CSSInterface::zeige_sendestatus(const CQString& text)
-{
-    if (flabel) flabel->setText(text);
-}
 
 CHUVANTOStoerungImpl::CHUVANTOStoerungImpl(QWidget* eltern, const CQString& name) : CWidget(eltern, name)
 {

@@ -8,6 +8,7 @@
 #include "zevav/entry/erfassungsseiten.h"
 #include "zevav/entry/huvanto_auswahl.h"
 #include "zevav/entry/reiterseiten.h"
+#include "zevav/model/cssinterface.h"
 #include "zevav/model/cstoerung.h"
 
 #include "foundation/core/cbasis.h"
@@ -27,17 +28,6 @@ class QModelIndex;
 class QPushButton;
 class QTableView;
 class QTextEdit;
-
-// Shows a notice's send status in its label.
-class CSSInterface : public CObjekt, public CSendestatusAnzeige {
-public:
-    ORV_KLASSE
-    explicit CSSInterface(QLabel* label);
-    ~CSSInterface() override;
-    void ausgabe(std::ostream& os) const override;
-    void zeige_sendestatus(const CQString& text) override;
-    QLabel* flabel = nullptr;
-};
 
 class ui_huvanto {
 public:
