@@ -364,6 +364,9 @@ std::pair<QByteArray, QByteArray> austauschdateien()
 const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
     static const std::map<QString, QString> liste{
+        {QStringLiteral("25 Fernwärme: Netz und Störung anlegen"),
+         QStringLiteral("die Netzbetreiber im Dialog des neuen Netzes (cNNevu leer)")},
+        {QStringLiteral("26 Fernwärme: Netz und Störung über die Formulare"), QStringLiteral("das Netz und die Störung von Schritt 25")},
         {QStringLiteral("27 Fernwärme: Störungsliste und Netzauswertung"), QStringLiteral("das Netz und die Störung des Jahres")},
     };
     return liste;
