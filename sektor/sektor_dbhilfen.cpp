@@ -12,6 +12,9 @@
 #include "sektor/sektor_filterliste.h"
 #include "zevav/db/transaktion.h"
 
+#include <QCoreApplication>
+#include <QThread>
+
 #include <memory>
 #include <mutex>
 
@@ -196,6 +199,24 @@ void logge_sektor_ohne_leserecht(const QString& text)
         CQCat::gib_instanz()->debug(CQString(text));
 }
 
+namespace {
+
+// In the GUI thread; from another thread (the SQL window's worker) the GUI
+// thread shows them once it is free.
+void zeige_hinweise(const CQString& hinweise)
+{
+    QCoreApplication* anwendung = QCoreApplication::instance();
+    if (!anwendung || QThread::currentThread() == anwendung->thread()) {
+        CQMessageBox::information(gib_hauptwidget(), CQString("Orvesta"), hinweise);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        anwendung, [hinweise] { CQMessageBox::information(gib_hauptwidget(), CQString("Orvesta"), hinweise); },
+        Qt::QueuedConnection);
+}
+
+}  // namespace
+
 CDBDatenstruktur* lade_sektor_beschreibung(const CQString& datei, const CQString& version, CEnumInterface* bezeichner)
 {
     static std::mutex schutz;
@@ -209,7 +230,7 @@ CDBDatenstruktur* lade_sektor_beschreibung(const CQString& datei, const CQString
         }
         const CQString hinweise = struktur->gib_fehlertext();
         if (!hinweise.trimmed().isEmpty())
-            CQMessageBox::information(gib_hauptwidget(), CQString("Orvesta"), hinweise);
+            zeige_hinweise(hinweise);
         return struktur;
     } catch (CFehlerBasis& fehler) {
         fehler.melde(true);
@@ -220,7 +241,9 @@ CDBDatenstruktur* lade_sektor_beschreibung(const CQString& datei, const CQString
 }
 
 CQString speichere_sektor_zeile(SSektorSatz& satz, const CDBDatenstruktur* struktur, const SSektorSperre& sperre,
-                                const CDBDaten& daten, const SSektorSpeicherung& was, const CQString& benutzer)
+                                const CDBDaten& daten, const SSektorSpeicherung& was, const CQString& benutzer,
+                                const std::function<void(CAnweisung&)>& weitere,
+                                const std::function<CQString()>& danach)
 {
     if (!satz.ok())
         return was.fehler;
@@ -236,8 +259,8 @@ CQString speichere_sektor_zeile(SSektorSatz& satz, const CDBDatenstruktur* struk
             a.schreibe_lock(sperre.lock_spalte, false);
         a.schreibe_text(sperre.benutzer_spalte, was.anwender);
         a.schreibe_zeit(sperre.zeit_spalte, was.zeit);
-        if (was.weitere)
-            was.weitere(a);
+        if (weitere)
+            weitere(a);
         std::set<unsigned int> ganzzahl = was.ausser_ganzzahl;
         ganzzahl.insert(sperre.id_spalte);
         std::set<unsigned int> text = was.ausser_text;
@@ -258,8 +281,8 @@ CQString speichere_sektor_zeile(SSektorSatz& satz, const CDBDatenstruktur* struk
     }
     if (ergebnis.isEmpty() && was.langtext_spalte != 99999999)
         ergebnis = schreibe_langtext(satz, was.langtext_spalte, was.langtext, was.id);
-    if (ergebnis.isEmpty() && was.danach)
-        ergebnis = was.danach();
+    if (ergebnis.isEmpty() && danach)
+        ergebnis = danach();
     if (ergebnis.isEmpty() && !transaktion.bestaetige())
         ergebnis = was.fehler;
     if (!ergebnis.isEmpty())

@@ -114,23 +114,23 @@ struct SSektorSpeicherung {
     // Holder and time of the record (change mark).
     CQString anwender;
     CZeitVDN zeit;
-    // Further columns written right after holder and time; may be empty.
-    std::function<void(sektor_anweisungen::CAnweisung&)> weitere;
     // Integer and text columns not written (the id and the columns of the
     // lock, holder and time are never written from the kinds).
     std::set<unsigned int> ausser_ganzzahl;
     std::set<unsigned int> ausser_text;
     unsigned int langtext_spalte = 99999999;
     CQString langtext;
-    // Runs after the row and the long text inside the same transaction
-    // (the documents of a fault); its text ends the save as failed.
-    std::function<CQString()> danach;
     CQString fehler;
     CQString logtext;
 };
 // Writes the row of record id under the lock of benutzer (one UPDATE whose
 // condition keeps it so), then the long text and danach, all in one
-// transaction: all or nothing. Empty text on success, else the reason.
+// transaction: all or nothing. weitere (may be empty) writes further columns
+// right after holder and time; danach (may be empty) runs after the row and
+// the long text (the documents of a fault), its text ending the save as
+// failed. Empty text on success, else the reason.
 CQString speichere_sektor_zeile(sektor_anweisungen::SSektorSatz& satz, const CDBDatenstruktur* struktur,
                                 const SSektorSperre& sperre, const CDBDaten& daten, const SSektorSpeicherung& was,
-                                const CQString& benutzer);
+                                const CQString& benutzer,
+                                const std::function<void(sektor_anweisungen::CAnweisung&)>& weitere,
+                                const std::function<CQString()>& danach);

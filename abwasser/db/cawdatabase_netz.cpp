@@ -85,8 +85,8 @@ CQString CAWDataBase::save_in_db(CAWNetz& netz, bool freigeben)
     was.langtext = netz.gib_kommentar();
     was.fehler = fehler;
     was.logtext = CQString("Netz ") + netztext(netz);
-    const CQString ergebnis =
-        speichere_sektor_zeile(satz, fdatenstruktur, aw_db::gib_sperre(e_t_AWnetze), netz.gib_daten(), was, gib_anwender());
+    const CQString ergebnis = speichere_sektor_zeile(satz, fdatenstruktur, aw_db::gib_sperre(e_t_AWnetze),
+                                                     netz.gib_daten(), was, gib_anwender(), {}, {});
     if (ergebnis.isEmpty()) {
         const int art = netz.gib_protokolltyp() == static_cast<int>(AW_NICHT_GESETZT) ? 3 : netz.gib_protokolltyp();
         CProtokollItem(art, CQString(), netztext(netz), aw_db::pruefstatus_text(netz.gib_pruefstatus()));

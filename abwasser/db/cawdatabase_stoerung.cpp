@@ -77,16 +77,16 @@ CQString CAWDataBase::save_in_db(CAWStoerung& stoerung, bool freigeben)
     was.freigeben = freigeben;
     was.anwender = stoerung.gib_aktuellanwender();
     was.zeit = stoerung.gib_aktuelldatum();
-    was.weitere = [&](CAnweisung& a) { a.schreibe_zahl(e_as_g_netzid, netzid_von(stoerung)); };
     was.ausser_ganzzahl = {e_as_g_netzid};
     was.ausser_text = {e_as_s_nummer, e_as_s_ersteller};
     was.langtext_spalte = e_as_x_kommentar;
     was.langtext = stoerung.gib_langtext();
-    was.danach = [&] { return save_documents_db(stoerung, true); };
     was.fehler = fehler;
     was.logtext = CQString(tr("Schaden")) + " " + stoerung.gib_logtext();
-    const CQString ergebnis = speichere_sektor_zeile(satz, fdatenstruktur, aw_db::gib_sperre(e_t_AWstoerungen),
-                                                     stoerung.gib_daten(), was, gib_anwender());
+    const CQString ergebnis = speichere_sektor_zeile(
+        satz, fdatenstruktur, aw_db::gib_sperre(e_t_AWstoerungen), stoerung.gib_daten(), was, gib_anwender(),
+        [&](CAnweisung& a) { a.schreibe_zahl(e_as_g_netzid, netzid_von(stoerung)); },
+        [&] { return save_documents_db(stoerung, true); });
     if (ergebnis.isEmpty()) {
         const int art =
             stoerung.gib_protokolltyp() == static_cast<int>(AW_NICHT_GESETZT) ? 2 : stoerung.gib_protokolltyp();

@@ -75,7 +75,7 @@ CQString CFWDataBase::save_in_db(CFWNetz& netz, bool sperre_aufheben)
     was.logtext = logtext(netz);
     // Row and comment together, and only under this user's lock.
     const CQString ergebnis = speichere_sektor_zeile(satz, fDatenstruktur, fw_db::gib_sperre(e_t_FWnetze),
-                                                     netz.gib_daten(), was, gib_anwender());
+                                                     netz.gib_daten(), was, gib_anwender(), {}, {});
     if (ergebnis.isEmpty()) {
         const int art = netz.gib_protokollaktion() == static_cast<int>(FW_NICHT_GESETZT) ? 3 : netz.gib_protokollaktion();
         CProtokollItem(art, CQString(), netztext(netz), netz.gib_statustext());

@@ -82,18 +82,18 @@ CQString CFWDataBase::save_in_db(CFWStoerung& stoerung, bool freigeben)
     was.freigeben = freigeben;
     was.anwender = stoerung.gib_aktuellanwender();
     was.zeit = stoerung.gib_aktuelldatum();
-    was.weitere = [&](CAnweisung& a) { a.schreibe_zahl(e_fs_g_netzid, netzid_von(stoerung)); };
     was.ausser_ganzzahl = {e_fs_g_netzid};
     was.ausser_text = {e_fs_s_nummer, e_fs_s_ersteller};
     was.langtext_spalte = e_fs_x_kommentar;
     was.langtext = stoerung.gib_kommentartext();
-    was.danach = [&] { return save_documents_db(stoerung, true); };
     was.fehler = fehler;
     was.logtext = logtext(stoerung);
     // Row, comment and documents together, or nothing; only under this
     // user's lock.
-    const CQString ergebnis = speichere_sektor_zeile(satz, fDatenstruktur, fw_db::gib_sperre(e_t_FWstoerungen),
-                                                     stoerung.gib_daten(), was, gib_anwender());
+    const CQString ergebnis = speichere_sektor_zeile(
+        satz, fDatenstruktur, fw_db::gib_sperre(e_t_FWstoerungen), stoerung.gib_daten(), was, gib_anwender(),
+        [&](CAnweisung& a) { a.schreibe_zahl(e_fs_g_netzid, netzid_von(stoerung)); },
+        [&] { return save_documents_db(stoerung, true); });
     if (ergebnis.isEmpty()) {
         const int art = stoerung.gib_protokollaktion() == static_cast<int>(FW_NICHT_GESETZT)
                             ? 2
