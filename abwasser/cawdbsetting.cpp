@@ -44,8 +44,6 @@ using dbseite::melde;
 
 int gespeicherte_art() { return gib_datenbanktyp(gib_aw_db_treiber()); }
 
-bool darf_aendern(const char* schluessel) { return ist_einstellung_aenderbar(schluessel, ist_orvesta_admin()); }
-
 void gib_debuglevel_weiter()
 {
     if (CCDataBase* verbindung = gib_aw_db_verbindung())
@@ -96,25 +94,10 @@ CAWDbSetting::CAWDbSetting(QWidget* eltern, const CQString&, Qt::WindowFlags fla
     : QWidget(eltern, flags), ui(*new Ui_AWdatabase), fform(&ui)
 {
     ui.setupUi(this);
-    connect(ui.bConnect, &QPushButton::clicked, this, &CAWDbSetting::SlotDatabase);
-    connect(ui.push_unlock, &QPushButton::clicked, this, &CAWDbSetting::SlotUnlock);
-    connect(ui.xAutoTest, &QCheckBox::toggled, this, &CAWDbSetting::SlotAutoTest);
-    connect(ui.filpushButton, &QPushButton::released, this, &CAWDbSetting::dbauswahl_slot);
-    connect(ui.cDriver, QOverload<int>::of(&QComboBox::activated), this, &CAWDbSetting::dbdriverauswahl_slot);
-    connect(ui.push_delete, &QPushButton::released, this, &CAWDbSetting::slotCreateTables);
-    connect(ui.zeige_sql, &QPushButton::released, this, &CAWDbSetting::slotShow_SQL);
-    connect(ui.clearButton, &QPushButton::released, this, &CAWDbSetting::clearaktion_slot);
-    connect(ui.sSQLdebug, QOverload<int>::of(&QSpinBox::valueChanged), this, &CAWDbSetting::sqldebug_slot);
-    connect(ui.folderButton, &QPushButton::released, this, &CAWDbSetting::docfolder_slot);
-    connect(ui.AusfuehrenSQLButton, &QPushButton::released, this, &CAWDbSetting::AusfuehrenSQL_slot);
+    verbinde_sektor_dbseite(this);
     lade_einstellungen();
     aktualisiere_anzeige();
-    if (!ist_service_modus()) {
-        ui.clearButton->hide();
-        ui.push_delete->hide();
-    }
-    ui.AusfuehrenSQLButton->setEnabled(ist_service_modus());
-    ui.AusfuehrenSQLButton->setToolTip(tr_s("Ausführen nur im Service-Mode !"));
+    setze_sektor_dienstknoepfe(ui);
 }
 
 CAWDbSetting::~CAWDbSetting() = default;
@@ -146,19 +129,9 @@ void CAWDbSetting::aktualisiere_anzeige()
     const int art = gespeicherte_art();
     const bool verbunden = ist_aw_db_verbunden();
     setze_verbindungszustand(verbunden);
-    setze_verbindungsknoepfe(verbunden, art, ui.eDB, ui.bConnect, ui.filpushButton);
-    ui.filpushButton->setToolTip(gib_dateiauswahl_text(art));
-    if (verbunden) {
-        ui.bConnect->setText(tr_s("Datenbankverbindung trennen"));
-        ui.filpushButton->setEnabled(false);
-    } else {
-        ui.bConnect->setText(tr_s("Datenbank verbinden"));
-        ui.filpushButton->setEnabled(hat_dateiauswahl(art) && ui.eDB->isEnabled());
+    zeige_sektor_verbindungsknoepfe(ui, verbunden, art, "/Abwasser/DocUploadFolder");
+    if (!verbunden)
         ui.anz_lock_stoerungen->setText(QStringLiteral("-"));
-    }
-    const bool ordner = darf_aendern("/Abwasser/DocUploadFolder");
-    ui.folderButton->setEnabled(ordner);
-    ui.folderLabel->setEnabled(ordner);
 }
 
 void CAWDbSetting::setze_verbindungszustand(bool verbunden)
@@ -196,21 +169,12 @@ void CAWDbSetting::zeige_lockeintraege(bool zeigen)
 
 void CAWDbSetting::setze_eingabefelder_aktiv(bool an)
 {
-    const std::pair<QWidget*, const char*> felder[] = {{ui.eHost, "/Abwasser-DB/DB-Host"},
-                                                       {ui.eDB, "/Abwasser-DB/DB-Name"},
-                                                       {ui.eUser, "/Abwasser-DB/DB-User"},
-                                                       {ui.ePass, "/Abwasser-DB/DB-Passwort"},
-                                                       {ui.cDriver, "/Abwasser-DB/DB-Treiber"}};
-    for (const auto& feld : felder)
-        feld.first->setEnabled(an && darf_aendern(feld.second));
+    static const char* const schluessel[5] = {"/Abwasser-DB/DB-Host", "/Abwasser-DB/DB-Name", "/Abwasser-DB/DB-User",
+                                              "/Abwasser-DB/DB-Passwort", "/Abwasser-DB/DB-Treiber"};
+    aktiviere_sektor_eingabefelder(ui, an, schluessel);
 }
 
-void CAWDbSetting::setze_aktionen_aktiv(bool an)
-{
-    for (QWidget* w : {static_cast<QWidget*>(ui.bConnect), static_cast<QWidget*>(ui.zeige_sql),
-                       static_cast<QWidget*>(ui.xAutoTest), static_cast<QWidget*>(ui.sSQLdebug)})
-        w->setEnabled(an);
-}
+void CAWDbSetting::setze_aktionen_aktiv(bool an) { aktiviere_sektor_verbindungssteuerung(ui, an); }
 
 bool CAWDbSetting::pruefe_und_speichere()
 {

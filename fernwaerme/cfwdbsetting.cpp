@@ -41,8 +41,6 @@ using dbseite::melde;
 
 int gespeicherte_art() { return gib_datenbanktyp(gib_fw_db_treiber()); }
 
-bool darf_aendern(const char* schluessel) { return ist_einstellung_aenderbar(schluessel, ist_orvesta_admin()); }
-
 void gib_debuglevel_weiter()
 {
     if (CCDataBase* verbindung = gib_fw_db_verbindung())
@@ -92,25 +90,10 @@ CFWDbSetting::CFWDbSetting(QWidget* eltern, const CQString& name, Qt::WindowFlag
     : CWidget(eltern, name, flags), ui(*new Ui_FWdatabase), fform(&ui)
 {
     ui.setupUi(this);
-    connect(ui.bConnect, &QPushButton::clicked, this, &CFWDbSetting::SlotDatabase);
-    connect(ui.push_unlock, &QPushButton::clicked, this, &CFWDbSetting::SlotUnlock);
-    connect(ui.xAutoTest, &QCheckBox::toggled, this, &CFWDbSetting::SlotAutoTest);
-    connect(ui.filpushButton, &QPushButton::released, this, &CFWDbSetting::dbauswahl_slot);
-    connect(ui.cDriver, QOverload<int>::of(&QComboBox::activated), this, &CFWDbSetting::dbdriverauswahl_slot);
-    connect(ui.push_delete, &QPushButton::released, this, &CFWDbSetting::slotCreateTables);
-    connect(ui.zeige_sql, &QPushButton::released, this, &CFWDbSetting::slotShow_SQL);
-    connect(ui.clearButton, &QPushButton::released, this, &CFWDbSetting::clearaktion_slot);
-    connect(ui.sSQLdebug, QOverload<int>::of(&QSpinBox::valueChanged), this, &CFWDbSetting::sqldebug_slot);
-    connect(ui.folderButton, &QPushButton::released, this, &CFWDbSetting::docfolder_slot);
-    connect(ui.AusfuehrenSQLButton, &QPushButton::released, this, &CFWDbSetting::AusfuehrenSQL_slot);
+    verbinde_sektor_dbseite(this);
     lese_einstellungen();
     aktualisiere_anzeige();
-    if (!ist_service_modus()) {
-        ui.clearButton->hide();
-        ui.push_delete->hide();
-    }
-    ui.AusfuehrenSQLButton->setEnabled(ist_service_modus());
-    ui.AusfuehrenSQLButton->setToolTip(tr_s("Ausführen nur im Service-Mode !"));
+    setze_sektor_dienstknoepfe(ui);
 }
 
 CFWDbSetting::~CFWDbSetting() = default;
@@ -142,18 +125,7 @@ void CFWDbSetting::aktualisiere_anzeige()
     const int art = gespeicherte_art();
     const bool verbunden = ist_fw_datenbank_verbunden();
     setze_verbunden(verbunden);
-    setze_verbindungsknoepfe(verbunden, art, ui.eDB, ui.bConnect, ui.filpushButton);
-    ui.filpushButton->setToolTip(gib_dateiauswahl_text(art));
-    if (verbunden) {
-        ui.bConnect->setText(tr_s("Datenbankverbindung trennen"));
-        ui.filpushButton->setEnabled(false);
-    } else {
-        ui.bConnect->setText(tr_s("Datenbank verbinden"));
-        ui.filpushButton->setEnabled(hat_dateiauswahl(art) && ui.eDB->isEnabled());
-    }
-    const bool ordner = darf_aendern("/Fernwaerme/DocUploadFolder");
-    ui.folderButton->setEnabled(ordner);
-    ui.folderLabel->setEnabled(ordner);
+    zeige_sektor_verbindungsknoepfe(ui, verbunden, art, "/Fernwaerme/DocUploadFolder");
 }
 
 void CFWDbSetting::setze_verbunden(bool verbunden)
@@ -184,21 +156,13 @@ void CFWDbSetting::zeige_locks(bool verbunden)
 
 void CFWDbSetting::aktiviere_eingabefelder(bool an)
 {
-    const std::pair<QWidget*, const char*> felder[] = {{ui.eHost, "/Fernwaerme-DB/DB-Host"},
-                                                       {ui.eDB, "/Fernwaerme-DB/DB-Name"},
-                                                       {ui.eUser, "/Fernwaerme-DB/DB-User"},
-                                                       {ui.ePass, "/Fernwaerme-DB/DB-Passwort"},
-                                                       {ui.cDriver, "/Fernwaerme-DB/DB-Treiber"}};
-    for (const auto& feld : felder)
-        feld.first->setEnabled(an && darf_aendern(feld.second));
+    static const char* const schluessel[5] = {"/Fernwaerme-DB/DB-Host", "/Fernwaerme-DB/DB-Name",
+                                              "/Fernwaerme-DB/DB-User", "/Fernwaerme-DB/DB-Passwort",
+                                              "/Fernwaerme-DB/DB-Treiber"};
+    aktiviere_sektor_eingabefelder(ui, an, schluessel);
 }
 
-void CFWDbSetting::aktiviere_verbindungssteuerung(bool an)
-{
-    for (QWidget* w : {static_cast<QWidget*>(ui.bConnect), static_cast<QWidget*>(ui.zeige_sql),
-                       static_cast<QWidget*>(ui.xAutoTest), static_cast<QWidget*>(ui.sSQLdebug)})
-        w->setEnabled(an);
-}
+void CFWDbSetting::aktiviere_verbindungssteuerung(bool an) { aktiviere_sektor_verbindungssteuerung(ui, an); }
 
 bool CFWDbSetting::uebernehme_einstellungen()
 {

@@ -48,6 +48,13 @@ void melde_ergebnis(QWidget* seite, bool ok, const QString& erfolg, const QStrin
 
 }  // namespace
 
+QString gib_sektor_verbindungstext(bool verbunden)
+{
+    return verbunden ? tr_s("Datenbankverbindung trennen") : tr_s("Datenbank verbinden");
+}
+
+QString gib_sektor_skripthinweis() { return tr_s("Ausführen nur im Service-Mode !"); }
+
 QString gib_fehlende_sektorangabe(int art, const QString& host, const QString& name, const QString& benutzer)
 {
     if (art == eOhneDatenbank)

@@ -4,8 +4,17 @@
 // for an administrator, whatever the command line said.
 #pragma once
 
+#include "foundation/db/datenbankauswahl.h"
+#include "foundation/gui/allgemeinhilfen.h"
+#include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqstring.h"
+#include "foundation/widgets/ccombobox.h"
 
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QString>
 
 #include <functional>
@@ -49,3 +58,75 @@ void loesche_sektordaten(QWidget* seite, const SSektorDbWartung& wartung);
 void baue_sektortabellen_neu(QWidget* seite, const SSektorDbWartung& wartung);
 // Asks for a script in the support folder "sql" and shows the report.
 void fuehre_sektorskript_aus(QWidget* seite, const SSektorDbWartung& wartung);
+
+// ---- the form of a sector's database page (the same widgets in every
+// sector's form) ----
+
+// "Datenbankverbindung trennen" or "Datenbank verbinden".
+QString gib_sektor_verbindungstext(bool verbunden);
+// "Ausführen nur im Service-Mode !".
+QString gib_sektor_skripthinweis();
+
+// The page's signals to its slots.
+template <class Seite>
+void verbinde_sektor_dbseite(Seite* seite)
+{
+    auto& ui = seite->ui;
+    QObject::connect(ui.bConnect, &QPushButton::clicked, seite, &Seite::SlotDatabase);
+    QObject::connect(ui.push_unlock, &QPushButton::clicked, seite, &Seite::SlotUnlock);
+    QObject::connect(ui.xAutoTest, &QCheckBox::toggled, seite, &Seite::SlotAutoTest);
+    QObject::connect(ui.filpushButton, &QPushButton::released, seite, &Seite::dbauswahl_slot);
+    QObject::connect(ui.cDriver, QOverload<int>::of(&QComboBox::activated), seite, &Seite::dbdriverauswahl_slot);
+    QObject::connect(ui.push_delete, &QPushButton::released, seite, &Seite::slotCreateTables);
+    QObject::connect(ui.zeige_sql, &QPushButton::released, seite, &Seite::slotShow_SQL);
+    QObject::connect(ui.clearButton, &QPushButton::released, seite, &Seite::clearaktion_slot);
+    QObject::connect(ui.sSQLdebug, QOverload<int>::of(&QSpinBox::valueChanged), seite, &Seite::sqldebug_slot);
+    QObject::connect(ui.folderButton, &QPushButton::released, seite, &Seite::docfolder_slot);
+    QObject::connect(ui.AusfuehrenSQLButton, &QPushButton::released, seite, &Seite::AusfuehrenSQL_slot);
+}
+
+// Outside service mode the destructive buttons are hidden and the script
+// button is off.
+template <class Ui>
+void setze_sektor_dienstknoepfe(Ui& ui)
+{
+    if (!ist_service_modus()) {
+        ui.clearButton->hide();
+        ui.push_delete->hide();
+    }
+    ui.AusfuehrenSQLButton->setEnabled(ist_service_modus());
+    ui.AusfuehrenSQLButton->setToolTip(gib_sektor_skripthinweis());
+}
+
+// Connect button, file choice and document folder for the state and kind;
+// ordner is the key of the document folder setting.
+template <class Ui>
+void zeige_sektor_verbindungsknoepfe(Ui& ui, bool verbunden, int art, const char* ordner)
+{
+    setze_verbindungsknoepfe(verbunden, art, ui.eDB, ui.bConnect, ui.filpushButton);
+    ui.filpushButton->setToolTip(gib_dateiauswahl_text(art));
+    ui.bConnect->setText(gib_sektor_verbindungstext(verbunden));
+    ui.filpushButton->setEnabled(!verbunden && hat_dateiauswahl(art) && ui.eDB->isEnabled());
+    const bool aenderbar = ist_einstellung_aenderbar(ordner, ist_orvesta_admin());
+    ui.folderButton->setEnabled(aenderbar);
+    ui.folderLabel->setEnabled(aenderbar);
+}
+
+// Host, database, user, password and driver, each only when its setting
+// (keys in that order) may be changed.
+template <class Ui>
+void aktiviere_sektor_eingabefelder(Ui& ui, bool an, const char* const (&schluessel)[5])
+{
+    QWidget* const felder[] = {ui.eHost, ui.eDB, ui.eUser, ui.ePass, ui.cDriver};
+    for (int i = 0; i < 5; ++i)
+        felder[i]->setEnabled(an && ist_einstellung_aenderbar(schluessel[i], ist_orvesta_admin()));
+}
+
+// Connect, SQL listing, table check and debug level together.
+template <class Ui>
+void aktiviere_sektor_verbindungssteuerung(Ui& ui, bool an)
+{
+    for (QWidget* w : {static_cast<QWidget*>(ui.bConnect), static_cast<QWidget*>(ui.zeige_sql),
+                       static_cast<QWidget*>(ui.xAutoTest), static_cast<QWidget*>(ui.sSQLdebug)})
+        w->setEnabled(an);
+}

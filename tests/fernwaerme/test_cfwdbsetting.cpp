@@ -11,6 +11,7 @@
 #include "tests/sektor/sektor_testadministrator.h"
 #include "tests/support/boxantworten.h"
 #include "tests/support/formpruefung.h"
+#include "sektor/sektor_dbseite.h"
 
 #include "foundation/db/datenbankauswahl.h"
 #include "foundation/db/datenbanktyp.h"
@@ -109,6 +110,37 @@ TEST_F(FWDbSeite, EingabenWerdenJeDatenbankartGeprueftUndBeiAblehnungNurDerTreib
             EXPECT_EQ(QString(gib_fw_db_passwort()), QStringLiteral(" geheim "));
         }
     }
+}
+
+TEST(FWDbAngaben, JedeDatenbankartVerlangtIhreAngaben)
+{
+    struct SFall {
+        int art;
+        const char* host;
+        const char* benutzer;
+        const char* fehlt;  // empty: complete
+    };
+    const SFall faelle[] = {
+        {eMySQL, "", "anna", "Angabe für Host fehlt !"},
+        {eMySQL, "h", "", "Angabe für Benutzer fehlt !"},
+        {2, "", "", ""},
+        {3, "", "", "Angabe für Benutzer fehlt !"},
+        {3, "", "anna", ""},
+        {4, "", "", ""},
+        {eSQLite, "", "", ""},
+        // "NODB" checks nothing, not even the database.
+        {eOhneDatenbank, "", "", ""},
+        // A kind not set needs host and user.
+        {99999999, "", "anna", "Angabe für Host fehlt !"},
+    };
+    for (const SFall& fall : faelle) {
+        const QString name = fall.art == eOhneDatenbank ? QString() : QStringLiteral("fw");
+        EXPECT_EQ(gib_fehlende_sektorangabe(fall.art, QString::fromUtf8(fall.host), name, QString::fromUtf8(fall.benutzer)),
+                  QString::fromUtf8(fall.fehlt))
+            << fall.art;
+    }
+    EXPECT_EQ(gib_fehlende_sektorangabe(eSQLite, QString(), QString(), QString()),
+              QStringLiteral("Angabe für Datenbank fehlt !"));
 }
 
 TEST_F(FWDbSeite, DasKennwortWirdNurVerschluesseltGespeichert)
