@@ -364,11 +364,6 @@ std::pair<QByteArray, QByteArray> austauschdateien()
 const std::map<QString, QString>& noch_nicht_erreichbare_schritte()
 {
     static const std::map<QString, QString> liste{
-        {QStringLiteral("25 Fernwärme: Netz und Störung anlegen"),
-         QStringLiteral("die Netzbetreiberauswahl des Netzdialogs bleibt im laufenden Programm leer")},
-        {QStringLiteral("26 Fernwärme: Netz und Störung über die Formulare"),
-         QStringLiteral("die Netzbetreiberauswahl des Netzdialogs bleibt im laufenden Programm leer")},
-        {QStringLiteral("27 Fernwärme: Störungsliste und Netzauswertung"), QStringLiteral("das Netz und die Störung des Jahres")},
     };
     return liste;
 }
