@@ -43,7 +43,7 @@ bool CAWDokument::schreibe_dokumente_xml(CXmlSchreiber& schreiber) const
 {
     const QStringList namen = gib_stringlist(e_ad_l_document);
     if (!namen.isEmpty())
-        schreiber.schreibe_dokumente(gib_dokumentenordner(), CQString(fstoerung->gib_dokumentname() + "_"), namen,
+        schreiber.schreibe_dokumente(gib_dokumentenordner(), fstoerung->gib_dokumentname(), namen,
                                      gib_stringlist(e_ad_l_docdesc));
     return true;
 }

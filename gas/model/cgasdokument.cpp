@@ -88,7 +88,7 @@ bool CGasDokument::schreibe_dokumente_xml(CXmlSchreiber& schreiber) const
 {
     const QStringList namen = gib_dokumente();
     if (!namen.isEmpty())
-        schreiber.schreibe_dokumente(gib_dokumentenordner(), CQString(fstoerung->gib_dateiname() + "_"), namen,
+        schreiber.schreibe_dokumente(gib_dokumentenordner(), fstoerung->gib_dateiname(), namen,
                                      gib_beschreibungen());
     return true;
 }

@@ -6,7 +6,9 @@
 #include "tests/support/logmitschnitt.h"
 #include "tests/support/testhilfen.h"
 
+#include "foundation/steuer/cqiodatei.h"
 #include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/widgets/cxmlschreiber.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,6 +42,28 @@ protected:
     CAWTestZugriff fzugriff;
     CQString falter_ordner;
 };
+
+// The report links the file the document is stored as.
+TEST_F(AWDokument, BerichtVerweistAufDieGespeicherteDatei)
+{
+    CAWStoerung s = stoerung("1");
+    datei("AW_2023_4711_N1_1_plan.pdf");
+    s.gib_dokumente().setze_spaltenwerte(e_ad_l_document, {QStringLiteral("plan.pdf")});
+    s.gib_dokumente().setze_spaltenwerte(e_ad_l_docdesc, {QStringLiteral("Lageplan")});
+    const QString pfad = fverz.qpfad("bericht.xml");
+    CQIODatei datei{CQString(pfad)};
+    ASSERT_TRUE(datei.oeffne(false, true, true, false, true));
+    {
+        CXmlSchreiber schreiber(datei, nullptr, CQString(), false);
+        EXPECT_TRUE(s.gib_dokumente().schreibe_dokumente_xml(schreiber));
+    }
+    datei.schliesse();
+    QFile gelesen(pfad);
+    ASSERT_TRUE(gelesen.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(gelesen.readAll());
+    EXPECT_TRUE(xml.contains(fverz.qpfad("dokumente/AW_2023_4711_N1_1_plan.pdf"))) << xml.toStdString();
+    EXPECT_FALSE(xml.contains(QLatin1String("_1__plan"))) << xml.toStdString();
+}
 
 TEST_F(AWDokument, KopierenNimmtDateienNamenUndZeilenMit)
 {

@@ -5,7 +5,9 @@
 #include "gas/model/registrierung_gas.h"
 #include "tests/gas/model/gas_testzugriff.h"
 
+#include "foundation/steuer/cqiodatei.h"
 #include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/widgets/cxmlschreiber.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,6 +74,26 @@ TEST_F(CGasDokumentTest, PathsStayInsideTheFolder)
     CGasStoerung boese(CGasSchluessel(2, "4711", "02", 2019));
     boese.setze_nummer(CQString("../../../geheim"));
     EXPECT_TRUE(boese.gib_dokumente().gib_dokumentpfad(CQString("x")).isEmpty());
+}
+
+// The report links the file the document is stored as.
+TEST_F(CGasDokumentTest, TheReportLinksTheStoredFile)
+{
+    schreibe(im_ordner("Gas_2019_4711_02_17_plan.pdf"), "plan");
+    fquelle.gib_dokumente().setze_dokumente({"plan.pdf"}, {"Plan"});
+    const QString pfad = fbasis.filePath(QStringLiteral("bericht.xml"));
+    CQIODatei datei{CQString(pfad)};
+    ASSERT_TRUE(datei.oeffne(false, true, true, false, true));
+    {
+        CXmlSchreiber schreiber(datei, nullptr, CQString(), false);
+        EXPECT_TRUE(fquelle.gib_dokumente().schreibe_dokumente_xml(schreiber));
+    }
+    datei.schliesse();
+    QFile gelesen(pfad);
+    ASSERT_TRUE(gelesen.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(gelesen.readAll());
+    EXPECT_TRUE(xml.contains(im_ordner("Gas_2019_4711_02_17_plan.pdf"))) << xml.toStdString();
+    EXPECT_FALSE(xml.contains(QLatin1String("17__plan"))) << xml.toStdString();
 }
 
 TEST_F(CGasDokumentTest, CopyingTakesFilesNamesAndStoresTheTarget)
