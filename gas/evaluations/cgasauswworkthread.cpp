@@ -6,6 +6,8 @@
 #include "foundation/steuer/cqfehler.h"
 #include "gas/evaluations/cgasauswertungen.h"
 #include "gas/model/cgasmisc.h"
+#include "gas/model/gas_verbindung.h"
+#include "sektor/csektorverbindung.h"
 
 CGasAuswWorkThread::CGasAuswWorkThread(CQLogBase* log, int jobtyp, CBasisAuswertungen* auswertung)
     : CBAuswWorkThread(log, jobtyp, auswertung)
@@ -22,6 +24,10 @@ void CGasAuswWorkThread::run()
     case AUSWJOB_TABELLE: {
         auto* control = qobject_cast<CBasisAuswertungControl*>(auswertung->gib_steuerung());
         if (!control) return;
+        // Records not read in full are read during the run: on a connection
+        // of this thread while it lasts.
+        CSektorThreadVerbindung verbindung(gib_gas_sektorverbindung());
+        if (!verbindung.gib_fehler().isEmpty()) CQCat::gib_instanz()->error(CQString(verbindung.gib_fehler()));
         try {
             control->berechne_tabelle(0);
         } catch (CQFehler&) {
