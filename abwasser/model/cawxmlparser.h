@@ -15,7 +15,7 @@
 
 #include "foundation/steuer/cqstring.h"
 
-#include <initializer_list>
+#include <vector>
 #include <utility>
 
 QT_WARNING_PUSH
@@ -43,7 +43,7 @@ struct SAWXmlArt {
 
     static constexpr const char* wurzel = "abwasser-daten";
     static constexpr const char* stoerungselement = "AbwasserStoerung";
-    static std::initializer_list<const char*> zusatznamen() { return {}; }
+    static std::vector<const char*> zusatznamen() { return {}; }
 
     static constexpr unsigned tabelle_netze = e_t_AWnetze;
     static constexpr unsigned tabelle_stoerungen = e_t_AWstoerungen;

@@ -15,7 +15,7 @@
 
 #include "foundation/steuer/cqstring.h"
 
-#include <initializer_list>
+#include <vector>
 #include <utility>
 
 QT_WARNING_PUSH
@@ -43,7 +43,7 @@ struct SFWXmlArt {
 
     static constexpr const char* wurzel = "fernwaerme-daten";
     static constexpr const char* stoerungselement = "FernwaermeStoerung";
-    static std::initializer_list<const char*> zusatznamen() { return {"fax_energieaufsicht", "fax_dvgw"}; }
+    static std::vector<const char*> zusatznamen() { return {"fax_energieaufsicht", "fax_dvgw"}; }
 
     static constexpr unsigned tabelle_netze = e_t_FWnetze;
     static constexpr unsigned tabelle_stoerungen = e_t_FWstoerungen;
