@@ -228,7 +228,7 @@ void CUX_FW::fuelle_dateimenue()
     fa_filter->setChecked(!ist_fehlerfilter_inaktiv());
     fuege_an(datei, fa_filter);
     fa_netzfilter->setCheckable(true);
-    fa_netzfilter->setChecked(ist_netzfilter_aktiv());
+    fa_netzfilter->setChecked(ist_fw_netzfilter_aktiv());
     fuege_an(datei, fa_netzfilter);
     fuege_an(datei, fa_datenabgleich);
     const int id = fuege_eintrag_ein(datei, tr("Datentransfer"), fm_datentransfer);
@@ -284,7 +284,7 @@ void CUX_FW::SlotFilterStatus()
 
 void CUX_FW::SlotNetzFilterStatus()
 {
-    if (fa_netzfilter) fa_netzfilter->setChecked(ist_netzfilter_aktiv());
+    if (fa_netzfilter) fa_netzfilter->setChecked(ist_fw_netzfilter_aktiv());
 }
 
 unsigned gib_fw_erfassungsjahr() { return gib_sv_fernwaerme_erfassungsjahr().gib_wert(); }
@@ -293,8 +293,6 @@ void setze_fw_erfassungsjahr(const unsigned* jahr)
 {
     if (jahr) gib_sv_fernwaerme_erfassungsjahr().setze_wert(*jahr);
 }
-
-bool ist_netzfilter_aktiv() { return gib_sv_fernwaermenetzfilter_fernwaermenetzfilter_aktiv().gib_wert() == E_JA; }
 
 void setze_letzte_evu_nr(const CQString& text) { gib_sv_fernwaerme_evu_zuletzt_verwendet().setze_qwert(text); }
 

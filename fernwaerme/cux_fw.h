@@ -38,8 +38,6 @@ void zaehle_offene_fenster(int* netzfenster, int* netze_in_bearbeitung, int* sto
 // "/Privat/Fernwaerme_Erfassungsjahr": the report year preset of the dialogs.
 unsigned gib_fw_erfassungsjahr();
 void setze_fw_erfassungsjahr(const unsigned* jahr);
-// "/Privat/FernwaermeNetzfilter/FernwaermeNetzfilter aktiv" is yes.
-bool ist_netzfilter_aktiv();
 // The operator and network number used last.
 void setze_letzte_evu_nr(const CQString& text);
 void setze_letzte_netz_nr(const CQString& text);
