@@ -66,7 +66,7 @@
 #include "fernwaerme/model/registrierung_fernwaerme.h"
 #include "fernwaerme/navigation/fw_navigation_registrierung.h"
 #include "gas/model/registrierung_gas.h"
-#include "wasser/registrierung_wasser.h"
+#include "wasser/model/registrierung_wasser.h"
 #include "evaluations/cbasisauswertungen.h"
 #include "evaluations/cwauswahltabelle.h"
 #include "foundation/shell/cqexcel.h"

@@ -1,4 +1,4 @@
-#include "wasser/cwasserinfobasis.h"
+#include "wasser/model/cwasserinfobasis.h"
 
 #include <algorithm>
 #include <ostream>

@@ -1,6 +1,6 @@
-#include "wasser/registrierung_wasser.h"
+#include "wasser/model/registrierung_wasser.h"
 
-#include "wasser/cwasserinfobasis.h"
+#include "wasser/model/cwasserinfobasis.h"
 
 #include "foundation/steuer/cqstring.h"
 #include "foundation/steuer/cqstringsteuer.h"
