@@ -66,7 +66,7 @@ public:
     // The connection exists and is open.
     bool ist_verbunden() const;
     // Connected; otherwise, with melden, the user is told.
-    bool wasser_datenbank_verfuegbar(bool melden) override;
+    bool ist_verbunden(bool melden) override;
 
     // ---- tables
     // Without log: creates the missing tables; true when a problem remained.
@@ -150,6 +150,12 @@ public:
     // under the fault filter's time window.
     std::vector<CWasserStoerung*> gib_dbstoerungen(const CWasserSchluessel* schluessel, const CQString& nummer,
                                                    bool mit_zeitfenster);
+    // The collections' list: with the time window.
+    std::vector<CWasserStoerung*> gib_dbstoerungen(const CWasserSchluessel* schluessel,
+                                                   const CQString& nummer) override
+    {
+        return gib_dbstoerungen(schluessel, nummer, true);
+    }
     // The report-time condition of the fault filter, its values bound into
     // werte in placeholder order; empty when the filter has no time window.
     CQString gib_zeitbedingung(bool where_offen, CSqlFelder& werte);
