@@ -30,7 +30,7 @@ public:
     // ---- CWasserListViewItemInterface ----
     void aktualisiere(void* argument) override;
     void status_geaendert(int status) override;
-    void pruefergebnis_geaendert(std::map<int, bool>* ergebnisse) override;
+    void pruefergebnis_geaendert(const std::map<int, bool>& ergebnisse) override;
     void daten_geaendert() override;
 
     // Column 1 of a fault: "Fehler" (2), "ungeprüft" (0), else "ok" when

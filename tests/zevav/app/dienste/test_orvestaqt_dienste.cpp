@@ -821,10 +821,6 @@ std::vector<SOffenerDienst> offene_dienste()
 std::vector<SOffenerDienst> noch_nicht_verdrahtet()
 {
     return {
-        {"wasser/wasser_formular_dienste.h", "FWasserDatenDock", 83},
-        {"wasser/wasser_formular_dienste.h", "FWasserFilterDialog(stoerungsfilter)", 83},
-        {"wasser/wasser_formular_dienste.h", "FWasserFilterDialog(netzfilter)", 83},
-        {"wasser/wasser_formular_dienste.h", "FWasserWiz", 83},
         {"foundation/shell/hauptfenster_dienste.h", "FSektorStart(2)", 83},
     };
 }
