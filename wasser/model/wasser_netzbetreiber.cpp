@@ -1,5 +1,7 @@
 #include "wasser/model/wasser_netzbetreiber.h"
 
+#include "wasser/model/cwassernetze.h"
+
 #include "sektor/sektor_betreibernummer.h"
 #include "zevav/model/netzbetreiber.h"
 
@@ -127,6 +129,15 @@ void lies_wasser_netzbetreiberdatei(const CQString& pfad)
     // A second read replaces the first one's entries instead of mixing with them.
     leere_wasser_netzbetreiber();
     lies_betreiberliste_zeilen(datei, "importiere_netzbetreiber", lies_betreiberzeile);
+}
+
+void importiere_wasser_netzbetreiber()
+{
+    const QString pfad = suche_support_datei(QString::fromLatin1(DATEINAME), true, false);
+    lies_wasser_netzbetreiberdatei(CQString(pfad));
+    // The collection's operator table is rebuilt from the names.
+    CWasserNetze::leere_betreibertabelle();
+    for (const auto& eintrag : tabellen().namen) CWasserNetze::setze_betreibername(eintrag.first, eintrag.second);
 }
 
 CQString gib_wasser_netzbetreibername(const CQString& nummer)

@@ -2,6 +2,8 @@
 // name fallback, regions, normalisation, a second read and the shipped file.
 #include "wasser/model/wasser_netzbetreiber.h"
 
+#include "wasser/model/cwassernetze.h"
+
 #include "tests/support/testhilfen.h"
 
 #include "foundation/steuer/cqfehler.h"
@@ -137,6 +139,25 @@ TEST_F(WasserNetzbetreiberDatei, MitgelieferteDateiLiest)
         EXPECT_FALSE(eintrag.second.name.isEmpty()) << QString(eintrag.first).toStdString();
         EXPECT_FALSE(eintrag.second.fax_dvgw.isEmpty()) << QString(eintrag.first).toStdString();
     }
+}
+
+TEST_F(WasserNetzbetreiberDatei, ImportAusDemSupportordnerFuelltDieBetreibertabelleDerNetze)
+{
+    const QDir wurzel_vorher = gib_orvesta_root();
+    QDir().mkpath(fverz.qpfad(QStringLiteral("support")));
+    setze_orvesta_root(CQString(fverz.qpfad()));
+    CWasserNetze::setze_betreibername(CQString("9999"), CQString("Alt"));
+    schreibe_datei(fverz.pfad("support/wassernetzbetreiber.inf"), "7;Nord;Werk\n0815;Muster\n");
+    importiere_wasser_netzbetreiber();
+    EXPECT_EQ(QString(CWasserNetze::gib_netzbetreibername(CQString("0007"))), QStringLiteral("Werk"));
+    EXPECT_EQ(QString(CWasserNetze::gib_netzbetreibername(CQString("0815"))), QStringLiteral("Muster"));
+    EXPECT_EQ(CWasserNetze::gib_netzbetreibernamen(), gib_wasser_netzbetreiber_namen());
+
+    QFile::remove(fverz.qpfad(QStringLiteral("support/wassernetzbetreiber.inf")));
+    EXPECT_THROW(importiere_wasser_netzbetreiber(), CQFehler);
+    EXPECT_EQ(name("0815"), QStringLiteral("Muster"));
+    setze_orvesta_root(CQString(wurzel_vorher.absolutePath()));
+    CWasserNetze::leere_betreibertabelle();
 }
 
 }  // namespace
