@@ -110,11 +110,14 @@ void CSektorInfoBasis::lese(const CQString& pfad)
 
     unsigned modus = gib_erfassungsmodus();
     QString abschnitt = fname;
+    bool alle = fregeln.ohne_variante_alle_zeilen;
     if (abschnitt.endsWith(QLatin1String("_A")) || abschnitt.endsWith(QLatin1String("_B"))) {
         const unsigned schema = abschnitt.endsWith(QLatin1Char('A')) ? 0u : 1u;
         abschnitt.chop(2);
         if (modus == 0 || modus == 1) modus = schema;
+        alle = false;
     }
+    const auto gilt = [&](const CQString& flags) { return alle || gilt_fuer_modus(flags, modus); };
 
     CQString gruppe;
     int n = 0;
@@ -141,7 +144,7 @@ void CSektorInfoBasis::lese(const CQString& pfad)
                 melde_fehlerhafte_zeile("lese", zeile.nummer, pfad, gib_klassen_id());
                 continue;
             }
-            if (!gilt_fuer_modus(flags, modus)) continue;
+            if (!gilt(flags)) continue;
             InfoBasisEintrag e = neuer_eintrag_aus(z);
             e.oberschluessel = gruppe;
             e.schluessel = zelle(z, 1);
@@ -163,7 +166,7 @@ void CSektorInfoBasis::lese(const CQString& pfad)
         e.anzeigetext = text;
         if (!wartend)
             e.oberschluessel = gruppe;
-        else if (!feintraege.empty())
+        else if (!feintraege.empty() && !fregeln.gruppe_nach_zeile_oben)
             e.oberschluessel = feintraege.front().oberschluessel;
         bool aufnehmen = true;
         if (z.gib_anzahl() < 3) {
@@ -174,7 +177,7 @@ void CSektorInfoBasis::lese(const CQString& pfad)
                 e.schluessel = naechster_gruppencode(n);
             else
                 e.anzeigetext = mit_code(text, e.schluessel);
-            aufnehmen = gilt_fuer_modus(flags, modus);
+            aufnehmen = gilt(flags);
             e.zusatz = zusatz_aus(flags);
         }
         if (aufnehmen || fregeln.gruppe_ohne_aufnahme_wird_aktuell)

@@ -46,6 +46,12 @@ struct SSektorInfoRegeln {
     bool gruppe_ohne_aufnahme_wird_aktuell = true;
     // ist_schluessel / existiert_code honour "leaf keys only".
     bool nur_endschluessel_beachten = false;
+    // A catalogue whose name has no "_A"/"_B" variant takes every line,
+    // whatever its flags.
+    bool ohne_variante_alle_zeilen = false;
+    // A group line after a data line starts on the top level (otherwise
+    // under the parent of the first entry).
+    bool gruppe_nach_zeile_oben = false;
 };
 
 class CSektorInfoBasis : public CObjekt, public CInfoBasisInterface {
