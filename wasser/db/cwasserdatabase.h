@@ -66,7 +66,7 @@ public:
     // The connection exists and is open.
     bool ist_verbunden() const;
     // Connected; otherwise, with melden, the user is told.
-    bool wasser_datenbank_verfuegbar(bool melden) override;
+    bool ist_verbunden(bool melden) override;
 
     // ---- tables
     // Without log: creates the missing tables; true when a problem remained.
@@ -150,21 +150,28 @@ public:
     // under the fault filter's time window.
     std::vector<CWasserStoerung*> gib_dbstoerungen(const CWasserSchluessel* schluessel, const CQString& nummer,
                                                    bool mit_zeitfenster);
+    // The collections' list: with the time window.
+    std::vector<CWasserStoerung*> gib_dbstoerungen(const CWasserSchluessel* schluessel,
+                                                   const CQString& nummer) override
+    {
+        return gib_dbstoerungen(schluessel, nummer, true);
+    }
     // The report-time condition of the fault filter, its values bound into
     // werte in placeholder order; empty when the filter has no time window.
     CQString gib_zeitbedingung(bool where_offen, CSqlFelder& werte);
 
     // ---- existence and id queries
     // A record with id -1 is looked up by its key (a fault by key and
-    // number), any other by its id.
-    bool istNetzVorhanden(const CWasserNetz& netz);
-    bool istNetzVorhanden(CWasserSchluessel schluessel);
+    // number), any other by its id. A failed query is reported and answers
+    // false; ob_fehler (when given) tells it apart from "not there".
+    bool istNetzVorhanden(const CWasserNetz& netz, bool* ob_fehler = nullptr);
+    bool istNetzVorhanden(CWasserSchluessel schluessel, bool* ob_fehler = nullptr);
     // 99999999 when none or failed; 0 without an open connection.
     int gib_netzid(CWasserSchluessel schluessel);
     // Id and network number of the first match; (99999999, "") when none.
     std::pair<int, CQString> gib_netzid(int jahr, const CQString& evunummer, const CQString& druckstufe);
-    bool istStoerungVorhanden(const CWasserStoerung& stoerung);
-    bool istStoerungVorhanden(CWasserSchluessel schluessel, const CQString& nummer);
+    bool istStoerungVorhanden(const CWasserStoerung& stoerung, bool* ob_fehler = nullptr);
+    bool istStoerungVorhanden(CWasserSchluessel schluessel, const CQString& nummer, bool* ob_fehler = nullptr);
     // The number of the year's latest created fault; empty when none.
     CQString gib_zuletzt_vergebene_stoerungsnummer(int jahr);
 
