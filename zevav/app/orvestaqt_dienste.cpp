@@ -67,6 +67,7 @@
 #include "fernwaerme/navigation/fw_navigation_registrierung.h"
 #include "gas/model/registrierung_gas.h"
 #include "wasser/model/registrierung_wasser.h"
+#include "wasser/navigation/wasser_navigation_registrierung.h"
 #include "evaluations/cbasisauswertungen.h"
 #include "evaluations/cwauswahltabelle.h"
 #include "foundation/shell/cqexcel.h"
@@ -287,6 +288,8 @@ void registriere_orvestaqt_dienste()
     registriere_fernwaerme_formulare();
     // The district-heating evaluations, their wizards and the sector interface.
     registriere_fernwaerme_auswertungen();
+    // Water: the data dock, the two filter dialogs and the copy wizard.
+    registriere_wasser_navigation();
     registriere_browser_dienste();
     setze_adressoeffner(oeffne_hilfeadresse);
 }
