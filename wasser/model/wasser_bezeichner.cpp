@@ -3,6 +3,7 @@
 #include "foundation/db/cdbdatenstruktur.h"
 #include "foundation/db/cdbtabelle.h"
 #include "sektor/sektor_bezeichner.h"
+#include "wasser/model/cwasserdatenbankzugriff.h"
 
 #include <QString>
 
@@ -1289,6 +1290,34 @@ unsigned int gib_tabelle_zu_spalte(const CDBDatenstruktur& struktur, unsigned in
             return tabelle;
     }
     return WASSER_NICHT_GESETZT;
+}
+
+namespace {
+
+const CDBDatenstruktur* programm_struktur()
+{
+    const CWasserDatenbankZugriff* zugriff = gib_wasser_datenbank_zugriff();
+    return zugriff ? zugriff->gib_datenstruktur() : nullptr;
+}
+
+}  // namespace
+
+unsigned int gib_spalte_zu_name(unsigned int tabelle, const QString& spaltenname)
+{
+    const CDBDatenstruktur* struktur = programm_struktur();
+    return struktur ? gib_spalte_zu_name(*struktur, tabelle, spaltenname) : WASSER_NICHT_GESETZT;
+}
+
+unsigned int gib_spalte_zu_name_alle(const QString& spaltenname)
+{
+    const CDBDatenstruktur* struktur = programm_struktur();
+    return struktur ? gib_spalte_zu_name_alle(*struktur, spaltenname) : WASSER_NICHT_GESETZT;
+}
+
+unsigned int gib_tabelle_zu_spalte(unsigned int spalte)
+{
+    const CDBDatenstruktur* struktur = programm_struktur();
+    return struktur ? gib_tabelle_zu_spalte(*struktur, spalte) : WASSER_NICHT_GESETZT;
 }
 
 bool ist_codespalte(unsigned int spalte)

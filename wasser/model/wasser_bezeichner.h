@@ -27,6 +27,10 @@ const std::vector<unsigned int>& gib_wasser_spalten(unsigned int tabelle);
 unsigned int gib_spalte_zu_name(const CDBDatenstruktur& struktur, unsigned int tabelle, const QString& spaltenname);
 unsigned int gib_spalte_zu_name_alle(const CDBDatenstruktur& struktur, const QString& spaltenname);
 unsigned int gib_tabelle_zu_spalte(const CDBDatenstruktur& struktur, unsigned int spalte);
+// The same in the description of the program's water database object.
+unsigned int gib_spalte_zu_name(unsigned int tabelle, const QString& spaltenname);
+unsigned int gib_spalte_zu_name_alle(const QString& spaltenname);
+unsigned int gib_tabelle_zu_spalte(unsigned int spalte);
 // True for the two damage columns holding catalogue codes.
 bool ist_codespalte(unsigned int spalte);
 

@@ -5,6 +5,7 @@
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqiodatei.h"
+#include "wasser/model/cwasserdatenbankzugriff.h"
 #include "wasser/model/wasser_bezeichner.h"
 
 #include <QCoreApplication>
@@ -117,4 +118,14 @@ unsigned int gib_spalte_zu_dvgw_tag(const QString& name)
 {
     const CWasserDVGWTags* tags = gib_wasser_dvgw_tags();
     return tags ? tags->gib_spalte_zu_tag(name) : WASSER_NICHT_GESETZT;
+}
+
+CQString gib_dvgw_tag_oder_spalte(unsigned int tabelle, unsigned int spalte)
+{
+    const CWasserDVGWTags* tags = gib_wasser_dvgw_tags();
+    const CWasserDatenbankZugriff* zugriff = gib_wasser_datenbank_zugriff();
+    const CDBDatenstruktur* struktur = zugriff ? zugriff->gib_datenstruktur() : nullptr;
+    if (tags)
+        return tags->gib_tag_oder_spalte(struktur, tabelle, spalte);
+    return CWasserDVGWTags().gib_tag_oder_spalte(struktur, tabelle, spalte);
 }
