@@ -1,41 +1,9 @@
 #include "wasser/model/cwasserschluessel.h"
 
+#include "wasser/model/wasser_codetabellen.h"
 #include "sektor/csektordatensatz.h"
 
-#include "foundation/core/cfehler.h"
-#include "foundation/steuer/meldung.h"
-
-#include <QCoreApplication>
-
 #include <tuple>
-
-namespace {
-
-constexpr int kNichtGesetzt = CSektorDatensatz::kNichtGesetzt;
-
-}  // namespace
-
-CQString gib_wasser_kz_druckstufe(int code)
-{
-    if (code == kNichtGesetzt)
-        return CQString();
-    if ((code >= 0 && code <= 5) || code == CWasserSchluessel::kKeineDruckstufe)
-        return CQString(QString::number(code));
-    protokolliere_meldung(E_WARNUNG, nullptr, CQString("gib_kz_druckstufe"),
-                          CQString(QCoreApplication::translate(
-                              "CWasserSchluessel", "Druckstufe: Aufzaehlungstyp nicht beruecksichigt")));
-    return CQString();
-}
-
-int gib_wasser_druckstufe_aus_kz(const CQString& kz)
-{
-    for (int code = 0; code <= 5; ++code)
-        if (kz == QString::number(code))
-            return code;
-    if (kz == QLatin1String("9") || kz == QLatin1String("99"))
-        return CWasserSchluessel::kKeineDruckstufe;
-    return kNichtGesetzt;
-}
 
 CWasserSchluessel::CWasserSchluessel() = default;
 
@@ -67,6 +35,12 @@ CWasserSchluessel& CWasserSchluessel::operator=(const CBasisSchluessel& andere)
 }
 
 CWasserSchluessel::~CWasserSchluessel() = default;
+
+CQString CWasserSchluessel::gib_druckstufen_kz() const { return gib_wasser_kz_druckstufe(fnummer); }
+
+void CWasserSchluessel::setze_druckstufe_aus_kz(const CQString& kz) { fnummer = gib_wasser_druckstufe(kz); }
+
+CQString CWasserSchluessel::gib_druckstufentext() const { return gib_wasser_text_druckstufe(fnummer); }
 
 bool CWasserSchluessel::operator<(const CWasserSchluessel& andere) const
 {
@@ -107,7 +81,7 @@ CQString gib_netzschluessel_text(const CBasisSchluessel& schluessel, const CQStr
     if (art == 0 || art == 1)
         text += schluessel.gib_text() + QLatin1Char(' ');
     if (art >= 0 && art <= 2) {
-        // The pressure stage has no display text in the water sector.
+        text += gib_wasser_text_druckstufe(schluessel.gib_nummer());
         if (mit_bar)
             text += QLatin1String(" bar");
     }

@@ -9,12 +9,6 @@
 
 class CSektorBeobachter;
 
-// The code text of a pressure stage: "0" to "5", "99"; empty when unset; any
-// other code gives an empty text and a warning.
-CQString gib_wasser_kz_druckstufe(int code);
-// 0 to 5 for "0" to "5", 99 for "9" or "99", 99999999 for anything else.
-int gib_wasser_druckstufe_aus_kz(const CQString& kz);
-
 class CWasserSchluessel : public CBasisSchluessel {
 public:
     static constexpr int kKeineDruckstufe = 99;
@@ -43,10 +37,12 @@ public:
     void setze_netz_nr(const CQString& netz_nr) { ftext2 = netz_nr; }
     void setze_jahr(unsigned int jahr) { fwert = static_cast<int>(jahr); }
 
-    CQString gib_druckstufen_kz() const { return gib_wasser_kz_druckstufe(fnummer); }
-    void setze_druckstufe_aus_kz(const CQString& kz) { fnummer = gib_wasser_druckstufe_aus_kz(kz); }
+    // "0" to "5", "99"; empty when unset (and, with a warning, for others).
+    CQString gib_druckstufen_kz() const;
+    // 0 to 5, 99 for "9" or "99", unset for anything else.
+    void setze_druckstufe_aus_kz(const CQString& kz);
     // Always empty in the water sector.
-    CQString gib_druckstufentext() const { return CQString(); }
+    CQString gib_druckstufentext() const;
 
     // Descending in pressure stage, operator number, network number and year
     // (UTF-16 code units); the order of the network collection's key map.
