@@ -153,6 +153,23 @@ bool ist_wasser_jahr_ab_schema_b(unsigned int jahr)
     return jahr >= static_cast<unsigned int>(gib_schema_startjahr(CQString("DVGW W 402 (B)")));
 }
 
+CQString gib_wasser_kz_druckstufe(int stufe)
+{
+    if ((stufe >= 0 && stufe <= 5) || stufe == 99) return CQString(QString::number(stufe));
+    if (stufe != kNichtGesetzt)
+        protokolliere_meldung(E_WARNUNG, nullptr, CQString("gib_kz_druckstufe"),
+                              CQString("Druckstufe: Aufzaehlungstyp nicht beruecksichigt"));
+    return CQString();
+}
+
+int gib_wasser_druckstufe(const CQString& text)
+{
+    if (text.size() == 1 && text.at(0) >= QLatin1Char('0') && text.at(0) <= QLatin1Char('5'))
+        return text.at(0).unicode() - '0';
+    if (text == QLatin1String("9") || text == QLatin1String("99")) return 99;
+    return kNichtGesetzt;
+}
+
 CQString gib_wasser_text_druckstufe(int)
 {
     return CQString();

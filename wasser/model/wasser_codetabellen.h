@@ -5,8 +5,6 @@
 // inventory records).
 #pragma once
 
-#include "wasser/model/cwasserschluessel.h"
-
 #include "foundation/steuer/cqstring.h"
 
 #include <vector>
@@ -18,8 +16,12 @@ int gib_schema_startjahr(const CQString& schema);
 bool ist_wasser_jahr_ab_schema_a(unsigned int jahr);
 bool ist_wasser_jahr_ab_schema_b(unsigned int jahr);
 
-// Pressure stages 0 to 5 and 99; 99999999 not given. The code text and its
-// reading are the key's (gib_wasser_kz_druckstufe, gib_wasser_druckstufe_aus_kz).
+// Pressure stages 0 to 5 and 99; 99999999 not given.
+// "0" .. "5", "99"; empty for 99999999; anything else logs a warning and
+// gives the empty text.
+CQString gib_wasser_kz_druckstufe(int stufe);
+// "0" .. "5" give 0 .. 5, "9" and "99" give 99, anything else 99999999.
+int gib_wasser_druckstufe(const CQString& text);
 // Always empty.
 CQString gib_wasser_text_druckstufe(int stufe);
 // The stage alone when given; else 0 (from <= 0) and each 1 .. 5 within
