@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <mutex>
+#include <vector>
 
 using namespace sektor_anweisungen;
 
@@ -133,7 +134,10 @@ bool lies_sektor_netzschluessel(CCDataBase* verbindung, const CDBDatenstruktur* 
     if (!ist_sql_name(tabelle) || verbindung->gib_anzahl_records(tabelle, true, CQString()) <= 0)
         return false;
     QStringList namen;
-    for (unsigned int spalte : {spalten.id, spalten.jahr, spalten.evunr, spalten.netznr}) {
+    std::vector<unsigned int> gewaehlt{spalten.id, spalten.jahr, spalten.evunr, spalten.netznr};
+    if (spalten.druckstufe != 99999999)
+        gewaehlt.push_back(spalten.druckstufe);
+    for (unsigned int spalte : gewaehlt) {
         const CQString name = gib_sektor_spaltenname(t, spalte);
         if (name.isEmpty())
             return false;
@@ -147,10 +151,12 @@ bool lies_sektor_netzschluessel(CCDataBase* verbindung, const CDBDatenstruktur* 
     const bool ok = frage_sektor(verbindung, sql, felder, klasse, "gib_key_zu_id", tabelle, [&](CSqlAbfrage& a) {
         if (!a.next())
             return;
-        verbindung->protokolliere_sql_zeile(a, 4, false);
+        verbindung->protokolliere_sql_zeile(a, static_cast<int>(gewaehlt.size()), false);
         schluessel.jahr = verbindung->gib_int(a.value(1));
         schluessel.evunr = verbindung->gib_text(a.value(2));
         schluessel.netznr = verbindung->gib_text(a.value(3));
+        if (gewaehlt.size() > 4)
+            schluessel.druckstufe = verbindung->gib_text(a.value(4));
         gefunden = true;
     });
     if (!ok)

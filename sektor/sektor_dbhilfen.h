@@ -62,11 +62,14 @@ struct SSektorNetzspalten {
     unsigned int jahr;
     unsigned int evunr;
     unsigned int netznr;
+    // The stored pressure level, read only where the sector keeps one.
+    unsigned int druckstufe = 99999999;
 };
 struct SSektorNetzschluessel {
     int jahr = 0;
     CQString evunr;
     CQString netznr;
+    CQString druckstufe;
 };
 // The key columns of network row netzid. False when the table is empty, the
 // row is missing or the statement failed (reported under klasse, with the

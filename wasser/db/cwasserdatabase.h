@@ -162,15 +162,16 @@ public:
 
     // ---- existence and id queries
     // A record with id -1 is looked up by its key (a fault by key and
-    // number), any other by its id.
-    bool istNetzVorhanden(const CWasserNetz& netz);
-    bool istNetzVorhanden(CWasserSchluessel schluessel);
+    // number), any other by its id. A failed query is reported and answers
+    // false; ob_fehler (when given) tells it apart from "not there".
+    bool istNetzVorhanden(const CWasserNetz& netz, bool* ob_fehler = nullptr);
+    bool istNetzVorhanden(CWasserSchluessel schluessel, bool* ob_fehler = nullptr);
     // 99999999 when none or failed; 0 without an open connection.
     int gib_netzid(CWasserSchluessel schluessel);
     // Id and network number of the first match; (99999999, "") when none.
     std::pair<int, CQString> gib_netzid(int jahr, const CQString& evunummer, const CQString& druckstufe);
-    bool istStoerungVorhanden(const CWasserStoerung& stoerung);
-    bool istStoerungVorhanden(CWasserSchluessel schluessel, const CQString& nummer);
+    bool istStoerungVorhanden(const CWasserStoerung& stoerung, bool* ob_fehler = nullptr);
+    bool istStoerungVorhanden(CWasserSchluessel schluessel, const CQString& nummer, bool* ob_fehler = nullptr);
     // The number of the year's latest created fault; empty when none.
     CQString gib_zuletzt_vergebene_stoerungsnummer(int jahr);
 

@@ -12,7 +12,6 @@
 
 class CDBDaten;
 class CEingabeInterface;
-class CWasserNetzDVGW;
 class CWasserStoerung;
 
 class CWasserSchaden : public CObjekt, public CSektorDatensatz {
@@ -98,7 +97,3 @@ private:
     CEingabeInterface* fortsfeld = nullptr;
     CEingabeInterface* fursachenfeld = nullptr;
 };
-
-// The value store of a network's DVGW statistics record: copied from quelle
-// or, with none, new from the description of table 5.
-void erzeuge_dvgw_werte(CWasserNetzDVGW& datensatz, const CDBDaten* quelle);

@@ -17,7 +17,8 @@ bool ist_wasser_jahr_ab_schema_a(unsigned int jahr);
 bool ist_wasser_jahr_ab_schema_b(unsigned int jahr);
 
 // Pressure stages 0 to 5 and 99; 99999999 not given.
-// "0" .. "5", "99"; anything else logs a warning and gives the empty text.
+// "0" .. "5", "99"; empty for 99999999; anything else logs a warning and
+// gives the empty text.
 CQString gib_wasser_kz_druckstufe(int stufe);
 // "0" .. "5" give 0 .. 5, "9" and "99" give 99, anything else 99999999.
 int gib_wasser_druckstufe(const CQString& text);

@@ -51,7 +51,7 @@ CQString regeltext(const std::array<CRegeltabelle, 2>& tabellen, int art, const 
 
 }  // namespace
 
-void importiere_wasser_netzregeln(const CQString& datei_a, const CQString& datei_b)
+void importiere_wasser_netzregeln(const CQString& datei_a, const CQString& datei_b, KlassenId klasse)
 {
     SRegelsaetze& s = saetze();
     std::lock_guard<std::mutex> lock(s.sperre);
@@ -59,8 +59,8 @@ void importiere_wasser_netzregeln(const CQString& datei_a, const CQString& datei
     s.netz[1].clear();
     const CQString dateien[] = {datei_a, datei_b};
     for (size_t i = 0; i < 2; ++i) {
-        const std::unique_ptr<CQIODatei> d = oeffne_regeldatei(dateien[i], nullptr, "importiere_netzregel");
-        lies_regeldatei(d.get(), s.netz[i], nullptr, "importiere_netzregel");
+        const std::unique_ptr<CQIODatei> d = oeffne_regeldatei(dateien[i], klasse, "importiere_netzregel");
+        lies_regeldatei(d.get(), s.netz[i], klasse, "importiere_netzregel");
     }
 }
 
@@ -78,17 +78,17 @@ CQString gib_wasser_netzregel(int art, int nummer, KlassenId klasse)
     return gib_wasser_netzregel(art, CQString(QString::number(nummer)), klasse);
 }
 
-void importiere_wasser_stoerregeln(const CQString& datei_a, const CQString& datei_b)
+void importiere_wasser_stoerregeln(const CQString& datei_a, const CQString& datei_b, KlassenId klasse)
 {
     // Both files are opened before anything changes.
-    const std::unique_ptr<CQIODatei> a = oeffne_regeldatei(datei_a, nullptr, "importiere_regeln");
-    const std::unique_ptr<CQIODatei> b = oeffne_regeldatei(datei_b, nullptr, "importiere_regeln");
+    const std::unique_ptr<CQIODatei> a = oeffne_regeldatei(datei_a, klasse, "importiere_regeln");
+    const std::unique_ptr<CQIODatei> b = oeffne_regeldatei(datei_b, klasse, "importiere_regeln");
     SRegelsaetze& s = saetze();
     std::lock_guard<std::mutex> lock(s.sperre);
     s.stoerung[0].clear();
     s.stoerung[1].clear();
-    lies_regeldatei(a.get(), s.stoerung[0], nullptr, "importiere_regeln");
-    lies_regeldatei(b.get(), s.stoerung[1], nullptr, "importiere_regeln");
+    lies_regeldatei(a.get(), s.stoerung[0], klasse, "importiere_regeln");
+    lies_regeldatei(b.get(), s.stoerung[1], klasse, "importiere_regeln");
 }
 
 CQString gib_wasser_stoerregel(int art, const CQString& nummer, bool mit_umbruch, bool mit_nummer, KlassenId klasse)

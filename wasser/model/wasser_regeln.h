@@ -14,7 +14,7 @@
 // Empties both network sets, then reads each file whose name is not empty
 // (A first); a file that cannot be opened throws CQFehler (FATALER FEHLER,
 // method "importiere_netzregel") with the sets read so far kept.
-void importiere_wasser_netzregeln(const CQString& datei_a, const CQString& datei_b);
+void importiere_wasser_netzregeln(const CQString& datei_a, const CQString& datei_b, KlassenId klasse = nullptr);
 // "nr : " + rule text + the four characters \n\n; kind 0 set A, 1 set B. A
 // missing rule is logged ("Netzprüfregel A/B mit Nummer %1 nicht vorhanden! ").
 // klasse names the asking class in the log.
@@ -24,7 +24,7 @@ CQString gib_wasser_netzregel(int art, int nummer, KlassenId klasse = nullptr);
 // Opens both files first (a failure throws CQFehler, method
 // "importiere_regeln", and leaves both fault sets as they were), then
 // empties both sets and reads A and B.
-void importiere_wasser_stoerregeln(const CQString& datei_a, const CQString& datei_b);
+void importiere_wasser_stoerregeln(const CQString& datei_a, const CQString& datei_b, KlassenId klasse = nullptr);
 // With mit_nummer "nr : " first, then the rule text, with mit_umbruch the
 // four characters \n\n. A missing rule is logged ("Störungsprüfregel A/B mit
 // Nummer %1 nicht vorhanden! ").

@@ -6,6 +6,7 @@
 
 #include "abwasser/aw_formular_dienste.h"
 #include "fernwaerme/fw_formular_dienste.h"
+#include "wasser/wasser_formular_dienste.h"
 #include "browser/webpage.h"
 #include "damage/cdailyschaden.h"
 
@@ -708,6 +709,19 @@ std::vector<SDienst> globale_haken()
         {"fernwaerme/fw_formular_dienste.h", "aktiviere_fw_interface", [] { return ist_fw_interface_aktivierung_registriert(); }},
         {"fernwaerme/fw_formular_dienste.h", "FFWNetzBericht", [] { return static_cast<bool>(gib_fw_netzbericht()); }},
         {"fernwaerme/fw_formular_dienste.h", "FFWStoerungsBericht", [] { return static_cast<bool>(gib_fw_stoerungsbericht()); }},
+        {"wasser/wasser_formular_dienste.h", "FWasserNetzFormular", [] { return static_cast<bool>(gib_wasser_netzformular()); }},
+        {"wasser/wasser_formular_dienste.h", "FWasserStoerungFormular", [] { return static_cast<bool>(gib_wasser_stoerungformular()); }},
+        {"wasser/wasser_formular_dienste.h", "FWasserDatenDock", [] { return static_cast<bool>(gib_wasser_datendock_fabrik()); }},
+        {"wasser/wasser_formular_dienste.h", "FWasserNeuesNetzDialog", [] { return static_cast<bool>(gib_wasser_neues_netz_dialog()); }},
+        {"wasser/wasser_formular_dienste.h", "FWasserNeueStoerungDialog", [] { return static_cast<bool>(gib_wasser_neue_stoerung_dialog()); }},
+        {"wasser/wasser_formular_dienste.h", "FWasserFilterDialog(stoerungsfilter)", [] { return static_cast<bool>(gib_wasser_stoerungsfilter()); }},
+        {"wasser/wasser_formular_dienste.h", "FWasserFilterDialog(netzfilter)", [] { return static_cast<bool>(gib_wasser_netzfilter()); }},
+        {"wasser/wasser_formular_dienste.h", "FWasserWiz", [] { return static_cast<bool>(gib_wasser_wiz()); }},
+        {"wasser/wasser_formular_dienste.h", "aktiviere_wasser_interface", [] { return ist_wasser_interface_aktivierung_registriert(); }},
+        {"wasser/wasser_formular_dienste.h", "FWasserAuswertungen", [] { return static_cast<bool>(gib_wasser_auswertungsstart()); }},
+        {"wasser/wasser_formular_dienste.h", "FWasserAutoAuswertWiz", [] { return static_cast<bool>(gib_wasser_autoauswertwiz()); }},
+        {"wasser/wasser_formular_dienste.h", "FWasserDVGWDialog", [] { return static_cast<bool>(gib_wasser_dvgw_dialog()); }},
+        {"foundation/shell/hauptfenster_dienste.h", "FSektorStart(2)", [] { return static_cast<bool>(gib_sektorstart(2)); }},
         {"gas/gas_formular_dienste.h", "FGasNetzFormular", [] { return static_cast<bool>(gib_gas_netzformular()); }},
         {"gas/gas_formular_dienste.h", "FGasOdorierungFormular", [] { return static_cast<bool>(gib_gas_odorierungformular()); }},
         {"gas/forms/gas_netzseiten.h", "FGasNetzBericht", [] { return static_cast<bool>(gib_gas_netzbericht()); }},
@@ -791,6 +805,14 @@ std::vector<SOffenerDienst> offene_dienste()
 {
     return {
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
+        {"wasser/wasser_formular_dienste.h", "FWasserNetzFormular", 86},
+        {"wasser/wasser_formular_dienste.h", "FWasserNeuesNetzDialog", 86},
+        {"wasser/wasser_formular_dienste.h", "FWasserStoerungFormular", 88},
+        {"wasser/wasser_formular_dienste.h", "FWasserNeueStoerungDialog", 88},
+        {"wasser/wasser_formular_dienste.h", "FWasserAuswertungen", 89},
+        {"wasser/wasser_formular_dienste.h", "FWasserAutoAuswertWiz", 89},
+        {"wasser/wasser_formular_dienste.h", "aktiviere_wasser_interface", 89},
+        {"wasser/wasser_formular_dienste.h", "FWasserDVGWDialog", 90},
     };
 }
 
@@ -1078,6 +1100,7 @@ const std::set<std::string>& keine_haken_typen()
         "gas/gas_formular_dienste.h:FGasBefehl",
         "abwasser/aw_formular_dienste.h:FAWFilterDialog",
         "fernwaerme/fw_formular_dienste.h:FFWFilterDialog",
+        "wasser/wasser_formular_dienste.h:FWasserFilterDialog",
         "zevav/model/tabellenzeile_xml.h:FSpaltenAttribute",
         "zevav/model/xmlparser.h:FStapelSenke",
         "evaluations/cgmail.h:FStarter",
