@@ -118,8 +118,10 @@ CQString CWasserSchaden::gib_schadensort() const
     CWasserNetz* netz = fstoerung->gib_netz();
     if (!netz)
         return code;
-    if (!netz->ist_hauptnetz()) {
-        netz = gib_hauptnetz(netz->gib_dvgw_summe());
+    // The summary decides the main network; it is built on first use.
+    CWasserDVGWBetrieb* summe = netz->gib_oder_baue_dvgw_summe();
+    if (!summe || !netz->ist_hauptnetz()) {
+        netz = gib_hauptnetz(summe);
         if (!netz)
             return code;
     }

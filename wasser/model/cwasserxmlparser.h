@@ -13,19 +13,35 @@
 
 #include <QXmlAttributes>
 
+#include <memory>
+#include <vector>
+
 QT_WARNING_PUSH
 QT_WARNING_DISABLE_DEPRECATED
 
 class CQLogBase;
+class CSektorSpaltenIndex;
 class CWasserNetz;
 class CWasserNetzDVGW;
 class CWasserSchaden;
 class CWasserStoerung;
 class CWasserVersorgungsstufen;
 
+// Whether the water database holds a twin of a record (the water database
+// object answers it). fehler is set when the query itself failed; a record
+// whose test failed is not taken.
+class CWasserXmlDatenbankPruefung {
+public:
+    virtual ~CWasserXmlDatenbankPruefung();
+    virtual bool istNetzVorhanden(const CWasserNetz& netz, bool* fehler) = 0;
+    virtual bool istStoerungVorhanden(const CWasserStoerung& stoerung, bool* fehler) = 0;
+};
+
 class CWasserXmlParser : public CSektorXmlParser {
 public:
-    CWasserXmlParser();
+    // db null: the registered water database access when it answers the
+    // test, else no record counts as stored (not owned).
+    explicit CWasserXmlParser(CWasserXmlDatenbankPruefung* db = nullptr);
     ~CWasserXmlParser() override;
 
     // true networks pass, false faults pass; before parsing.
@@ -70,7 +86,7 @@ private:
     void verwirf_offene_stoerung();
     void haenge_an_textblock(const CQString& text);
 
-    CQString felement;
+    CWasserXmlDatenbankPruefung* fdb = nullptr;
     bool fnetzmodus = true;
     CWasserNetz* fnetz = nullptr;
     CWasserNetzDVGW* fdvgw = nullptr;
@@ -79,6 +95,9 @@ private:
     CWasserVersorgungsstufen* fstufe = nullptr;
     int ftextblock = 0;
     CQString fpuffer;
+    // Column indexes of the water tables by database name, built per parse.
+    std::vector<std::unique_ptr<CSektorSpaltenIndex>> fspalten;
+    const CSektorSpaltenIndex& spalten(unsigned int tabelle);
 };
 
 QT_WARNING_POP

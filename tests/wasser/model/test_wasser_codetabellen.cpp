@@ -39,7 +39,7 @@ TEST(WasserCodetabellen, Druckstufen)
     };
     for (const Fall& f : {Fall{"0", 0}, Fall{"5", 5}, Fall{"9", 99}, Fall{"99", 99}, Fall{"06", 99999999},
                           Fall{"", 99999999}, Fall{"6", 99999999}})
-        EXPECT_EQ(gib_wasser_druckstufe_aus_kz(CQString(f.text)), f.stufe) << f.text;
+        EXPECT_EQ(gib_wasser_druckstufe(CQString(f.text)), f.stufe) << f.text;
     EXPECT_EQ(gib_wasser_kz_druckstufe(3), CQString("3"));
     EXPECT_EQ(gib_wasser_kz_druckstufe(99), CQString("99"));
     {
