@@ -230,15 +230,19 @@ int CWasserNetze::exportiere_xml(const CQString& datei, unsigned int jahr, bool 
     rahmen.abschnitt = CQString("Netzdaten");
     rahmen.sparte = 2;
     rahmen.kundenversion = static_cast<int>(gib_ovmisc_kundenversion());
-    return exportiere_sektor_sammlung(datei, rahmen, CQString("exportiere_xml"), static_cast<int>(netze.size()),
-                                      nullptr, [&](int i) {
-                                          netze[static_cast<size_t>(i)]->schreibe_netz_xml();
-                                          // The read errors are reported once, with the first network.
-                                          CQString text;
-                                          if (i == 0)
-                                              text.swap(fehler);
-                                          return text;
-                                      });
+    const int geschrieben =
+        exportiere_sektor_sammlung(datei, rahmen, CQString("exportiere_xml"), static_cast<int>(netze.size()), nullptr,
+                                   [&](int i) {
+                                       netze[static_cast<size_t>(i)]->schreibe_netz_xml();
+                                       return CQString();
+                                   });
+    if (!fehler.isEmpty()) {
+        setze_wartecursor(false);
+        protokolliere_meldung(E_FATALER_FEHLER, klassen_id(), CQString("exportiere_xml"), fehler);
+        zeige_protokollfenster();
+        melde_kritisch(gib_hauptwidget(), gib_programmname(), fehler);
+    }
+    return geschrieben;
 }
 
 std::pair<int, int> CWasserNetze::importiere_xml(const CQString& datei, CQLogBase* log)

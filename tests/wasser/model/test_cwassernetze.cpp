@@ -170,6 +170,13 @@ TEST_F(WasserNetze, ExportLaesstUnlesbareNetzeAus)
     // The network whose details could not be read is not written half-read.
     EXPECT_FALSE(inhalt.contains(QStringLiteral("<Netznummer>B</Netznummer>")));
     EXPECT_EQ(fzugriff.fgelesene_netze, (QStringList{"B", "A"}));
+    // A network never stored needs no reading and is written; the one that
+    // cannot be read is left out.
+    CWasserNetze::gib_netz(k("1", "A", 2020))->setze_daten_gelesen(false);
+    fzugriff.flesefehler_bei = QStringLiteral("A");
+    CWasserNetze::gib_netz(k("1", "B", 2020))->setze_id(-1);
+    CWasserNetze::gib_netz(k("1", "B", 2020))->setze_daten_gelesen(false);
+    EXPECT_EQ(CWasserNetze::exportiere_xml(CQString(datei), 2020, false), 1);
     EXPECT_THROW(CWasserNetze::exportiere_xml(CQString(QDir::current().absoluteFilePath("fehlt/netze.xml")), 2020, true),
                  CFehlerBasis);
 }
