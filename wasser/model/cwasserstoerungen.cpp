@@ -200,9 +200,12 @@ std::pair<int, int> CWasserStoerungen::importiere_xml(const CQString& datei, CQL
     auftrag.offener_name = [&parser] {
         return parser.gib_offene_stoerung() ? parser.gib_offene_stoerung()->gib_id() : CQString();
     };
+    // The unfinished fault leaves the registry and is not kept.
     auftrag.entferne_offenen = [&parser] {
-        if (CWasserStoerung* offen = parser.gib_offene_stoerung())
+        if (CWasserStoerung* offen = parser.gib_offene_stoerung()) {
             melde_stoerung_ab(offen);
+            delete offen;
+        }
     };
     return importiere_sektor_datei(datei, parser, protokoll, auftrag);
 }
