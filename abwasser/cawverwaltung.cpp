@@ -36,7 +36,7 @@ void CAWVerwaltung::liste_sperren(bool netze, CQTableView* tabelle, const std::v
     liste_sektor_sperren(gib_aw_datenbank(), netze, tabelle, typen);
 }
 
-void CAWVerwaltung::loesche_sperre(bool netz, const CQString& id)
+bool CAWVerwaltung::loesche_sperre(bool netz, const CQString& id)
 {
-    loesche_sektor_sperre(gib_aw_datenbank(), netz, id);
+    return loesche_sektor_sperre(gib_aw_datenbank(), netz, id);
 }

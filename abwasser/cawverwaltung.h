@@ -17,5 +17,5 @@ protected:
     bool hat_db_objekt() const override;
     void zaehle_sperren(int& netze, int& stoerungen) override;
     void liste_sperren(bool netze, CQTableView* tabelle, const std::vector<std::pair<int, int>>& typen) override;
-    void loesche_sperre(bool netz, const CQString& id) override;
+    bool loesche_sperre(bool netz, const CQString& id) override;
 };

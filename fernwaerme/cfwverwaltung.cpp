@@ -36,7 +36,7 @@ void CFWVerwaltung::liste_sperren(bool netze, CQTableView* tabelle, const std::v
     liste_sektor_sperren(gib_fw_datenbank(), netze, tabelle, typen);
 }
 
-void CFWVerwaltung::loesche_sperre(bool netz, const CQString& id)
+bool CFWVerwaltung::loesche_sperre(bool netz, const CQString& id)
 {
-    loesche_sektor_sperre(gib_fw_datenbank(), netz, id);
+    return loesche_sektor_sperre(gib_fw_datenbank(), netz, id);
 }

@@ -99,7 +99,7 @@ void Ui_SektorWartung::retranslateUi(QDialog* form)
 }
 
 CSektorWartung::CSektorWartung(QMainWindow* hauptfenster, const char* formname, const QString& reitertext,
-                               const char* kontext, int startreiter)
+                               const char* kontext, int startreiter, bool mit_druckstufe)
     : CBasisVerwaltung(hauptfenster), fkontext(kontext)
 {
     if (!fdialog)
@@ -118,14 +118,18 @@ CSektorWartung::CSektorWartung(QMainWindow* hauptfenster, const char* formname, 
     connect(fui->listViewNetze, &QAbstractItemView::clicked, this, &CSektorWartung::slot_tabrowSelected);
     connect(fui->listViewStoer, &QAbstractItemView::clicked, this, &CSektorWartung::slot_tabrowSelected);
 
-    const char* netzkoepfe[] = {"ID", "Anwender", "Lockdatum", "Jahr", "EVU", "Nummer"};
-    for (const char* kopf : netzkoepfe)
-        fui->listViewNetze->fuege_spalte_an(CQString(tr_k(kopf)), -1);
-    fui->listViewNetze->setze_spaltenbreiten();
-    const char* stoerkoepfe[] = {"ID", "Anwender", "Lockdatum", "Jahr", "EVU", "Netznummer", "Nummer"};
-    for (const char* kopf : stoerkoepfe)
-        fui->listViewStoer->fuege_spalte_an(CQString(tr_k(kopf)), -1);
-    fui->listViewStoer->setze_spaltenbreiten();
+    const auto koepfe = [&](CQTableView* tabelle, std::initializer_list<const char*> vorn,
+                            std::initializer_list<const char*> hinten) {
+        for (const char* kopf : vorn)
+            tabelle->fuege_spalte_an(CQString(tr_k(kopf)), -1);
+        if (mit_druckstufe)
+            tabelle->fuege_spalte_an(CQString(tr_k("Druckstufe")), -1);
+        for (const char* kopf : hinten)
+            tabelle->fuege_spalte_an(CQString(tr_k(kopf)), -1);
+        tabelle->setze_spaltenbreiten();
+    };
+    koepfe(fui->listViewNetze, {"ID", "Anwender", "Lockdatum", "Jahr", "EVU"}, {"Nummer"});
+    koepfe(fui->listViewStoer, {"ID", "Anwender", "Lockdatum", "Jahr", "EVU"}, {"Netznummer", "Nummer"});
 }
 
 CSektorWartung::~CSektorWartung() { delete fui; }
@@ -252,10 +256,16 @@ void CSektorWartung::slot_deleteLock()
     const QString id = tabelle->gib_zellwert(zeile, 0).toString();
     const QString anwender = tabelle->gib_zellwert(zeile, 1).toString();
     const bool netz = tabelle == fui->listViewNetze;
-    loesche_sperre(netz, CQString(id));
-    const char* text = netz ? "Lock Netz (ID=%2, gelockt von '%1') entfernt"
-                            : "Lock Störung (ID=%2, gelockt von '%1') entfernt";
-    CQCat::gib_instanz()->warn(CQString(tr_k(text).arg(anwender, id)));
+    // "entfernt" only for a lock that is gone.
+    if (loesche_sperre(netz, CQString(id))) {
+        const char* text = netz ? "Lock Netz (ID=%2, gelockt von '%1') entfernt"
+                                : "Lock Störung (ID=%2, gelockt von '%1') entfernt";
+        CQCat::gib_instanz()->warn(CQString(tr_k(text).arg(anwender, id)));
+    } else {
+        const char* text = netz ? "Lock Netz (ID=%2, gelockt von '%1') konnte nicht entfernt werden"
+                                : "Lock Störung (ID=%2, gelockt von '%1') konnte nicht entfernt werden";
+        CQCat::gib_instanz()->error(CQString(tr_k(text).arg(anwender, id)));
+    }
     if (netz)
         zeige_gelockte_netze();
     else

@@ -77,9 +77,10 @@ public slots:
 protected:
     // Builds the page "formname" under the tab text; kontext translates the
     // column titles, the menu kinds and the removal messages; startreiter is
-    // the lock tab current at the start.
+    // the lock tab current at the start; mit_druckstufe adds the column
+    // "Druckstufe" after "EVU" to both tables.
     CSektorWartung(QMainWindow* hauptfenster, const char* formname, const QString& reitertext, const char* kontext,
-                   int startreiter = 1);
+                   int startreiter = 1, bool mit_druckstufe = false);
 
     // Makes the rights page the base's, hidden, at the maintenance tab's
     // position; then the protocol tab when "/BV-DB/Protokollierung" is on.
@@ -91,7 +92,8 @@ protected:
     // Locks of all users.
     virtual void zaehle_sperren(int& netze, int& stoerungen) = 0;
     virtual void liste_sperren(bool netze, CQTableView* tabelle, const std::vector<std::pair<int, int>>& typen) = 0;
-    virtual void loesche_sperre(bool netz, const CQString& id) = 0;
+    // True when the lock is gone.
+    virtual bool loesche_sperre(bool netz, const CQString& id) = 0;
 
 private:
     QString tr_k(const char* text) const;
@@ -128,12 +130,9 @@ void liste_sektor_sperren(DB* db, bool netze, CQTableView* tabelle, const std::v
 }
 
 template <class DB>
-void loesche_sektor_sperre(DB* db, bool netz, const CQString& id)
+bool loesche_sektor_sperre(DB* db, bool netz, const CQString& id)
 {
     if (!db)
-        return;
-    if (netz)
-        db->DeleteLocksNetz(false, id);
-    else
-        db->DeleteLocksStoerung(false, id);
+        return false;
+    return netz ? db->DeleteLocksNetz(false, id) : db->DeleteLocksStoerung(false, id);
 }

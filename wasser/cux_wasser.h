@@ -36,6 +36,7 @@ class QWidget;
 CQString gib_wasser_standard_stoeliste();
 
 class CUX_Wasser : public CSektorModulRahmen {
+    Q_OBJECT
 public:
     // Only the water start constructs it, once; no Qt parent.
     CUX_Wasser(QMainWindow* hauptfenster, CMainWindowInterface* hauptfensterobjekt);
@@ -185,9 +186,13 @@ protected slots:
     void SlotNeuesAktFenster(QMdiSubWindow* widget);
 
 private:
+    // Fills "Importieren" and "Exportieren" again.
+    void fuelle_transfermenues();
     // Closes the active sub-window and destroys its form at once (before the
     // record it shows goes).
     void schliesse_aktives_fenster();
+    // Documents, tree item and record of a fault whose rows are deleted.
+    void entferne_stoerung(CWasserStoerung* stoerung);
     // Runs the loading dialog in the mode.
     void lade(int modus);
 

@@ -16,6 +16,7 @@ enum EWasserLademodus : int {
 };
 
 class CWasserThread : public CSektorLadedialog {
+    Q_OBJECT
 public:
     explicit CWasserThread(QWidget* eltern = nullptr, const CQString& name = CQString(), bool modal = false,
                            Qt::WindowFlags flags = Qt::WindowFlags());

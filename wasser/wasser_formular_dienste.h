@@ -36,6 +36,8 @@ class CWasserFormular {
 public:
     virtual ~CWasserFormular() = default;
     virtual QWidget* gib_widget() = 0;
+    // A fault form (CWasserStoerungErfassungWidget), else a network form.
+    virtual bool ist_stoerungsformular() const = 0;
     // The record held (identity); null when none of that kind.
     virtual CWasserNetz* gib_netz() const { return nullptr; }
     virtual CWasserStoerung* gib_stoerung() const { return nullptr; }

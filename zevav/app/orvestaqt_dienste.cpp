@@ -67,6 +67,7 @@
 #include "fernwaerme/navigation/fw_navigation_registrierung.h"
 #include "gas/model/registrierung_gas.h"
 #include "wasser/model/registrierung_wasser.h"
+#include "wasser/wasser_registrierung.h"
 #include "wasser/navigation/wasser_navigation_registrierung.h"
 #include "evaluations/cbasisauswertungen.h"
 #include "evaluations/cwauswahltabelle.h"
@@ -228,6 +229,7 @@ void registriere_orvestaqt_dienste()
     // Sewage: the main window's sector 4 starts its module.
     registriere_abwasser_modul();
     registriere_fernwaerme_modul();
+    registriere_wasser_modul();
     // Gas checks, navigation, entry forms and new-record dialogs.
     registriere_gas_plausi();
     registriere_gas_datenbaum();

@@ -821,7 +821,6 @@ std::vector<SOffenerDienst> offene_dienste()
 std::vector<SOffenerDienst> noch_nicht_verdrahtet()
 {
     return {
-        {"foundation/shell/hauptfenster_dienste.h", "FSektorStart(2)", 83},
     };
 }
 
