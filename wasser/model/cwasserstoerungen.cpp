@@ -147,6 +147,15 @@ CQString CWasserStoerungen::gib_naechste_nummer(unsigned int jahr, const CQStrin
     return register_().neue_nummer(jahr, vorschlag);
 }
 
+CQString CWasserStoerungen::gib_naechste_nummer(unsigned int jahr, const CQString& vorschlag,
+                                                const std::function<bool(const CQString&)>& auch_frei)
+{
+    const CQString start = vorschlag.isEmpty() ? gib_letzte_nummer(jahr) : vorschlag;
+    return gib_naechste_freie_nummer(start, [&](const CQString& nummer) {
+        return ist_nummer_frei(nummer, jahr, nullptr) && (!auch_frei || auch_frei(nummer));
+    });
+}
+
 bool CWasserStoerungen::sind_alle_fehlerfrei()
 {
     const Stoerungsliste& liste = register_().liste;
