@@ -9,6 +9,7 @@
 #include "wasser/model/cwasserstoerung.h"
 #include "wasser/model/wasser_codetabellen.h"
 #include "wasser/model/wasser_regeln.h"
+#include "tests/support/logmitschnitt.h"
 #include "tests/support/testhilfen.h"
 #include "tests/wasser/model/wasser_stoerung_testzugriff.h"
 
@@ -127,6 +128,19 @@ TEST_F(WasserSchaden, SchadensortDerJahre2011Und2012)
         e->setze_string(e_wo_s_so, CQString("500"));
         EXPECT_EQ(e->gib_schadensort(), QStringLiteral("500")) << jahr;
     }
+}
+
+TEST_F(WasserSchaden, OhneHauptnetzBleibtDerCode)
+{
+    // A network outside the collection has no main network to read from.
+    CWasserNetz einzeln(CWasserSchluessel(99, CQString("123"), CQString("9"), 2012));
+    CWasserStoerung s(CWasserSchluessel(99, CQString("123"), CQString("9"), 2012));
+    s.setze_netz(&einzeln);
+    CWasserSchaden* d = s.neuer_schaden(true);
+    d->setze_string(e_wo_s_so, CQString("500"));
+    orvesta::test::CLogMitschnitt log;
+    EXPECT_EQ(d->gib_schadensort(), QStringLiteral("500"));
+    EXPECT_TRUE(log.zeilen.filter(QStringLiteral("FEHLER")).isEmpty()) << log.zeilen.join('\n').toStdString();
 }
 
 TEST_F(WasserSchaden, GleicheLesartAendertNichts)
