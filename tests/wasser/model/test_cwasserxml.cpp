@@ -18,7 +18,7 @@
 #include "foundation/widgets/czeitvdn.h"
 #include "tests/support/logmitschnitt.h"
 #include "tests/support/testhilfen.h"
-#include "tests/wasser/model/wa_testbeschreibung.h"
+#include "tests/wasser/model/wasser_testzugriff.h"
 
 #include <QFile>
 
@@ -30,14 +30,14 @@ QT_WARNING_DISABLE_DEPRECATED
 namespace {
 
 using orvesta::test::ImTempVerzeichnis;
-using orvesta::test::wamodell::CWaTestBeschreibung;
+using orvesta::test::wassermodell::CWasserTestZugriff;
 
 class WasserXml : public ImTempVerzeichnis {
 protected:
     void SetUp() override
     {
         registriere_wasser_einstellungen();
-        ASSERT_TRUE(fbeschreibung.gib_fehler().empty()) << fbeschreibung.gib_fehler();
+        ASSERT_TRUE(fbeschreibung.ffehler.isEmpty()) << fbeschreibung.ffehler.toStdString();
         ftags.lies_datei(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/wasser_dvgwtags.inf"));
         setze_wasser_dvgw_tags(&ftags);
         CWasserStoerungen::loesche_alle_stoerungen();
@@ -83,7 +83,7 @@ protected:
 
     static int zaehle(const QString& text, const QString& teil) { return text.count(teil); }
 
-    CWaTestBeschreibung fbeschreibung;
+    CWasserTestZugriff fbeschreibung;
     CWasserDVGWTags ftags;
 };
 
