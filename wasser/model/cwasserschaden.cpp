@@ -89,7 +89,8 @@ void CWasserSchaden::erzeuge_werte(const CDBDaten* quelle)
         setze_daten(*quelle);
     else
         fdaten = CDBDaten(gib_wasser_tabelle(e_t_wasserschadensort));
-    fid = -1;
+    // A record never stored carries -1 in its id column too.
+    setze_id(-1);
 }
 
 void CWasserSchaden::setze_id(int id)

@@ -25,7 +25,7 @@ const SSektorMeldungsspalten kMeldungsspalten = {
     e_ws_v_meld_zeit, e_ws_s_meld_telefon, e_ws_s_meld_name,   e_ws_s_meld_strasse, e_ws_s_meld_hausnr,
     e_ws_s_meld_ort,  e_ws_s_meld_plz,     e_ws_s_stoer_name,  e_ws_s_stoer_strasse, e_ws_s_stoer_hausnr,
     e_ws_s_stoer_ort, e_ws_s_stoer_plz,    e_ws_s_wl_an1,      e_ws_v_wl_um1,       e_ws_s_wl_an2,
-    e_ws_v_wl_um2,    e_ws_v_wl_um10,      e_ws_s_evunummer,   e_ws_s_meld_inhalt};
+    e_ws_v_wl_um2,    e_ws_v_wl_um10,      e_ws_s_evunummer,   e_ws_s_meld_inhalt, true};
 
 // One year of minutes.
 constexpr long long kJahresminuten = 525600;

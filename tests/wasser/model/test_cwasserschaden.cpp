@@ -109,9 +109,12 @@ TEST_F(WasserSchaden, SchadensortDerJahre2011Und2012)
     EXPECT_EQ(d->gib_schadensort(), QStringLiteral("500"));
     d->setze_string(e_wo_s_so, CQString("100"));
     EXPECT_EQ(d->gib_schadensort(), QStringLiteral("600"));
+    // Steel has no breakdown option on the main network: subdivided reads plain.
     d->setze_string(e_wo_s_so, CQString("721"));
-    EXPECT_EQ(d->gib_schadensort(), QStringLiteral("721"));
+    EXPECT_EQ(d->gib_schadensort(), QStringLiteral("121"));
     EXPECT_EQ(d->gib_schadensort_gespeichert(), QStringLiteral("721"));
+    haupt->setze_bool(e_wn_b_optstahl, true);
+    EXPECT_EQ(d->gib_schadensort(), QStringLiteral("721"));
 
     // Other years read the stored code.
     for (int jahr : {2010, 2013}) {
