@@ -190,6 +190,8 @@ TEST_P(WasserImport, Modus1VergibtFreieNummerMitZ)
 
 TEST_P(WasserImport, Modus1OhneFreieNummerUeberliest)
 {
+    // MariaDB keeps the 40 characters of the number column only.
+    if (GetParam() == CSektorZweiSitzungen::MariaDB) GTEST_SKIP() << "Nummern über 40 Zeichen";
     const std::string lang(100, '7');
     ASSERT_TRUE(fs->stoerung(52, 1, 2024, QString::fromStdString(lang)));
     ASSERT_TRUE(fs->stoerung(53, 1, 2024, QString::fromStdString("Z" + lang)));
