@@ -2,7 +2,7 @@
 // network file and as a fault file, with one network of the seed files
 // loaded so that faults are taken over.
 #include "tests/fuzz/fuzzhilfe.h"
-#include "tests/wasser/model/wa_testbeschreibung.h"
+#include "tests/wasser/model/wasser_testzugriff.h"
 
 #include "wasser/model/cwassernetze.h"
 #include "wasser/model/cwasserstoerungen.h"
@@ -21,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* daten, size_t groesse)
 {
     orvesta_fuzz::bereite_vor();
     registriere_wasser_einstellungen();
-    static orvesta::test::wamodell::CWaTestBeschreibung beschreibung;
+    static orvesta::test::wassermodell::CWasserTestZugriff beschreibung;
     static CWasserDVGWTags tags = [] {
         CWasserDVGWTags t;
         t.lies_datei(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/wasser_dvgwtags.inf"));

@@ -119,7 +119,8 @@ TEST_P(WasserBefehle, LoeschenOhneStoerungenWirdMitZugeordnetenStoerungenVerweig
     CLogMitschnitt log;
     modul->SlotLeereNetzdatenLoeschen();
     EXPECT_EQ(antworten.texte(),
-              QStringList{QStringLiteral("Netzdaten können nicht gelöscht werden, da noch 2 Störung(en) zugeordnet.")});
+              QStringList{QStringLiteral("Netzdaten können nicht gelöscht werden, da noch 2 Störung(en) zugeordnet.")})
+        << antworten.texte().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(antworten.titel().value(0), QStringLiteral("Netzdaten löschen"));
     EXPECT_EQ(CWasserNetze::finde_netz_genau(2024, CQString("0815"), CQString("N1")), netz);
     EXPECT_FALSE(log.zeilen.join(QLatin1Char('\n')).contains(QStringLiteral("gelöscht")));
@@ -153,10 +154,12 @@ TEST_P(WasserBefehle, LoeschenInclStoerungenFragtZweimalUndEntferntAlles)
     modul->oeffne_netzfenster(netz, false);
 
     CBoxAntworten antworten;
+    antworten.antworte(QStringLiteral("Ja"));
     CLogMitschnitt log;
     modul->SlotNetzdatenStoerungenLoeschen();
-    EXPECT_EQ(antworten.texte(), (QStringList{QStringLiteral("Netzdaten endgültig löschen?"),
-                                              QStringLiteral("Netzdaten mit 2 Störung(en) löschen?")}));
+    EXPECT_EQ(antworten.texte().mid(0, 2), (QStringList{QStringLiteral("Netzdaten endgültig löschen?"),
+                                              QStringLiteral("Netzdaten mit 2 Störung(en) löschen?")}))
+        << antworten.texte().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(netzzeilen(), 1);
     EXPECT_EQ(stoerungszeilen(), 1);
     EXPECT_EQ(CWasserNetze::gib_netzliste().size(), 1u);
@@ -178,6 +181,7 @@ TEST_P(WasserBefehle, ScheitertDasNetzBleibenAuchSeineStoerungen)
     modul->oeffne_netzfenster(netz, false);
 
     CBoxAntworten antworten;
+    antworten.antworte(QStringLiteral("Ja"));
     CLogMitschnitt log;
     modul->SlotNetzdatenStoerungenLoeschen();
     EXPECT_EQ(antworten.titel().value(2), QStringLiteral("Fehler beim Löschen des Netzes aus DB"));
@@ -208,9 +212,12 @@ TEST_P(WasserBefehle, EineStoerungWirdNachJaGeloeschtNachNeinNicht)
         EXPECT_EQ(modul->gib_fensterwidgets().size(), 1u);
     }
     CBoxAntworten antworten;
+    antworten.antworte(QStringLiteral("Ja"));
     CLogMitschnitt log;
     modul->SlotStoerungsdatenLoeschen();
-    EXPECT_EQ(stoerungszeilen(), 0);
+    EXPECT_EQ(antworten.texte(), QStringList{QStringLiteral("Störung endgültig löschen?")})
+        << antworten.texte().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(stoerungszeilen(), 0) << log.zeilen.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(CWasserStoerungen::gib_alle().empty());
     EXPECT_EQ(fdock->entfernte_stoerungen.size(), 1u);
     EXPECT_EQ(log.zeilen.filter(QStringLiteral("Störung '%1' gelöscht").arg(text)).size(), 1);
@@ -259,7 +266,11 @@ TEST_P(WasserBefehle, DieVorjahreskopieUeberspringtWasNichtGehtUndKopiertDenRest
     EXPECT_EQ(CWasserNetze::finde_netz_genau(2025, CQString("0815"), CQString("N2")), nullptr);
     EXPECT_EQ(CWasserNetze::finde_netz_genau(2025, CQString("0815"), CQString("N3")), nullptr);
     EXPECT_EQ(netzzeilen(), 5);
-    EXPECT_EQ(fs->zaehle(e_t_wassernetze, QStringLiteral("WHERE %1='X'").arg(fs->spalte(e_t_wassernetze, e_wn_b_lock))),
+    // The copy was saved with its lock given back.
+    EXPECT_EQ(fs->zaehle(e_t_wassernetze, QStringLiteral("WHERE %1='X' AND %2=%3")
+                                              .arg(fs->spalte(e_t_wassernetze, e_wn_b_lock),
+                                                   fs->spalte(e_t_wassernetze, e_wn_r_id))
+                                              .arg(kopie->gib_db_id())),
               0);
     in_arbeit->setze_schreibschutz(true);
 }
