@@ -38,6 +38,11 @@ CQString tr(const char* text)
     return CQString(QCoreApplication::translate("CWasserXmlParser", text));
 }
 
+QString jahr_und_nummer(const CWasserStoerung& s)
+{
+    return QString::number(s.gib_jahr()) + QLatin1Char('|') + s.gib_nummer();
+}
+
 CZeitVDN jetzt()
 {
     CZeitVDN zeit;
@@ -107,6 +112,8 @@ bool CWasserXmlParser::startDocument()
 {
     CSektorXmlParser::startDocument();
     fspalten.clear();
+    fnummern.clear();
+    fnummern_bereit = false;
     fnetz = nullptr;
     fdvgw = nullptr;
     fstoerung = nullptr;
@@ -549,6 +556,16 @@ void CWasserXmlParser::endElementStoerung(const QString& name)
         haenge_an_textblock(fpuffer);
 }
 
+bool CWasserXmlParser::ist_nummer_frei(const CWasserStoerung& stoerung)
+{
+    if (!fnummern_bereit) {
+        for (const CWasserStoerung* s : CWasserStoerungen::gib_alle())
+            if (s != &stoerung) fnummern.insert(jahr_und_nummer(*s));
+        fnummern_bereit = true;
+    }
+    return !fnummern.contains(jahr_und_nummer(stoerung));
+}
+
 void CWasserXmlParser::beende_stoerung()
 {
     CWasserStoerung* st = fstoerung;
@@ -562,7 +579,7 @@ void CWasserXmlParser::beende_stoerung()
     };
     // Twins in memory and in the database.
     const auto ist_doppelt = [&](CWasserNetz* netz) {
-        if (!CWasserStoerungen::ist_nummer_frei(st->gib_nummer(), s.gib_jahr(), st)) {
+        if (!ist_nummer_frei(*st)) {
             entferne(tr("Nicht importiert (Störung ist bereits vorhanden): Störung %1"));
             return true;
         }
@@ -587,6 +604,7 @@ void CWasserXmlParser::beende_stoerung()
         }
         if (ist_doppelt(netz)) return;
         st->setze_netz(netz);
+        fnummern.insert(jahr_und_nummer(*st));
         CQString meldung;
         st->pruefe(meldung);
         melde_info_zeile(CQString("endElementStoerung"), CQString(tr("importiert: Störung %1").arg(st->gib_id())));
@@ -601,6 +619,7 @@ void CWasserXmlParser::beende_stoerung()
             return;
         }
         if (ist_doppelt(nullptr)) return;
+        fnummern.insert(jahr_und_nummer(*st));
         melde_info_zeile(CQString("endElementStoerung"), tr("importiert: Meldung"));
         zaehle_importiert();
         return;

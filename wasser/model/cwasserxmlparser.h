@@ -11,6 +11,7 @@
 
 #include "foundation/steuer/cqstring.h"
 
+#include <QSet>
 #include <QXmlAttributes>
 
 #include <memory>
@@ -95,6 +96,12 @@ private:
     CWasserVersorgungsstufen* fstufe = nullptr;
     int ftextblock = 0;
     CQString fpuffer;
+    // Year and number of every registered fault but the open one, gathered
+    // at the first fault's end and kept up to date while the parse takes
+    // faults: the twin test in memory without a walk over the registry.
+    bool ist_nummer_frei(const CWasserStoerung& stoerung);
+    QSet<QString> fnummern;
+    bool fnummern_bereit = false;
     // Column indexes of the water tables by database name, built per parse.
     std::vector<std::unique_ptr<CSektorSpaltenIndex>> fspalten;
     const CSektorSpaltenIndex& spalten(unsigned int tabelle);
