@@ -44,7 +44,7 @@ std::vector<QString> gib_gebrochene_meldungsregeln(const CSektorDatensatz& satz,
         regel("M12");
     if (fehlt(um2))
         regel("M13");
-    else if (!fehlt(meldezeit) && um2 < um1)
+    else if ((spalten.m14_ohne_meldezeit || !fehlt(meldezeit)) && !fehlt(um1) && um2 < um1)
         regel("M14");
     if (fehlt(um10))
         regel("M16");

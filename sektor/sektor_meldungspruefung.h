@@ -32,6 +32,9 @@ struct SSektorMeldungsspalten {
     int wl_um10;
     int evunummer;
     int meld_inhalt;
+    // M14 compares the two forwarding times also without a report time
+    // (water); otherwise only with one.
+    bool m14_ohne_meldezeit = false;
 };
 
 // The numbers of the broken rules in test order: M01 report time, M02

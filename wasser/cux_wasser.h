@@ -186,6 +186,9 @@ protected slots:
     void SlotNeuesAktFenster(QMdiSubWindow* widget);
 
 private:
+    // The steps after a connection: dock tab, entry year (at least 2008),
+    // key numbers emptied, menus completed.
+    void uebernimm_verbindung();
     // Fills "Importieren" and "Exportieren" again.
     void fuelle_transfermenues();
     // Closes the active sub-window and destroys its form at once (before the

@@ -82,6 +82,7 @@ CUX_Wasser* starte_wassermodul(QMainWindow* hauptfenster, CMainWindowInterface* 
     loesche_mitarbeiterlisten();
     lese_systemliste(QStringLiteral("wasser_mitarbeiter.txt"), QT_TRANSLATE_NOOP("QObject", "Einlesen Mitarbeiter Wasser..."),
                      QT_TRANSLATE_NOOP("QObject", "Mitarbeiter eingelesen"), &lese_mitarbeiterlisten, true);
+    loesche_meldungsinhalte();
     lese_systemliste(QStringLiteral("wasser_meldungsinhalt.txt"),
                      QT_TRANSLATE_NOOP("QObject", "Einlesen Meldungsinhalt Wasser..."),
                      QT_TRANSLATE_NOOP("QObject", "Meldungsinhalt eingelesen"), &lese_meldungsinhalte, true);
@@ -135,6 +136,12 @@ bool CUX_Wasser::lade_grunddaten()
         return false;
     }
 
+    uebernimm_verbindung();
+    return true;
+}
+
+void CUX_Wasser::uebernimm_verbindung()
+{
     if (fdock) fdock->setze_tab(gib_sv_wasser_baumtab().gib_wert() != 0 ? 1 : 0);
     unsigned jahr = gib_sv_wasser_erfassungsjahr().gib_wert();
     if (jahr < 2008) {
@@ -149,7 +156,6 @@ bool CUX_Wasser::lade_grunddaten()
     setze_wartecursor(false);
     zeige_status(CQString());
     baue_menues();
-    return true;
 }
 
 bool CUX_Wasser::verbinde_datenbank() { return ist_wasser_db_verbunden() || verbinde_wasser_db(); }
@@ -182,6 +188,9 @@ void CUX_Wasser::lade_daten()
 
 void CUX_Wasser::lese_datenbank_neu()
 {
+    // A connection made on the database page counts as a connection of the
+    // module: a first start that could not connect gets its menus now.
+    if (ist_wasser_db_verbunden() && !ftb_tools) uebernimm_verbindung();
     setze_wartecursor(true);
     // The faults first: they point to their networks.
     CWasserStoerungen::loesche_alle_stoerungen();

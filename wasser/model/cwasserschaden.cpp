@@ -89,7 +89,8 @@ void CWasserSchaden::erzeuge_werte(const CDBDaten* quelle)
         setze_daten(*quelle);
     else
         fdaten = CDBDaten(gib_wasser_tabelle(e_t_wasserschadensort));
-    fid = -1;
+    // A record never stored carries -1 in its id column too.
+    setze_id(-1);
 }
 
 void CWasserSchaden::setze_id(int id)
@@ -118,13 +119,11 @@ CQString CWasserSchaden::gib_schadensort() const
     CWasserNetz* netz = fstoerung->gib_netz();
     if (!netz)
         return code;
-    // The summary decides the main network; it is built on first use.
-    CWasserDVGWBetrieb* summe = netz->gib_oder_baue_dvgw_summe();
-    if (!summe || !netz->ist_hauptnetz()) {
-        netz = gib_hauptnetz(summe);
-        if (!netz)
-            return code;
-    }
+    // The operator summary (built on first use) names the main network; a
+    // network that is the main network finds itself there.
+    netz = gib_hauptnetz(netz->gib_oder_baue_dvgw_summe());
+    if (!netz)
+        return code;
     if (code.size() != 3 || code.at(2) < QLatin1Char('0') || code.at(2) > QLatin1Char('3'))
         return code;
     for (const SAufteilung& gruppe : kAufteilungen) {

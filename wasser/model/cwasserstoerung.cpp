@@ -204,6 +204,18 @@ CQString CWasserStoerung::gib_sparte_text() const
 
 // ---- observers
 
+void CWasserStoerung::setze_formular(CWasserListViewItemInterface* formular)
+{
+    if (fformular && fformular != formular)
+        loese_betrachter(fformular);
+    fformular = formular;
+    if (!formular)
+        return;
+    if (formular->fdatensatz && formular->fdatensatz != this)
+        formular->fdatensatz->loese_link(formular);
+    formular->fdatensatz = this;
+}
+
 void CWasserStoerung::loese_link(CWasserListViewItemInterface* betrachter)
 {
     CWasserItemInterface::loese_link(betrachter);

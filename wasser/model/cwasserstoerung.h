@@ -145,9 +145,10 @@ public:
     void setze_protokollart(int art) { fprotokollart = art; }
 
     // ---- observers and the field marker (not owned)
-    // The entry form; it is told the check state and results. A form that
-    // goes clears this link (loese_link).
-    void setze_formular(CWasserListViewItemInterface* formular) { fformular = formular; }
+    // The entry form, linked both ways: it is told the check state and
+    // results; a fault that form showed before loses its link, and either
+    // side that goes clears the other's link. Null unlinks.
+    void setze_formular(CWasserListViewItemInterface* formular);
     CWasserListViewItemInterface* gib_formular() const { return fformular; }
     CWasserListViewItemInterface* gib_erfassungswidget() const { return fformular; }
     void setze_feldmarkierer(CEingabeInterface* markierer) { fmarkierer = markierer; }

@@ -25,7 +25,7 @@ const SSektorMeldungsspalten kMeldungsspalten = {
     e_ws_v_meld_zeit, e_ws_s_meld_telefon, e_ws_s_meld_name,   e_ws_s_meld_strasse, e_ws_s_meld_hausnr,
     e_ws_s_meld_ort,  e_ws_s_meld_plz,     e_ws_s_stoer_name,  e_ws_s_stoer_strasse, e_ws_s_stoer_hausnr,
     e_ws_s_stoer_ort, e_ws_s_stoer_plz,    e_ws_s_wl_an1,      e_ws_v_wl_um1,       e_ws_s_wl_an2,
-    e_ws_v_wl_um2,    e_ws_v_wl_um10,      e_ws_s_evunummer,   e_ws_s_meld_inhalt};
+    e_ws_v_wl_um2,    e_ws_v_wl_um10,      e_ws_s_evunummer,   e_ws_s_meld_inhalt, true};
 
 // One year of minutes.
 constexpr long long kJahresminuten = 525600;
@@ -108,12 +108,19 @@ bool CWasserStoerung::pruefe_dvgw_schaeden(CQString& meldung)
             feld->setze_auswahlbeschraenkung(1511, CEingabeAuswahl(ursachen.begin(), ursachen.end()));
         }
         const CQString ort = schaden->gib_schadensort();
-        if (ort.isEmpty() || !katalog.ist_vorhanden(ort)) {
+        if (ort.isEmpty()) {
             meldung += regel("DVGW10");
             ok = false;
-        } else if (!schaden->ist_im_netzbestand()) {
-            meldung += CQString(QString(regel("DVGW11")).arg(katalog.gib_text2_zu_text1(ort)));
-            ok = false;
+        } else {
+            // Unknown code and missing inventory are two findings.
+            if (!katalog.ist_vorhanden(ort)) {
+                meldung += regel("DVGW10");
+                ok = false;
+            }
+            if (!schaden->ist_im_netzbestand()) {
+                meldung += CQString(QString(regel("DVGW11")).arg(katalog.gib_text2_zu_text1(ort)));
+                ok = false;
+            }
         }
         const CQString ursache = schaden->gib_schadensursache();
         if (ursache.isEmpty() || !ursachen.contains(ursache)) {

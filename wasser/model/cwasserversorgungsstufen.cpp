@@ -71,7 +71,8 @@ void CWasserVersorgungsstufen::erzeuge_werte(const CDBDaten* quelle)
         setze_daten(*quelle);
     else
         fdaten = CDBDaten(gib_wasser_tabelle(e_t_wasserversorgu));
-    fid = -1;
+    // A record never stored carries -1 in its id column too.
+    setze_id(-1);
 }
 
 void CWasserVersorgungsstufen::setze_id(int id)

@@ -203,7 +203,9 @@ void CWasserKomponentenbaum::fuege_ein(CWasserItemInterface* datensatz, bool zae
                 if (!jahr) jahr = neue_gruppe(nullptr, jahrtext(k.fjahr), typ_jahr, p4);
                 betreiber = neue_gruppe(jahr, k.fevunr, typ_betreiber, p3);
             }
-            stufe = neue_gruppe(betreiber, QString(), typ_netz, p2);
+            // Without a stage of its own (99) the operator group is the
+            // stage group: both have one key.
+            stufe = p2 == p3 ? betreiber : neue_gruppe(betreiber, QString(), typ_netz, p2);
         }
         eltern = stoerungen ? neue_gruppe(stufe, k.fnetz, typ_netz, k) : stufe;
     }

@@ -139,12 +139,14 @@ TEST_P(WasserImport, DreiZeilenEineStoerungMitSchaedenUndStufen)
     EXPECT_EQ(s->gib_schaden(1)->gib_string(e_wo_s_so), CQString("A1"));
     EXPECT_EQ(s->gib_schaden(2)->gib_string(e_wo_s_su), CQString("B2"));
     EXPECT_TRUE(s->gib_bool(e_ws_b_DVGWrelevant));
-    // Row 1's stage (level 2, 1,5 minutes); row 3's level 0 is ignored and
-    // leaves an empty stage, which is dropped.
-    ASSERT_EQ(anzahl(*s, false), 1u);
+    // Row 1's stage (level 2, 1,5 minutes). Row 3's level 0 is ignored: its
+    // stage keeps level 1 and the report time as its start.
+    ASSERT_EQ(anzahl(*s, false), 2u);
     CWasserVersorgungsstufen* stufe = s->gib_vustufe(1);
     EXPECT_EQ(stufe->gib_uint(e_wv_i_lv), 2u);
     EXPECT_FLOAT_EQ(static_cast<float>(stufe->gib_double(e_wv_d_lvmin)), 1.5f);
+    EXPECT_EQ(s->gib_vustufe(2)->gib_uint(e_wv_i_lv), 1u);
+    EXPECT_EQ(s->gib_vustufe(2)->gib_zeit(e_wv_v_tva).gib_qdatetime(), QDateTime(QDate(2024, 4, 5), QTime(8, 15, 0)));
     EXPECT_EQ(s->gib_string(e_ws_s_re), CQString("1"));
     // A network column and an unknown identifier are not written.
     EXPECT_NE(CWasserNetze::gib_netz_zur_id(1)->gib_netzname(), CQString("Umbenannt"));
@@ -188,6 +190,8 @@ TEST_P(WasserImport, Modus1VergibtFreieNummerMitZ)
 
 TEST_P(WasserImport, Modus1OhneFreieNummerUeberliest)
 {
+    // MariaDB keeps the 40 characters of the number column only.
+    if (GetParam() == CSektorZweiSitzungen::MariaDB) GTEST_SKIP() << "Nummern über 40 Zeichen";
     const std::string lang(100, '7');
     ASSERT_TRUE(fs->stoerung(52, 1, 2024, QString::fromStdString(lang)));
     ASSERT_TRUE(fs->stoerung(53, 1, 2024, QString::fromStdString("Z" + lang)));

@@ -287,13 +287,17 @@ TEST_F(WasserStoerung, BeobachterWerdenBenachrichtigtUndGeloest)
     setze_globalen_schreibschutz(false);
 
     // The form goes first: the fault no longer tells it.
+    EXPECT_EQ(formular->fdatensatz, s);
     formular.reset();
     EXPECT_EQ(s->gib_formular(), nullptr);
     s->setze_pruefstatus(2, false);
     EXPECT_EQ(s->gib_statustext(), QStringLiteral("Fehler"));
-    // The fault goes: the tree item loses its record.
+    // A form showing the fault loses it when the fault goes, as the tree item.
+    Beobachter zweites_formular;
+    s->setze_formular(&zweites_formular);
     delete s;
     EXPECT_EQ(liste->fdatensatz, nullptr);
+    EXPECT_EQ(zweites_formular.fdatensatz, nullptr);
 }
 
 TEST_F(WasserStoerung, PflichtfelderOhneNetz)
@@ -332,7 +336,7 @@ TEST_F(WasserStoerung, PflichtfelderOhneNetz)
          {"M67"}},
         {[](CWasserStoerung& t) {
              t.setze_string(e_ws_s_re, CQString("1"));
-             stufe(t, um(8, 0, 10, 2022), um(9));
+             stufe(t, um(8, 0, 10, 2022), um(9, 0, 10, 2022));
          },
          {"M62"}},
         {[](CWasserStoerung& t) {
@@ -470,6 +474,11 @@ TEST_F(WasserStoerung, RegisterNummern)
     c->setze_zeit(e_ws_v_erstelldatum, um(9));
     EXPECT_EQ(CWasserStoerungen::gib_letzte_nummer(2019), QStringLiteral("00007"));
     EXPECT_EQ(CWasserStoerungen::gib_naechste_nummer(2019, CQString()), QStringLiteral("00008"));
+
+    // Numbers the database holds are skipped too.
+    EXPECT_EQ(CWasserStoerungen::gib_naechste_nummer(2019, CQString(),
+                                                     [](const CQString& n) { return n != QLatin1String("00008"); }),
+              QStringLiteral("00009"));
 
     EXPECT_TRUE(CWasserStoerungen::sind_alle_fehlerfrei());
     c->setze_pruefstatus(2, true);

@@ -13,7 +13,6 @@
 #include "wasser/navigation/cwasserlistviewitem.h"
 #include "sektor/csektorstart.h"
 
-#include "foundation/gui/covmisc.h"
 
 #include <QApplication>
 #include <QDate>
@@ -173,16 +172,29 @@ TEST_F(WasserBaum, EinfuegenInNeuesJahr)
 {
     CWasserKomponentenbaum& n = baum(0);
     n.fuelle_baum();
-    CWasserNetz* neu = netz("0100", "7", 2025);
-    n.fuege_ein(neu, true);
+    // Stage 2: an empty stage group under the new operator group; it counts
+    // as one network, the single insert's leaf (type 3) does not.
+    CWasserNetz* mit_stufe = netz("0100", "7", 2025, "", 2);
+    n.fuege_ein(mit_stufe, true);
     ASSERT_TRUE(gruppe(n, 2025));
     EXPECT_EQ(gruppe(n, 2025, "0100")->text(0), QStringLiteral("0100"));
-    // A single insert's leaf is type 3 (not counted); its stage group counts.
-    EXPECT_EQ(item_von(neu)->type(), 3);
+    EXPECT_EQ(item_von(mit_stufe)->type(), 3);
+    EXPECT_EQ(item_von(mit_stufe)->parent(), gruppe(n, 2025, "0100", "", 2));
     EXPECT_EQ(gruppe(n, 2025)->text(1), QStringLiteral("1"));
-    n.waehle_item(neu, true);
-    EXPECT_EQ(n.currentItem(), item_von(neu));
-    EXPECT_TRUE(item_von(neu)->isSelected());
+    // Stage 99: the operator group takes the leaf, no empty group, and the
+    // group stays found and goes with its last leaf.
+    CWasserNetz* ohne_stufe = netz("0200", "9", 2025);
+    n.fuege_ein(ohne_stufe, true);
+    QTreeWidgetItem* betreiber = gruppe(n, 2025, "0200");
+    ASSERT_TRUE(betreiber);
+    EXPECT_EQ(betreiber->text(0), QStringLiteral("0200"));
+    EXPECT_EQ(item_von(ohne_stufe)->parent(), betreiber);
+    n.waehle_item(ohne_stufe, true);
+    EXPECT_EQ(n.currentItem(), item_von(ohne_stufe));
+    EXPECT_TRUE(item_von(ohne_stufe)->isSelected());
+    n.entferne(ohne_stufe);
+    EXPECT_FALSE(gruppe(n, 2025, "0200"));
+    EXPECT_EQ(gruppe(n, 2025)->childCount(), 1);
 }
 
 TEST_F(WasserBaum, ItemSpaltenDerStoerung)
@@ -256,19 +268,13 @@ TEST_F(WasserBaum, DockTabsKoepfeBreiteUndGruppeDesErfassungsjahres)
     EXPECT_TRUE(dock.grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/wasser/wasser_datenbaum.png")));
 }
 
-TEST_F(WasserBaum, SchadensortKopfBeiKundenversion40)
+TEST_F(WasserBaum, SchadensortKopfOhneMeldungen)
 {
-    const unsigned vorher = gib_ovmisc_kundenversion();
-    setze_kundenversion(40);
     gib_sv_wasser_meldungen().setze_wert(E_NEIN);
-    {
-        CWasserDockAuswahl dock(nullptr);
-        QTreeWidget* s = dock.gib_stoerungsbaum();
-        ASSERT_EQ(s->columnCount(), 6);
-        EXPECT_EQ(s->headerItem()->text(4), QStringLiteral("Sparte"));
-        EXPECT_EQ(s->headerItem()->text(5), QStringLiteral("Schadensort"));
-    }
-    setze_kundenversion(vorher);
+    CWasserDockAuswahl dock(nullptr);
+    QTreeWidget* s = dock.gib_stoerungsbaum();
+    ASSERT_EQ(s->columnCount(), 5);
+    EXPECT_EQ(s->headerItem()->text(4), QStringLiteral("Schadensort"));
 }
 
 }  // namespace

@@ -2025,6 +2025,136 @@ protected:
         return schliesse_formular(fenster);
     }
 
+    // ---- water
+
+    // Sector 2 through the "Modus" menu: the water module is made, its first
+    // start reports what is not set up yet (each box is answered with its
+    // first button); its three menus stand in the menu bar, and the user
+    // sets up its database on the "Datenbank" page of its settings; the
+    // connected sector reads the empty database and keeps its menus.
+    QString wasser_sektor()
+    {
+        befehl(QStringLiteral("verwirf"));
+        if (QString f = menue(QStringLiteral("Modus/Wasser")); !f.isEmpty()) return f;
+        QStringList meldungen;
+        for (int i = 0; i < 5; ++i) {
+            const QJsonObject meldung = fklient.warte(
+                {{QStringLiteral("befehl"), QStringLiteral("box")}},
+                [](const QJsonObject& a) { return a.value(QStringLiteral("da")).toBool(); }, 4000);
+            if (!meldung.value(QStringLiteral("da")).toBool()) break;
+            meldungen << meldung.value(QStringLiteral("text")).toString();
+            if (QString f = muss(QStringLiteral("box"),
+                                 {{QStringLiteral("knopf"), meldung.value(QStringLiteral("knoepfe")).toArray().first().toString()}});
+                !f.isEmpty())
+                return f;
+        }
+        if (QString f = wasser_menues_da(meldungen.join(QStringLiteral(" | "))); !f.isEmpty()) return f;
+        if (QString f = bild(QStringLiteral("200_wasser_sektor")); !f.isEmpty()) return f;
+
+        const QString dialog = QStringLiteral("CWasserEinstellungen");
+        if (QString f = menue(QStringLiteral("Datei/Eigenschaften")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(dialog); !f.isEmpty()) return f;
+        if (QString f = datenbankseite_verbinden(dialog, QStringLiteral("Datenbank"), QStringLiteral("wasser.sqlite"),
+                                                 QStringLiteral("201_wasser_datenbank"));
+            !f.isEmpty())
+            return f;
+        if (QString f = muss(QStringLiteral("klicke"), {{QStringLiteral("fenster"), dialog}, {QStringLiteral("name"), QStringLiteral("buttonOk")}}); !f.isEmpty())
+            return f;
+        if (QString f = ohne_meldung(QStringLiteral("Eigenschaften Wasser"), 1500); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(dialog); !f.isEmpty()) return f;
+        if (QString f = wasser_menues_da(QString()); !f.isEmpty()) return f;
+        return bild(QStringLiteral("202_wasser_hauptfenster"));
+    }
+
+    // A network and a fault of it come in through the sector's two exchange
+    // imports ("Datei/Datentransfer/Importieren"), which store them in the
+    // water database; "Datenabgleich" drops everything in memory and reads
+    // the database again, and both stand in the data tree afterwards.
+    QString wasser_import()
+    {
+        befehl(QStringLiteral("verwirf"));
+        const QString kopf = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<WASSER_Daten>\r\n"
+                                            "  <Version>WASSER-2012-01-ZEL</Version>\r\n");
+        const QString schluessel = QStringLiteral("      <Netzbetreibernummer>0021</Netzbetreibernummer>\r\n"
+                                                  "      <Netznummer>WA01</Netznummer>\r\n"
+                                                  "      <Druckstufe>0</Druckstufe>\r\n");
+        const QString netz = kopf + QStringLiteral("  <Netzdaten>\r\n    <Netz>\r\n      <Allgemeine_Angaben>\r\n"
+                                                   "      <erfassungsjahr>2025</erfassungsjahr>\r\n") +
+                             schluessel +
+                             QStringLiteral("      <s_netzname>Ortsnetz Velmhausen</s_netzname>\r\n"
+                                            "      </Allgemeine_Angaben>\r\n    </Netz>\r\n  </Netzdaten>\r\n</WASSER_Daten>\r\n");
+        const QString stoerung = kopf + QStringLiteral("  <Stoerungsdaten>\r\n    <WasserStoerung>\r\n      <Allgemeine_Angaben>\r\n"
+                                                       "      <i_jahr>2025</i_jahr>\r\n") +
+                                 schluessel +
+                                 QStringLiteral("      <s_nummer>00017</s_nummer>\r\n      </Allgemeine_Angaben>\r\n"
+                                                "      <Daten>\r\n        <v_meld_zeit>14.03.2025 08:30:00</v_meld_zeit>\r\n      </Daten>\r\n"
+                                                "      <Schaeden>\r\n      </Schaeden>\r\n"
+                                                "      <Versorgungsstufen>\r\n      </Versorgungsstufen>\r\n"
+                                                "    </WasserStoerung>\r\n  </Stoerungsdaten>\r\n</WASSER_Daten>\r\n");
+        const QString netzdatei = fverz.qpfad(QStringLiteral("wasser_netz.xml"));
+        const QString stoerungsdatei = fverz.qpfad(QStringLiteral("wasser_stoerung.xml"));
+        orvesta::test::schreibe_datei(netzdatei.toStdString(), netz.toStdString());
+        orvesta::test::schreibe_datei(stoerungsdatei.toStdString(), stoerung.toStdString());
+        const QString job = QStringLiteral("CWasserImportThread");
+        QString log;
+        if (QString f = importiere(QStringLiteral("Datei/Datentransfer/Importieren/Netz ZEL Format"), netzdatei,
+                                   QStringLiteral("203_wasser_netzimport"), &log, job);
+            !f.isEmpty())
+            return QStringLiteral("Wasser-Netzimport: %1").arg(f);
+        if (QString f = importiere(QStringLiteral("Datei/Datentransfer/Importieren/Störungen ZEL Format"), stoerungsdatei,
+                                   QStringLiteral("204_wasser_stoerungsimport"), &log, job);
+            !f.isEmpty())
+            return QStringLiteral("Wasser-Störungsimport: %1").arg(f);
+
+        if (QString f = menue(QStringLiteral("Datei/Datenabgleich")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(QStringLiteral("Wasser-Datenabgleich"), 1500); !f.isEmpty()) return f;
+        const QJsonObject frei = fklient.warte(
+            {{QStringLiteral("befehl"), QStringLiteral("fenster")}},
+            [](const QJsonObject& a) { return a.value(QStringLiteral("modal")).toString().isEmpty(); }, 30000);
+        if (!frei.value(QStringLiteral("modal")).toString().isEmpty())
+            return QStringLiteral("nach dem Datenabgleich bleibt %1 offen").arg(frei.value(QStringLiteral("modal")).toString());
+
+        // Both read back from the database stand in their trees.
+        const struct {
+            const char* reiter;
+            const char* text;
+            const char* bildname;
+        } baeume[] = {{"Netze", "WA01", "205_wasser_netzbaum"}, {"Störungen", "00017", "206_wasser_stoerungsbaum"}};
+        for (const auto& b : baeume) {
+            if (QString f = muss(QStringLiteral("reiter"), {{QStringLiteral("fenster"), HAUPT},
+                                                           {QStringLiteral("klasse"), QStringLiteral("QTabWidget")},
+                                                           {QStringLiteral("in_klasse"), QStringLiteral("CWasserDockAuswahl")},
+                                                           {QStringLiteral("text"), QString::fromUtf8(b.reiter)}});
+                !f.isEmpty())
+                return f;
+            const QJsonObject zeile{{QStringLiteral("befehl"), QStringLiteral("zeile")}, {QStringLiteral("fenster"), HAUPT},
+                                    {QStringLiteral("klasse"), QStringLiteral("CWasserKomponentenbaum")},
+                                    {QStringLiteral("text"), QString::fromUtf8(b.text)}, {QStringLiteral("anfang"), true}};
+            const QJsonObject a = fklient.warte(zeile, [](const QJsonObject& a) { return a.value(QStringLiteral("ok")).toBool(); }, 20000);
+            if (QString f = bild(QString::fromUtf8(b.bildname)); !f.isEmpty()) return f;
+            if (!a.value(QStringLiteral("ok")).toBool()) {
+                QJsonObject t = zeile;
+                t.insert(QStringLiteral("befehl"), QStringLiteral("tabelle"));
+                return QStringLiteral("Wasser-Baum %1: %2; Zeilen: %3; Protokoll: %4")
+                    .arg(QString::fromUtf8(b.reiter), fehler_von(a),
+                         QString::fromUtf8(QJsonDocument(fklient.befehl(t)).toJson(QJsonDocument::Compact)), log);
+            }
+        }
+        return QString();
+    }
+
+    QString wasser_menues_da(const QString& meldungen)
+    {
+        const QJsonArray eintraege = befehl(QStringLiteral("menues")).value(QStringLiteral("eintraege")).toArray();
+        QStringList pfade;
+        for (const QJsonValue& e : eintraege) pfade << e.toString();
+        for (const char* pfad : {"Wasser Netze/Neuer Netzdatensatz", "Wasser Störungen/Neue Störung",
+                                 "Wasser Auswertung/Auswertungen", "Datei/Datenabgleich"})
+            if (!pfade.contains(QString::fromUtf8(pfad)))
+                return QStringLiteral("Wasser ohne '%1'; Meldungen: %2").arg(QString::fromUtf8(pfad), meldungen);
+        return QString();
+    }
+
     QString fernwaerme_menues_da(const QString& meldungen)
     {
         const QJsonArray eintraege = befehl(QStringLiteral("menues")).value(QStringLiteral("eintraege")).toArray();
@@ -2983,13 +3113,14 @@ protected:
 
     // An import command of the menu with the file chosen in its dialog; the
     // import's log once its window lets "Ok" be pressed, or the first thing missing.
-    QString importiere(const QString& menuepfad, const QString& datei, const QString& bildname, QString* log)
+    QString importiere(const QString& menuepfad, const QString& datei, const QString& bildname, QString* log,
+                       const QString& jobfenster = QStringLiteral("CImportThread"))
     {
         if (QString f = menue(menuepfad); !f.isEmpty()) return f;
         if (QString f = warte_auf_fenster(QStringLiteral("QFileDialog"), 20000); !f.isEmpty()) return f;
         if (QString f = muss(QStringLiteral("dateiwahl"), {{QStringLiteral("datei"), datei}}); !f.isEmpty()) return f;
-        if (QString f = warte_auf_fenster(QStringLiteral("CImportThread"), 20000); !f.isEmpty()) return f;
-        const QJsonObject fenster{{QStringLiteral("fenster"), QStringLiteral("CImportThread")}};
+        if (QString f = warte_auf_fenster(jobfenster, 20000); !f.isEmpty()) return f;
+        const QJsonObject fenster{{QStringLiteral("fenster"), jobfenster}};
         QJsonObject ok = fenster;
         ok.insert(QStringLiteral("name"), QStringLiteral("fbuttonok"));
         QJsonObject frage = ok;
@@ -3001,7 +3132,7 @@ protected:
         *log = befehl(QStringLiteral("lies"), protokoll).value(QStringLiteral("text")).toString();
         if (!knopf.value(QStringLiteral("aktiv")).toBool())
             return QStringLiteral("Import nicht beendet: %1").arg(*log);
-        if (QString f = muss(QStringLiteral("bild"), {{QStringLiteral("fenster"), QStringLiteral("CImportThread")},
+        if (QString f = muss(QStringLiteral("bild"), {{QStringLiteral("fenster"), jobfenster},
                                                      {QStringLiteral("datei"), bildordner() + QLatin1Char('/') + bildname + QStringLiteral(".png")}});
             !f.isEmpty())
             return f;
@@ -3594,6 +3725,8 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("25 Fernwärme: Netz und Störung anlegen"), [this] { return fernwaerme_netz_und_stoerung(); }},
         {QStringLiteral("26 Fernwärme: Netz und Störung über die Formulare"), [this] { return fernwaerme_formulare(); }},
         {QStringLiteral("27 Fernwärme: Störungsliste und Netzauswertung"), [this] { return fernwaerme_auswertungen(); }},
+        {QStringLiteral("28 Wasser: Sektor wechseln und Datenbank einrichten"), [this] { return wasser_sektor(); }},
+        {QStringLiteral("29 Wasser: Netz und Störung importieren, Datenabgleich, im Datenbaum finden"), [this] { return wasser_import(); }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();
     for (const auto& [name, lauf] : schritte) {
