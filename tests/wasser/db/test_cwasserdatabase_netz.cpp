@@ -185,6 +185,37 @@ TEST_P(WasserNetze, FehlschlagEinesTeilsLaesstAllesWieEsWar)
     EXPECT_FALSE(gelesen->ist_daten_gelesen());
 }
 
+TEST_P(WasserNetze, LesefehlerEinesTeilsBehaeltDenTeil)
+{
+    auto netz = neues_netz();
+    ASSERT_EQ(QString(db().save_in_db(*netz, true)), QString());
+    const struct {
+        unsigned int tabelle;
+        const char* fehler;
+        CQString (CWasserDataBase::*lies)(CWasserNetz&);
+    } faelle[] = {
+        {e_t_wassernetzedvgw, "Fehler beim Lesen des DVGW-Netzes aus der Datenbank",
+         &CWasserDataBase::read_from_db_netzDVGW},
+        {e_t_wassernetzeopt2, "Fehler beim Lesen des Opt2-Netzes aus der Datenbank", nullptr},
+        {e_t_wassernetzedvgw_13fz, "Fehler beim Lesen des DVGW-Netzes aus der Datenbank", nullptr},
+    };
+    for (const auto& f : faelle) {
+        CWasserNetz teil(netz->gib_schluessel());
+        teil.setze_id(netz->gib_id());
+        teil.setze_opt2(new CWasserNetzOpt2(&teil));
+        teil.gib_opt2()->setze_uint(e_wn3_i_stahl11s, 42);
+        teil.gib_dvgw()->setze_uint(e_wn1_i_pe1s, 43);
+        ASSERT_TRUE(fs->sql(QStringLiteral("DROP TABLE %1").arg(fs->tabelle(f.tabelle))));
+        const QString text = f.lies ? QString((db().*f.lies)(teil))
+                             : f.tabelle == e_t_wassernetzeopt2 ? QString(db().read_from_db_netzOpt(1, teil))
+                                                                : QString(db().read_from_db_netzDVGW_13(1, teil));
+        EXPECT_EQ(text, QString::fromUtf8(f.fehler)) << f.tabelle;
+        EXPECT_EQ(teil.gib_opt2()->gib_uint(e_wn3_i_stahl11s, true), 42u);
+        EXPECT_EQ(teil.gib_dvgw()->gib_uint(e_wn1_i_pe1s, true), 43u);
+        EXPECT_EQ(teil.gib_dvgw_13fz(), nullptr);
+    }
+}
+
 TEST_P(WasserNetze, SpeichernNurUnterDerEigenenSperre)
 {
     auto netz = neues_netz();
