@@ -72,6 +72,7 @@ struct SUmgebung {
     QString select_liste;
     int listenzeilen = 0;
     // Below every id the system gives: the bare rows never meet its rows.
+    // Counted on over the calls, so that two bare calls in a row never meet.
     int bare_id = -1;
 };
 
@@ -337,8 +338,20 @@ void BM_WasserStoerungSpeichern(benchmark::State& state)
         state.SkipWithError(u.fehler.toStdString().c_str());
         return;
     }
+    // The bare rows of earlier calls go, untimed: growing tables would slow
+    // the system's deletes of the dependent rows, not the bare inserts.
+    const auto raeume_auf = [&u] {
+        QSqlQuery q(u.verbindung->gib_qsqldatabase());
+        for (unsigned int tabelle :
+             {e_t_wasserstoerungen, e_t_wasserschadensort, e_t_wasserversorgu, e_t_wasserdocuments}) {
+            const CDBTabelle* t = u.db->gib_tabelle(tabelle);
+            if (!q.exec(QStringLiteral("DELETE FROM %1 WHERE %2<0")
+                            .arg(u.db->gib_tabellenname(tabelle), u.db->gib_spaltenname(tabelle, t->gib_id_spalte()))))
+                std::abort();
+        }
+    };
     miss_paarweise(
-        state, static_cast<std::int64_t>(u.gespeicherte.size()), SOhneVorbereitung{},
+        state, static_cast<std::int64_t>(u.gespeicherte.size()), raeume_auf,
         [&u] {
             for (const auto& s : u.gespeicherte) {
                 const CQString text = u.db->save_in_db(*s, false);
