@@ -52,6 +52,7 @@ protected:
         CSessionVars::gib_instanz().setze_bool(QStringLiteral("CUserMan/b_grant"), false);
         if (fs) setze_rechte_anfragen(fvorher);
         registriere_wasser_neues_netz_dialog(FWasserNeuesNetzDialog());
+        registriere_wasser_neue_stoerung_dialog(FWasserNeueStoerungDialog());
         registriere_wasser_wiz(FWasserWiz());
         WasserModulTest::TearDown();
         setze_wasser_verbindung(nullptr);
@@ -273,6 +274,63 @@ TEST_P(WasserBefehle, DieVorjahreskopieUeberspringtWasNichtGehtUndKopiertDenRest
                                               .arg(kopie->gib_db_id())),
               0);
     in_arbeit->setze_schreibschutz(true);
+}
+
+TEST_P(WasserBefehle, EineKopierteMeldungOhneNetzBleibtOhneNetz)
+{
+    CWasserStoerung* quelle = gespeicherte_stoerung(nullptr, "00001");
+    registriere_wasser_neue_stoerung_dialog([](QWidget*, CWasserSchluessel& s, CWasserStoerung* vorlage) {
+        EXPECT_NE(vorlage, nullptr);
+        s = CWasserSchluessel(0, CQString("0021"), CQString("N9"), 2025);
+        SWasserNeueStoerungErgebnis e;
+        e.angenommen = true;
+        e.nummer = QStringLiteral("00042");
+        return e;
+    });
+    modul->oeffne_stoerungsfenster(quelle, false);
+    CBoxAntworten antworten;
+    modul->SlotKopiereStoerungsDaten();
+    registriere_wasser_neue_stoerung_dialog(FWasserNeueStoerungDialog());
+    EXPECT_TRUE(antworten.texte().isEmpty()) << antworten.texte().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(CWasserStoerungen::gib_alle().size(), 2u);
+    CWasserStoerung* kopie = CWasserStoerungen::gib_alle().back();
+    EXPECT_EQ(QString(kopie->gib_nummer()), QStringLiteral("00042"));
+    EXPECT_EQ(QString(kopie->gib_schluessel().gib_netz_nr()), QStringLiteral(" Meldung"));
+    EXPECT_EQ(kopie->gib_schluessel().gib_druckstufe(), 99);
+    EXPECT_EQ(kopie->gib_schluessel().gib_jahr(), 2025u);
+    EXPECT_EQ(kopie->gib_netz(), nullptr);
+    EXPECT_GT(kopie->gib_db_id(), 0);
+    EXPECT_EQ(stoerungszeilen(), 2);
+    // The copy is open for editing, the stored row is free.
+    EXPECT_EQ(modul->gib_aktive_stoerung(), kopie);
+    EXPECT_FALSE(kopie->ist_schreibgeschuetzt());
+    kopie->setze_schreibschutz(true);
+}
+
+TEST_P(WasserBefehle, EineNetzkopieNimmtKeineStoerungenMitUndOeffnetSchreibbar)
+{
+    CWasserNetz* quelle = gespeichertes_netz("N1");
+    gespeicherte_stoerung(quelle, "00001");
+    registriere_wasser_neues_netz_dialog([](QWidget*, CWasserSchluessel& s, CWasserNetz* vorlage) {
+        EXPECT_NE(vorlage, nullptr);
+        s = CWasserSchluessel(0, CQString("0815"), CQString("N2"), 2024);
+        return true;
+    });
+    modul->oeffne_netzfenster(quelle, false);
+    CBoxAntworten antworten;
+    modul->SlotKopiereNetzDaten();
+    EXPECT_TRUE(antworten.texte().isEmpty()) << antworten.texte().join(QLatin1Char('|')).toStdString();
+    CWasserNetz* kopie = CWasserNetze::finde_netz_genau(2024, CQString("0815"), CQString("N2"));
+    ASSERT_NE(kopie, nullptr);
+    EXPECT_GT(kopie->gib_db_id(), 0);
+    EXPECT_TRUE(kopie->ist_im_schreibmodus());
+    EXPECT_TRUE(kopie->gib_stoerungen().empty());
+    EXPECT_EQ(CWasserStoerungen::gib_alle().size(), 1u);
+    EXPECT_EQ(netzzeilen(), 2);
+    ASSERT_EQ(fdock->eingefuegte_netze.size(), 1u);
+    EXPECT_EQ(fdock->eingefuegte_netze.front(), kopie);
+    EXPECT_EQ(modul->gib_aktives_netz(), kopie);
+    kopie->setze_schreibschutz(true);
 }
 
 // The job on a thread of its own, as the loading dialog runs it.
