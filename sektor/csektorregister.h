@@ -8,6 +8,8 @@
 
 #include "sektor/csektordatensatz.h"
 
+#include "foundation/core/cfehler.h"
+
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/cbasisschluessel.h"
 #include "foundation/widgets/czeitvdn.h"
@@ -45,6 +47,35 @@ public:
                 doppelt = netz;
         }
         return doppelt;
+    }
+
+    // Takes over the networks read from the database (owned by the caller
+    // until then): one already listed stays, one whose complete key matches a
+    // listed network is destroyed, every other one is appended; then
+    // aktualisiere() rebuilds the index. An error raised on the way is
+    // reported, and the networks not handled by then are destroyed.
+    template <class Aktualisiere>
+    void uebernimm(const Netzliste& gelesen, Aktualisiere aktualisiere)
+    {
+        size_t i = 0;
+        try {
+            for (; i < gelesen.size(); ++i) {
+                TNetz* netz = gelesen[i];
+                if (!netz || ist_gelistet(netz))
+                    continue;
+                const auto& k = netz->gib_schluessel();
+                if (k.ist_vollstaendig() && passend(k))
+                    delete netz;
+                else
+                    liste.push_back(netz);
+            }
+            aktualisiere();
+        } catch (CFehlerBasis& fehler) {
+            for (++i; i < gelesen.size(); ++i)
+                if (!ist_gelistet(gelesen[i]))
+                    delete gelesen[i];
+            fehler.melde(false);
+        }
     }
 
     // Out of list and index (only its own entry); the year stays.

@@ -10,6 +10,7 @@
 #include "foundation/shell/camisc.h"
 #include "foundation/steuer/cqcat.h"
 #include "sektor/sektor_filterliste.h"
+#include "users/rechte/caclright.h"
 #include "zevav/db/transaktion.h"
 
 #include <QCoreApplication>
@@ -180,6 +181,23 @@ CQString gib_sektor_zeitfilter_bedingung(CCDataBase& verbindung, const CQString&
     text += CQString(")");
     return text;
 }
+
+const CSektorStoerungsrechte::SRechte& CSektorStoerungsrechte::gib(int netzid)
+{
+    const int schluessel = netzid < 0 ? ACL_KEIN : netzid;
+    auto r = frechte.find(schluessel);
+    if (r == frechte.end()) {
+        const bool lesen = CAclRight::bdarf_lesen(schluessel);
+        // Without a network a readable fault may be written.
+        const bool schreiben = lesen && (netzid < 0 || CAclRight::bdarf_sschreiben(netzid));
+        r = frechte.emplace(schluessel, SRechte{lesen, schreiben}).first;
+    }
+    return r->second;
+}
+
+bool CSektorStoerungsrechte::darf_lesen(int netzid) { return gib(netzid).lesen; }
+
+bool CSektorStoerungsrechte::darf_schreiben(int netzid) { return gib(netzid).schreiben; }
 
 CQString gib_sektor_spaltenliste(const CDBTabelle* tabelle, std::initializer_list<unsigned int> spalten)
 {

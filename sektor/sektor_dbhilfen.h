@@ -13,6 +13,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <set>
 
 class CCDataBase;
@@ -92,6 +93,23 @@ struct SSektorNetzfilter {
     bool aktiv = false;
     std::set<int> ids;
     bool passt(int id) const { return !aktiv || ids.count(id) > 0; }
+};
+
+// The read and fault-write rights of the networks of a fault list, each
+// network asked once (many faults share one); a negative id is a fault
+// without network, under the sector's right without a network.
+class CSektorStoerungsrechte {
+public:
+    bool darf_lesen(int netzid);
+    bool darf_schreiben(int netzid);
+
+private:
+    struct SRechte {
+        bool lesen;
+        bool schreiben;
+    };
+    const SRechte& gib(int netzid);
+    std::map<int, SRechte> frechte;
 };
 
 // The columns' physical names joined by ",".

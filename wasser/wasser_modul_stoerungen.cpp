@@ -95,8 +95,10 @@ void CUX_Wasser::SlotKopiereStoerungsDaten()
 
     auto* kopie = new CWasserStoerung(*quelle);
     kopie->setze_schluessel(*fschluessel);
+    // The key's columns follow the key, so that the copy reads back under it.
+    kopie->setze_jahr(static_cast<int>(fschluessel->gib_jahr()));
+    kopie->setze_string(e_ws_s_evunummer, fschluessel->gib_evunr());
     kopie->setze_nummer(CQString(ergebnis.nummer));
-    kopie->setze_string(e_ws_s_nummer, CQString(ergebnis.nummer));
     if (quelle->gib_netz())
         if (CWasserNetz* netz = CWasserNetze::finde_netz_genau(fschluessel->gib_jahr(), fschluessel->gib_evunr(),
                                                                fschluessel->gib_netz_nr()))

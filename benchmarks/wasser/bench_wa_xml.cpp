@@ -7,7 +7,7 @@
 #include "benchmarks/support/paarweise.h"
 #include "benchmarks/support/xml_ereignisse.h"
 
-#include "tests/wasser/model/wa_testbeschreibung.h"
+#include "tests/wasser/model/wasser_testzugriff.h"
 
 #include "wasser/model/cwassernetz.h"
 #include "wasser/model/cwassernetze.h"
@@ -33,7 +33,7 @@ struct SUmgebung {
     QString fehler;
     std::unique_ptr<QCoreApplication> app;
     std::unique_ptr<QTemporaryDir> ordner;
-    std::unique_ptr<orvesta::test::wamodell::CWaTestBeschreibung> beschreibung;
+    std::unique_ptr<orvesta::test::wassermodell::CWasserTestZugriff> beschreibung;
     int anzahl = 0;
 };
 
@@ -77,9 +77,9 @@ SUmgebung& umgebung()
         return u;
     }
     registriere_wasser_einstellungen();
-    u.beschreibung = std::make_unique<orvesta::test::wamodell::CWaTestBeschreibung>();
-    if (!u.beschreibung->gib_fehler().empty()) {
-        u.fehler = QString::fromStdString(u.beschreibung->gib_fehler());
+    u.beschreibung = std::make_unique<orvesta::test::wassermodell::CWasserTestZugriff>();
+    if (!u.beschreibung->ffehler.isEmpty()) {
+        u.fehler = u.beschreibung->ffehler;
         return u;
     }
     u.anzahl = static_cast<int>(bench_groesse(100000, 200));

@@ -26,12 +26,14 @@
 #include <QDir>
 #include <QFile>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QVariant>
 
 #include <clocale>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -69,7 +71,9 @@ struct SUmgebung {
     std::vector<std::unique_ptr<CWasserStoerung>> gespeicherte;
     QString select_liste;
     int listenzeilen = 0;
-    int bare_id = 50000000;
+    // Below every id the system gives: the bare rows never meet its rows.
+    // Counted on over the calls, so that two bare calls in a row never meet.
+    int bare_id = -1;
 };
 
 QStringList namen(const CWasserDataBase& db, unsigned int tabelle, const std::vector<unsigned int>& spalten)
@@ -189,7 +193,6 @@ SUmgebung& umgebung()
     }
     CSessionVars::gib_instanz().setze_modus_wert(2);
     setze_rechte_anfragen(std::make_shared<CAlleRechte>());
-    setze_anwender(CQString("anna"));
     u.listenzeilen = static_cast<int>(bench_groesse(100000, 300));
     const std::vector<unsigned int> spalten(std::begin(kListenspalten), std::end(kListenspalten));
     u.select_liste = QStringLiteral("SELECT %1 FROM %2;")
@@ -277,7 +280,7 @@ void speichere_roh(SUmgebung& u)
     for (const auto& s : u.gespeicherte) {
         if (!qdb.transaction())
             std::abort();
-        const int id = ++u.bare_id;
+        const int id = --u.bare_id;
         for (int k = 0; k < static_cast<int>(zeilenspalten.size()); ++k) {
             const unsigned int sp = zeilenspalten[static_cast<size_t>(k)];
             QVariant wert;
@@ -293,8 +296,10 @@ void speichere_roh(SUmgebung& u)
                 wert = QString(s->gib_textblock());
             zeile.bindValue(k, wert);
         }
-        if (!zeile.exec())
+        if (!zeile.exec()) {
+            std::fprintf(stderr, "%s\n", qPrintable(zeile.lastError().text()));
             std::abort();
+        }
         dokument.bindValue(0, id);
         dokument.bindValue(1, id);
         dokument.bindValue(2, 2);
@@ -303,7 +308,7 @@ void speichere_roh(SUmgebung& u)
         if (!dokument.exec())
             std::abort();
         for (const CWasserSchaden* sch : s->gib_schaeden()) {
-            schaden.bindValue(0, ++u.bare_id);
+            schaden.bindValue(0, --u.bare_id);
             schaden.bindValue(1, id);
             schaden.bindValue(2, QString(sch->gib_string(e_wo_s_so)));
             schaden.bindValue(3, QString(sch->gib_string(e_wo_s_su)));
@@ -311,7 +316,7 @@ void speichere_roh(SUmgebung& u)
                 std::abort();
         }
         for (const CWasserVersorgungsstufen* st : s->gib_versorgungsstufen()) {
-            stufe.bindValue(0, ++u.bare_id);
+            stufe.bindValue(0, --u.bare_id);
             stufe.bindValue(1, id);
             stufe.bindValue(2, st->gib_zeit(e_wv_v_tva).gib_qdatetime());
             stufe.bindValue(3, st->gib_zeit(e_wv_v_tve).gib_qdatetime());
@@ -333,12 +338,28 @@ void BM_WasserStoerungSpeichern(benchmark::State& state)
         state.SkipWithError(u.fehler.toStdString().c_str());
         return;
     }
+    // The bare rows of earlier calls go, untimed: growing tables would slow
+    // the system's deletes of the dependent rows, not the bare inserts.
+    const auto raeume_auf = [&u] {
+        QSqlQuery q(u.verbindung->gib_qsqldatabase());
+        for (unsigned int tabelle :
+             {e_t_wasserstoerungen, e_t_wasserschadensort, e_t_wasserversorgu, e_t_wasserdocuments}) {
+            const CDBTabelle* t = u.db->gib_tabelle(tabelle);
+            if (!q.exec(QStringLiteral("DELETE FROM %1 WHERE %2<0")
+                            .arg(u.db->gib_tabellenname(tabelle), u.db->gib_spaltenname(tabelle, t->gib_id_spalte()))))
+                std::abort();
+        }
+    };
     miss_paarweise(
-        state, static_cast<std::int64_t>(u.gespeicherte.size()), SOhneVorbereitung{},
+        state, static_cast<std::int64_t>(u.gespeicherte.size()), raeume_auf,
         [&u] {
-            for (const auto& s : u.gespeicherte)
-                if (!u.db->save_in_db(*s, false).isEmpty())
+            for (const auto& s : u.gespeicherte) {
+                const CQString text = u.db->save_in_db(*s, false);
+                if (!text.isEmpty()) {
+                    std::fprintf(stderr, "%s\n", qPrintable(QString(text)));
                     std::abort();
+                }
+            }
         },
         [&u] { speichere_roh(u); });
 }

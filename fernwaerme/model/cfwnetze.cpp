@@ -81,31 +81,7 @@ void CFWNetze::lese_aus_db(const CFWSchluessel* schluessel)
     if (!ist_fw_datenbank_bereit())
         return;
     CFWDatenbankZugriff* db = gib_fw_datenbank_zugriff();
-    const Netzliste gelesen = db->gib_dbnetze(schluessel);
-    size_t i = 0;
-    try {
-        for (; i < gelesen.size(); ++i) {
-            CFWNetz* netz = gelesen[i];
-            if (!netz || reg().ist_gelistet(netz))
-                continue;
-            const CFWSchluessel& k = netz->gib_schluessel();
-            const bool schon_da = k.ist_vollstaendig() &&
-                                  std::any_of(reg().liste.begin(), reg().liste.end(), [&](const CFWNetz* n) {
-                                      return n && k.passt_zu(n->gib_schluessel());
-                                  });
-            if (schon_da)
-                delete netz;
-            else
-                reg().liste.push_back(netz);
-        }
-        aktualisiere_felder();
-    } catch (CFehlerBasis& fehler) {
-        // The networks not handled yet are not taken over.
-        for (++i; i < gelesen.size(); ++i)
-            if (!reg().ist_gelistet(gelesen[i]))
-                delete gelesen[i];
-        fehler.melde(false);
-    }
+    reg().uebernimm(db->gib_dbnetze(schluessel), [] { aktualisiere_felder(); });
 
     CQString fehler;
     for (CFWNetz* netz : gib_netze_sortiert()) {

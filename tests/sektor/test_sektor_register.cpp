@@ -1,4 +1,5 @@
 #include "sektor/csektordatensatz.h"
+#include "sektor/csektorregister.h"
 #include "sektor/sektor_plausiklassen.h"
 #include "sektor/sektor_regeln.h"
 
@@ -64,6 +65,56 @@ TEST(SektorRegeln, RuleTextWithNumberAndMark)
     EXPECT_EQ(gib_sektor_regeltext(regeln, CQString("M02"), true, false, gefunden), QStringLiteral("M02 : "));
     EXPECT_FALSE(gefunden);
     EXPECT_EQ(gib_sektor_regeltext({}, CQString("M02"), false, false, gefunden), QString());
+}
+
+}  // namespace
+
+namespace {
+
+struct STestSchluessel : CBasisSchluessel {
+    STestSchluessel(const char* evunr, const char* netz_nr, int jahr)
+        : CBasisSchluessel(99999999, CQString(evunr), CQString(netz_nr), jahr)
+    {
+    }
+    unsigned int gib_jahr() const { return static_cast<unsigned int>(fwert); }
+    const CQString& gib_evunr() const { return ftext; }
+    const CQString& gib_netz_nr() const { return ftext2; }
+};
+
+struct STestNetz {
+    STestNetz(const char* evunr, const char* netz_nr, int jahr, int& geloescht)
+        : schluessel(evunr, netz_nr, jahr), fgeloescht(geloescht)
+    {
+    }
+    ~STestNetz() { ++fgeloescht; }
+    const STestSchluessel& gib_schluessel() const { return schluessel; }
+    int gib_id() const { return -1; }
+    STestSchluessel schluessel;
+    int& fgeloescht;
+};
+
+TEST(SektorNetzregister, UebernimmtNurNeueUndMeldetFehler)
+{
+    int geloescht = 0;
+    CSektorNetzregister<STestNetz, STestSchluessel> reg;
+    auto* da = new STestNetz("1", "A", 2020, geloescht);
+    reg.liste.push_back(da);
+    auto* doppelt = new STestNetz("1", "A", 2020, geloescht);
+    auto* unvollstaendig = new STestNetz("1", "", 2020, geloescht);
+    auto* neu = new STestNetz("2", "B", 2020, geloescht);
+    int aufrufe = 0;
+    reg.uebernimm({da, doppelt, unvollstaendig, neu}, [&] { ++aufrufe; });
+    EXPECT_EQ(reg.liste, (std::vector<STestNetz*>{da, unvollstaendig, neu}));
+    EXPECT_EQ(geloescht, 1);
+    EXPECT_EQ(aufrufe, 1);
+
+    // An error of the rebuild is reported; what was taken over stays.
+    auto* spaeter = new STestNetz("3", "C", 2020, geloescht);
+    reg.uebernimm({spaeter}, [] { throw CFehler(E_EINGABEFEHLER, nullptr, "test", "doppelt"); });
+    EXPECT_EQ(reg.liste.size(), 4u);
+    for (STestNetz* netz : reg.liste)
+        delete netz;
+    EXPECT_EQ(geloescht, 5);
 }
 
 }  // namespace

@@ -97,8 +97,7 @@ TEST_P(WasserJobs, NurNeueNetzeKommenInDieDatenbankVorhandeneSindFehler)
     EXPECT_GT(neu->gib_db_id(), 0);
     EXPECT_NE(neu->gib_db_id(), 70);
     EXPECT_EQ(zwilling->gib_db_id(), -1);
-    const QString twin = QStringLiteral("Fehler beim Export - Netz '%1' bereits in DB!").arg(zwilling->gib_schluesseltext(3));
-    EXPECT_TRUE(log.text().contains(twin)) << log.text().toStdString();
+    EXPECT_TRUE(log.enthaelt("Fehler beim Export - Netz '2024 0815 N2' bereits in DB!")) << log.text().toStdString();
     EXPECT_TRUE(log.enthaelt("Export in DB: 1 Netz(e) Fehler: 1")) << log.text().toStdString();
     EXPECT_FALSE(log.ist_fehlerfrei());
     EXPECT_EQ(fs->zaehle(e_t_wassernetze), 2);

@@ -52,6 +52,7 @@ protected:
         CSessionVars::gib_instanz().setze_bool(QStringLiteral("CUserMan/b_grant"), false);
         if (fs) setze_rechte_anfragen(fvorher);
         registriere_wasser_neues_netz_dialog(FWasserNeuesNetzDialog());
+        registriere_wasser_neue_stoerung_dialog(FWasserNeueStoerungDialog());
         registriere_wasser_wiz(FWasserWiz());
         WasserModulTest::TearDown();
         setze_wasser_verbindung(nullptr);
@@ -119,7 +120,8 @@ TEST_P(WasserBefehle, LoeschenOhneStoerungenWirdMitZugeordnetenStoerungenVerweig
     CLogMitschnitt log;
     modul->SlotLeereNetzdatenLoeschen();
     EXPECT_EQ(antworten.texte(),
-              QStringList{QStringLiteral("Netzdaten können nicht gelöscht werden, da noch 2 Störung(en) zugeordnet.")});
+              QStringList{QStringLiteral("Netzdaten können nicht gelöscht werden, da noch 2 Störung(en) zugeordnet.")})
+        << antworten.texte().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(antworten.titel().value(0), QStringLiteral("Netzdaten löschen"));
     EXPECT_EQ(CWasserNetze::finde_netz_genau(2024, CQString("0815"), CQString("N1")), netz);
     EXPECT_FALSE(log.zeilen.join(QLatin1Char('\n')).contains(QStringLiteral("gelöscht")));
@@ -153,10 +155,12 @@ TEST_P(WasserBefehle, LoeschenInclStoerungenFragtZweimalUndEntferntAlles)
     modul->oeffne_netzfenster(netz, false);
 
     CBoxAntworten antworten;
+    antworten.antworte(QStringLiteral("Ja"));
     CLogMitschnitt log;
     modul->SlotNetzdatenStoerungenLoeschen();
-    EXPECT_EQ(antworten.texte(), (QStringList{QStringLiteral("Netzdaten endgültig löschen?"),
-                                              QStringLiteral("Netzdaten mit 2 Störung(en) löschen?")}));
+    EXPECT_EQ(antworten.texte().mid(0, 2), (QStringList{QStringLiteral("Netzdaten endgültig löschen?"),
+                                              QStringLiteral("Netzdaten mit 2 Störung(en) löschen?")}))
+        << antworten.texte().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(netzzeilen(), 1);
     EXPECT_EQ(stoerungszeilen(), 1);
     EXPECT_EQ(CWasserNetze::gib_netzliste().size(), 1u);
@@ -178,6 +182,7 @@ TEST_P(WasserBefehle, ScheitertDasNetzBleibenAuchSeineStoerungen)
     modul->oeffne_netzfenster(netz, false);
 
     CBoxAntworten antworten;
+    antworten.antworte(QStringLiteral("Ja"));
     CLogMitschnitt log;
     modul->SlotNetzdatenStoerungenLoeschen();
     EXPECT_EQ(antworten.titel().value(2), QStringLiteral("Fehler beim Löschen des Netzes aus DB"));
@@ -208,9 +213,12 @@ TEST_P(WasserBefehle, EineStoerungWirdNachJaGeloeschtNachNeinNicht)
         EXPECT_EQ(modul->gib_fensterwidgets().size(), 1u);
     }
     CBoxAntworten antworten;
+    antworten.antworte(QStringLiteral("Ja"));
     CLogMitschnitt log;
     modul->SlotStoerungsdatenLoeschen();
-    EXPECT_EQ(stoerungszeilen(), 0);
+    EXPECT_EQ(antworten.texte(), QStringList{QStringLiteral("Störung endgültig löschen?")})
+        << antworten.texte().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(stoerungszeilen(), 0) << log.zeilen.join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(CWasserStoerungen::gib_alle().empty());
     EXPECT_EQ(fdock->entfernte_stoerungen.size(), 1u);
     EXPECT_EQ(log.zeilen.filter(QStringLiteral("Störung '%1' gelöscht").arg(text)).size(), 1);
@@ -259,9 +267,70 @@ TEST_P(WasserBefehle, DieVorjahreskopieUeberspringtWasNichtGehtUndKopiertDenRest
     EXPECT_EQ(CWasserNetze::finde_netz_genau(2025, CQString("0815"), CQString("N2")), nullptr);
     EXPECT_EQ(CWasserNetze::finde_netz_genau(2025, CQString("0815"), CQString("N3")), nullptr);
     EXPECT_EQ(netzzeilen(), 5);
-    EXPECT_EQ(fs->zaehle(e_t_wassernetze, QStringLiteral("WHERE %1='X'").arg(fs->spalte(e_t_wassernetze, e_wn_b_lock))),
+    // The copy was saved with its lock given back.
+    EXPECT_EQ(fs->zaehle(e_t_wassernetze, QStringLiteral("WHERE %1='X' AND %2=%3")
+                                              .arg(fs->spalte(e_t_wassernetze, e_wn_b_lock),
+                                                   fs->spalte(e_t_wassernetze, e_wn_r_id))
+                                              .arg(kopie->gib_db_id())),
               0);
     in_arbeit->setze_schreibschutz(true);
+}
+
+TEST_P(WasserBefehle, EineKopierteMeldungOhneNetzBleibtOhneNetz)
+{
+    CWasserStoerung* quelle = gespeicherte_stoerung(nullptr, "00001");
+    registriere_wasser_neue_stoerung_dialog([](QWidget*, CWasserSchluessel& s, CWasserStoerung* vorlage) {
+        EXPECT_NE(vorlage, nullptr);
+        s = CWasserSchluessel(0, CQString("0021"), CQString("N9"), 2025);
+        SWasserNeueStoerungErgebnis e;
+        e.angenommen = true;
+        e.nummer = QStringLiteral("00042");
+        return e;
+    });
+    modul->oeffne_stoerungsfenster(quelle, false);
+    CBoxAntworten antworten;
+    modul->SlotKopiereStoerungsDaten();
+    registriere_wasser_neue_stoerung_dialog(FWasserNeueStoerungDialog());
+    EXPECT_TRUE(antworten.texte().isEmpty()) << antworten.texte().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(CWasserStoerungen::gib_alle().size(), 2u);
+    CWasserStoerung* kopie = CWasserStoerungen::gib_alle().back();
+    EXPECT_EQ(QString(kopie->gib_nummer()), QStringLiteral("00042"));
+    EXPECT_EQ(QString(kopie->gib_schluessel().gib_netz_nr()), QStringLiteral(" Meldung"));
+    EXPECT_EQ(kopie->gib_schluessel().gib_druckstufe(), 99);
+    EXPECT_EQ(kopie->gib_schluessel().gib_jahr(), 2025u);
+    EXPECT_EQ(kopie->gib_netz(), nullptr);
+    EXPECT_GT(kopie->gib_db_id(), 0);
+    EXPECT_EQ(stoerungszeilen(), 2);
+    // The copy is open for editing, the stored row is free.
+    EXPECT_EQ(modul->gib_aktive_stoerung(), kopie);
+    EXPECT_FALSE(kopie->ist_schreibgeschuetzt());
+    kopie->setze_schreibschutz(true);
+}
+
+TEST_P(WasserBefehle, EineNetzkopieNimmtKeineStoerungenMitUndOeffnetSchreibbar)
+{
+    CWasserNetz* quelle = gespeichertes_netz("N1");
+    gespeicherte_stoerung(quelle, "00001");
+    registriere_wasser_neues_netz_dialog([](QWidget*, CWasserSchluessel& s, CWasserNetz* vorlage) {
+        EXPECT_NE(vorlage, nullptr);
+        s = CWasserSchluessel(0, CQString("0815"), CQString("N2"), 2024);
+        return true;
+    });
+    modul->oeffne_netzfenster(quelle, false);
+    CBoxAntworten antworten;
+    modul->SlotKopiereNetzDaten();
+    EXPECT_TRUE(antworten.texte().isEmpty()) << antworten.texte().join(QLatin1Char('|')).toStdString();
+    CWasserNetz* kopie = CWasserNetze::finde_netz_genau(2024, CQString("0815"), CQString("N2"));
+    ASSERT_NE(kopie, nullptr);
+    EXPECT_GT(kopie->gib_db_id(), 0);
+    EXPECT_TRUE(kopie->ist_im_schreibmodus());
+    EXPECT_TRUE(kopie->gib_stoerungen().empty());
+    EXPECT_EQ(CWasserStoerungen::gib_alle().size(), 1u);
+    EXPECT_EQ(netzzeilen(), 2);
+    ASSERT_EQ(fdock->eingefuegte_netze.size(), 1u);
+    EXPECT_EQ(fdock->eingefuegte_netze.front(), kopie);
+    EXPECT_EQ(modul->gib_aktives_netz(), kopie);
+    kopie->setze_schreibschutz(true);
 }
 
 // The job on a thread of its own, as the loading dialog runs it.

@@ -189,6 +189,7 @@ protected:
         auto* s = new CWasserStoerung(netz ? netz->gib_schluessel()
                                            : CWasserSchluessel(99, CQString("0815"), CQString(" Meldung"), jahr));
         s->setze_nummer(CQString(nummer));
+        s->setze_jahr(static_cast<int>(jahr));
         if (netz) s->setze_netz(netz);
         s->setze_schreibschutz(true);
         s->setze_schreibrecht(true);

@@ -12,6 +12,8 @@
 
 #include "foundation/einstellungen/anmeldung.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 using namespace rstest;
@@ -134,6 +136,18 @@ TEST_F(WasserRechte, NichtGespeicherteNetzeBekommenKeineRechteKopie)
     EXPECT_FALSE(kopiere_wassernetzrechte(*alt, *neu));
     EXPECT_FALSE(kopiere_wassernetzrechte(*neu, *alt));
     setze_mit_benutzerverwaltung(false);
+}
+
+TEST_F(WasserRechte, BildschirmfotoDerSeite)
+{
+    netz(10, 1, "4711", "01");
+    CWasserNetze::setze_netzbetreibername(CQString("4711"), CQString("Stadtwerke Nord"));
+    CWasserRechte& s = seite();
+    zeige_netzrechte(&s, -1, CWasserSchluessel());
+    s.resize(720, 420);
+    s.show();
+    QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/wasser"));
+    EXPECT_TRUE(s.grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/wasser/wasser_netzrechte.png")));
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 
 #include <QDate>
 
-#include <map>
 #include <memory>
 
 using wasser_db::tr;
@@ -164,12 +163,7 @@ std::vector<CWasserStoerung*> CWasserDataBase::gib_dbstoerungen(const CWasserSch
     }
     CCDataBase& v = *fVerbindung;
     const CWasserSchluessel meldung(gib_meldungsnetz());
-    // Per network, asked once: many faults share one.
-    struct SRechte {
-        bool lesen;
-        bool schreiben;
-    };
-    std::map<int, SRechte> rechte;
+    CSektorStoerungsrechte rechte;
     while (abfrage.next()) {
         v.protokolliere_sql_zeile(abfrage, 8, false);
         const CQString stoerungsnummer = v.gib_text(abfrage.value(1));
@@ -179,28 +173,14 @@ std::vector<CWasserStoerung*> CWasserDataBase::gib_dbstoerungen(const CWasserSch
         const int jahr = v.gib_int(abfrage.value(9));
         CWasserNetz* netz = CWasserNetze::gib_netz_zur_id(netzid);
         const CWasserSchluessel& schluessel_der_stoerung = netz ? netz->gib_schluessel() : meldung;
-        bool schreiben = true;
-        bool lesen = true;
-        if (netzid >= 0) {
-            auto r = rechte.find(netzid);
-            if (r == rechte.end()) {
-                const bool darf = CAclRight::bdarf_lesen(netzid);
-                r = rechte.emplace(netzid, SRechte{darf, darf && CAclRight::bdarf_sschreiben(netzid)}).first;
-            }
-            lesen = r->second.lesen;
-            schreiben = r->second.schreiben;
-        } else {
-            // Not assigned to a network: the sector's right without a network.
-            lesen = CAclRight::bdarf_lesen(ACL_KEIN);
-        }
-        if (!lesen) {
+        if (!rechte.darf_lesen(netzid)) {
             logge_sektor_ohne_leserecht(tr("Stoerung %1 %2 %3 %4: keine Leserechte")
                                             .arg(QString::number(jahr), schluessel_der_stoerung.gib_evunr(),
                                                  stoerungsnummer, QString::number(netzid)));
             continue;
         }
         auto stoerung = std::make_unique<CWasserStoerung>(schluessel_der_stoerung);
-        stoerung->setze_schreibrecht(schreiben);
+        stoerung->setze_schreibrecht(rechte.darf_schreiben(netzid));
         stoerung->setze_nummer(stoerungsnummer);
         stoerung->setze_id(v.gib_int(abfrage.value(0)));
         stoerung->setze_lock(v.gib_x_flag(abfrage.value(3)));

@@ -93,29 +93,8 @@ void CWasserNetze::lese_netze(const CWasserSchluessel* schluessel)
     if (!ist_wasser_datenbank_bereit())
         return;
     CWasserDatenbankZugriff* db = gib_wasser_datenbank_zugriff();
-    const Netzliste gelesen = db->gib_dbnetze(schluessel);
-    size_t i = 0;
-    try {
-        for (; i < gelesen.size(); ++i) {
-            CWasserNetz* netz = gelesen[i];
-            if (!netz || reg().ist_gelistet(netz))
-                continue;
-            const CWasserSchluessel& k = netz->gib_schluessel();
-            const bool schon_da = k.ist_vollstaendig() && reg().passend(k) != nullptr;
-            if (schon_da)
-                delete netz;
-            else
-                reg().liste.push_back(netz);
-        }
-        aktualisiere_felder();
-    } catch (CFehlerBasis& fehler) {
-        // The networks not handled yet are not taken over; the duplicate is
-        // reported.
-        for (++i; i < gelesen.size(); ++i)
-            if (!reg().ist_gelistet(gelesen[i]))
-                delete gelesen[i];
-        fehler.melde(false);
-    }
+    // A duplicate key is reported; what was appended before it stays.
+    reg().uebernimm(db->gib_dbnetze(schluessel), [] { aktualisiere_felder(); });
 
     CQString fehler;
     for (CWasserNetz* netz : gib_alle_netze()) {

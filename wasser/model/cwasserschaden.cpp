@@ -119,13 +119,11 @@ CQString CWasserSchaden::gib_schadensort() const
     CWasserNetz* netz = fstoerung->gib_netz();
     if (!netz)
         return code;
-    // The summary decides the main network; it is built on first use.
-    CWasserDVGWBetrieb* summe = netz->gib_oder_baue_dvgw_summe();
-    if (!summe || !netz->ist_hauptnetz()) {
-        netz = gib_hauptnetz(summe);
-        if (!netz)
-            return code;
-    }
+    // The operator summary (built on first use) names the main network; a
+    // network that is the main network finds itself there.
+    netz = gib_hauptnetz(netz->gib_oder_baue_dvgw_summe());
+    if (!netz)
+        return code;
     if (code.size() != 3 || code.at(2) < QLatin1Char('0') || code.at(2) > QLatin1Char('3'))
         return code;
     for (const SAufteilung& gruppe : kAufteilungen) {

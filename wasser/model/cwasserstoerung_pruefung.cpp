@@ -108,12 +108,19 @@ bool CWasserStoerung::pruefe_dvgw_schaeden(CQString& meldung)
             feld->setze_auswahlbeschraenkung(1511, CEingabeAuswahl(ursachen.begin(), ursachen.end()));
         }
         const CQString ort = schaden->gib_schadensort();
-        if (ort.isEmpty() || !katalog.ist_vorhanden(ort)) {
+        if (ort.isEmpty()) {
             meldung += regel("DVGW10");
             ok = false;
-        } else if (!schaden->ist_im_netzbestand()) {
-            meldung += CQString(QString(regel("DVGW11")).arg(katalog.gib_text2_zu_text1(ort)));
-            ok = false;
+        } else {
+            // Unknown code and missing inventory are two findings.
+            if (!katalog.ist_vorhanden(ort)) {
+                meldung += regel("DVGW10");
+                ok = false;
+            }
+            if (!schaden->ist_im_netzbestand()) {
+                meldung += CQString(QString(regel("DVGW11")).arg(katalog.gib_text2_zu_text1(ort)));
+                ok = false;
+            }
         }
         const CQString ursache = schaden->gib_schadensursache();
         if (ursache.isEmpty() || !ursachen.contains(ursache)) {

@@ -132,10 +132,8 @@ bool CWasserStoerung::schreibe_xml(bool extra)
         schreibe_sektor_zahl(*x, CQString("sdauer"), dauer, CXmlAttribute(), QLatin1Char(','));
     x->schreibe_element_int_wenn_wert(CQString("vu_sum_lv_kg1"), gib_summe_lv(0));
     schreibe_sektor_zahl(*x, CQString("vu_sum_lvmin_kg1"), gib_summe_lvmin(0), CXmlAttribute(), QLatin1Char(','));
-    for (const CWasserVersorgungsstufen* stufe : fstufen) {
-        x->oeffne_element(element, stufen);
+    for (const CWasserVersorgungsstufen* stufe : fstufen)
         stufe->exportiere_xml(extra);
-    }
 
     x->oeffne_element(element, CQString());
     fdokumente->schreibe_xml(extra);

@@ -147,6 +147,15 @@ CQString CWasserStoerungen::gib_naechste_nummer(unsigned int jahr, const CQStrin
     return register_().neue_nummer(jahr, vorschlag);
 }
 
+CQString CWasserStoerungen::gib_naechste_nummer(unsigned int jahr, const CQString& vorschlag,
+                                                const std::function<bool(const CQString&)>& auch_frei)
+{
+    const CQString start = vorschlag.isEmpty() ? gib_letzte_nummer(jahr) : vorschlag;
+    return gib_naechste_freie_nummer(start, [&](const CQString& nummer) {
+        return ist_nummer_frei(nummer, jahr, nullptr) && (!auch_frei || auch_frei(nummer));
+    });
+}
+
 bool CWasserStoerungen::sind_alle_fehlerfrei()
 {
     const Stoerungsliste& liste = register_().liste;
@@ -200,9 +209,12 @@ std::pair<int, int> CWasserStoerungen::importiere_xml(const CQString& datei, CQL
     auftrag.offener_name = [&parser] {
         return parser.gib_offene_stoerung() ? parser.gib_offene_stoerung()->gib_id() : CQString();
     };
+    // The unfinished fault leaves the registry and is not kept.
     auftrag.entferne_offenen = [&parser] {
-        if (CWasserStoerung* offen = parser.gib_offene_stoerung())
+        if (CWasserStoerung* offen = parser.gib_offene_stoerung()) {
             melde_stoerung_ab(offen);
+            delete offen;
+        }
     };
     return importiere_sektor_datei(datei, parser, protokoll, auftrag);
 }

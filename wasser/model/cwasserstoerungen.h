@@ -7,6 +7,7 @@
 #include "foundation/steuer/cobjekt.h"
 #include "foundation/steuer/cqstring.h"
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -51,6 +52,10 @@ public:
     // "00001" without either; empty when none can be made. Numbers in
     // memory only: the database's numbers are the database layer's.
     static CQString gib_naechste_nummer(unsigned int jahr, const CQString& vorschlag);
+    // The same, a candidate also having to pass auch_frei (the database's
+    // numbers of the year, asked by the caller).
+    static CQString gib_naechste_nummer(unsigned int jahr, const CQString& vorschlag,
+                                        const std::function<bool(const CQString&)>& auch_frei);
     // No registered fault has check state 2.
     static bool sind_alle_fehlerfrei();
 

@@ -4,23 +4,14 @@
 #include "fernwaerme/db/cfwdatabase.h"
 #include "foundation/steuer/meldung.h"
 #include "tests/fernwaerme/db/fw_zwei_sitzungen.h"
+#include "tests/sektor/sektor_skriptzeilen.h"
 
 #include <gtest/gtest.h>
 
 namespace orvesta::test {
 namespace {
 
-// Collects the lines of a script.
-class CSkript : public CQLogBase {
-public:
-    void setze_fortschritt(const unsigned int&) override {}
-    void schreibe_zeile(const CQString&, const int&) override {}
-    void neue_textzeile(const CQString& text, int) override { zeilen << QString(text); }
-    void setze_text(const CQString&) override {}
-    void schreibe_titelzeile(const CQString&) override {}
-    void setze_titeldaten(const CQString&) override {}
-    QStringList zeilen;
-};
+using CSkript = CSektorSkriptzeilen;
 
 TEST(FWBezeichner, NamenUndNummern)
 {

@@ -22,11 +22,12 @@ CWasserSchluessel k(const char* evunr, const char* netz_nr, int jahr, int stufe 
     return CWasserSchluessel(stufe, CQString(evunr), CQString(netz_nr), jahr);
 }
 
-// The numbers of the rules in a check report ("nr : text\n\n" each).
+// The numbers of the rules in a check report ("nr : text" and the four
+// characters \n\n each).
 QStringList regeln(const QString& meldung)
 {
     QStringList nummern;
-    for (const QString& teil : meldung.split(QStringLiteral("\n\n"), Qt::SkipEmptyParts))
+    for (const QString& teil : meldung.split(QStringLiteral("\\n\\n"), Qt::SkipEmptyParts))
         nummern << teil.section(QStringLiteral(" : "), 0, 0);
     return nummern;
 }

@@ -166,7 +166,9 @@ TEST_F(WasserNetze, ExportLaesstUnlesbareNetzeAus)
     QFile f(datei);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString inhalt = QString::fromUtf8(f.readAll());
-    EXPECT_TRUE(inhalt.contains(QStringLiteral("Netzdaten")));
+    EXPECT_TRUE(inhalt.contains(QStringLiteral("<Netznummer>A</Netznummer>"))) << inhalt.toStdString();
+    // The network whose details could not be read is not written half-read.
+    EXPECT_FALSE(inhalt.contains(QStringLiteral("<Netznummer>B</Netznummer>")));
     EXPECT_EQ(fzugriff.fgelesene_netze, (QStringList{"B", "A"}));
     EXPECT_THROW(CWasserNetze::exportiere_xml(CQString(QDir::current().absoluteFilePath("fehlt/netze.xml")), 2020, true),
                  CFehlerBasis);

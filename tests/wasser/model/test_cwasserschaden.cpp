@@ -1,11 +1,15 @@
 #include "wasser/model/cwasserschaden.h"
 
+#include "wasser/model/cwasserinfobasis.h"
+#include "wasser/model/registrierung_wasser.h"
+
 #include "wasser/model/cwassernetz.h"
 #include "wasser/model/cwassernetzdvgw.h"
 #include "wasser/model/cwassernetze.h"
 #include "wasser/model/cwasserstoerung.h"
 #include "wasser/model/wasser_codetabellen.h"
 #include "wasser/model/wasser_regeln.h"
+#include "tests/support/logmitschnitt.h"
 #include "tests/support/testhilfen.h"
 #include "tests/wasser/model/wasser_stoerung_testzugriff.h"
 
@@ -126,6 +130,19 @@ TEST_F(WasserSchaden, SchadensortDerJahre2011Und2012)
     }
 }
 
+TEST_F(WasserSchaden, OhneHauptnetzBleibtDerCode)
+{
+    // A network outside the collection has no main network to read from.
+    CWasserNetz einzeln(CWasserSchluessel(99, CQString("123"), CQString("9"), 2012));
+    CWasserStoerung s(CWasserSchluessel(99, CQString("123"), CQString("9"), 2012));
+    s.setze_netz(&einzeln);
+    CWasserSchaden* d = s.neuer_schaden(true);
+    d->setze_string(e_wo_s_so, CQString("500"));
+    orvesta::test::CLogMitschnitt log;
+    EXPECT_EQ(d->gib_schadensort(), QStringLiteral("500"));
+    EXPECT_TRUE(log.zeilen.filter(QStringLiteral("FEHLER")).isEmpty()) << log.zeilen.join('\n').toStdString();
+}
+
 TEST_F(WasserSchaden, GleicheLesartAendertNichts)
 {
     CWasserNetz* haupt = netz("1", 2012);
@@ -227,6 +244,33 @@ TEST_F(WasserSchaden, DvgwPruefungDerSchaeden)
     text.clear();
     t.pruefe_dvgw_schaeden(text);
     EXPECT_FALSE(QString(text).contains(QStringLiteral("DVGW20 : ")));
+}
+
+// A known location whose component the network does not hold.
+TEST_F(WasserSchaden, DvgwOrtNichtImNetzbestand)
+{
+    registriere_wasser_einstellungen();
+    const CQString alte_datei = CWasserInfoBasis::gib_katalogdatei();
+    CWasserInfoBasis::setze_katalogdatei(
+        CQString(QString::fromStdString(orvesta::test::quellpfad("support/wasser_statistik.inf"))));
+    CWasserInfoBasis::lese_alle_gruppen();
+    importiere_wasser_stoerregeln(CQString(ORVESTA_SUPPORT_QUELLE "/dvgw_regelwerk_wasserstoerdaten.inf"),
+                                  CQString(ORVESTA_SUPPORT_QUELLE "/dvgw_regelwerk_wasserstoerdaten.inf"));
+    CWasserNetz* n = netz("1", 2012);
+    CWasserStoerung s(CWasserSchluessel(99, CQString("123"), CQString("1"), 2012));
+    s.setze_netz(n);
+    s.setze_bool(e_ws_b_DVGWrelevant, true);
+    CWasserSchaden* d = s.neuer_schaden(true);
+    d->setze_string(e_wo_s_so, CQString("100"));
+    d->setze_string(e_wo_s_su, CQString("10"));
+    CQString text;
+    EXPECT_FALSE(s.pruefe_dvgw_schaeden(text));
+    EXPECT_TRUE(QString(text).startsWith(QStringLiteral("DVGW11 : "))) << text.toStdString();
+    EXPECT_FALSE(QString(text).contains(QStringLiteral("%1")));
+    n->setze_double(41, 3.0);
+    text.clear();
+    EXPECT_TRUE(s.pruefe_dvgw_schaeden(text)) << text.toStdString();
+    CWasserInfoBasis::setze_katalogdatei(alte_datei);
 }
 
 }  // namespace

@@ -475,6 +475,11 @@ TEST_F(WasserStoerung, RegisterNummern)
     EXPECT_EQ(CWasserStoerungen::gib_letzte_nummer(2019), QStringLiteral("00007"));
     EXPECT_EQ(CWasserStoerungen::gib_naechste_nummer(2019, CQString()), QStringLiteral("00008"));
 
+    // Numbers the database holds are skipped too.
+    EXPECT_EQ(CWasserStoerungen::gib_naechste_nummer(2019, CQString(),
+                                                     [](const CQString& n) { return n != QLatin1String("00008"); }),
+              QStringLiteral("00009"));
+
     EXPECT_TRUE(CWasserStoerungen::sind_alle_fehlerfrei());
     c->setze_pruefstatus(2, true);
     EXPECT_FALSE(CWasserStoerungen::sind_alle_fehlerfrei());

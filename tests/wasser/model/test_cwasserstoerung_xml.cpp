@@ -1,5 +1,6 @@
 #include "wasser/model/cwasserstoerung.h"
 
+#include "wasser/model/cwassernetze.h"
 #include "wasser/model/cwasserschaden.h"
 #include "wasser/model/cwasserstoerungen.h"
 #include "wasser/model/cwasserversorgungsstufen.h"
@@ -129,6 +130,86 @@ TEST_F(WasserStoerungXml, NichtBeschreibbareDatei)
     auto s = stoerung();
     EXPECT_THROW(s->exportiere_stoerung_xml(CQString("fehlt/s.xml"), CQString(), false), CQFehler);
     EXPECT_THROW(CWasserStoerungen::exportiere_xml(CQString("fehlt/s.xml"), 2023, false), CQFehler);
+}
+
+}  // namespace
+
+namespace {
+
+using orvesta::test::wasserstoerung::CWasserStoerungTestZugriff;
+
+class WasserStoerungRundreise : public orvesta::test::ImTempVerzeichnis {
+protected:
+    void SetUp() override { ASSERT_TRUE(fzugriff.ffehler.isEmpty()) << fzugriff.ffehler.toStdString(); }
+    void TearDown() override
+    {
+        CWasserStoerungen::loesche_alle_stoerungen();
+        CWasserNetze::leere_netze();
+    }
+    CWasserStoerungTestZugriff fzugriff;
+};
+
+// Written and read back, the faults hold the same values, texts, damages and
+// stages; an unfinished last fault is dropped with its messages.
+TEST_F(WasserStoerungRundreise, SchreibenUndLesen)
+{
+    // The reader takes faults of loaded networks only.
+    CWasserNetze::neuesNetz(CWasserSchluessel(99, CQString("123"), CQString("7"), 2023));
+    auto* s = new CWasserStoerung(CWasserSchluessel(99, CQString("123"), CQString("7"), 2023));
+    s->setze_nummer(CQString("00042"));
+    s->setze_jahr(2023);
+    s->setze_geladen(true);
+    s->setze_string(e_ws_s_meld_name, CQString("Müller & <Söhne>"));
+    s->setze_zeit(e_ws_v_meld_zeit, CZeitVDN(10, 3, 2023, 8, 15, 0, 0));
+    s->setze_bool(e_ws_b_DVGWrelevant, true);
+    s->setze_meldetext(CQString("Zeile 1\nZeile 2"));
+    s->setze_bemerkung(CQString("Befund"));
+    CWasserSchaden* d = s->neuer_schaden(true);
+    d->setze_string(e_wo_s_so, CQString("300"));
+    d->setze_string(e_wo_s_su, CQString("60"));
+    CWasserVersorgungsstufen* v = s->neue_versorgungsstufe(true);
+    v->setze_beginn(CZeitVDN(10, 3, 2023, 8, 0, 0, 0));
+    v->setze_ende(CZeitVDN(10, 3, 2023, 9, 30, 0, 0));
+    v->setze_bool(e_wv_b_relevant, true);
+    v->setze_uint(e_wv_i_lv, 4);
+    CWasserStoerungen::melde_stoerung_an(s);
+    ASSERT_EQ(CWasserStoerungen::exportiere_xml(CQString("r.xml"), 2023, true), 1);
+    CWasserStoerungen::loesche_alle_stoerungen();
+
+    const std::pair<int, int> zaehler = CWasserStoerungen::importiere_xml(CQString("r.xml"), nullptr);
+    EXPECT_EQ(zaehler.first, 1);
+    ASSERT_EQ(CWasserStoerungen::gib_alle().size(), 1u);
+    const CWasserStoerung& t = *CWasserStoerungen::gib_alle().front();
+    EXPECT_EQ(t.gib_id(), QStringLiteral("W_2023 123 7 00042"));
+    EXPECT_EQ(t.gib_string(e_ws_s_meld_name), QStringLiteral("Müller & <Söhne>"));
+    EXPECT_EQ(t.gib_zeit(e_ws_v_meld_zeit), CZeitVDN(10, 3, 2023, 8, 15, 0, 0));
+    EXPECT_TRUE(t.ist_dvgw_relevant());
+    EXPECT_EQ(t.gib_meldetext(), QStringLiteral("Zeile 1\nZeile 2"));
+    EXPECT_EQ(t.gib_bemerkung(), QStringLiteral("Befund"));
+    ASSERT_EQ(t.gib_schaeden().size(), 1u);
+    EXPECT_EQ(t.gib_schaden(1)->gib_schadensort_gespeichert(), QStringLiteral("300"));
+    EXPECT_EQ(t.gib_schaden(1)->gib_schadensursache(), QStringLiteral("60"));
+    ASSERT_EQ(t.gib_versorgungsstufen().size(), 1u);
+    EXPECT_EQ(t.gib_stufe(1)->gib_dauer(), 5400u);
+    EXPECT_EQ(t.gib_stufe(1)->gib_uint(e_wv_i_lv), 4u);
+    EXPECT_TRUE(t.gib_stufe(1)->ist_relevant());
+
+    // Cut inside the second fault: the first stays, the cut one is dropped.
+    CWasserStoerungen::loesche_alle_stoerungen();
+    QFile f(QStringLiteral("r.xml"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray ganz = f.readAll();
+    f.close();
+    const int start = ganz.indexOf("<WasserStoerung>");
+    const int ende = ganz.indexOf("</WasserStoerung>") + static_cast<int>(qstrlen("</WasserStoerung>"));
+    QByteArray zwei = ganz.left(ende) + ganz.mid(start, ganz.indexOf("<Schaeden", start) - start);
+    QFile g(QStringLiteral("kaputt.xml"));
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write(zwei);
+    g.close();
+    const std::pair<int, int> kaputt = CWasserStoerungen::importiere_xml(CQString("kaputt.xml"), nullptr);
+    EXPECT_EQ(kaputt.first, 1);
+    EXPECT_EQ(CWasserStoerungen::gib_alle().size(), 1u);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "foundation/widgets/czeitvdn.h"
 #include "tests/support/logmitschnitt.h"
 #include "tests/support/testhilfen.h"
-#include "tests/wasser/model/wa_testbeschreibung.h"
+#include "tests/wasser/model/wasser_testzugriff.h"
 
 #include <QFile>
 
@@ -30,14 +30,14 @@ QT_WARNING_DISABLE_DEPRECATED
 namespace {
 
 using orvesta::test::ImTempVerzeichnis;
-using orvesta::test::wamodell::CWaTestBeschreibung;
+using orvesta::test::wassermodell::CWasserTestZugriff;
 
 class WasserXml : public ImTempVerzeichnis {
 protected:
     void SetUp() override
     {
         registriere_wasser_einstellungen();
-        ASSERT_TRUE(fbeschreibung.gib_fehler().empty()) << fbeschreibung.gib_fehler();
+        ASSERT_TRUE(fbeschreibung.ffehler.isEmpty()) << fbeschreibung.ffehler.toStdString();
         ftags.lies_datei(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/wasser_dvgwtags.inf"));
         setze_wasser_dvgw_tags(&ftags);
         CWasserStoerungen::loesche_alle_stoerungen();
@@ -83,7 +83,7 @@ protected:
 
     static int zaehle(const QString& text, const QString& teil) { return text.count(teil); }
 
-    CWaTestBeschreibung fbeschreibung;
+    CWasserTestZugriff fbeschreibung;
     CWasserDVGWTags ftags;
 };
 
@@ -142,6 +142,40 @@ TEST_F(WasserXml, NetzschreiberAbSchemaBOhne2013WerteUndOhneJahr)
     CWasserNetz* ohne = netz("EVU2", "N2", 0, 1);
     ASSERT_TRUE(ohne->exportiere_netz_xml(CQString(pfad("ohne.xml")), CQString(), false));
     EXPECT_FALSE(inhalt(pfad("ohne.xml")).contains(QStringLiteral("<erfassungsjahr>")));
+}
+
+TEST_F(WasserXml, MelderErstOhneDannMitBetriebssummeUndAnschlusssummen)
+{
+    CWasserNetz* n = netz("EVU1", "N1", 2012, 1);
+    n->setze_string(e_wn_s_dvgw_melder, CQString("Frau Melder"));
+    n->setze_uint(e_wn_i_anschl_pe_hd, 5);
+    n->setze_uint(e_wn_i_anschl_pe_ld, 99999999);
+    n->setze_uint(e_wn_i_anschl_pvc, 2);
+    ASSERT_EQ(n->gib_dvgw_summe(), nullptr);
+    ASSERT_TRUE(n->exportiere_netz_xml(CQString(pfad("eins.xml")), CQString(), false));
+    const QString eins = inhalt(pfad("eins.xml"));
+    EXPECT_TRUE(eins.contains(QStringLiteral(">Frau Melder<")));
+    const QString melder = QStringLiteral("<AWST_") + gib_dvgw_tag_oder_spalte(e_t_wassernetze, e_wn_s_dvgw_melder) + QLatin1Char('>');
+    EXPECT_FALSE(eins.contains(melder)) << eins.toStdString();
+    // The value not given counts 0 in its group's sum and is written as 0.
+    EXPECT_TRUE(eins.contains(QStringLiteral("<GS_LE_AWST2>7</GS_LE_AWST2>")));
+    // Writing made the network its summary: now under the summary's tags.
+    ASSERT_NE(n->gib_dvgw_summe(), nullptr);
+    ASSERT_TRUE(n->exportiere_netz_xml(CQString(pfad("zwei.xml")), CQString(), false));
+    const QString zwei = inhalt(pfad("zwei.xml"));
+    EXPECT_TRUE(zwei.contains(melder + QStringLiteral("Frau Melder<"))) << zwei.toStdString();
+    EXPECT_TRUE(zwei.contains(QStringLiteral(">Frau Melder<")));
+}
+
+TEST_F(WasserXml, NetzdateiImStoerungslaufWarntUndLiefertNichts)
+{
+    CWasserNetz* n = netz("EVU1", "N1", 2012, 1);
+    ASSERT_TRUE(n->exportiere_netz_xml(CQString(pfad("netz.xml")), CQString(), false));
+    CWasserNetze::loesche_alle();
+    orvesta::test::CLogMitschnitt log;
+    EXPECT_EQ(lies(pfad("netz.xml"), false), std::make_pair(0, 0));
+    EXPECT_TRUE(log.zeilen.join('\n').contains(QStringLiteral("Falscher Tag :netzdaten")));
+    EXPECT_TRUE(CWasserStoerungen::gib_alle().empty());
 }
 
 TEST_F(WasserXml, NetzHinUndZurueckGleich)

@@ -1,7 +1,7 @@
 #include "wasser/model/wasser_auswertungstabellen.h"
 
 #include "tests/support/testhilfen.h"
-#include "tests/wasser/model/wa_testbeschreibung.h"
+#include "tests/wasser/model/wasser_testzugriff.h"
 
 #include "foundation/db/cdbtabelle.h"
 
@@ -10,7 +10,7 @@
 namespace {
 
 using orvesta::test::ImTempVerzeichnis;
-using orvesta::test::wamodell::CWaTestBeschreibung;
+using orvesta::test::wassermodell::CWasserTestZugriff;
 
 TEST(WasserAuswertungstabellen, ArtenVariationenEinstellungen)
 {
@@ -45,7 +45,7 @@ TEST(WasserAuswertungstabellen, Ursachen)
 
 class WasserWertspalten : public ImTempVerzeichnis {
 protected:
-    void SetUp() override { ASSERT_TRUE(fbeschreibung.gib_fehler().empty()) << fbeschreibung.gib_fehler(); }
+    void SetUp() override { ASSERT_TRUE(fbeschreibung.ffehler.isEmpty()) << fbeschreibung.ffehler.toStdString(); }
     CQString gui(unsigned int tabelle, unsigned int spalte) const
     {
         return fbeschreibung.gib_datenstruktur()->gib_tabelle(tabelle)->gib_gui_name(spalte);
@@ -54,7 +54,7 @@ protected:
     {
         return fbeschreibung.gib_datenstruktur()->gib_tabelle(tabelle)->gib_tag(spalte);
     }
-    CWaTestBeschreibung fbeschreibung;
+    CWasserTestZugriff fbeschreibung;
 };
 
 TEST_F(WasserWertspalten, TexteKennungenFormateKlassen)

@@ -71,7 +71,7 @@ public:
     CQString read_from_db(CWasserNetz& netz) override
     {
         fgelesene_netze << netz.gib_nummer();
-        if (netz.gib_nummer() == flesefehler_bei) return CQString("Fehler beim Lesen der Netzdaten aus der Datenbank");
+        if (!flesefehler_bei.isEmpty() && netz.gib_nummer() == flesefehler_bei) return CQString("Fehler beim Lesen der Netzdaten aus der Datenbank");
         netz.setze_daten_gelesen(true);
         return CQString();
     }
