@@ -42,3 +42,17 @@ CZeitVDN gib_sektor_importzeit(const CImportConfig& cfg, const CQString& art, co
     const QDateTime neu = cfg.gib_datumzeit(text);
     return CZeitVDN(QDateTime(neu.date(), QTime(neu.time().hour(), neu.time().minute(), neu.time().second())));
 }
+
+CQString gib_sektor_freie_importnummer(const CQString& nummer,
+                                       const std::function<bool(const CQString& kandidat, bool& fehler)>& belegt)
+{
+    // The first candidate is asked whatever its length, a further one only
+    // up to 100 characters.
+    for (CQString kandidat = CQString("Z") + nummer;; kandidat = CQString("Z") + kandidat) {
+        bool fehler = false;
+        const bool vergeben = belegt(kandidat, fehler);
+        if (fehler) return CQString();
+        if (!vergeben) return kandidat;
+        if (kandidat.size() + 1 > 100) return CQString();
+    }
+}

@@ -4,6 +4,8 @@
 
 #include "foundation/steuer/cqstring.h"
 
+#include <functional>
+
 class CImportConfig;
 class CZeitVDN;
 
@@ -30,3 +32,11 @@ double gib_sektor_import_zahl(const CQString& text);
 // milliseconds 0.
 CZeitVDN gib_sektor_importzeit(const CImportConfig& cfg, const CQString& art, const CQString& text,
                                const CZeitVDN& bisher);
+
+// The free number of a fault import for a number already stored: "Z" in
+// front, then one more "Z" while belegt answers yes; a further candidate
+// longer than 100 characters is not asked.
+// belegt sets its flag when the look-up failed. Empty when none is free or
+// a look-up failed.
+CQString gib_sektor_freie_importnummer(const CQString& nummer,
+                                       const std::function<bool(const CQString& kandidat, bool& fehler)>& belegt);

@@ -125,18 +125,10 @@ std::pair<int, int> CAWDataBase::importiere_excel(const CQString& dateiname, QOb
         if (in_db && modus == 1) {
             zeile(protokoll, tr("Störung %1  bereits vorhanden im Netz %2").arg(nummer, netz->gib_text(3)), 1,
                   E_SYNTAXFEHLER);
-            CQString kandidat = CQString("Z") + nummer;
-            bool frei = false;
-            while (kandidat.size() <= 100) {
-                const bool belegt = istStoerungVorhanden(schluessel, kandidat, &db_fehler);
-                if (db_fehler) break;
-                if (!belegt) {
-                    frei = true;
-                    break;
-                }
-                kandidat = CQString("Z") + kandidat;
-            }
-            if (!frei) {
+            const CQString kandidat = gib_sektor_freie_importnummer(nummer, [&](const CQString& k, bool& fehler) {
+                return istStoerungVorhanden(schluessel, k, &fehler);
+            });
+            if (kandidat.isEmpty()) {
                 zeile(protokoll, tr("Störung wird nicht importiert"), 0, E_INFO);
                 ++uebersprungen;
                 continue;
