@@ -19,7 +19,9 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 
+#include <algorithm>
 #include <array>
+#include <set>
 #include <cmath>
 #include <exception>
 
@@ -88,6 +90,9 @@ CQString spaltenname(unsigned int tabelle, int spalte)
 
 QString zahl6(double wert) { return QString::number(wert, 'g', 6); }
 
+// Set while CWasserNetze::loesche_alle has cleared the links itself.
+bool sammelloeschung = false;
+
 }  // namespace
 
 void richte_netzdaten_ein(CWasserNetz& netz, const CWasserNetz* quelle)
@@ -139,6 +144,8 @@ CWasserNetz::~CWasserNetz()
 {
     fsumme.reset();
     CWasserNetze::entferne_netz(this);
+    if (sammelloeschung)
+        return;
     // No summary of another network and no fault keeps a link to a network
     // that is gone.
     for (CWasserNetz* netz : CWasserNetze::gib_netzliste()) {
@@ -149,6 +156,24 @@ CWasserNetz::~CWasserNetz()
     for (CWasserStoerung* stoerung : CWasserStoerungen::gib_alle())
         if (stoerung && stoerung->gib_netz() == this)
             stoerung->setze_netz(nullptr);
+}
+
+void CWasserNetz::loesche_netze(const std::vector<CWasserNetz*>& netze)
+{
+    const std::set<const CWasserNetz*> weg(netze.begin(), netze.end());
+    for (CWasserStoerung* stoerung : CWasserStoerungen::gib_alle())
+        if (stoerung && weg.count(stoerung->gib_netz()))
+            stoerung->setze_netz(nullptr);
+    for (CWasserNetz* netz : CWasserNetze::gib_netzliste()) {
+        const CWasserDVGWBetrieb* summe = netz && !weg.count(netz) ? netz->fsumme.get() : nullptr;
+        if (summe && std::any_of(summe->gib_netze().begin(), summe->gib_netze().end(),
+                                 [&](const CWasserNetz* n) { return weg.count(n) > 0; }))
+            netz->fsumme.reset();
+    }
+    sammelloeschung = true;
+    for (CWasserNetz* netz : netze)
+        delete netz;
+    sammelloeschung = false;
 }
 
 void CWasserNetz::setze_schluessel(const CBasisSchluessel& schluessel)

@@ -49,8 +49,11 @@ public:
     // mode, no tree item, no summary.
     CWasserNetz(const CWasserNetz& quelle);
     CWasserNetz& operator=(const CWasserNetz&) = delete;
-    // Leaves the network collection; faults linked to it lose the link.
+    // Leaves the network collection; faults linked to it lose the link, and
+    // a DVGW summary that lists it is dropped.
     ~CWasserNetz() override;
+    // Destroys the networks with one pass over the faults and summaries.
+    static void loesche_netze(const std::vector<CWasserNetz*>& netze);
 
     // ---- key and identity
     CWasserSchluessel& gib_schluessel() override { return fschluessel; }

@@ -119,8 +119,7 @@ void CWasserNetze::loesche_alle()
     netze.swap(reg().liste);
     reg().index.clear();
     reg().jahre.clear();
-    for (CWasserNetz* netz : netze)
-        delete netz;
+    CWasserNetz::loesche_netze(netze);
     reg().liste.clear();
     reg().jahre.clear();
     reg().index.clear();

@@ -79,6 +79,10 @@ TEST_F(WasserZugriffe, ListenBehaltenDieReihenfolge)
     s->setze_netz(a);
     delete a;
     EXPECT_EQ(s->gib_netz(), nullptr);
+    // Also when the whole collection goes at once.
+    s->setze_netz(b);
+    CWasserNetze::loesche_alle();
+    EXPECT_EQ(s->gib_netz(), nullptr);
 }
 
 }  // namespace
