@@ -256,12 +256,17 @@ void CWasserXmlParser::startElementStoerung(const QString& name)
         ftextblock = 0;
         return;
     }
+    // Damages and stages of one fault are bounded; beyond the bound their
+    // elements are passed over.
     if (name == QLatin1String("schaden")) {
-        if (fstoerung != nullptr) fschaden = fstoerung->neuer_schaden(true);
+        if (fstoerung != nullptr && fstoerung->gib_schaeden().size() < static_cast<size_t>(MAX_UNTERDATENSAETZE))
+            fschaden = fstoerung->neuer_schaden(true);
         return;
     }
     if (name == QLatin1String("versorgungsstufe")) {
-        if (fstoerung != nullptr) fstufe = fstoerung->neue_versorgungsstufe(true);
+        if (fstoerung != nullptr &&
+            fstoerung->gib_versorgungsstufen().size() < static_cast<size_t>(MAX_UNTERDATENSAETZE))
+            fstufe = fstoerung->neue_versorgungsstufe(true);
         return;
     }
     // The block is chosen at its start tag, so that lines without white
