@@ -256,12 +256,17 @@ void CWasserXmlParser::startElementStoerung(const QString& name)
         ftextblock = 0;
         return;
     }
+    // Damages and stages of one fault are bounded; beyond the bound their
+    // elements are passed over.
     if (name == QLatin1String("schaden")) {
-        if (fstoerung != nullptr) fschaden = fstoerung->neuer_schaden(true);
+        if (fstoerung != nullptr && fstoerung->gib_schaeden().size() < static_cast<size_t>(MAX_UNTERDATENSAETZE))
+            fschaden = fstoerung->neuer_schaden(true);
         return;
     }
     if (name == QLatin1String("versorgungsstufe")) {
-        if (fstoerung != nullptr) fstufe = fstoerung->neue_versorgungsstufe(true);
+        if (fstoerung != nullptr &&
+            fstoerung->gib_versorgungsstufen().size() < static_cast<size_t>(MAX_UNTERDATENSAETZE))
+            fstufe = fstoerung->neue_versorgungsstufe(true);
         return;
     }
     // The block is chosen at its start tag, so that lines without white
@@ -332,6 +337,20 @@ void CWasserXmlParser::charactersNetz(const CQString& text)
         return;
     }
     spalte = gib_spalte_zu_dvgw_tag(name);
+    // The writer names a column the tag file gives no tag by its column
+    // name, also behind "AWST_" or "STRUK_".
+    for (const char* praefix : {"awst_", "struk_"}) {
+        if (spalte != kKeine || !name.startsWith(QLatin1String(praefix))) continue;
+        spalte = spalten(e_t_wassernetze).suche(name.mid(static_cast<int>(qstrlen(praefix))));
+        if (spalte == e_wn_r_id || spalte == e_wn_b_lock || spalte == e_wn_x_kommentar) spalte = kKeine;
+        if (spalte != kKeine) {
+            if ((spalte == e_wn_i_alter || spalte == e_wn_s_dvgw_melder || spalte == e_wn_s_dvgw_melder_tel) &&
+                !netz.ist_hauptnetz())
+                return;
+            setze_wert(netz.gib_daten(), spalte, text, wahr_texte);
+            return;
+        }
+    }
     if (spalte == kKeine) return;
     // The owner of the tag's column, tables in this order.
     if (const CDBTabelle* t = gib_wasser_tabelle(e_t_wassernetze); t != nullptr && t->gib_datentyp(spalte) != kKeine) {

@@ -167,6 +167,21 @@ TEST_F(WasserXml, MelderErstOhneDannMitBetriebssummeUndAnschlusssummen)
     EXPECT_TRUE(zwei.contains(QStringLiteral(">Frau Melder<")));
 }
 
+TEST_F(WasserXml, VerlusteUndMelderUeberstehenDieRundreise)
+{
+    CWasserNetz* n = netz("EVU1", "N1", 2012, 1);
+    n->setze_string(e_wn_s_dvgw_melder, CQString("Frau Melder"));
+    n->setze_double(e_wn_d_verluste, 4.25);
+    n->gib_oder_baue_dvgw_summe();
+    ASSERT_TRUE(n->exportiere_netz_xml(CQString(pfad("v.xml")), CQString(), false));
+    CWasserNetze::loesche_alle();
+    EXPECT_EQ(lies(pfad("v.xml"), true), std::make_pair(1, 0));
+    CWasserNetz* z = CWasserNetze::suche_netz(2012, CQString("EVU1"), CQString("N1"));
+    ASSERT_NE(z, nullptr);
+    EXPECT_EQ(z->gib_double(e_wn_d_verluste, true), 4.25);
+    EXPECT_EQ(z->gib_string(e_wn_s_dvgw_melder), CQString("Frau Melder"));
+}
+
 TEST_F(WasserXml, NetzdateiImStoerungslaufWarntUndLiefertNichts)
 {
     CWasserNetz* n = netz("EVU1", "N1", 2012, 1);
