@@ -251,7 +251,9 @@ TEST_P(WasserJobs, DasJobfensterBleibtOffenUndNenntDasEnde)
         << ergebnis[0].text.toStdString();
     EXPECT_TRUE(ergebnis[0].text.contains(QStringLiteral("- Vorgang beendet -"))) << ergebnis[0].text.toStdString();
     EXPECT_EQ(ergebnis[1].titel, QStringLiteral("Orvesta - Wasser XML Netze einlesen"));
-    EXPECT_TRUE(ergebnis[1].text.contains(QStringLiteral("XML Netze einlesen"))) << ergebnis[1].text.toStdString();
+    // The network is in memory: skipped on reading, nothing stored.
+    EXPECT_TRUE(ergebnis[1].text.contains(QStringLiteral("überlesen: 1 Netz(e)"))) << ergebnis[1].text.toStdString();
+    EXPECT_FALSE(ergebnis[1].text.contains(QStringLiteral("Export Netze in DB"))) << ergebnis[1].text.toStdString();
 }
 
 TEST_P(WasserJobs, SqlSkriptNurNachZustimmungUndOhneCommitAnweisung)

@@ -153,8 +153,8 @@ TEST_F(WasserEinstellungsdialog, BestaetigenSpeichertUndBleibtBeiFehlendemEintra
 
 TEST_F(WasserEinstellungsdialog, LeererAnwenderWirdAbgelehntUndGetippterWirdAktuell)
 {
-    const CQString vorher = gib_anwender();
     CWasserEinstellungen dialog(nullptr, CQString(), 1);
+    const CQString vorher = gib_anwender();
     CComboBox* box = dialog.gib_wasserform()->eAnwender;
     box->setEditable(true);
     CBoxAntworten boxen;

@@ -24,6 +24,7 @@
 #include "foundation/db/cdbtabelle.h"
 #include "foundation/gui/ccbaselog.h"
 #include "foundation/gui/cimportconfig.h"
+#include "foundation/steuer/cqfehler.h"
 #include "foundation/steuer/meldung.h"
 #include "foundation/steuer/umgebung.h"
 #include "foundation/widgets/czeitvdn.h"
@@ -117,6 +118,21 @@ void stelle_wieder_her(CWasserStoerung& stoerung, const CWasserStoerung& kopie)
         stoerung.neue_versorgungsstufe(true)->setze_daten(stufe->gib_daten());
 }
 
+// A date or time cell the description cannot read fails the row.
+void pruefe_zeittext(const CImportConfig& cfg, const SZelle& z)
+{
+    bool lesbar = false;
+    if (z.art == QLatin1String("Zeit"))
+        lesbar = cfg.gib_zeit(z.text).isValid();
+    else if (z.art == QLatin1String("Datum"))
+        lesbar = cfg.gib_datum(z.text).isValid();
+    else
+        lesbar = cfg.gib_datumzeit(z.text).isValid();
+    if (!lesbar)
+        throw CQFehler(E_EINGABEFEHLER, wasserdatabase_klasse(), CQString("importiere_excel"),
+                       tr("Kein gültiger Zeitwert: %1").arg(z.text));
+}
+
 // The value of a cell into a record by the column's type.
 void setze_wert(CSektorDatensatz& ziel, const CImportConfig& cfg, const SZelle& z, bool ist_stufe)
 {
@@ -135,6 +151,7 @@ void setze_wert(CSektorDatensatz& ziel, const CImportConfig& cfg, const SZelle& 
     }
     case SEKTOR_IMPORT_TEXT: ziel.setze_string(z.spalte, z.text); break;
     case SEKTOR_IMPORT_ZEIT:
+        pruefe_zeittext(cfg, z);
         ziel.setze_zeit(z.spalte, gib_sektor_importzeit(cfg, z.art, z.text, ziel.gib_zeit(z.spalte)));
         break;
     default: break;

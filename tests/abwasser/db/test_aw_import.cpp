@@ -13,8 +13,8 @@
 #include "foundation/core/sessionvars.h"
 #include "foundation/gui/cimportconfig.h"
 #include "foundation/widgets/czeitvdn.h"
+#include "tests/sektor/sektor_alle_rechte.h"
 #include "tests/support/logmitschnitt.h"
-#include "users/rechte/caclright.h"
 
 #include <gtest/gtest.h>
 
@@ -34,16 +34,6 @@ bool protokoll_enthaelt(const CLogMitschnitt& log, const QString& text)
     return false;
 }
 
-// Every network readable and writable.
-class CAlleRechte : public CRechteAnfragen {
-public:
-    bool gib_netz_recht(int32_t, int32_t, int32_t& recht) override { return (recht = 3), true; }
-    bool bdarf_lesen(int32_t, bool& darf) override { return (darf = true), true; }
-    bool bdarf_nschreiben(int32_t, bool& darf) override { return (darf = true), true; }
-    bool bdarf_sschreiben(int32_t, bool& darf) override { return (darf = true), true; }
-    bool aclright_ngruppe_vorhanden(int32_t, int32_t& anzahl) override { return (anzahl = 1), true; }
-};
-
 class AWImport : public AWDbTest {
 protected:
     void SetUp() override
@@ -52,7 +42,7 @@ protected:
         if (HasFatalFailure() || IsSkipped()) return;
         fmodus = CSessionVars::gib_instanz().gib_modus();
         CSessionVars::gib_instanz().setze_modus_wert(2);
-        fvorher = setze_rechte_anfragen(std::make_shared<CAlleRechte>());
+        fvorher = setze_rechte_anfragen(std::make_shared<CSektorAlleRechte>());
         CAWStoerung::loesche_alle_stoerungen();
         CAWNetze::loesche_alle_netze();
         ASSERT_TRUE(fs->netz(1, 2024, "0012", "N1"));

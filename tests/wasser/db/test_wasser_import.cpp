@@ -17,9 +17,9 @@
 
 #include "foundation/core/sessionvars.h"
 #include "foundation/gui/cimportconfig.h"
+#include "tests/sektor/sektor_alle_rechte.h"
 #include "tests/support/logmitschnitt.h"
 #include "tests/support/testhilfen.h"
-#include "users/rechte/caclright.h"
 
 #include <QFile>
 
@@ -41,16 +41,6 @@ bool protokoll_enthaelt(const CLogMitschnitt& log, const QString& text)
     return false;
 }
 
-// Every network readable and writable.
-class CAlleRechte : public CRechteAnfragen {
-public:
-    bool gib_netz_recht(int32_t, int32_t, int32_t& recht) override { return (recht = 3), true; }
-    bool bdarf_lesen(int32_t, bool& darf) override { return (darf = true), true; }
-    bool bdarf_nschreiben(int32_t, bool& darf) override { return (darf = true), true; }
-    bool bdarf_sschreiben(int32_t, bool& darf) override { return (darf = true), true; }
-    bool aclright_ngruppe_vorhanden(int32_t, int32_t& anzahl) override { return (anzahl = 1), true; }
-};
-
 class WasserImport : public WasserDbTest {
 protected:
     void SetUp() override
@@ -59,7 +49,7 @@ protected:
         if (HasFatalFailure() || IsSkipped()) return;
         fmodus = CSessionVars::gib_instanz().gib_modus();
         CSessionVars::gib_instanz().setze_modus_wert(2);
-        fvorher = setze_rechte_anfragen(std::make_shared<CAlleRechte>());
+        fvorher = setze_rechte_anfragen(std::make_shared<CSektorAlleRechte>());
         CWasserStoerungen::loesche_alle_stoerungen();
         CWasserNetze::loesche_alle();
         ASSERT_TRUE(fs->netz(1, 2024, "0012", "N1"));
@@ -150,6 +140,32 @@ TEST_P(WasserImport, DreiZeilenEineStoerungMitSchaedenUndStufen)
     EXPECT_EQ(s->gib_string(e_ws_s_re), CQString("1"));
     // A network column and an unknown identifier are not written.
     EXPECT_NE(CWasserNetze::gib_netz_zur_id(1)->gib_netzname(), CQString("Umbenannt"));
+}
+
+TEST_P(WasserImport, ZeileMitUnlesbarerZeitBleibtGanzDraussen)
+{
+    CLogMitschnitt log;
+    // Row 3 would add a damage location and change the place of fault 1,
+    // row 4 would make fault 2: both have a date no one can read.
+    EXPECT_EQ(importiere(0, "2024;0012;N1;1;Markt;;;05.04.2024;;A1;;;;;\n"
+                            "2024;0012;N1;1;Kirche;;;31.13.2024;;B2;;;;;\n"
+                            "2024;0012;N1;2;Feld;;;;25:99;;;;;;\n"),
+              std::make_pair(1, 2));
+    EXPECT_TRUE(protokoll_enthaelt(log, QStringLiteral("Fehler beim Auswerten aus Exceldatei")));
+    EXPECT_TRUE(protokoll_enthaelt(log, QStringLiteral("Zeile 3 der Datei daten.csv wird nicht importiert")))
+        << log.zeilen.join('\n').toStdString();
+    EXPECT_TRUE(protokoll_enthaelt(log, QStringLiteral("Zeile 4 der Datei")));
+    ASSERT_EQ(CWasserStoerungen::gib_alle().size(), 1u);
+    CWasserStoerung* s = geladen("1");
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->gib_string(e_ws_s_stoer_ort), CQString("Markt"));
+    ASSERT_EQ(anzahl(*s, true), 1u);
+    EXPECT_EQ(s->gib_schaden(1)->gib_string(e_wo_s_so), CQString("A1"));
+    EXPECT_EQ(s->gib_zeit(e_ws_v_meld_zeit).gib_qdatetime().date(), QDate(2024, 4, 5));
+    EXPECT_FALSE(geladen("2"));
+    // A later row of fault 1 goes on from row 2's state.
+    EXPECT_EQ(importiere(0, "2024;0012;N1;1;;;;05.04.2024;;A1;;;;;\n2024;0012;N1;1;;;;;;C3;;;;;\n"),
+              std::make_pair(2, 0));
 }
 
 TEST_P(WasserImport, JaNeinNachText)

@@ -6,7 +6,7 @@
 
 #include "tests/support/testhilfen.h"
 #include "tests/wasser/db/wasser_filter_testhilfen.h"
-#include "tests/wasser/model/wa_testbeschreibung.h"
+#include "tests/wasser/model/wasser_testzugriff.h"
 
 #include "wasser/model/cwassernetz.h"
 #include "wasser/model/cwassernetze.h"
@@ -30,7 +30,7 @@ class WasserSaetze : public ImTempVerzeichnis {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(fbeschreibung.gib_fehler().empty()) << fbeschreibung.gib_fehler();
+        ASSERT_TRUE(fzugriff.ffehler.isEmpty()) << fzugriff.ffehler.toStdString();
         registriere_wasser_einstellungen();
         if (!CVariableBasis::gib_steuervariable("/Orvesta/NBname_im_Baum"))
             new CVariableSteuer<EBool>("/Orvesta/NBname_im_Baum", E_JA, "", "");
@@ -66,7 +66,7 @@ protected:
         return s;
     }
 
-    wamodell::CWaTestBeschreibung fbeschreibung;
+    wassermodell::CWasserTestZugriff fzugriff;
     CWasserFilterZurueck fzurueck;
 };
 

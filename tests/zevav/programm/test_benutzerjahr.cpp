@@ -2114,12 +2114,13 @@ protected:
         if (!frei.value(QStringLiteral("modal")).toString().isEmpty())
             return QStringLiteral("nach dem Datenabgleich bleibt %1 offen").arg(frei.value(QStringLiteral("modal")).toString());
 
-        // Both read back from the database stand in their trees.
+        // Both read back from the database stand in their trees (the network
+        // under its name).
         const struct {
             const char* reiter;
             const char* text;
             const char* bildname;
-        } baeume[] = {{"Netze", "WA01", "205_wasser_netzbaum"}, {"Störungen", "00017", "206_wasser_stoerungsbaum"}};
+        } baeume[] = {{"Netze", "Ortsnetz Velmhausen", "205_wasser_netzbaum"}, {"Störungen", "00017", "206_wasser_stoerungsbaum"}};
         for (const auto& b : baeume) {
             if (QString f = muss(QStringLiteral("reiter"), {{QStringLiteral("fenster"), HAUPT},
                                                            {QStringLiteral("klasse"), QStringLiteral("QTabWidget")},
