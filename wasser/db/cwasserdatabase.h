@@ -10,6 +10,7 @@
 #include "foundation/db/sqltexte.h"
 #include "foundation/steuer/cqstring.h"
 #include "wasser/model/cwasserdatenbankzugriff.h"
+#include "wasser/model/cwasserxmlparser.h"
 #include "wasser/model/wasser_bezeichner.h"
 #include "wasser/model/wasser_dvgwtags.h"
 
@@ -34,7 +35,10 @@ class CWasserVersorgungsstufen;
 // Class record "CWasserDataBase" of the object's reports.
 KlassenId wasserdatabase_klasse();
 
-class CWasserDataBase : public QObject, public CEnumInterface, public CWasserDatenbankZugriff {
+class CWasserDataBase : public QObject,
+                        public CEnumInterface,
+                        public CWasserDatenbankZugriff,
+                        public CWasserXmlDatenbankPruefung {
 public:
     // Keeps the connection (may be null); no description until
     // lese_datenbankbeschreibung. Registers itself as the model's access
@@ -149,13 +153,7 @@ public:
     // With a key and a number that fault only; without a number, when asked,
     // under the fault filter's time window.
     std::vector<CWasserStoerung*> gib_dbstoerungen(const CWasserSchluessel* schluessel, const CQString& nummer,
-                                                   bool mit_zeitfenster);
-    // The collections' list: with the time window.
-    std::vector<CWasserStoerung*> gib_dbstoerungen(const CWasserSchluessel* schluessel,
-                                                   const CQString& nummer) override
-    {
-        return gib_dbstoerungen(schluessel, nummer, true);
-    }
+                                                   bool mit_zeitfenster) override;
     // The report-time condition of the fault filter, its values bound into
     // werte in placeholder order; empty when the filter has no time window.
     CQString gib_zeitbedingung(bool where_offen, CSqlFelder& werte);
@@ -164,13 +162,13 @@ public:
     // A record with id -1 is looked up by its key (a fault by key and
     // number), any other by its id. A failed query is reported and answers
     // false; ob_fehler (when given) tells it apart from "not there".
-    bool istNetzVorhanden(const CWasserNetz& netz, bool* ob_fehler = nullptr);
+    bool istNetzVorhanden(const CWasserNetz& netz, bool* ob_fehler = nullptr) override;
     bool istNetzVorhanden(CWasserSchluessel schluessel, bool* ob_fehler = nullptr);
     // 99999999 when none or failed; 0 without an open connection.
     int gib_netzid(CWasserSchluessel schluessel);
     // Id and network number of the first match; (99999999, "") when none.
     std::pair<int, CQString> gib_netzid(int jahr, const CQString& evunummer, const CQString& druckstufe);
-    bool istStoerungVorhanden(const CWasserStoerung& stoerung, bool* ob_fehler = nullptr);
+    bool istStoerungVorhanden(const CWasserStoerung& stoerung, bool* ob_fehler = nullptr) override;
     bool istStoerungVorhanden(CWasserSchluessel schluessel, const CQString& nummer, bool* ob_fehler = nullptr);
     // The number of the year's latest created fault; empty when none.
     CQString gib_zuletzt_vergebene_stoerungsnummer(int jahr);

@@ -1,6 +1,7 @@
 #include "wasser/db/wasser_filtereinstellungen.h"
 
 #include "wasser/model/registrierung_wasser.h"
+#include "wasser/model/wasser_zugriffe.h"
 
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/steuer/cvariablesteuer.h"
@@ -60,10 +61,7 @@ bool gib_wasserfilter_zeitraum(const QDate& heute, SSektorStoerungsfilterZeitrau
                                                gib_wasserfilter_zukuenftige(), heute, zeitraum);
 }
 
-bool gib_wassernetzfilter_aktiv()
-{
-    return gib_sv_wassernetzfilter_wassernetzfilter_aktiv().gib_wert() == E_JA;
-}
+bool gib_wassernetzfilter_aktiv() { return ist_netzfilter_aktiv(); }
 
 void setze_wassernetzfilter_aktiv(bool aktiv)
 {

@@ -29,7 +29,7 @@ CWasserDatenbankZugriff::~CWasserDatenbankZugriff()
 
 std::vector<CWasserNetz*> CWasserDatenbankZugriff::gib_dbnetze(const CWasserSchluessel*) { return {}; }
 
-std::vector<CWasserStoerung*> CWasserDatenbankZugriff::gib_dbstoerungen(const CWasserSchluessel*, const CQString&)
+std::vector<CWasserStoerung*> CWasserDatenbankZugriff::gib_dbstoerungen(const CWasserSchluessel*, const CQString&, bool)
 {
     return {};
 }

@@ -32,9 +32,10 @@ public:
     // the active network filter; key null = all.
     virtual std::vector<CWasserNetz*> gib_dbnetze(const CWasserSchluessel* schluessel);
     // New faults owned by the caller; with a key and a number only that
-    // fault of the key's network.
+    // fault of the key's network; without a number, mit_zeitfenster limits
+    // them to the fault filter's time window.
     virtual std::vector<CWasserStoerung*> gib_dbstoerungen(const CWasserSchluessel* schluessel,
-                                                           const CQString& auswahl);
+                                                           const CQString& auswahl, bool mit_zeitfenster);
     // Reads the values, comment and satellites of a listed network; error text.
     virtual CQString read_from_db(CWasserNetz& netz);
     // Reads the remaining data of a listed fault; error text.

@@ -57,9 +57,7 @@ void lade(const CBasisSchluessel* schluessel, const CQString& nummer, bool filte
     if (!db || !db->ist_verbunden(false))
         return;
     const CWasserSchluessel wschluessel = schluessel ? CWasserSchluessel(*schluessel) : CWasserSchluessel();
-    // The narrow interface applies the user's selection for an empty number.
-    (void)filter;
-    std::vector<CWasserStoerung*> gelesen = db->gib_dbstoerungen(schluessel ? &wschluessel : nullptr, nummer);
+    std::vector<CWasserStoerung*> gelesen = db->gib_dbstoerungen(schluessel ? &wschluessel : nullptr, nummer, filter);
     size_t i = 0;
     try {
         for (; i < gelesen.size(); ++i) {

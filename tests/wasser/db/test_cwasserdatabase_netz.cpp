@@ -6,10 +6,13 @@
 
 #include "tests/wasser/db/wasser_zwei_sitzungen.h"
 #include "wasser/model/cwassernetz.h"
+#include "wasser/model/cwassernetze.h"
 #include "wasser/model/cwassernetzdvgw.h"
 #include "wasser/model/cwassernetzopt.h"
 
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -249,6 +252,29 @@ TEST_P(WasserNetze, LoeschenEntferntAlleZeilenDesNetzes)
     auto leer = neues_netz(2, "E1", "N3");
     EXPECT_EQ(QString(db().loesche_netzdaten(*leer)), QString());
     EXPECT_EQ(fs->zaehle(e_t_wassernetze), 1);
+}
+
+// The exchange import asks the registered database object whether a network
+// is stored already: a stored twin is refused, a new one taken.
+TEST_P(WasserNetze, ImportLehntImDatenbankGespeichertesNetzAb)
+{
+    auto gespeichert = neues_netz(2, "E1", "N1");
+    CWasserDatenbankZugriff* zugriff = gib_wasser_datenbank_zugriff();
+    ASSERT_NE(zugriff, nullptr);
+    ASSERT_NE(dynamic_cast<CWasserXmlDatenbankPruefung*>(zugriff), nullptr);
+
+    QTemporaryDir ordner;
+    ASSERT_TRUE(ordner.isValid());
+    const QString datei = ordner.filePath(QStringLiteral("netze.xml"));
+    CWasserNetze::neuesNetz(CWasserSchluessel(2, CQString("E1"), CQString("N1"), 2024));
+    CWasserNetze::neuesNetz(CWasserSchluessel(2, CQString("E1"), CQString("N2"), 2024));
+    ASSERT_EQ(CWasserNetze::exportiere_xml(CQString(datei), 2024, true), 2);
+    CWasserNetze::leere_netze();
+
+    EXPECT_EQ(CWasserNetze::importiere_xml(CQString(datei), nullptr), std::make_pair(1, 1));
+    ASSERT_EQ(CWasserNetze::gib_netzliste().size(), 1u);
+    EXPECT_EQ(CWasserNetze::gib_netzliste().front()->gib_schluessel().gib_netz_nr(), CQString("N2"));
+    CWasserNetze::leere_netze();
 }
 
 WASSER_DB_TESTS(WasserNetze);

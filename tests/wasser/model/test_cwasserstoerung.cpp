@@ -514,6 +514,9 @@ TEST_F(WasserStoerung, LadenAusDerDatenbank)
     EXPECT_EQ(nummern, QStringList({"1", "2", "3", "1"}));
     // The fault that failed to load is read again.
     EXPECT_EQ(fzugriff.fgelesen.count(QStringLiteral("2")), 2);
+    // The module's load keeps to the filter's time window, a network's
+    // faults are all of them.
+    EXPECT_EQ(fzugriff.fzeitfenster, std::vector<bool>({true, false}));
 
     fzugriff.fverbunden = false;
     fzugriff.stoerung("123", "7", 2023, "9");

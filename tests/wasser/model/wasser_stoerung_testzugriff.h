@@ -21,9 +21,11 @@ public:
     }
 
     // Hands out the prepared faults (the caller owns them then).
-    std::vector<CWasserStoerung*> gib_dbstoerungen(const CWasserSchluessel*, const CQString& auswahl) override
+    std::vector<CWasserStoerung*> gib_dbstoerungen(const CWasserSchluessel*, const CQString& auswahl,
+                                                   bool mit_zeitfenster) override
     {
         fauswahlen << auswahl;
+        fzeitfenster.push_back(mit_zeitfenster);
         std::vector<CWasserStoerung*> stoerungen;
         stoerungen.swap(fstoerungen);
         return stoerungen;
@@ -60,6 +62,7 @@ public:
 
     CQString fdokumentfehler;
     QStringList fauswahlen;
+    std::vector<bool> fzeitfenster;
     QStringList fgelesen;
     int fdokumente_gespeichert = 0;
     bool fzuletzt_zuerst_loeschen = false;
