@@ -154,7 +154,9 @@ std::unique_ptr<CWasserStoerung> neue_stoerung(SUmgebung& u, int i)
 
 SUmgebung& umgebung()
 {
-    static SUmgebung u;
+    // Lives to the process end: torn down after Qt's own statics, its
+    // connection's kept queries would outlive their driver.
+    static SUmgebung& u = *new SUmgebung;
     static bool fertig = false;
     if (fertig)
         return u;
