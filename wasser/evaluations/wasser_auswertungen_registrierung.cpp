@@ -1,12 +1,15 @@
 #include "wasser/evaluations/wasser_auswertungen_registrierung.h"
 
 #include "wasser/evaluations/cwasserautoauswertwiz.h"
+#include "wasser/evaluations/cwasserauswertnetz.h"
 #include "wasser/evaluations/cwasserauswertungen.h"
 #include "wasser/evaluations/cwasserawinterface.h"
 #include "wasser/wasser_formular_dienste.h"
 
 void registriere_wasser_auswertungen()
 {
+    registriere_wasser_auswertungsmethode(CWasserAuswertNetz::kMethode,
+                                          [] { return new CWasserAuswertNetz(nullptr, CQString()); });
     registriere_wasser_auswertungsstart([](QObject* eltern) {
         SWasserAuswertungStart start;
         // The named object lives on as eltern's child.
