@@ -4,6 +4,8 @@
 #include "wasser/forms/wasser_leitungsfelder.h"
 #include "wasser/model/cwassernetz.h"
 
+#include "foundation/widgets/textplatz.h"
+
 #include <QPalette>
 
 #include <vector>
@@ -134,6 +136,8 @@ CWasserNetz_leitungen_erw_alt_widget::CWasserNetz_leitungen_erw_alt_widget(QWidg
     for (const SFeld& feld : kFelder)
         connect(fui.get()->*feld.feld, &QLineEdit::textChanged, this, feld.slot);
     blockiere_signale(false);
+    lass_texte_wachsen(this);
+    richte_wasser_kopfzeilen_ein(this);
 }
 
 CWasserNetz_leitungen_erw_alt_widget::~CWasserNetz_leitungen_erw_alt_widget() = default;

@@ -4,6 +4,7 @@
 #include "sektor/csektordatensatz.h"
 
 #include <QDoubleValidator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QWidget>
@@ -37,4 +38,11 @@ void setze_wasser_laengenvalidator(QWidget* form)
     validator->setDecimals(2);
     for (QLineEdit* feld : form->findChildren<QLineEdit*>())
         feld->setValidator(validator);
+}
+
+void richte_wasser_kopfzeilen_ein(QWidget* form)
+{
+    for (QLabel* label : form->findChildren<QLabel*>())
+        if (label->wordWrap() && label->maximumWidth() == label->minimumWidth())
+            label->setMinimumHeight(qMax(label->minimumHeight(), label->heightForWidth(label->maximumWidth())));
 }

@@ -19,6 +19,10 @@ double gib_wasser_laenge(const QLineEdit* feld);
 // among the form's descendants.
 void setze_wasser_laengenvalidator(QWidget* form);
 
+// A wrapping label of fixed width is at least as high as its text needs
+// at that width (the column headers break "DN <= 100" under wider fonts).
+void richte_wasser_kopfzeilen_ein(QWidget* form);
+
 template <class Ui, class Form>
 struct SWasserLeitungsfeld {
     QLineEdit* Ui::*feld;
