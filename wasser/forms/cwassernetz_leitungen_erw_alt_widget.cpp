@@ -132,7 +132,7 @@ CWasserNetz_leitungen_erw_alt_widget::CWasserNetz_leitungen_erw_alt_widget(QWidg
 {
     fui->setupUi(this);
     blockiere_signale(true);
-    setze_wasser_laengenvalidator(this);
+    richte_wasser_laengenfelder_ein(this);
     for (const SFeld& feld : kFelder)
         connect(fui.get()->*feld.feld, &QLineEdit::textChanged, this, feld.slot);
     blockiere_signale(false);

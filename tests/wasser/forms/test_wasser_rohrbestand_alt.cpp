@@ -61,8 +61,9 @@ TEST_F(WasserRohrbestandAlt, AufbauUndFelder)
         QLineEdit* f = feld(name);
         ASSERT_NE(f, nullptr) << name;
         EXPECT_TRUE(f->text().isEmpty()) << name;
-        EXPECT_EQ(f->minimumWidth(), 50) << name;
-        EXPECT_EQ(f->maximumWidth(), 50) << name;
+        // 50 at least, fixed, and room for a seven-digit length.
+        EXPECT_GE(f->minimumWidth(), 50) << name;
+        EXPECT_EQ(f->maximumWidth(), f->minimumWidth()) << name;
         const bool stahl_pe = QString::fromLatin1(name).startsWith(QLatin1String("fStahl")) ||
                               QString::fromLatin1(name).startsWith(QLatin1String("fPE"));
         EXPECT_EQ(f->maximumHeight(), stahl_pe ? 20 : 32767) << name;
@@ -192,6 +193,8 @@ TEST_F(WasserRohrbestandAlt, StehtSichtbarUndTextePassen)
     EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&fform));
     fform.show();
     QApplication::processEvents();
+    for (const auto& [name, spalte] : felder())
+        EXPECT_TRUE(orvesta::test::zeigt_ganzen_text(feld(name))) << name << " " << spalte;
     EXPECT_TRUE(fform.grab().save(orvesta::test::wasser_artefakt(QStringLiteral("wasser_leitungen_alt.png"))));
 }
 

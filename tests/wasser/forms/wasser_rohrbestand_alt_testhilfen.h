@@ -34,6 +34,12 @@ inline QString naechstes_feld(QWidget* feld)
     return QString();
 }
 
+// The field's whole text fits into its shown width.
+inline bool zeigt_ganzen_text(const QLineEdit* feld)
+{
+    return feld->fontMetrics().horizontalAdvance(feld->text()) + 4 <= feld->contentsRect().width();
+}
+
 class WasserRohrbestandAltTest : public ImTempVerzeichnis {
 protected:
     void SetUp() override { ASSERT_TRUE(fzugriff.ffehler.isEmpty()) << fzugriff.ffehler.toStdString(); }
