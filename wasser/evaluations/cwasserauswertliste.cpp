@@ -29,8 +29,8 @@ bool ist_stoerungsspalte(int id) { return id == 12 || (id >= 100 && id <= 299); 
 }  // namespace
 
 CWasserAuswertListe::CWasserAuswertListe(QObject* parent, const CQString& name, int methode,
-                                         const std::vector<std::pair<int, bool>>& spalten,
-                                         const std::function<void(CWasserAuswertListe&)>& eigene_filter)
+                                         const std::vector<std::pair<int, bool>>& spalten, Filterbau filterbau,
+                                         const char* katalog)
     : CWasserAuswertungen(parent, name)
 {
     setze_methode(methode);
@@ -44,7 +44,7 @@ CWasserAuswertListe::CWasserAuswertListe(QObject* parent, const CQString& name, 
         setze_auswahl_zwei(gib_einstellung_text(88), false, 88, 20, CQString(tr("nur Sparte")), CQString());
         setze_auswahl_zwei(gib_einstellung_text(82), false, 82, 17, CQString(tr("nur Anlage")), CQString());
     }
-    if (eigene_filter) eigene_filter(*this);
+    if (filterbau) filterbau(*this, katalog);
     setze_auswahl_zwei(gib_einstellung_text(44), false, 44, 7, CQString(), CQString());
     setze_auswahl_zwei(gib_einstellung_text(45), false, 45, 9, CQString(), CQString());
     setze_auswahl_zwei(gib_einstellung_text(46), false, 46, 9, CQString(), CQString());

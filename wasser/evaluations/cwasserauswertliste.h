@@ -15,11 +15,14 @@ class CSektorDatensatz;
 class CWasserAuswertListe : public CWasserAuswertungen {
     Q_OBJECT
 public:
-    // Method, candidate columns (id, active at first) and the list's own
-    // filters between the version filters and 44, 45, 46.
+    // The list's own filters, registered between the version filters and
+    // 44, 45, 46 (with the list's catalogue name).
+    using Filterbau = void (*)(CWasserAuswertListe& liste, const char* katalog);
+
+    // Method, candidate columns (id, active at first) and own filters.
     CWasserAuswertListe(QObject* parent, const CQString& name, int methode,
-                        const std::vector<std::pair<int, bool>>& spalten,
-                        const std::function<void(CWasserAuswertListe&)>& eigene_filter = {});
+                        const std::vector<std::pair<int, bool>>& spalten, Filterbau filterbau = nullptr,
+                        const char* katalog = nullptr);
 
     bool auswerten() override;
     int gib_aktives_format(int i) override;

@@ -1,4 +1,4 @@
-// Registers the water record lists (supply stages) with the water
+// Registers the water record lists (supply stages, damages) with the water
 // evaluation dispatch.
 #pragma once
 
