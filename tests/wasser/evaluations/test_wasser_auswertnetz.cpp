@@ -9,6 +9,7 @@
 #include "wasser/model/cwasserstoerung.h"
 #include "wasser/model/cwasserstoerungen.h"
 
+#include "tests/evaluations/auswertungsspalten_testhilfe.h"
 #include "tests/wasser/model/wasser_testzugriff.h"
 
 #include <gtest/gtest.h>
@@ -25,38 +26,12 @@ using orvesta::test::wassermodell::SWasserNetzeLeeren;
 constexpr int kLaenge = 38;  // e_wn_d_lnetz
 constexpr int kDvgwRelevant = 110;
 
-void zeige_spalten(CBasisAuswertungen& a, const std::vector<int>& kennungen)
+void zeige_spalten(CBasisAuswertungen& a, const std::vector<int>& k) { orvesta::test::zeige_auswertungsspalten(a, k); }
+void waehle_variationen(CBasisAuswertungen& a, const std::vector<unsigned int>& k)
 {
-    for (auto& e : a.ergall) e.second = false;
-    for (int k : kennungen) {
-        bool gefunden = false;
-        for (auto& e : a.ergall)
-            if (e.first == k) e.second = gefunden = true;
-        if (!gefunden) a.ergall.append(CBasisAuswertungen::Ergebnis(k, true));
-    }
-    a.erg_all = a.ergall.size();
-    a.baue_aktive_varianten();
+    orvesta::test::waehle_auswertungsvariationen(a, k);
 }
-
-void waehle_variationen(CBasisAuswertungen& a, const std::vector<unsigned int>& kennungen)
-{
-    for (int v = 0; v < a.num_of_variation; ++v) {
-        const unsigned int k = a.gib_variationskennung(v);
-        a.setze_variation_gewaehlt(v, std::find(kennungen.begin(), kennungen.end(), k) != kennungen.end());
-    }
-}
-
-// The output rows, cells joined by "|".
-QStringList zeilen(CBasisAuswertungen& a)
-{
-    QStringList ergebnis;
-    for (bool weiter = a.erste_zeile(); weiter; weiter = a.naechste_zeile()) {
-        QStringList zellen;
-        for (const QVariant& v : a.value_vector) zellen << v.toString();
-        ergebnis << zellen.join(QLatin1Char('|'));
-    }
-    return ergebnis;
-}
+QStringList zeilen(CBasisAuswertungen& a) { return orvesta::test::gib_auswertungszeilen(a); }
 
 class WasserAuswertNetz : public ::testing::Test {
 protected:
