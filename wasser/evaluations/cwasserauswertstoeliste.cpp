@@ -199,8 +199,14 @@ CQString CWasserAuswertStoeliste::gib_titel()
 
 QVariant CWasserAuswertStoeliste::gib_zelle(CWasserStoerung& stoerung, int id)
 {
+    return gib_zelle(stoerung, id, spaltenformat(id),
+                     gib_wasser_datentyp(gib_wasser_struktur(), static_cast<unsigned int>(id)));
+}
+
+QVariant CWasserAuswertStoeliste::gib_zelle(CWasserStoerung& stoerung, int id, int format, unsigned int typ)
+{
     QVariant zelle;
-    if (spaltenformat(id) < 0) zelle = QString();
+    if (format < 0) zelle = QString();
     if (id >= kErstePruefspalte) {
         const int klasse = id - kErstePruefspalte;
         bool ok = true;
@@ -211,11 +217,9 @@ QVariant CWasserAuswertStoeliste::gib_zelle(CWasserStoerung& stoerung, int id)
     }
     const auto& schaeden = stoerung.gib_schaeden();
     CWasserSchaden* erster = schaeden.empty() ? nullptr : schaeden.front();
-    const CZeitVDN beginn = stoerung.gib_vu_beginn(0);
-    const CZeitVDN ende = stoerung.gib_vu_ende(0);
     const auto dauer = [&]() -> qint64 {
-        const QDateTime b = beginn.gib_qdatetime();
-        const QDateTime e = ende.gib_qdatetime();
+        const QDateTime b = stoerung.gib_vu_beginn(0).gib_qdatetime();
+        const QDateTime e = stoerung.gib_vu_ende(0).gib_qdatetime();
         if (!b.isValid() || !e.isValid() || e < b) return -1;
         return b.secsTo(e);
     };
@@ -242,8 +246,8 @@ QVariant CWasserAuswertStoeliste::gib_zelle(CWasserStoerung& stoerung, int id)
     case 1602: return QString(katalogtext("Schadensursache", erster ? erster->gib_schadensursache() : CQString()));
     case 1352: return static_cast<int>(schaeden.size());
     case 1353: return static_cast<int>(stoerung.gib_versorgungsstufen().size());
-    case 1354: return beginn.gib_qdatetime();
-    case 1355: return ende.gib_qdatetime();
+    case 1354: return stoerung.gib_vu_beginn(0).gib_qdatetime();
+    case 1355: return stoerung.gib_vu_ende(0).gib_qdatetime();
     case 1356: {
         const qint64 s = dauer();
         if (s < 0) return QString();
@@ -264,7 +268,7 @@ QVariant CWasserAuswertStoeliste::gib_zelle(CWasserStoerung& stoerung, int id)
     default: break;
     }
     // By the column's data type; a number not set stays empty.
-    switch (gib_wasser_datentyp(gib_wasser_struktur(), static_cast<unsigned int>(id))) {
+    switch (typ) {
     case 1: return stoerung.gib_bool(id) ? tr("ja") : tr("nein");
     case 4: {
         const double wert = stoerung.gib_double(id);
@@ -300,6 +304,14 @@ bool CWasserAuswertStoeliste::auswerten()
     fzellenzeilen.clear();
     num_of_rows = 0;
     CWasserDatenbankZugriff* zugriff = gib_wasser_datenbank_zugriff();
+    // Format and data type once per column, not per cell.
+    const CDBDatenstruktur* struktur = gib_wasser_struktur();
+    std::vector<int> formate;
+    std::vector<unsigned int> typen;
+    for (int j = 0; j < erg_col && j < erg_typ.size(); ++j) {
+        formate.push_back(spaltenformat(erg_typ[j]));
+        typen.push_back(gib_wasser_datentyp(struktur, static_cast<unsigned int>(erg_typ[j])));
+    }
     for (CWasserStoerung* stoerung : CWasserStoerungen::gib_alle()) {
         if (fabbruch.load()) return false;
         if (!stoerung) continue;
@@ -317,7 +329,9 @@ bool CWasserAuswertStoeliste::auswerten()
         if (!gewaehlt) continue;
         if (mit_filter && !passt_stoerung_zum_filter(stoerung, nullptr, nullptr)) continue;
         std::vector<QVariant> zellen;
-        for (int j = 0; j < erg_col && j < erg_typ.size(); ++j) zellen.push_back(gib_zelle(*stoerung, erg_typ[j]));
+        zellen.reserve(formate.size());
+        for (size_t j = 0; j < formate.size(); ++j)
+            zellen.push_back(gib_zelle(*stoerung, erg_typ[static_cast<int>(j)], formate[j], typen[j]));
         fzellenzeilen[k] = std::move(zellen);
     }
     num_of_rows = static_cast<int>(fzellenzeilen.size());

@@ -41,6 +41,7 @@ public:
     static std::vector<int> gib_plausiklassen();
     // The cell of column id for a fault.
     QVariant gib_zelle(CWasserStoerung& stoerung, int id);
+    QVariant gib_zelle(CWasserStoerung& stoerung, int id, int format, unsigned int typ);
 
     static constexpr int kErstePruefspalte = 5001;
 };
