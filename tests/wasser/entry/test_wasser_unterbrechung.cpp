@@ -231,6 +231,15 @@ TEST_F(WasserUnterbrechungTest, ZeileEinerGesperrtenStoerungAendertNichts)
     EXPECT_EQ(s->gib_uint(e_wv_i_lv), 5u);
     EXPECT_TRUE(s->ist_relevant());
     EXPECT_EQ(s->gib_ende(), zeit(1, 12, 30));
+
+    // Whatever a caller passes, the rows follow the fault's lock.
+    fcontainer->setze_schreibgeschuetzt(true);
+    EXPECT_FALSE(z->funtrLVlineEdit->isEnabled());
+    fstoerung->setze_schreibschutz(false);
+    fcontainer->setze_schreibgeschuetzt(false);
+    EXPECT_TRUE(z->funtrLVlineEdit->isEnabled());
+    z->funtrLVlineEdit->setText(QStringLiteral("7"));
+    EXPECT_EQ(s->gib_uint(e_wv_i_lv), 7u);
 }
 
 // ---- table mode
