@@ -6,7 +6,7 @@
 // OK. In new mode the dialog builds the record; its opener stores it.
 #pragma once
 
-#include "foundation/gui/cdialog.h"
+#include "foundation/widgets/cdialog.h"
 #include "foundation/steuer/cqstring.h"
 
 #include <QStringList>
@@ -82,9 +82,3 @@ private:
     std::vector<CWasserNetz*> fnetze;
     int fmodus = 0;
 };
-
-// The proposal behind the last number of the year: the trailing digits
-// counted up, skipping numbers of the year's faults in memory; "00001"
-// without any number; empty when the number ends in no digit or every digit
-// is 9.
-CQString gib_wasser_stoerungsnummer_vorschlag(int jahr, const CQString& zuletzt);

@@ -1,6 +1,5 @@
 #include "wasser/forms/cwasserxmlbericht.h"
 
-#include "wasser/model/cwasserdokument.h"
 #include "wasser/model/cwassernetz.h"
 #include "wasser/model/cwasserstoerung.h"
 #include "sektor/sektor_xmlbericht.h"
