@@ -4,6 +4,8 @@
 #include "wasser/forms/wasser_leitungsfelder.h"
 #include "wasser/model/cwassernetz.h"
 
+#include "foundation/widgets/textplatz.h"
+
 namespace {
 
 using SFeld = SWasserLeitungsfeld<Ui_ui_wassernetz_leitungen_alt, CWasserNetz_leitungen_alt_widget>;
@@ -50,10 +52,12 @@ CWasserNetz_leitungen_alt_widget::CWasserNetz_leitungen_alt_widget(QWidget* elte
 {
     fui->setupUi(this);
     blockiere_signale(true);
-    setze_wasser_laengenvalidator(this);
+    richte_wasser_laengenfelder_ein(this);
     for (const SFeld& feld : kFelder)
         connect(fui.get()->*feld.feld, &QLineEdit::textChanged, this, feld.slot);
     blockiere_signale(false);
+    lass_texte_wachsen(this);
+    richte_wasser_kopfzeilen_ein(this);
 }
 
 CWasserNetz_leitungen_alt_widget::~CWasserNetz_leitungen_alt_widget() = default;

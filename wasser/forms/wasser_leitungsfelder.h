@@ -16,8 +16,13 @@ QString gib_wasser_laengentext(double wert);
 // 99999999 when the text is none.
 double gib_wasser_laenge(const QLineEdit* feld);
 // One validator (bottom 0, two decimals, parent form) on every line edit
-// among the form's descendants.
-void setze_wasser_laengenvalidator(QWidget* form);
+// among the form's descendants; each field at least 50 wide and wide
+// enough for a seven-digit length with two decimals under the font.
+void richte_wasser_laengenfelder_ein(QWidget* form);
+
+// A wrapping label of fixed width is at least as high as its text needs
+// at that width (the column headers break "DN <= 100" under wider fonts).
+void richte_wasser_kopfzeilen_ein(QWidget* form);
 
 template <class Ui, class Form>
 struct SWasserLeitungsfeld {
