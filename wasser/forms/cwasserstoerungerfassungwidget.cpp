@@ -3,6 +3,11 @@
 #include "wasser/forms/cwasserstoerungerfassungwidget.h"
 
 #include "wasser/db/cwasserdatabase.h"
+#include "wasser/entry/cwasserunterbrechcontainerwidget.h"
+#include "wasser/entry/cwasserunterbrechungmodus.h"
+#include "wasser/forms/cwasserereignis_widget.h"
+#include "wasser/forms/cwassermassnahmen_widget.h"
+#include "wasser/forms/cwasserweiterleitung_widget.h"
 #include "wasser/forms/cwasserxmlbericht.h"
 #include "wasser/model/cwasserdokument.h"
 #include "wasser/model/cwassernetz.h"
@@ -115,7 +120,8 @@ QSize CWasserStoerungErfassungWidget::minimumSizeHint() const { return QWidget::
 
 void CWasserStoerungErfassungWidget::entferne_seiten()
 {
-    QWidget* seiten[] = {funterbrechungsseite, ffeststellungsseite, fdokumente};
+    QWidget* seiten[] = {fereignisseite, fweiterleitungsseite, funterbrechungsseite,
+                         ffeststellungsseite,  fmassnahmenseite,     fdokumente};
     for (QWidget* seite : seiten) {
         if (!seite)
             continue;
@@ -123,8 +129,14 @@ void CWasserStoerungErfassungWidget::entferne_seiten()
         seite->hide();
         seite->deleteLater();
     }
+    // The mode is a child of the interruption page and goes with it.
+    funterbrechungsmodus = nullptr;
+    funterbrechungscontainer = nullptr;
+    fereignisseite = nullptr;
+    fweiterleitungsseite = nullptr;
     funterbrechungsseite = nullptr;
     ffeststellungsseite = nullptr;
+    fmassnahmenseite = nullptr;
     fdokumente = nullptr;
     ffeststellungseditor = ftextEdit;
 }
@@ -137,6 +149,18 @@ void CWasserStoerungErfassungWidget::fuege_unterbrechungsseite_ein()
 
 void CWasserStoerungErfassungWidget::baue_seiten()
 {
+    fereignisseite = new CWasserEreignis_widget(ftabWidget, "ereignis");
+    fereignisseite->setObjectName(QStringLiteral("ereignis"));
+    fereignisseite->setze_erfassungswidget(this);
+    fereignisseite->setze_stoerung(fstoerung);
+    ftabWidget->insertTab(1, fereignisseite, tr("Ereignis"));
+
+    fweiterleitungsseite = new CWasserWeiterleitung_widget(ftabWidget, "weiterleitung");
+    fweiterleitungsseite->setObjectName(QStringLiteral("weiterleitung"));
+    fweiterleitungsseite->setze_erfassungswidget(this);
+    fweiterleitungsseite->setze_stoerung(fstoerung);
+    ftabWidget->insertTab(2, fweiterleitungsseite, tr("Weiterleitung"));
+
     funterbrechungsseite = new QWidget(ftabWidget);
     funterbrechungsseite->setObjectName(QStringLiteral("unterbrechungen"));
     auto* unterbrLayout = new QGridLayout(funterbrechungsseite);
@@ -145,12 +169,27 @@ void CWasserStoerungErfassungWidget::baue_seiten()
     unterbrLayout->setContentsMargins(1, 1, 1, 1);
     unterbrLayout->setRowStretch(0, 0);
     unterbrLayout->setRowStretch(1, 1);
+    funterbrechungscontainer = new CWasserUnterbrechContainerWidget(
+        funterbrechungsseite, CQString("CWasserUnterbrechContainerWidget"), Qt::WindowFlags(), fstoerung, false);
+    funterbrechungsmodus =
+        new CWasserUnterbrechungModusStd(unterbrLayout, funterbrechungsseite, funterbrechungscontainer);
+    funterbrechungsmodus->setParent(funterbrechungsseite);
+    funterbrechungsmodus->setze_erfassungswidget(this);
+    funterbrechungscontainer->setze_modus(funterbrechungsmodus);
     fuege_unterbrechungsseite_ein();
 
-    ffeststellungsseite = new CTabTextEdit(ftabWidget, 6, 11, nullptr);
-    ffeststellungsseite->setObjectName(QStringLiteral("TabLeit"));
-    ffeststellungseditor = ffeststellungsseite->fedit;
-    ftabWidget->insertTab(8, ffeststellungsseite, tr("Erste Feststellungen/Maßnahmen"));
+    if (ist_kundenversion(40)) {
+        fmassnahmenseite = new CWasserMassnahmen_widget(ftabWidget, "massnahmen");
+        fmassnahmenseite->setObjectName(QStringLiteral("massnahmen"));
+        fmassnahmenseite->setze_erfassungswidget(this);
+        fmassnahmenseite->setze_stoerung(fstoerung);
+        ftabWidget->insertTab(8, fmassnahmenseite, tr("Erste Feststellungen/Maßnahmen"));
+    } else {
+        ffeststellungsseite = new CTabTextEdit(ftabWidget, 6, 11, nullptr);
+        ffeststellungsseite->setObjectName(QStringLiteral("TabLeit"));
+        ffeststellungseditor = ffeststellungsseite->fedit;
+        ftabWidget->insertTab(8, ffeststellungsseite, tr("Erste Feststellungen/Maßnahmen"));
+    }
 
     fdokumente = new CDocument(ftabWidget, CQString("doku"));
     fdokumente->setObjectName(QStringLiteral("doku"));
@@ -219,6 +258,7 @@ void CWasserStoerungErfassungWidget::setze_stoerung(CWasserStoerung* astoerung, 
     fstoerung->setze_formular(this);
     CQString befund;
     fstoerung->pruefe(befund);
+    funterbrechungsmodus->setze_stoerung(fstoerung, nullptr, this);
 
     schreibberechtigung_toggled(!fstoerung->ist_schreibgeschuetzt(), fneu);
 
@@ -226,6 +266,8 @@ void CWasserStoerungErfassungWidget::setze_stoerung(CWasserStoerung* astoerung, 
     fdokumente->setze_dokumente(fstoerung->gib_dokumentschluessel() + CQString("_"),
                                 dokument.gib_liste_spalte(e_wd_l_document),
                                 dokument.gib_liste_spalte(e_wd_l_docdesc));
+    if (!einstellung_ist_ja("/Orvesta/Wasser/Meldungen"))
+        ftabWidget->removeTab(ftabWidget->indexOf(fweiterleitungsseite));
 
     blockiere_signale(false);
     if (ist_kundenversion(40))
@@ -509,6 +551,8 @@ void CWasserStoerungErfassungWidget::sparte_slot()
         sparte = 2;
     fstoerung->setze_sparte(sparte);
     fstoerung->setze_uint(e_ws_i_sparte, static_cast<unsigned>(sparte));
+    if (fereignisseite && sparte != 0)
+        fereignisseite->setze_anlage_aktiv(true);
     if (sparte == 2) {
         fstoerung->setze_bool(e_ws_b_DVGWrelevant, false);
         fstoerung->setze_string(e_ws_s_re, CQString("0"));

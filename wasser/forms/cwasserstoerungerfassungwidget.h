@@ -26,6 +26,7 @@ class CWasserMassnahmen_widget;
 class CWasserSchadenContainerWidget;
 class CWasserStoerung;
 class CWasserUnterbrechContainerWidget;
+class CWasserUnterbrechungModusStd;
 class CWasserWeiterleitung_widget;
 class QCloseEvent;
 class QTextEdit;
@@ -120,6 +121,7 @@ private:
     CWasserSchadenContainerWidget* fschadensseite = nullptr;
     CWasserUnterbrechContainerWidget* funterbrechungscontainer = nullptr;
     CWasserMassnahmen_widget* fmassnahmenseite = nullptr;
+    CWasserUnterbrechungModusStd* funterbrechungsmodus = nullptr;
     QWidget* funterbrechungsseite = nullptr;
     CTabTextEdit* ffeststellungsseite = nullptr;
     CDocument* fdokumente = nullptr;
