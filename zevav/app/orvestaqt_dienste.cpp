@@ -66,6 +66,7 @@
 #include "fernwaerme/model/registrierung_fernwaerme.h"
 #include "fernwaerme/navigation/fw_navigation_registrierung.h"
 #include "gas/model/registrierung_gas.h"
+#include "wasser/forms/wasser_stoerungsformular_registrierung.h"
 #include "wasser/model/registrierung_wasser.h"
 #include "wasser/wasser_registrierung.h"
 #include "wasser/navigation/wasser_navigation_registrierung.h"
@@ -292,6 +293,8 @@ void registriere_orvestaqt_dienste()
     registriere_fernwaerme_auswertungen();
     // Water: the data dock, the two filter dialogs and the copy wizard.
     registriere_wasser_navigation();
+    // Water: the fault form and the new-fault dialog.
+    registriere_wasser_stoerungsformulare();
     registriere_browser_dienste();
     setze_adressoeffner(oeffne_hilfeadresse);
 }
