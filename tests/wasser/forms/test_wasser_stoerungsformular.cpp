@@ -7,6 +7,10 @@
 #include "tests/support/formpruefung.h"
 #include "tests/wasser/db/wasser_zwei_sitzungen.h"
 #include "wasser/forms/cneuewasserstoerung.h"
+#include "evaluations/cgbrowser.h"
+#include "foundation/gui/covmisc.h"
+#include "foundation/steuer/verzeichnisse.h"
+#include "foundation/widgets/cxmlschreiber.h"
 #include "wasser/forms/cwasserstoerungerfassungwidget.h"
 #include "wasser/forms/cwasserxmlbericht.h"
 #include "wasser/model/cwassernetz.h"
@@ -24,7 +28,10 @@
 #include "foundation/widgets/clineedit.h"
 #include "foundation/widgets/czeitvdn.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QFile>
+#include <QPointer>
 #include <QDir>
 #include <QLabel>
 #include <QLocale>
@@ -367,12 +374,85 @@ TEST_P(WasserStoerungsFormular, KopieWaehltBetreiberUndNetzDerVorlage)
     CWasserNetze::loesche_alle();
 }
 
-TEST_P(WasserStoerungsFormular, BerichtUndArbeitsnachweisSchreibenXmlUndHtml)
+// The style sheet reference of an XML file; "?" when it cannot be read.
+QString verweis(const QString& xml)
 {
-    auto s = gespeicherte_stoerung(false);
-    const QString support = QStringLiteral(ORVESTA_SUPPORT_QUELLE);
+    QFile datei(xml);
+    if (!datei.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    const QString text = QString::fromUtf8(datei.readAll());
+    const int a = text.indexOf(QStringLiteral("href=\""));
+    if (a < 0)
+        return QString();
+    const int e = text.indexOf(QLatin1Char('"'), a + 6);
+    return text.mid(a + 6, e - a - 6);
+}
+
+class CXmlDienste : public CXmlSchreiberDienste {
+public:
+    CXmlDienste() { setze_xml_schreiber_dienste(this); }
+    ~CXmlDienste() override { setze_xml_schreiber_dienste(nullptr); }
+    QVariant gib_konfigurationswert(const CQString&) override { return QVariant(); }
+    CQString gib_programmkennung() override { return CQString("PRG 1.0.0.0"); }
+    QStringList gib_programmversion_teile() override { return {"1", "0", "0", "0"}; }
+};
+
+void schliesse_berichtsfenster()
+{
+    QList<QPointer<QWidget>> liste;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<CGBrowserDiag*>(w))
+            liste << w;
+    for (const QPointer<QWidget>& w : liste)
+        delete w.data();
+}
+
+TEST_P(WasserStoerungsFormular, BerichtUndArbeitsnachweisSchreibenXmlNebenDerVorlage)
+{
+    CXmlDienste dienste;
+    const QString alter_ordner = gib_arbeitsverzeichnis_dir().absolutePath();
+    const unsigned alte_methode = gib_sv_methode_xml_bericht().gib_wert();
+    setze_arbeitsverzeichnis(CQString(fverz.qpfad()));
     for (const char* name : {"wasserstoerung.xsl", "arbeitsbericht_wasser.xsl", "wassernetz.xsl"})
-        EXPECT_TRUE(QFile::exists(support + QLatin1Char('/') + QLatin1String(name))) << name;
+        ASSERT_TRUE(QFile::copy(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/") + QLatin1String(name),
+                                fverz.qpfad(QLatin1String(name))))
+            << name;
+    auto s = gespeicherte_stoerung(false);
+    const QString xml = fverz.qpfad(QStringLiteral(".wasserstoerungbericht.xml"));
+    struct SFall {
+        const char* vorlage;
+        const char* titel;
+        const char* kopie;
+    } faelle[] = {{"", "", "./.wasserstoerung.xsl"},
+                  {"arbeitsbericht_wasser.xsl", "Arbeitsnachweis Wasser", "./.arbeitsbericht_wasser.xsl"}};
+    for (const SFall& f : faelle) {
+        QFile::remove(xml);
+        QPointer<CWasserXmlBericht> b = new CWasserXmlBericht(nullptr, CQString("Bericht"));
+        b->zeige_stoerungsbericht(s.get(), CQString(f.vorlage), CQString(f.titel));
+        EXPECT_EQ(verweis(xml), QString::fromLatin1(f.kopie)) << f.vorlage;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<CGBrowserDiag*>(w) && w->isVisible())
+                EXPECT_TRUE(w->grab().save(artefakt(QStringLiteral("wasser_bericht_%1.png").arg(f.kopie[3] == 'w' ? 1 : 2))));
+        if (b) {
+            EXPECT_TRUE(QString(b->gib_htmldatei()).endsWith(QStringLiteral("/.wasserstoerungbericht.html")));
+            delete b;
+        }
+        schliesse_berichtsfenster();
+    }
+    // The network report refers to its template with methods 2 and 3 only.
+    CWasserNetz netz(fnetz->gib_schluessel());
+    const QString netzxml = fverz.qpfad(QStringLiteral(".wassernetzbericht.xml"));
+    for (unsigned methode : {1u, 2u}) {
+        gib_sv_methode_xml_bericht().setze_wert(methode);
+        QFile::remove(netzxml);
+        QPointer<CWasserXmlBericht> b = new CWasserXmlBericht(nullptr, CQString("Bericht"));
+        b->zeige_netzbericht(&netz);
+        EXPECT_EQ(verweis(netzxml), methode == 2 ? QStringLiteral("./.wassernetz.xsl") : QString()) << methode;
+        delete b;
+        schliesse_berichtsfenster();
+    }
+    gib_sv_methode_xml_bericht().setze_wert(alte_methode);
+    setze_arbeitsverzeichnis(CQString(alter_ordner));
 }
 
 WASSER_DB_TESTS(WasserStoerungsFormular);
