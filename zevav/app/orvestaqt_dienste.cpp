@@ -68,6 +68,7 @@
 #include "gas/model/registrierung_gas.h"
 #include "wasser/evaluations/wasser_auswertungen_registrierung.h"
 #include "wasser/evaluations/wasser_listen_registrierung.h"
+#include "wasser/forms/wasser_stoerungsformular_registrierung.h"
 #include "wasser/model/registrierung_wasser.h"
 #include "wasser/wasser_registrierung.h"
 #include "wasser/navigation/wasser_navigation_registrierung.h"
@@ -297,6 +298,8 @@ void registriere_orvestaqt_dienste()
     // The water evaluations, their wizard and the sector interface.
     registriere_wasser_auswertungen();
     registriere_wasser_listenauswertungen();
+    // Water: the fault form and the new-fault dialog.
+    registriere_wasser_stoerungsformulare();
     registriere_browser_dienste();
     setze_adressoeffner(oeffne_hilfeadresse);
 }
