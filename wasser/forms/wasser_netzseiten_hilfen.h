@@ -1,0 +1,16 @@
+// What the count and value pages of the water network form share: the text
+// of a stored value and the value of a typed text, 99999999 meaning unset.
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// Empty for 99999999, else the plain decimal number.
+QString gib_wasser_zahltext(unsigned int wert);
+// The base-10 number from 0 to 2147483647; 99999999 for any other text.
+unsigned int lies_wasser_zahl(const QString& text);
+// Six significant digits, a point as separator (12.5, 1.23457e+06).
+QString gib_wasser_dezimaltext(double wert);
+// The total of the values that are neither 0 nor 99999999.
+unsigned int summiere_wasser_zahlen(const std::vector<unsigned int>& werte);
