@@ -66,6 +66,7 @@
 #include "fernwaerme/model/registrierung_fernwaerme.h"
 #include "fernwaerme/navigation/fw_navigation_registrierung.h"
 #include "gas/model/registrierung_gas.h"
+#include "wasser/forms/wasser_stoerungsformular_registrierung.h"
 #include "wasser/model/registrierung_wasser.h"
 #include "wasser/wasser_registrierung.h"
 #include "wasser/navigation/wasser_navigation_registrierung.h"
@@ -295,6 +296,8 @@ void registriere_orvestaqt_dienste()
     registriere_wasser_navigation();
     // Water: the entry forms and the new-record dialogs.
     registriere_wasser_formulare();
+    // Water: the fault form and the new-fault dialog.
+    registriere_wasser_stoerungsformulare();
     registriere_browser_dienste();
     setze_adressoeffner(oeffne_hilfeadresse);
 }

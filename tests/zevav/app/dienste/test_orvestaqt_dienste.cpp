@@ -807,8 +807,6 @@ std::vector<SOffenerDienst> offene_dienste()
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
         {"wasser/wasser_formular_dienste.h", "FWasserNetzFormular", 86},
         {"wasser/wasser_formular_dienste.h", "FWasserNeuesNetzDialog", 86},
-        {"wasser/wasser_formular_dienste.h", "FWasserStoerungFormular", 88},
-        {"wasser/wasser_formular_dienste.h", "FWasserNeueStoerungDialog", 88},
         {"wasser/wasser_formular_dienste.h", "FWasserAuswertungen", 89},
         {"wasser/wasser_formular_dienste.h", "FWasserAutoAuswertWiz", 89},
         {"wasser/wasser_formular_dienste.h", "aktiviere_wasser_interface", 89},
