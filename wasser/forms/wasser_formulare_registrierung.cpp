@@ -1,7 +1,15 @@
 #include "wasser/forms/wasser_formulare_registrierung.h"
 
+#include "wasser/forms/cwassernetzerfassungwidget.h"
 #include "wasser/wasser_formular_dienste.h"
+
+#include <QMdiArea>
 
 void registriere_wasser_formulare()
 {
+    registriere_wasser_netzformular([](QMdiArea* mdi, CWasserNetz* netz, bool neu) -> CWasserFormular* {
+        auto* formular = new CWasserNetzErfassungWidget(mdi, CQString("CNetzfenster"));
+        formular->fuelle(netz, neu);
+        return formular;
+    });
 }

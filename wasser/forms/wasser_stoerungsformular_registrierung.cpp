@@ -26,10 +26,14 @@ void registriere_wasser_stoerungsformulare()
             if (dialog.exec() != QDialog::Accepted)
                 return ergebnis;
             ergebnis.angenommen = true;
-            if (vorlage)
-                dialog.results(&schluessel, ergebnis.nummer);
-            else
+            if (vorlage) {
+                CQString nummer;
+                dialog.results(&schluessel, nummer);
+                ergebnis.nummer = nummer;
+            }
+            else {
                 ergebnis.stoerung.reset(dialog.gib_stoerung());
+            }
             return ergebnis;
         });
 }
