@@ -805,7 +805,6 @@ std::vector<SOffenerDienst> offene_dienste()
 {
     return {
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
-        {"wasser/wasser_formular_dienste.h", "FWasserNeuesNetzDialog", 86},
         {"wasser/wasser_formular_dienste.h", "FWasserAuswertungen", 89},
         {"wasser/wasser_formular_dienste.h", "FWasserAutoAuswertWiz", 89},
         {"wasser/wasser_formular_dienste.h", "aktiviere_wasser_interface", 89},
