@@ -38,8 +38,6 @@ CWasserNetz_bauteile_13_widget::~CWasserNetz_bauteile_13_widget() = default;
 void CWasserNetz_bauteile_13_widget::baue_formular()
 {
     setObjectName(QLatin1String(kKontext));
-    resize(611, 270);
-    setMinimumSize(380, 270);
     gridLayout_2 = new QGridLayout(this);
     gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
     gridLayout_2->setContentsMargins(11, 11, 11, 11);
@@ -95,6 +93,7 @@ void CWasserNetz_bauteile_13_widget::uebersetze_formular()
     AbsperrAL->setText(tr_f("Absperrarmaturen aller Art ohne Armaturen in Anschlussleitungen"));
     UnterirdischeAL->setText(tr_f("Unterirdische Armaturen in Anschlussleitungen (einschießlich Anbohrarmaturen)"));
     HydrantenL->setText(tr_f("Hydranten"));
+    halte_wasser_labels_ganz(this);
 }
 
 void CWasserNetz_bauteile_13_widget::sperre_signale(bool asperren)

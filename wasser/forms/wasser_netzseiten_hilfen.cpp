@@ -1,6 +1,6 @@
 #include "wasser/forms/wasser_netzseiten_hilfen.h"
 
-#include <limits>
+#include <QLabel>
 
 namespace {
 constexpr unsigned int kNichtGesetzt = 99999999;
@@ -27,4 +27,18 @@ unsigned int summiere_wasser_zahlen(const std::vector<unsigned int>& werte)
         if (wert != 0 && wert != kNichtGesetzt)
             summe += wert;
     return summe;
+}
+
+void setze_wasser_umbruchlabel(QLabel* label, int breite)
+{
+    label->setWordWrap(true);
+    label->setMinimumWidth(breite);
+    label->setMinimumHeight(label->heightForWidth(breite));
+}
+
+void halte_wasser_labels_ganz(QWidget* seite)
+{
+    for (QLabel* label : seite->findChildren<QLabel*>())
+        if (!label->wordWrap())
+            label->setMinimumSize((label->sizeHint() + QSize(2, 2)).expandedTo(label->minimumSize()));
 }

@@ -6,6 +6,9 @@
 
 #include <vector>
 
+class QLabel;
+class QWidget;
+
 // Empty for 99999999, else the plain decimal number.
 QString gib_wasser_zahltext(unsigned int wert);
 // The base-10 number from 0 to 2147483647; 99999999 for any other text.
@@ -14,3 +17,8 @@ unsigned int lies_wasser_zahl(const QString& text);
 QString gib_wasser_dezimaltext(double wert);
 // The total of the values that are neither 0 nor 99999999.
 unsigned int summiere_wasser_zahlen(const std::vector<unsigned int>& werte);
+// A wrapping label at least breite wide and as high as its text needs there.
+void setze_wasser_umbruchlabel(QLabel* label, int breite);
+// Every label of the page that does not wrap keeps room for its whole text
+// (rich text included).
+void halte_wasser_labels_ganz(QWidget* seite);
