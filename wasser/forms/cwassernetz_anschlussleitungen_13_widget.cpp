@@ -97,8 +97,7 @@ void CWasserNetz_anschlussleitungen_13_widget::baue_formular()
         auto* feld = new CLineEdit(this);
         feld->setObjectName(name);
         feld->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        feld->setMinimumWidth(50);
-        feld->setMaximumWidth(50);
+        setze_wasser_feldbreite(feld, 50);
         if (hoehe_begrenzt)
             feld->setMaximumHeight(20);
         return feld;

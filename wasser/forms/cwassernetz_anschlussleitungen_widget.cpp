@@ -117,7 +117,7 @@ void CWasserNetz_anschlussleitungen_widget::baue_formular()
         auto* feld = new QLineEdit(this);
         feld->setObjectName(name);
         feld->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        feld->setFixedWidth(50);
+        setze_wasser_feldbreite(feld, 50);
         feld->setMaximumHeight(20);
         return feld;
     };

@@ -70,8 +70,9 @@ void CWasserNetz_bauteile_13_widget::baue_formular()
         *labels[i].first = label;
         auto* feld = new CLineEdit(this);
         feld->setObjectName(QLatin1String(felder[i].second));
-        feld->setMinimumSize(50, 20);
-        feld->setMaximumSize(50, 20);
+        setze_wasser_feldbreite(feld, 50);
+        feld->setMinimumHeight(20);
+        feld->setMaximumHeight(20);
         feld->setText(QString());
         *felder[i].first = feld;
         gridLayout->addWidget(label, i + 1, 0);

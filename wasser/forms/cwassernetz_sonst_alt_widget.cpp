@@ -37,8 +37,9 @@ QLineEdit* neues_feld(QWidget* eltern, const char* name)
 {
     auto* feld = new QLineEdit(eltern);
     feld->setObjectName(QLatin1String(name));
-    feld->setMinimumSize(50, 20);
-    feld->setMaximumSize(50, 20);
+    setze_wasser_feldbreite(feld, 50);
+    feld->setMinimumHeight(20);
+    feld->setMaximumHeight(20);
     return feld;
 }
 

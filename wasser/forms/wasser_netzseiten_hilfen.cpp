@@ -1,6 +1,9 @@
 #include "wasser/forms/wasser_netzseiten_hilfen.h"
 
+#include <algorithm>
+
 #include <QLabel>
+#include <QLineEdit>
 
 namespace {
 constexpr unsigned int kNichtGesetzt = 99999999;
@@ -41,4 +44,10 @@ void halte_wasser_labels_ganz(QWidget* seite)
     for (QLabel* label : seite->findChildren<QLabel*>())
         if (!label->wordWrap())
             label->setMinimumSize((label->sizeHint() + QSize(2, 2)).expandedTo(label->minimumSize()));
+}
+
+void setze_wasser_feldbreite(QLineEdit* feld, int breite)
+{
+    const int ziffern = feld->fontMetrics().horizontalAdvance(QStringLiteral("99999999")) + 12;
+    feld->setFixedWidth(std::max(breite, ziffern));
 }

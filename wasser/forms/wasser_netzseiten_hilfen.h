@@ -7,6 +7,7 @@
 #include <vector>
 
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 // Empty for 99999999, else the plain decimal number.
@@ -22,3 +23,5 @@ void setze_wasser_umbruchlabel(QLabel* label, int breite);
 // Every label of the page that does not wrap keeps room for its whole text
 // (rich text included).
 void halte_wasser_labels_ganz(QWidget* seite);
+// A count field of the given width, wider when eight digits need more.
+void setze_wasser_feldbreite(QLineEdit* feld, int breite);
