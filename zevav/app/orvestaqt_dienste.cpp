@@ -69,6 +69,7 @@
 #include "wasser/model/registrierung_wasser.h"
 #include "wasser/wasser_registrierung.h"
 #include "wasser/navigation/wasser_navigation_registrierung.h"
+#include "wasser/forms/wasser_formulare_registrierung.h"
 #include "evaluations/cbasisauswertungen.h"
 #include "evaluations/cwauswahltabelle.h"
 #include "foundation/shell/cqexcel.h"
@@ -292,6 +293,8 @@ void registriere_orvestaqt_dienste()
     registriere_fernwaerme_auswertungen();
     // Water: the data dock, the two filter dialogs and the copy wizard.
     registriere_wasser_navigation();
+    // Water: the entry forms and the new-record dialogs.
+    registriere_wasser_formulare();
     registriere_browser_dienste();
     setze_adressoeffner(oeffne_hilfeadresse);
 }
