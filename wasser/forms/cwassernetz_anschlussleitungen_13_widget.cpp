@@ -76,14 +76,7 @@ CLineEdit* CWasserNetz_anschlussleitungen_13_widget::gib_feld(int zeile, int spa
 
 void CWasserNetz_anschlussleitungen_13_widget::baue_formular()
 {
-    setObjectName(QLatin1String(kKontext));
-    gridLayout_2 = new QGridLayout(this);
-    gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
-    gridLayout_2->setContentsMargins(11, 11, 11, 11);
-    gridLayout_2->setSpacing(6);
-    gridLayout = new QGridLayout();
-    gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->setSpacing(6);
+    baue_wasser_seitengitter(this, kKontext, gridLayout_2, gridLayout);
 
     label = new QLabel(this);
     label->setObjectName(QStringLiteral("label"));

@@ -87,14 +87,7 @@ QLineEdit* CWasserNetz_anschlussleitungen_widget::gib_summenfeld(int spalte) con
 
 void CWasserNetz_anschlussleitungen_widget::baue_formular()
 {
-    setObjectName(QLatin1String(kKontext));
-    gridLayout_2 = new QGridLayout(this);
-    gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
-    gridLayout_2->setContentsMargins(11, 11, 11, 11);
-    gridLayout_2->setSpacing(6);
-    gridLayout = new QGridLayout();
-    gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->setSpacing(6);
+    baue_wasser_seitengitter(this, kKontext, gridLayout_2, gridLayout);
 
     // label, label_2, label_3 and the five column headers.
     const char* const kopfnamen[8] = {"label", "label_2", "label_3", "GraugussLabel", "GussLabel", "StahlLabel",

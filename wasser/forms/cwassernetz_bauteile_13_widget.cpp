@@ -37,14 +37,7 @@ CWasserNetz_bauteile_13_widget::~CWasserNetz_bauteile_13_widget() = default;
 
 void CWasserNetz_bauteile_13_widget::baue_formular()
 {
-    setObjectName(QLatin1String(kKontext));
-    gridLayout_2 = new QGridLayout(this);
-    gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
-    gridLayout_2->setContentsMargins(11, 11, 11, 11);
-    gridLayout_2->setSpacing(6);
-    gridLayout = new QGridLayout();
-    gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->setSpacing(6);
+    baue_wasser_seitengitter(this, kKontext, gridLayout_2, gridLayout);
 
     Kopf1Label = new QLabel(this);
     Kopf1Label->setObjectName(QStringLiteral("Kopf1Label"));

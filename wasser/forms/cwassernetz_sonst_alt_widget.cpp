@@ -84,14 +84,7 @@ CWasserNetz_sonst_alt_widget::~CWasserNetz_sonst_alt_widget() = default;
 
 void CWasserNetz_sonst_alt_widget::baue_formular()
 {
-    setObjectName(QLatin1String(kKontext));
-    gridLayout_2 = new QGridLayout(this);
-    gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
-    gridLayout_2->setContentsMargins(11, 11, 11, 11);
-    gridLayout_2->setSpacing(6);
-    gridLayout = new QGridLayout();
-    gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->setSpacing(6);
+    baue_wasser_seitengitter(this, kKontext, gridLayout_2, gridLayout);
     gridLayout1 = new QGridLayout();
     gridLayout1->setObjectName(QStringLiteral("gridLayout1"));
     gridLayout1->setSpacing(6);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -50,4 +51,16 @@ void setze_wasser_feldbreite(QLineEdit* feld, int breite)
 {
     const int ziffern = feld->fontMetrics().horizontalAdvance(QStringLiteral("99999999")) + 12;
     feld->setFixedWidth(std::max(breite, ziffern));
+}
+
+void baue_wasser_seitengitter(QWidget* seite, const char* name, QGridLayout*& aussen, QGridLayout*& innen)
+{
+    seite->setObjectName(QLatin1String(name));
+    aussen = new QGridLayout(seite);
+    aussen->setObjectName(QStringLiteral("gridLayout_2"));
+    aussen->setContentsMargins(11, 11, 11, 11);
+    aussen->setSpacing(6);
+    innen = new QGridLayout();
+    innen->setObjectName(QStringLiteral("gridLayout"));
+    innen->setSpacing(6);
 }

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -25,3 +26,6 @@ void setze_wasser_umbruchlabel(QLabel* label, int breite);
 void halte_wasser_labels_ganz(QWidget* seite);
 // A count field of the given width, wider when eight digits need more.
 void setze_wasser_feldbreite(QLineEdit* feld, int breite);
+// The page's object name, its grid "gridLayout_2" (margins 11, spacing 6)
+// and the inner grid "gridLayout" (spacing 6), not yet placed.
+void baue_wasser_seitengitter(QWidget* seite, const char* name, QGridLayout*& aussen, QGridLayout*& innen);
