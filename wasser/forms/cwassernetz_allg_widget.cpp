@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QIntValidator>
 #include <QLabel>
+#include <QLocale>
 #include <QSpacerItem>
 #include <QSpinBox>
 
@@ -32,10 +33,18 @@ QString ganzzahltext(double wert) { return QString::number(static_cast<int>(std:
 
 QString dezimal_oder_leer(double wert) { return wert == kNichtGesetzt ? QString() : gib_wasser_dezimaltext(wert); }
 
+// C notation or the system's; then the program's number format, whose
+// decimal comma the validators accept.
 double lies_dezimal(const CLineEdit* feld)
 {
+    const CQString text = feld->gib_text();
     bool ok = false;
-    const double wert = feld->gib_text().toDouble(&ok);
+    double wert = text.toDouble(&ok);
+    if (!ok) {
+        QLocale format;
+        format.setNumberOptions(format.numberOptions() | QLocale::RejectGroupSeparator);
+        wert = format.toDouble(text, &ok);
+    }
     return ok ? wert : kNichtGesetzt;
 }
 
@@ -122,8 +131,6 @@ CWasserNetz_allg_widget::~CWasserNetz_allg_widget() = default;
 void CWasserNetz_allg_widget::baue_formular()
 {
     setObjectName(QLatin1String(kKontext));
-    resize(647, 517);
-    setMinimumHeight(500);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::MinimumExpanding);
     gridLayout_3 = new QGridLayout(this);
     gridLayout_3->setObjectName(QStringLiteral("gridLayout_3"));
@@ -257,6 +264,7 @@ void CWasserNetz_allg_widget::uebersetze_formular()
     fVerlusteLabel->setText(QStringLiteral("<b>%1<br>%2</b>")
                                 .arg(tr_f("Spez. reale Wasserverluste gem."), tr_f("DVGW W 392(A):")));
     fEinheitm3->setText(QStringLiteral("[m<sup>3</sup>/(h*km)]"));
+    halte_wasser_labels_ganz(this);
 }
 
 void CWasserNetz_allg_widget::sperre_signale(bool asperren)

@@ -76,34 +76,21 @@ CLineEdit* CWasserNetz_anschlussleitungen_13_widget::gib_feld(int zeile, int spa
 
 void CWasserNetz_anschlussleitungen_13_widget::baue_formular()
 {
-    setObjectName(QLatin1String(kKontext));
-    resize(566, 337);
-    setMinimumSize(380, 170);
-    gridLayout_2 = new QGridLayout(this);
-    gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
-    gridLayout_2->setContentsMargins(11, 11, 11, 11);
-    gridLayout_2->setSpacing(6);
-    gridLayout = new QGridLayout();
-    gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->setSpacing(6);
+    baue_wasser_seitengitter(this, kKontext, gridLayout_2, gridLayout);
 
     label = new QLabel(this);
     label->setObjectName(QStringLiteral("label"));
-    label->setWordWrap(true);
     label->setMinimumWidth(90);
-    label->setMaximumWidth(200);
     gridLayout->addWidget(label, 0, 1);
     label_2 = new QLabel(this);
     label_2->setObjectName(QStringLiteral("label_2"));
-    label_2->setWordWrap(true);
     gridLayout->addWidget(label_2, 0, 2);
 
     const auto neues_feld = [this](const QString& name, bool hoehe_begrenzt) {
         auto* feld = new CLineEdit(this);
         feld->setObjectName(name);
         feld->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        feld->setMinimumWidth(50);
-        feld->setMaximumWidth(50);
+        setze_wasser_feldbreite(feld, 50);
         if (hoehe_begrenzt)
             feld->setMaximumHeight(20);
         return feld;
@@ -113,11 +100,8 @@ void CWasserNetz_anschlussleitungen_13_widget::baue_formular()
         zeilenlabel->setObjectName(QLatin1String(kLabelnamen[z]));
         zeilenlabel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
         zeilenlabel->setMinimumWidth(90);
-        zeilenlabel->setMaximumWidth(90);
-        if (z == 0 || z == 4 || z == 6) {
+        if (z == 0 || z == 4 || z == 6)
             zeilenlabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            zeilenlabel->setWordWrap(true);
-        }
         fzeilenlabel[z] = zeilenlabel;
         gridLayout->addWidget(zeilenlabel, z + 1, 0);
         for (int s = 0; s < 2; ++s) {
@@ -134,7 +118,6 @@ void CWasserNetz_anschlussleitungen_13_widget::baue_formular()
     VDB200Label_5 = new QLabel(this);
     VDB200Label_5->setObjectName(QStringLiteral("VDB200Label_5"));
     VDB200Label_5->setMinimumWidth(90);
-    VDB200Label_5->setMaximumWidth(90);
     gridLayout->addWidget(VDB200Label_5, 9, 0, 2, 1);
     fg1 = neues_feld(QStringLiteral("fg1"), true);
     fg2 = neues_feld(QStringLiteral("fg2"), true);
@@ -169,6 +152,8 @@ void CWasserNetz_anschlussleitungen_13_widget::uebersetze_formular()
         fzeilenlabel[z]->setText(texte[z] ? absatz(tr_f(texte[z]))
                                           : absatz(tr_f("PE bis Baujahr ")) + absatz(tr_f("1980")));
     VDB200Label_5->setText(absatz(tr_f("Gesamt")));
+    setze_wasser_umbruchlabel(label_2, 200);
+    halte_wasser_labels_ganz(this);
 }
 
 bool CWasserNetz_anschlussleitungen_13_widget::sperre_signale(bool asperren)

@@ -87,16 +87,7 @@ QLineEdit* CWasserNetz_anschlussleitungen_widget::gib_summenfeld(int spalte) con
 
 void CWasserNetz_anschlussleitungen_widget::baue_formular()
 {
-    setObjectName(QLatin1String(kKontext));
-    resize(638, 380);
-    setMinimumSize(380, 170);
-    gridLayout_2 = new QGridLayout(this);
-    gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
-    gridLayout_2->setContentsMargins(11, 11, 11, 11);
-    gridLayout_2->setSpacing(6);
-    gridLayout = new QGridLayout();
-    gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->setSpacing(6);
+    baue_wasser_seitengitter(this, kKontext, gridLayout_2, gridLayout);
 
     // label, label_2, label_3 and the five column headers.
     const char* const kopfnamen[8] = {"label", "label_2", "label_3", "GraugussLabel", "GussLabel", "StahlLabel",
@@ -106,12 +97,12 @@ void CWasserNetz_anschlussleitungen_widget::baue_formular()
         fkopflabel[i]->setObjectName(QLatin1String(kopfnamen[i]));
         fkopflabel[i]->setWordWrap(false);
     }
-    fkopflabel[0]->setFixedWidth(90);
+    fkopflabel[0]->setMinimumWidth(90);
     gridLayout->addWidget(fkopflabel[0], 0, 1, 2, 1);
     gridLayout->addWidget(fkopflabel[1], 0, 2, 1, 3);
     gridLayout->addWidget(fkopflabel[2], 0, 5, 1, 3);
     for (int i = 3; i < 8; ++i) {
-        fkopflabel[i]->setFixedWidth(i == 5 ? 90 : 70);
+        fkopflabel[i]->setMinimumWidth(i == 5 ? 90 : 70);
         gridLayout->addWidget(fkopflabel[i], 1, i - 1);
     }
 
@@ -119,7 +110,7 @@ void CWasserNetz_anschlussleitungen_widget::baue_formular()
         auto* feld = new QLineEdit(this);
         feld->setObjectName(name);
         feld->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-        feld->setFixedWidth(50);
+        setze_wasser_feldbreite(feld, 50);
         feld->setMaximumHeight(20);
         return feld;
     };
@@ -128,11 +119,9 @@ void CWasserNetz_anschlussleitungen_widget::baue_formular()
     for (int z = 0; z < kZeilen; ++z) {
         auto* zeilenlabel = new QLabel(this);
         zeilenlabel->setObjectName(QLatin1String(kLabelnamen[z]));
-        zeilenlabel->setFixedWidth(90);
-        if (z == 0 || z == 4 || z == 8) {
+        zeilenlabel->setMinimumWidth(90);
+        if (z == 0 || z == 4 || z == 8)
             zeilenlabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            zeilenlabel->setWordWrap(true);
-        }
         if (z >= 4)
             zeilenlabel->setFont(klein);
         fzeilenlabel[z] = zeilenlabel;
@@ -149,7 +138,7 @@ void CWasserNetz_anschlussleitungen_widget::baue_formular()
     gridLayout->addWidget(linie, 11, 0, 1, 7);
     fgesamtLabel = new QLabel(this);
     fgesamtLabel->setObjectName(QStringLiteral("VDB200Label_5"));
-    fgesamtLabel->setFixedWidth(90);
+    fgesamtLabel->setMinimumWidth(90);
     fgesamtLabel->setFont(klein);
     gridLayout->addWidget(fgesamtLabel, 12, 0);
     for (int s = 0; s < kSpalten; ++s) {
@@ -187,6 +176,7 @@ void CWasserNetz_anschlussleitungen_widget::uebersetze_formular()
     for (int z = 0; z < kZeilen; ++z)
         fzeilenlabel[z]->setText(absatz(tr_f(kLabeltexte[z])));
     fgesamtLabel->setText(absatz(tr_f("Gesamt")));
+    halte_wasser_labels_ganz(this);
 }
 
 bool CWasserNetz_anschlussleitungen_widget::sperre_signale(bool asperren)

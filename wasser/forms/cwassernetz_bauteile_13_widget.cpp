@@ -37,16 +37,7 @@ CWasserNetz_bauteile_13_widget::~CWasserNetz_bauteile_13_widget() = default;
 
 void CWasserNetz_bauteile_13_widget::baue_formular()
 {
-    setObjectName(QLatin1String(kKontext));
-    resize(611, 270);
-    setMinimumSize(380, 270);
-    gridLayout_2 = new QGridLayout(this);
-    gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
-    gridLayout_2->setContentsMargins(11, 11, 11, 11);
-    gridLayout_2->setSpacing(6);
-    gridLayout = new QGridLayout();
-    gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->setSpacing(6);
+    baue_wasser_seitengitter(this, kKontext, gridLayout_2, gridLayout);
 
     Kopf1Label = new QLabel(this);
     Kopf1Label->setObjectName(QStringLiteral("Kopf1Label"));
@@ -72,8 +63,9 @@ void CWasserNetz_bauteile_13_widget::baue_formular()
         *labels[i].first = label;
         auto* feld = new CLineEdit(this);
         feld->setObjectName(QLatin1String(felder[i].second));
-        feld->setMinimumSize(50, 20);
-        feld->setMaximumSize(50, 20);
+        setze_wasser_feldbreite(feld, 50);
+        feld->setMinimumHeight(20);
+        feld->setMaximumHeight(20);
         feld->setText(QString());
         *felder[i].first = feld;
         gridLayout->addWidget(label, i + 1, 0);
@@ -95,6 +87,7 @@ void CWasserNetz_bauteile_13_widget::uebersetze_formular()
     AbsperrAL->setText(tr_f("Absperrarmaturen aller Art ohne Armaturen in Anschlussleitungen"));
     UnterirdischeAL->setText(tr_f("Unterirdische Armaturen in Anschlussleitungen (einschießlich Anbohrarmaturen)"));
     HydrantenL->setText(tr_f("Hydranten"));
+    halte_wasser_labels_ganz(this);
 }
 
 void CWasserNetz_bauteile_13_widget::sperre_signale(bool asperren)

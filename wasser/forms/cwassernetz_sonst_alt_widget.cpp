@@ -37,8 +37,9 @@ QLineEdit* neues_feld(QWidget* eltern, const char* name)
 {
     auto* feld = new QLineEdit(eltern);
     feld->setObjectName(QLatin1String(name));
-    feld->setMinimumSize(50, 20);
-    feld->setMaximumSize(50, 20);
+    setze_wasser_feldbreite(feld, 50);
+    feld->setMinimumHeight(20);
+    feld->setMaximumHeight(20);
     return feld;
 }
 
@@ -83,16 +84,7 @@ CWasserNetz_sonst_alt_widget::~CWasserNetz_sonst_alt_widget() = default;
 
 void CWasserNetz_sonst_alt_widget::baue_formular()
 {
-    setObjectName(QLatin1String(kKontext));
-    resize(418, 407);
-    setMinimumSize(380, 270);
-    gridLayout_2 = new QGridLayout(this);
-    gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
-    gridLayout_2->setContentsMargins(11, 11, 11, 11);
-    gridLayout_2->setSpacing(6);
-    gridLayout = new QGridLayout();
-    gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->setSpacing(6);
+    baue_wasser_seitengitter(this, kKontext, gridLayout_2, gridLayout);
     gridLayout1 = new QGridLayout();
     gridLayout1->setObjectName(QStringLiteral("gridLayout1"));
     gridLayout1->setSpacing(6);
@@ -164,10 +156,8 @@ void CWasserNetz_sonst_alt_widget::baue_formular()
         gridLayout1->addWidget(const_cast<QLineEdit*>(feld), zeile++, 1);
     AnbohrarmaturenL->setMinimumWidth(0);
     PE_XL->setMinimumWidth(0);
-    for (QLabel* label : {OberflurhydrantenL, PVCL}) {
-        label->setWordWrap(true);
+    for (QLabel* label : {OberflurhydrantenL, PVCL})
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    }
 
     gridLayout_2->addLayout(gridLayout, 0, 0, 2, 1);
     gridLayout_2->addItem(new QSpacerItem(20, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 0, 1);
@@ -210,6 +200,7 @@ void CWasserNetz_sonst_alt_widget::uebersetze_formular()
     GGL->setText(tr_f("Grauguss"));
     BleiL->setText(tr_f("Blei"));
     SonstigeL->setText(tr_f("Sonstige"));
+    halte_wasser_labels_ganz(this);
 }
 
 void CWasserNetz_sonst_alt_widget::sperre_signale(bool asperren)

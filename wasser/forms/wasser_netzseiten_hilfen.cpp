@@ -1,6 +1,10 @@
 #include "wasser/forms/wasser_netzseiten_hilfen.h"
 
-#include <limits>
+#include <algorithm>
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
 
 namespace {
 constexpr unsigned int kNichtGesetzt = 99999999;
@@ -27,4 +31,36 @@ unsigned int summiere_wasser_zahlen(const std::vector<unsigned int>& werte)
         if (wert != 0 && wert != kNichtGesetzt)
             summe += wert;
     return summe;
+}
+
+void setze_wasser_umbruchlabel(QLabel* label, int breite)
+{
+    label->setWordWrap(true);
+    label->setMinimumWidth(breite);
+    label->setMinimumHeight(label->heightForWidth(breite));
+}
+
+void halte_wasser_labels_ganz(QWidget* seite)
+{
+    for (QLabel* label : seite->findChildren<QLabel*>())
+        if (!label->wordWrap())
+            label->setMinimumSize((label->sizeHint() + QSize(2, 2)).expandedTo(label->minimumSize()));
+}
+
+void setze_wasser_feldbreite(QLineEdit* feld, int breite)
+{
+    const int ziffern = feld->fontMetrics().horizontalAdvance(QStringLiteral("99999999")) + 12;
+    feld->setFixedWidth(std::max(breite, ziffern));
+}
+
+void baue_wasser_seitengitter(QWidget* seite, const char* name, QGridLayout*& aussen, QGridLayout*& innen)
+{
+    seite->setObjectName(QLatin1String(name));
+    aussen = new QGridLayout(seite);
+    aussen->setObjectName(QStringLiteral("gridLayout_2"));
+    aussen->setContentsMargins(11, 11, 11, 11);
+    aussen->setSpacing(6);
+    innen = new QGridLayout();
+    innen->setObjectName(QStringLiteral("gridLayout"));
+    innen->setSpacing(6);
 }
