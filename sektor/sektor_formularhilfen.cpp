@@ -20,6 +20,7 @@
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QTextDocument>
 #include <QPushButton>
 
 QString gib_sektor_zeittext(const CZeitVDN& zeit)
@@ -281,4 +282,21 @@ void melde_sektor_schreibfehler(QWidget* formular, const QString& fehler, const 
     CQCat::gib_instanz()->error(CQString(QStringLiteral("SlotAutoSave::") + text));
     zeige_protokollfenster();
     CQMessageBox::critical(formular, gib_programmname(), text, QMessageBox::Ok);
+}
+
+void passe_sektor_labels_an_schrift(QWidget* form)
+{
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        const bool umbruch = label->wordWrap();
+        label->setWordWrap(false);
+        QSize braucht = label->sizeHint();
+        label->setWordWrap(umbruch);
+        if (!Qt::mightBeRichText(label->text())) {
+            const int zeilen = label->text().count(QLatin1Char('\n')) + 1;
+            braucht.setHeight(qMax(braucht.height(), zeilen * label->fontMetrics().height()));
+        }
+        label->setMinimumSize(label->minimumSize().expandedTo(braucht));
+        label->setMaximumSize(label->maximumSize().expandedTo(braucht));
+    }
+    form->resize(form->size().expandedTo(form->minimumSizeHint()));
 }
