@@ -42,13 +42,14 @@ bool ist_zubringer(int code)
     return code >= 11 && code <= 20;
 }
 
-// The designer sizes widened to the platform font; the caption keeps
-// wrapping within the grid's width.
+// The designer sizes widened to the platform font, the fields to a
+// seven-digit value; the caption keeps wrapping within the grid's width.
 void passe_an_schrift(QWidget* grid, QLabel* ueberschrift)
 {
     passe_sektor_labels_an_schrift(grid);
     ueberschrift->setMinimumSize(0, 0);
     ueberschrift->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    passe_sektor_felder_an(grid, QStringLiteral("9999999.99"));
 }
 
 }  // namespace

@@ -136,9 +136,11 @@ TEST_F(RohrbestandTest, GridShowsLengthsRoundedHalfAwayFromZero)
         g.setze_netz(n, 1);
         EXPECT_EQ(g.f11->text(), QString(f.text)) << f.wert;
     }
-    // Leading zeros and signs: the number typed.
+    // Leading zeros and signs: the number typed; seven digits fit.
     Grid g;
     g.setze_netz(n, 2);
+    for (QLineEdit* f : g.findChildren<QLineEdit*>())
+        EXPECT_GT(f->minimumWidth(), f->fontMetrics().horizontalAdvance(QStringLiteral("1234567")));
     tippe(g.f12, "007");
     EXPECT_EQ(n->gib_dvgw()->gib_uint(422, true), 7u);
     tippe(g.f13, "-5");
