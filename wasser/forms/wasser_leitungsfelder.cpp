@@ -1,0 +1,57 @@
+#include "wasser/forms/wasser_leitungsfelder.h"
+
+#include "foundation/steuer/cqstring.h"
+#include "sektor/csektordatensatz.h"
+
+#include <QDoubleValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QStyle>
+#include <QWidget>
+
+QString gib_wasser_laengentext(double wert)
+{
+    if (wert == CSektorDatensatz::kNichtGesetzt)
+        return QString();
+    return QString::number(wert, 'g', 15);
+}
+
+double gib_wasser_laenge(const QLineEdit* feld)
+{
+    if (feld == nullptr)
+        return CSektorDatensatz::kNichtGesetzt;
+    const QString text = feld->text();
+    bool ok = false;
+    double wert = CQString(text).toDouble(&ok);
+    if (!ok) {
+        QLocale standard;
+        standard.setNumberOptions(standard.numberOptions() | QLocale::RejectGroupSeparator);
+        wert = standard.toDouble(text, &ok);
+    }
+    return ok ? wert : CSektorDatensatz::kNichtGesetzt;
+}
+
+void richte_wasser_laengenfelder_ein(QWidget* form)
+{
+    auto* validator = new QDoubleValidator(form);
+    validator->setBottom(0);
+    validator->setDecimals(2);
+    for (QLineEdit* feld : form->findChildren<QLineEdit*>()) {
+        feld->setValidator(validator);
+        const int rahmen = feld->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, feld);
+        const QMargins rand = feld->textMargins();
+        // Two pixels of the line edit's own margin on either side.
+        const int breite = feld->fontMetrics().horizontalAdvance(QStringLiteral("9999999.99")) + 2 * rahmen +
+                           rand.left() + rand.right() + 6;
+        if (breite > feld->maximumWidth())
+            feld->setFixedWidth(breite);
+    }
+}
+
+void richte_wasser_kopfzeilen_ein(QWidget* form)
+{
+    for (QLabel* label : form->findChildren<QLabel*>())
+        if (label->wordWrap() && label->maximumWidth() == label->minimumWidth())
+            label->setMinimumHeight(qMax(label->minimumHeight(), label->heightForWidth(label->maximumWidth())));
+}
