@@ -17,9 +17,6 @@
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
-#include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QPixmap>
@@ -305,22 +302,6 @@ void passe_sektor_labels_an_schrift(QWidget* form)
         }
         label->setMinimumSize(label->minimumSize().expandedTo(braucht));
         label->setMaximumSize(label->maximumSize().expandedTo(braucht));
-    }
-    form->resize(form->size().expandedTo(form->minimumSizeHint()));
-}
-
-void passe_sektor_felder_an(QWidget* form, const QString& muster)
-{
-    for (QLineEdit* feld : form->findChildren<QLineEdit*>()) {
-        QStyleOptionFrame option;
-        option.initFrom(feld);
-        option.lineWidth = feld->hasFrame() ? feld->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, feld) : 0;
-        const QSize text(feld->fontMetrics().horizontalAdvance(muster) + 4, feld->fontMetrics().height());
-        const int breite = feld->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, feld).width();
-        if (feld->minimumWidth() < breite)
-            feld->setMinimumWidth(breite);
-        if (feld->maximumWidth() < breite)
-            feld->setMaximumWidth(breite);
     }
     form->resize(form->size().expandedTo(form->minimumSizeHint()));
 }

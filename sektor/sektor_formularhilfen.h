@@ -94,5 +94,3 @@ QCheckBox* erzeuge_sektor_fettbox(QWidget* eltern, const char* name);
 // text needs under the platform font (a plain text by its line count), then
 // the form to its minimum size hint.
 void passe_sektor_labels_an_schrift(QWidget* form);
-// Widens every line edit of a form to show the sample text whole.
-void passe_sektor_felder_an(QWidget* form, const QString& muster);

@@ -2,11 +2,11 @@
 
 #include "wasser/forms/wasser_leitungsfelder.h"
 
+#include "wasser/forms/wasser_leitungsformbau.h"
 #include "wasser/model/cwassernetz.h"
 #include "wasser/model/cwassernetzdvgw.h"
 
 #include "foundation/steuer/cqstring.h"
-#include "sektor/sektor_formularhilfen.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -41,15 +41,6 @@ bool ist_versorgung(int code)
 bool ist_zubringer(int code)
 {
     return code >= 11 && code <= 20;
-}
-
-// The designer sizes widened to the platform font; the caption keeps
-// wrapping within the grid's width.
-void passe_an_schrift(QWidget* grid, QLabel* ueberschrift)
-{
-    passe_sektor_labels_an_schrift(grid);
-    ueberschrift->setMinimumSize(0, 0);
-    ueberschrift->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
 }
 
 }  // namespace
@@ -98,7 +89,7 @@ CWasserNetz_leitungenbasis_13_widget::CWasserNetz_leitungenbasis_13_widget(QWidg
         for (int s = 1; s <= 2; ++s)
             connect(gib_feld(z, s), &QLineEdit::textChanged, this, ziele[z - 1][s - 1]);
     blockiere_signale(false);
-    passe_an_schrift(this, main_label);
+    passe_wasser_leitungsgrid_an(this, main_label);
 }
 
 CWasserNetz_leitungenbasis_13_widget::~CWasserNetz_leitungenbasis_13_widget() = default;
@@ -128,7 +119,7 @@ void CWasserNetz_leitungenbasis_13_widget::setze_netz(CWasserNetz& netz, int cod
     const QString ueberschrift = gib_ueberschrift(code);
     main_label->setText(ueberschrift.isEmpty() ? QString() : QStringLiteral("<b>%1</b>").arg(ueberschrift));
     main_label->show();
-    passe_an_schrift(this, main_label);
+    passe_wasser_leitungsgrid_an(this, main_label);
     zeige_werte();
 }
 
