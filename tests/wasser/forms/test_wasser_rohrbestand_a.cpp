@@ -331,3 +331,25 @@ TEST_F(RohrbestandTest, SecondNetworkRebindsTheHeldGrids)
 }
 
 }  // namespace
+
+namespace {
+
+// Run by ctest under LC_ALL=de_DE.UTF-8 as well: seven-digit whole numbers
+// typed under the German locale are stored as typed.
+TEST_F(RohrbestandTest, GridTakesSevenDigitsUnderTheSystemLocale)
+{
+    QLocale::setDefault(QLocale::system());
+    CWasserNetz* n = netz("1", 2011);
+    Grid g;
+    g.setze_netz(n, 1);
+    tippe(g.f11, "1234567");
+    tippe(g.f12, "7654321");
+    EXPECT_EQ(n->gib_double(41, true), 1234567.0);
+    EXPECT_EQ(n->gib_dvgw()->gib_uint(402, true), 7654321u);
+    Grid wieder;
+    wieder.setze_netz(n, 1);
+    EXPECT_EQ(wieder.f11->text(), QString("1234567"));
+    EXPECT_EQ(wieder.f12->text(), QString("7654321"));
+}
+
+}  // namespace
