@@ -26,6 +26,16 @@ QLabel* erzeuge_wasser_leitungslabel(QWidget* eltern, const char* name)
     return label;
 }
 
+QLabel* erzeuge_wasser_leitungsueberschrift(QWidget* eltern, QGridLayout* gitter)
+{
+    QLabel* label = erzeuge_wasser_leitungslabel(eltern, "main_label");
+    label->setTextFormat(Qt::RichText);
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    gitter->addWidget(label, 0, 0, 1, 1);
+    return label;
+}
+
 void setze_wasser_leitungsgroesse(QWidget* w, QSizePolicy::Policy waagrecht, QSizePolicy::Policy senkrecht,
                                   QSize min, QSize max)
 {

@@ -18,6 +18,9 @@ class QWidget;
 QGridLayout* erzeuge_wasser_leitungsgitter(QWidget* auf, const char* name);
 // A labelled object of the form's kind with its object name.
 QLabel* erzeuge_wasser_leitungslabel(QWidget* eltern, const char* name);
+// The caption "main_label" at the top left of the outer grid: rich text,
+// centred, wrapping.
+QLabel* erzeuge_wasser_leitungsueberschrift(QWidget* eltern, QGridLayout* gitter);
 // Size policy (stretch 0), minimum and maximum size.
 void setze_wasser_leitungsgroesse(QWidget* w, QSizePolicy::Policy waagrecht, QSizePolicy::Policy senkrecht,
                                   QSize min, QSize max);

@@ -50,11 +50,7 @@ void Ui_wassernetz_leitungenbasis::setupUi(QWidget* ui_wassernetz_leitungenbasis
     w->setMinimumSize(QSize(380, 170));
     gridLayout_2 = erzeuge_wasser_leitungsgitter(w, "gridLayout_2");
 
-    main_label = erzeuge_wasser_leitungslabel(w, "main_label");
-    main_label->setTextFormat(Qt::RichText);
-    main_label->setAlignment(Qt::AlignCenter);
-    main_label->setWordWrap(true);
-    gridLayout_2->addWidget(main_label, 0, 0, 1, 1);
+    main_label = erzeuge_wasser_leitungsueberschrift(w, gridLayout_2);
 
     gridLayout = erzeuge_wasser_leitungsgitter(nullptr, "gridLayout");
 
