@@ -5,6 +5,7 @@
 
 #include <QDoubleValidator>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QStyle>
@@ -51,7 +52,15 @@ void richte_wasser_laengenfelder_ein(QWidget* form)
 
 void richte_wasser_kopfzeilen_ein(QWidget* form)
 {
-    for (QLabel* label : form->findChildren<QLabel*>())
+    // The designer's minimum size must not squeeze the grown texts.
+    if (form->layout() != nullptr)
+        form->layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    for (QLabel* label : form->findChildren<QLabel*>()) {
         if (label->wordWrap() && label->maximumWidth() == label->minimumWidth())
             label->setMinimumHeight(qMax(label->minimumHeight(), label->heightForWidth(label->maximumWidth())));
+        // A caption of several lines: each line its full height.
+        const int zeilen = label->text().count(QLatin1Char('\n')) + 1;
+        if (!label->wordWrap() && zeilen > 1)
+            label->setMinimumHeight(qMax(label->minimumHeight(), zeilen * label->fontMetrics().height()));
+    }
 }

@@ -21,7 +21,8 @@ double gib_wasser_laenge(const QLineEdit* feld);
 void richte_wasser_laengenfelder_ein(QWidget* form);
 
 // A wrapping label of fixed width is at least as high as its text needs
-// at that width (the column headers break "DN <= 100" under wider fonts).
+// at that width (the column headers break "DN <= 100" under wider fonts),
+// and the form never smaller than its layout needs.
 void richte_wasser_kopfzeilen_ein(QWidget* form);
 
 template <class Ui, class Form>
