@@ -4,8 +4,6 @@
 #include "wasser/forms/wasser_leitungsfelder.h"
 #include "wasser/model/cwassernetz.h"
 
-#include "foundation/widgets/textplatz.h"
-
 #include <QPalette>
 
 #include <vector>
@@ -132,12 +130,8 @@ CWasserNetz_leitungen_erw_alt_widget::CWasserNetz_leitungen_erw_alt_widget(QWidg
 {
     fui->setupUi(this);
     blockiere_signale(true);
-    richte_wasser_laengenfelder_ein(this);
-    for (const SFeld& feld : kFelder)
-        connect(fui.get()->*feld.feld, &QLineEdit::textChanged, this, feld.slot);
+    verbinde_wasser_leitungsfelder(this, *fui, kFelder);
     blockiere_signale(false);
-    lass_texte_wachsen(this);
-    richte_wasser_kopfzeilen_ein(this);
 }
 
 CWasserNetz_leitungen_erw_alt_widget::~CWasserNetz_leitungen_erw_alt_widget() = default;
@@ -156,8 +150,7 @@ void CWasserNetz_leitungen_erw_alt_widget::setze_netz(CWasserNetz* netz)
     // Shown, not stored, and every total only over the refilled fields.
     const bool vorher = fsignale_blockiert;
     fsignale_blockiert = true;
-    for (const SFeld& feld : kFelder)
-        (fui.get()->*feld.feld)->setText(gib_wasser_laengentext(fnetz->gib_double(feld.spalte, true)));
+    zeige_wasser_laengen(*fui, *fnetz, kFelder);
     fsignale_blockiert = vorher;
     for (const SWasserLeitungssumme& summe : kSummen)
         berechne_summe(summe);

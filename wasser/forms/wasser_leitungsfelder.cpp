@@ -3,6 +3,8 @@
 #include "foundation/steuer/cqstring.h"
 #include "sektor/csektordatensatz.h"
 
+#include "foundation/widgets/textplatz.h"
+
 #include <QDoubleValidator>
 #include <QLabel>
 #include <QLayout>
@@ -63,4 +65,10 @@ void richte_wasser_kopfzeilen_ein(QWidget* form)
         if (!label->wordWrap() && zeilen > 1)
             label->setMinimumHeight(qMax(label->minimumHeight(), zeilen * label->fontMetrics().height()));
     }
+}
+
+void lass_wasser_texte_wachsen(QWidget* form)
+{
+    lass_texte_wachsen(form);
+    richte_wasser_kopfzeilen_ein(form);
 }

@@ -3,9 +3,13 @@
 // page and the table that binds a field to its column and slot.
 #pragma once
 
+#include "wasser/model/cwassernetz.h"
+
+#include <QLineEdit>
 #include <QString>
 
-class QLineEdit;
+#include <cstddef>
+
 class QWidget;
 
 // Empty for 99999999; otherwise the value in C notation with up to 15
@@ -24,6 +28,8 @@ void richte_wasser_laengenfelder_ein(QWidget* form);
 // at that width (the column headers break "DN <= 100" under wider fonts),
 // and the form never smaller than its layout needs.
 void richte_wasser_kopfzeilen_ein(QWidget* form);
+// lass_texte_wachsen, then the headers and captions as above.
+void lass_wasser_texte_wachsen(QWidget* form);
 
 template <class Ui, class Form>
 struct SWasserLeitungsfeld {
@@ -31,3 +37,22 @@ struct SWasserLeitungsfeld {
     int spalte;
     void (Form::*slot)();
 };
+
+// After the form's set-up: the validator and widths, each field's change
+// to its slot, the texts grown to the font.
+template <class Ui, class Form, std::size_t N>
+void verbinde_wasser_leitungsfelder(Form* form, Ui& ui, const SWasserLeitungsfeld<Ui, Form> (&felder)[N])
+{
+    richte_wasser_laengenfelder_ein(form);
+    for (const SWasserLeitungsfeld<Ui, Form>& feld : felder)
+        QObject::connect(ui.*feld.feld, &QLineEdit::textChanged, form, feld.slot);
+    lass_wasser_texte_wachsen(form);
+}
+
+// Each field shows its column of the network (empty when unset).
+template <class Ui, class Form, std::size_t N>
+void zeige_wasser_laengen(Ui& ui, const CWasserNetz& netz, const SWasserLeitungsfeld<Ui, Form> (&felder)[N])
+{
+    for (const SWasserLeitungsfeld<Ui, Form>& feld : felder)
+        (ui.*feld.feld)->setText(gib_wasser_laengentext(netz.gib_double(feld.spalte, true)));
+}
