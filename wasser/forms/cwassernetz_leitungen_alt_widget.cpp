@@ -1,7 +1,6 @@
 #include "wasser/forms/cwassernetz_leitungen_alt_widget.h"
 
 #include "ui_wassernetz_leitungen_alt.h"
-#include "wasser/forms/wasser_leitungsfelder.h"
 #include "wasser/model/cwassernetz.h"
 
 namespace {
@@ -46,7 +45,7 @@ const SFeld kFelder[] = {
 } // namespace
 
 CWasserNetz_leitungen_alt_widget::CWasserNetz_leitungen_alt_widget(QWidget* eltern, const char*, bool, Qt::WindowFlags)
-    : QWidget(eltern), fui(std::make_unique<Ui_ui_wassernetz_leitungen_alt>())
+    : CWasserLeitungsseite(eltern), fui(std::make_unique<Ui_ui_wassernetz_leitungen_alt>())
 {
     fui->setupUi(this);
     blockiere_signale(true);
@@ -56,29 +55,9 @@ CWasserNetz_leitungen_alt_widget::CWasserNetz_leitungen_alt_widget(QWidget* elte
 
 CWasserNetz_leitungen_alt_widget::~CWasserNetz_leitungen_alt_widget() = default;
 
-void CWasserNetz_leitungen_alt_widget::blockiere_signale(bool an)
-{
-    fsignale_blockiert = an;
-    blockSignals(an);
-}
-
 void CWasserNetz_leitungen_alt_widget::setze_netz(CWasserNetz* netz)
 {
-    fnetz = netz;
-    if (fnetz == nullptr)
-        return;
-    // Shown, not stored: a value is never written back as its text.
-    const bool vorher = fsignale_blockiert;
-    fsignale_blockiert = true;
-    zeige_wasser_laengen(*fui, *fnetz, kFelder);
-    fsignale_blockiert = vorher;
-}
-
-void CWasserNetz_leitungen_alt_widget::speichere(const QLineEdit* feld, int spalte)
-{
-    if (fnetz == nullptr || fsignale_blockiert)
-        return;
-    fnetz->setze_double(spalte, gib_wasser_laenge(feld));
+    zeige_netz(netz, *fui, kFelder);
 }
 
 void CWasserNetz_leitungen_alt_widget::Stahl1_slot() { speichere(fui->fStahl1Edit, 47); }

@@ -72,3 +72,18 @@ void lass_wasser_texte_wachsen(QWidget* form)
     lass_texte_wachsen(form);
     richte_wasser_kopfzeilen_ein(form);
 }
+
+void CWasserLeitungsseite::blockiere_signale(bool an)
+{
+    fsignale_blockiert = an;
+    blockSignals(an);
+}
+
+void CWasserLeitungsseite::speichere(const QLineEdit* feld, int spalte)
+{
+    if (ist_aus())
+        return;
+    const double wert = gib_wasser_laenge(feld);
+    if (fnetz->gib_double(spalte, true) != wert)
+        fnetz->setze_double(spalte, wert);
+}

@@ -7,10 +7,10 @@
 
 #include <QLineEdit>
 #include <QString>
+#include <QWidget>
 
 #include <cstddef>
 
-class QWidget;
 
 // Empty for 99999999; otherwise the value in C notation with up to 15
 // significant digits, so that showing a stored value never rounds it.
@@ -49,10 +49,40 @@ void verbinde_wasser_leitungsfelder(Form* form, Ui& ui, const SWasserLeitungsfel
     lass_wasser_texte_wachsen(form);
 }
 
-// Each field shows its column of the network (empty when unset).
-template <class Ui, class Form, std::size_t N>
-void zeige_wasser_laengen(Ui& ui, const CWasserNetz& netz, const SWasserLeitungsfeld<Ui, Form> (&felder)[N])
-{
-    for (const SWasserLeitungsfeld<Ui, Form>& feld : felder)
-        (ui.*feld.feld)->setText(gib_wasser_laengentext(netz.gib_double(feld.spalte, true)));
-}
+// The page of lengths: the network shown (not owned, never cleared once
+// set) and the suspension of its slots.
+class CWasserLeitungsseite : public QWidget {
+public:
+    // Sets the flag that makes every slot return at once and blocks or
+    // unblocks the page's own signals.
+    void blockiere_signale(bool an);
+    CWasserNetz* gib_netz() const { return fnetz; }
+
+protected:
+    explicit CWasserLeitungsseite(QWidget* eltern) : QWidget(eltern) {}
+
+    bool ist_aus() const { return fnetz == nullptr || fsignale_blockiert; }
+    // The field's number under the column, unless the slots are off or
+    // the column holds it already.
+    void speichere(const QLineEdit* feld, int spalte);
+
+    // Binds the page to the network and fills each field with its column
+    // (empty when unset), the slots suspended: what is only shown is never
+    // written back as its text. False without a network.
+    template <class Ui, class Form, std::size_t N>
+    bool zeige_netz(CWasserNetz* netz, Ui& ui, const SWasserLeitungsfeld<Ui, Form> (&felder)[N])
+    {
+        fnetz = netz;
+        if (fnetz == nullptr)
+            return false;
+        const bool vorher = fsignale_blockiert;
+        fsignale_blockiert = true;
+        for (const SWasserLeitungsfeld<Ui, Form>& feld : felder)
+            (ui.*feld.feld)->setText(gib_wasser_laengentext(fnetz->gib_double(feld.spalte, true)));
+        fsignale_blockiert = vorher;
+        return true;
+    }
+
+    bool fsignale_blockiert = false;
+    CWasserNetz* fnetz = nullptr;
+};
