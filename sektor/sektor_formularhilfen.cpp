@@ -17,9 +17,13 @@
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QTextDocument>
 #include <QPushButton>
 
 QString gib_sektor_zeittext(const CZeitVDN& zeit)
@@ -281,4 +285,42 @@ void melde_sektor_schreibfehler(QWidget* formular, const QString& fehler, const 
     CQCat::gib_instanz()->error(CQString(QStringLiteral("SlotAutoSave::") + text));
     zeige_protokollfenster();
     CQMessageBox::critical(formular, gib_programmname(), text, QMessageBox::Ok);
+}
+
+void passe_sektor_labels_an_schrift(QWidget* form)
+{
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        const bool umbruch = label->wordWrap();
+        label->setWordWrap(false);
+        QSize braucht = label->sizeHint();
+        label->setWordWrap(umbruch);
+        if (!Qt::mightBeRichText(label->text())) {
+            const QStringList zeilen = label->text().split(QLatin1Char('\n'));
+            braucht.setHeight(qMax(braucht.height(), zeilen.size() * label->fontMetrics().height()));
+            // Trailing blanks count as drawn.
+            int breite = 0;
+            for (const QString& zeile : zeilen)
+                breite = qMax(breite, label->fontMetrics().horizontalAdvance(zeile));
+            braucht.setWidth(qMax(braucht.width(), breite + 2 * (label->margin() + label->frameWidth())));
+        }
+        label->setMinimumSize(label->minimumSize().expandedTo(braucht));
+        label->setMaximumSize(label->maximumSize().expandedTo(braucht));
+    }
+    form->resize(form->size().expandedTo(form->minimumSizeHint()));
+}
+
+void passe_sektor_felder_an(QWidget* form, const QString& muster)
+{
+    for (QLineEdit* feld : form->findChildren<QLineEdit*>()) {
+        QStyleOptionFrame option;
+        option.initFrom(feld);
+        option.lineWidth = feld->hasFrame() ? feld->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, feld) : 0;
+        const QSize text(feld->fontMetrics().horizontalAdvance(muster) + 4, feld->fontMetrics().height());
+        const int breite = feld->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, feld).width();
+        if (feld->minimumWidth() < breite)
+            feld->setMinimumWidth(breite);
+        if (feld->maximumWidth() < breite)
+            feld->setMaximumWidth(breite);
+    }
+    form->resize(form->size().expandedTo(form->minimumSizeHint()));
 }

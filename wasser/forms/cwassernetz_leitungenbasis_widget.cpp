@@ -6,6 +6,7 @@
 
 #include "foundation/core/zahlformat.h"
 #include "foundation/steuer/cqstring.h"
+#include "sektor/sektor_formularhilfen.h"
 
 #include <QCheckBox>
 #include <QIntValidator>
@@ -108,6 +109,16 @@ CWasserNetzOpt* gib_opt(const CWasserNetz* netz, int satz)
     return nullptr;
 }
 
+// The designer sizes widened to the platform font, the fields to a
+// seven-digit value; the caption keeps wrapping within the grid's width.
+void passe_an_schrift(QWidget* grid, QLabel* ueberschrift)
+{
+    passe_sektor_labels_an_schrift(grid);
+    ueberschrift->setMinimumSize(0, 0);
+    ueberschrift->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    passe_sektor_felder_an(grid, QStringLiteral("9999999"));
+}
+
 }  // namespace
 
 CWasserNetz_leitungenbasis_widget::CWasserNetz_leitungenbasis_widget(QWidget* parent, const char* /*name*/,
@@ -132,6 +143,7 @@ CWasserNetz_leitungenbasis_widget::CWasserNetz_leitungenbasis_widget(QWidget* pa
         for (int s = 1; s <= 6; ++s)
             connect(gib_feld(z, s), &QLineEdit::textChanged, this, ziele[z - 1][s - 1]);
     blockiere_signale(false);
+    passe_an_schrift(this, main_label);
 }
 
 CWasserNetz_leitungenbasis_widget::~CWasserNetz_leitungenbasis_widget() = default;
@@ -155,6 +167,7 @@ void CWasserNetz_leitungenbasis_widget::setze_netz(CWasserNetz* netz, int werkst
         for (int s = 1; s <= 6; ++s)
             gib_feld(4, s)->hide();
     }
+    passe_an_schrift(this, main_label);
     aktualisiere_freigabe();
     main_label->hide();
     if (const char* text = gib_generationstext(fwerkstoff)) {
