@@ -66,6 +66,7 @@
 #include "fernwaerme/model/registrierung_fernwaerme.h"
 #include "fernwaerme/navigation/fw_navigation_registrierung.h"
 #include "gas/model/registrierung_gas.h"
+#include "wasser/evaluations/wasser_auswertungen_registrierung.h"
 #include "wasser/model/registrierung_wasser.h"
 #include "wasser/wasser_registrierung.h"
 #include "wasser/navigation/wasser_navigation_registrierung.h"
@@ -292,6 +293,8 @@ void registriere_orvestaqt_dienste()
     registriere_fernwaerme_auswertungen();
     // Water: the data dock, the two filter dialogs and the copy wizard.
     registriere_wasser_navigation();
+    // The water evaluations, their wizard and the sector interface.
+    registriere_wasser_auswertungen();
     registriere_browser_dienste();
     setze_adressoeffner(oeffne_hilfeadresse);
 }
