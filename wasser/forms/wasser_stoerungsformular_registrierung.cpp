@@ -30,10 +30,8 @@ void registriere_wasser_stoerungsformulare()
                 CQString nummer;
                 dialog.results(&schluessel, nummer);
                 ergebnis.nummer = nummer;
-            }
-            else {
+            } else
                 ergebnis.stoerung.reset(dialog.gib_stoerung());
-            }
             return ergebnis;
         });
 }
