@@ -182,7 +182,7 @@ TEST_F(WasserWeiterleitung, TextePassenUndBildschirmfotos)
         CWasserWeiterleitung_widget seite;
         seite.setze_stoerung(s.get());
         EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&seite)) << version;
-        seite.resize(seite.sizeHint());
+        seite.resize(seite.size().expandedTo(seite.sizeHint()));
         EXPECT_TRUE(seite.grab().save(wasser_artefakt(QStringLiteral("wasser_weiterleitungsseite_%1.png").arg(version))));
     }
 }
