@@ -181,8 +181,7 @@ TEST_F(WasserEreignis, UebernahmeNurGefuellteWerteInBeideRichtungen)
         EXPECT_EQ(QString(s->gib_string(z_ort)), QStringLiteral("Trier"));
         EXPECT_EQ(QString(s->gib_string(z_hausnr)), QString());
         // The telephone is never copied.
-        if (fall.vom_anrufer == false)
-            EXPECT_EQ(QString(s->gib_string(e_ws_s_meld_telefon)), QStringLiteral("0651 1"));
+        EXPECT_EQ(QString(s->gib_string(e_ws_s_meld_telefon)), QStringLiteral("0651 1"));
         const CLineEdit* ziel_plz = fall.vom_anrufer ? seite.form.fSPLZ : seite.form.fMPLZ;
         EXPECT_EQ(ziel_plz->text(), QStringLiteral("54290"));
     }
