@@ -2,6 +2,7 @@
 
 #include "sektor/csektordatensatz.h"
 
+#include "evaluations/causwahl_mitfilter.h"
 #include "evaluations/cfunktionenkastuv.h"
 #include "foundation/widgets/ccolor.h"
 #include "foundation/widgets/ccombobox.h"
@@ -145,4 +146,21 @@ void sektor_adress_strasse_geaendert(CCDataBase* db, CSektorDatensatz& datensatz
     if (plz.isEmpty())
         plz = uebernimm_plz(datensatz, g, K::gib_plz_aus_strasse(db, strasse));
     faerbe_alle(g, plz, text_von(g.ort), text_von(g.ortsteil), strasse);
+}
+
+CQString waehle_sektor_anlage(QWidget* eltern, CCDataBase* db, const CQString& sparte, const QString& titel,
+                              const QString& ueberschrift)
+{
+    CAuswahl_mitFilter auswahl(eltern, CQString("auswahlNB"));
+    auswahl.setObjectName(QStringLiteral("auswahlNB"));
+    auswahl.setWindowTitle(titel);
+    auswahl.setze_mehrfachauswahl(false);
+    auswahl.zeige_spalte(1);
+    auswahl.setze_ueberschrift(CQString(ueberschrift), 0, 300);
+    auswahl.resize(400, 400);
+    auswahl.setze_liste(K::gib_anlagen(db, sparte, CQString()));
+    if (auswahl.exec() != QDialog::Accepted || auswahl.ist_abgebrochen())
+        return CQString();
+    // A one-column list gives its entry as the key.
+    return auswahl.gib_schluessel();
 }

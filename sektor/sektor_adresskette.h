@@ -9,6 +9,7 @@
 class CCDataBase;
 class CComboBox;
 class CSektorDatensatz;
+class QWidget;
 
 // One side's four lists and the record's columns behind them.
 struct SSektorAdresslisten {
@@ -45,3 +46,9 @@ void sektor_adress_ort_geaendert(CCDataBase* db, CSektorDatensatz& datensatz, co
 void sektor_adress_ortsteil_geaendert(CCDataBase* db, CSektorDatensatz& datensatz, const SSektorAdresslisten& g);
 // The street list changed: a missing postcode taken from the street.
 void sektor_adress_strasse_geaendert(CCDataBase* db, CSektorDatensatz& datensatz, const SSektorAdresslisten& g);
+
+// The modal choice "auswahlNB" of one technical installation of the branch
+// ("TW", "AW") from ux_anlagen, titled with the caller's translated title;
+// empty when nothing was chosen.
+CQString waehle_sektor_anlage(QWidget* eltern, CCDataBase* db, const CQString& sparte, const QString& titel,
+                              const QString& ueberschrift);

@@ -8,7 +8,6 @@
 #include "abwasser/model/cawstoerung.h"
 #include "abwasser/model/registrierung_abwasser.h"
 
-#include "evaluations/causwahl_mitfilter.h"
 #include "evaluations/cfunktionenkastuv.h"
 #include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/gui/covmisc.h"
@@ -348,30 +347,21 @@ void CAWEreignis_widget::strasse_geaendert(const SGruppe& g)
 void CAWEreignis_widget::anlage_gewaehlt(const SGruppe& g)
 {
     CCDataBase* db = verbindung();
-    CAuswahl_mitFilter auswahl(this, CQString("auswahlNB"));
-    auswahl.setObjectName(QStringLiteral("auswahlNB"));
-    auswahl.setWindowTitle(tr("Auswahl Technische Anlage"));
-    auswahl.zeige_filter(false);
-    auswahl.zeige_spalte(1);
-    auswahl.setze_ueberschrift(CQString(tr("Technische Anlage")), 0, 300);
-    auswahl.resize(400, 400);
-    auswahl.setze_liste(CFunktionenKastuv::gib_anlagen(db, CQString("AW"), CQString()));
-    if (auswahl.exec() != QDialog::Accepted)
+    const CQString anlage =
+        waehle_sektor_anlage(this, db, CQString("AW"), tr("Auswahl Technische Anlage"), tr("Technische Anlage"));
+    if (anlage.isEmpty())
         return;
     blockiere_signale(true);
-    const CQString anlage = auswahl.gib_text();
-    if (!anlage.isEmpty()) {
-        schreibe(g.name_id, anlage);
-        g.name->setze_text(anlage);
-        const CAnlageInfo info = CFunktionenKastuv::gib_info_anlage(db, anlage);
-        schreibe(g.plz_id, info.fplz);
-        schreibe(g.ort_id, info.fgemeinde);
-        schreibe(g.ortsteil_id, info.fortsteil);
-        schreibe(g.strasse_id, info.fstrasse);
-        schreibe(g.hausnr_id, info.fhausnr);
-        g.hausnummer->setze_text(info.fhausnr);
-        fuelle_gruppe(g, info.fplz, info.fgemeinde, info.fortsteil, info.fstrasse);
-    }
+    schreibe(g.name_id, anlage);
+    g.name->setze_text(anlage);
+    const CAnlageInfo info = CFunktionenKastuv::gib_info_anlage(db, anlage);
+    schreibe(g.plz_id, info.fplz);
+    schreibe(g.ort_id, info.fgemeinde);
+    schreibe(g.ortsteil_id, info.fortsteil);
+    schreibe(g.strasse_id, info.fstrasse);
+    schreibe(g.hausnr_id, info.fhausnr);
+    g.hausnummer->setze_text(info.fhausnr);
+    fuelle_gruppe(g, info.fplz, info.fgemeinde, info.fortsteil, info.fstrasse);
     blockiere_signale(false);
 }
 

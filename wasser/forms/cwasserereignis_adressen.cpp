@@ -7,12 +7,12 @@
 #include "wasser/model/wasser_bezeichner.h"
 #include "wasser/wasser_verbindung.h"
 
-#include "evaluations/causwahl_mitfilter.h"
 #include "evaluations/cfunktionenkastuv.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/clineedit.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 using K = CFunktionenKastuv;
@@ -63,20 +63,8 @@ void CWasserEreignis_widget::strasse_geaendert(const SSeite& s)
 
 CQString CWasserEreignis_widget::waehle_anlage(const CQString& sparte)
 {
-    auto* auswahl = new CAuswahl_mitFilter(this, CQString("auswahlNB"));
-    auswahl->setObjectName(QStringLiteral("auswahlNB"));
-    auswahl->setAttribute(Qt::WA_DeleteOnClose, false);
-    auswahl->setWindowTitle(tr("Auswahl Technische Anlage"));
-    auswahl->setze_mehrfachauswahl(false);
-    auswahl->zeige_spalte(1);
-    auswahl->setze_ueberschrift(CQString(qApp->translate("QObject", "Technische Anlage")), 0, 300);
-    auswahl->resize(400, 400);
-    auswahl->setze_liste(K::gib_anlagen(gib_wasser_verbindung(), sparte, CQString()));
-    CQString gewaehlt;
-    if (auswahl->exec() == QDialog::Accepted && !auswahl->ist_abgebrochen())
-        gewaehlt = auswahl->gib_schluessel();
-    delete auswahl;
-    return gewaehlt;
+    return waehle_sektor_anlage(this, gib_wasser_verbindung(), sparte, tr("Auswahl Technische Anlage"),
+                                QCoreApplication::translate("QObject", "Technische Anlage"));
 }
 
 void CWasserEreignis_widget::anlage_uebernehmen(const SSeite& s)
