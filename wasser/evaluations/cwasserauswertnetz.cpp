@@ -88,11 +88,18 @@ const std::vector<int>& CWasserAuswertNetz::gib_netzspalten()
     return spalten;
 }
 
-CWasserAuswertNetz::CWasserAuswertNetz(QObject* parent, const CQString& name) : CWasserAuswertungen(parent, name)
+CWasserAuswertNetz::CWasserAuswertNetz(QObject* parent, const CQString& name)
+    : CWasserAuswertNetz(parent, name, kMethode, gib_netzspalten())
 {
-    setze_methode(kMethode);
+}
+
+CWasserAuswertNetz::CWasserAuswertNetz(QObject* parent, const CQString& name, int methode,
+                                       const std::vector<int>& spalten)
+    : CWasserAuswertungen(parent, name)
+{
+    setze_methode(methode);
     ergall.clear();
-    for (int kennung : gib_netzspalten()) ergall.append(Ergebnis(kennung, kennung == 31));
+    for (int kennung : spalten) ergall.append(Ergebnis(kennung, kennung == 31));
     erg_all = ergall.size();
     erste_pruefspalte = kErstePruefspalte;
     ergall_base.clear();
@@ -213,17 +220,6 @@ std::vector<QVariant> CWasserAuswertNetz::bilde_zellen(CWasserNetz& netz, bool d
             zelle = QString();
             if (detail) zelle = netz.gib_id();
             break;
-        case 16:
-        case 17:
-        case 18: {
-            zelle = QString();
-            if (!detail) break;
-            const CWasserSatellit* teil = id == 16   ? static_cast<const CWasserSatellit*>(netz.gib_dvgw())
-                                          : id == 17 ? static_cast<const CWasserSatellit*>(netz.gib_opt1())
-                                                     : static_cast<const CWasserSatellit*>(netz.gib_opt2());
-            if (teil) zelle = static_cast<int>(teil->gib_id());
-            break;
-        }
         case 21:
             zelle = QString();
             if (detail && netz.gib_bool(21)) zelle = tr("gelockt");
@@ -237,21 +233,41 @@ std::vector<QVariant> CWasserAuswertNetz::bilde_zellen(CWasserNetz& netz, bool d
         case 26:
             if (detail) zelle = netz.gib_zeit(id).gib_qdatetime();
             break;
-        case 27: {
-            // The check status as its number; empty while unset.
-            const QVariant wert = netz.gib_wert(id);
-            zelle = QString();
-            if (wert.isValid() && wert.toLongLong() != kOffen) zelle = QString::number(wert.toLongLong());
-            break;
-        }
         case 29: zelle = QString(s.gib_evunr()); break;
         case 99:
             if (detail) zelle = QString(netz.gib_netzname());
             break;
-        default: zelle = netz.gib_wert(id); break;
+        default: {
+            const QVariant wert = gib_einfache_zelle(netz, id, detail);
+            if (wert.isValid() || spaltenformat(id) >= 0) zelle = wert;
+            break;
+        }
         }
     }
     return zellen;
+}
+
+QVariant CWasserAuswertNetz::gib_einfache_zelle(CWasserNetz& netz, int id, bool detail)
+{
+    switch (id) {
+    case 16:
+    case 17:
+    case 18: {
+        if (!detail) return QString();
+        const CWasserSatellit* teil = id == 16   ? static_cast<const CWasserSatellit*>(netz.gib_dvgw())
+                                      : id == 17 ? static_cast<const CWasserSatellit*>(netz.gib_opt1())
+                                                 : static_cast<const CWasserSatellit*>(netz.gib_opt2());
+        if (teil) return static_cast<int>(teil->gib_id());
+        return QString();
+    }
+    case 27: {
+        // The check status as its number; empty while unset.
+        const QVariant wert = netz.gib_wert(id);
+        if (wert.isValid() && wert.toLongLong() != kOffen) return QString::number(wert.toLongLong());
+        return QString();
+    }
+    default: return netz.gib_wert(id);
+    }
 }
 
 bool CWasserAuswertNetz::berechne_netzstatistik(bool seq)

@@ -43,4 +43,11 @@ public:
 
     // Networks left out of the last run because their details could not be read.
     int fnicht_gelesen = 0;
+
+protected:
+    // A sibling with its own method number and catalogue.
+    CWasserAuswertNetz(QObject* parent, const CQString& name, int methode, const std::vector<int>& spalten);
+    // The cell of a column without rule of its own (16, 17, 18, 27 and the
+    // plain columns).
+    virtual QVariant gib_einfache_zelle(CWasserNetz& netz, int id, bool detail);
 };

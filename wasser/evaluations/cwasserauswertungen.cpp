@@ -159,7 +159,11 @@ CWasserAuswertungen::CWasserAuswertungen(QObject* parent, const CQString& name)
     aktuelle_auswertung = NICHT_GESETZT;
     fawmode = 0;
     b_filter = false;
-    gib_angebotene_auswertungen() = {0, 1, 2, 3, 12, 13};
+    // The window's method choice: the evaluations built of this program.
+    QList<int> angeboten;
+    for (int m : {0, 1, 2, 3, 12, 13})
+        if (ist_wasser_auswertungsmethode_registriert(m)) angeboten.append(m);
+    gib_angebotene_auswertungen() = angeboten;
     const std::set<int> jahre = gib_jahre();
     if (jahre.empty())
         zeige_auswertungswarnung(tr("Auswertung"),

@@ -75,7 +75,8 @@ int CWasserAuswertungen::lese_filter()
     fmeldungsinhalt = CQString();
     fvon_aktiv = false;
     fbis_aktiv = false;
-    const auto pruefer = std::make_unique<CDatumValidator>(this, QStringLiteral("CDatumValidator"));
+    // No parent: the run may be on the worker thread.
+    const auto pruefer = std::make_unique<CDatumValidator>(nullptr, QStringLiteral("CDatumValidator"));
 
     for (int i = 0; i < num_of_settings; ++i) {
         const unsigned int kennung = gib_filterkennung(i);

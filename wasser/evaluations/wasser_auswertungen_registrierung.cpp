@@ -2,6 +2,8 @@
 
 #include "wasser/evaluations/cwasserautoauswertwiz.h"
 #include "wasser/evaluations/cwasserauswertnetz.h"
+#include "wasser/evaluations/cwasserauswertnetz_13.h"
+#include "wasser/evaluations/cwasserauswertstoeliste.h"
 #include "wasser/evaluations/cwasserauswertungen.h"
 #include "wasser/evaluations/cwasserawinterface.h"
 #include "wasser/wasser_formular_dienste.h"
@@ -10,6 +12,10 @@ void registriere_wasser_auswertungen()
 {
     registriere_wasser_auswertungsmethode(CWasserAuswertNetz::kMethode,
                                           [] { return new CWasserAuswertNetz(nullptr, CQString()); });
+    registriere_wasser_auswertungsmethode(CWasserAuswertStoeliste::kMethode,
+                                          [] { return new CWasserAuswertStoeliste(nullptr, CQString()); });
+    registriere_wasser_auswertungsmethode(CWasserAuswertNetz_13::kMethode,
+                                          [] { return new CWasserAuswertNetz_13(nullptr, CQString()); });
     registriere_wasser_auswertungsstart([](QObject* eltern) {
         SWasserAuswertungStart start;
         // The named object lives on as eltern's child.

@@ -2,11 +2,14 @@
 // catalogue, a golden table, the fault counts, a network that cannot be
 // read, and the dispatch that makes it.
 #include "wasser/evaluations/cwasserauswertnetz.h"
+#include "wasser/evaluations/cwasserauswertnetz_13.h"
 #include "wasser/evaluations/cwasserawinterface.h"
 #include "wasser/evaluations/wasser_auswertungen_registrierung.h"
+#include "wasser/model/cwassernetzdvgw.h"
 #include "wasser/model/cwasserstoerung.h"
 #include "wasser/model/cwasserstoerungen.h"
 
+#include "tests/evaluations/auswertungsspalten_testhilfe.h"
 #include "tests/wasser/model/wasser_testzugriff.h"
 
 #include <gtest/gtest.h>
@@ -23,38 +26,12 @@ using orvesta::test::wassermodell::SWasserNetzeLeeren;
 constexpr int kLaenge = 38;  // e_wn_d_lnetz
 constexpr int kDvgwRelevant = 110;
 
-void zeige_spalten(CBasisAuswertungen& a, const std::vector<int>& kennungen)
+void zeige_spalten(CBasisAuswertungen& a, const std::vector<int>& k) { orvesta::test::zeige_auswertungsspalten(a, k); }
+void waehle_variationen(CBasisAuswertungen& a, const std::vector<unsigned int>& k)
 {
-    for (auto& e : a.ergall) e.second = false;
-    for (int k : kennungen) {
-        bool gefunden = false;
-        for (auto& e : a.ergall)
-            if (e.first == k) e.second = gefunden = true;
-        if (!gefunden) a.ergall.append(CBasisAuswertungen::Ergebnis(k, true));
-    }
-    a.erg_all = a.ergall.size();
-    a.baue_aktive_varianten();
+    orvesta::test::waehle_auswertungsvariationen(a, k);
 }
-
-void waehle_variationen(CBasisAuswertungen& a, const std::vector<unsigned int>& kennungen)
-{
-    for (int v = 0; v < a.num_of_variation; ++v) {
-        const unsigned int k = a.gib_variationskennung(v);
-        a.setze_variation_gewaehlt(v, std::find(kennungen.begin(), kennungen.end(), k) != kennungen.end());
-    }
-}
-
-// The output rows, cells joined by "|".
-QStringList zeilen(CBasisAuswertungen& a)
-{
-    QStringList ergebnis;
-    for (bool weiter = a.erste_zeile(); weiter; weiter = a.naechste_zeile()) {
-        QStringList zellen;
-        for (const QVariant& v : a.value_vector) zellen << v.toString();
-        ergebnis << zellen.join(QLatin1Char('|'));
-    }
-    return ergebnis;
-}
+QStringList zeilen(CBasisAuswertungen& a) { return orvesta::test::gib_auswertungszeilen(a); }
 
 class WasserAuswertNetz : public ::testing::Test {
 protected:
@@ -185,6 +162,36 @@ TEST_F(WasserAuswertNetz, VerteilerMachtDieNetzauswertung)
     EXPECT_EQ(wirt.gib_auswertung(21), nullptr);
     EXPECT_FALSE(ist_wasser_konfigurationsmethode(7));
     EXPECT_TRUE(ist_wasser_konfigurationsmethode(12));
+}
+
+TEST(WasserAuswertNetz13Katalog, FolgeDerSpalten)
+{
+    const std::vector<int>& s = CWasserAuswertNetz_13::gib_netzspalten_13();
+    ASSERT_EQ(s.size(), 270u);
+    EXPECT_EQ(s[11], 252);
+    EXPECT_EQ(s[12], 251);
+    EXPECT_EQ(s.back(), 1257);
+}
+
+TEST_F(WasserAuswertNetz, Form2013NurAbDemJahr2013MitRohwerten)
+{
+    CWasserNetz* netz = CWasserNetze::suche_netz(2013, CQString("100"), CQString("N4"));
+    ASSERT_NE(netz, nullptr);
+    netz->setze_dvgw_13so(new CWasserNetzDVGW_13So(netz));
+    netz->gib_dvgw_13so()->setze_uint(1001, 12);
+    netz->gib_dvgw_13so()->setze_double(1018, 1.5);
+
+    CWasserAuswertNetz_13 a(nullptr, CQString());
+    EXPECT_EQ(a.erg_all, 270);
+    EXPECT_EQ(a.gib_jahre(), (std::set<int>{2013}));
+    a.setze_jahr(0);
+    a.setze_netzbetreiber(CQString("Alle"));
+    // 1002 is not set: an empty cell, not the marker 99999999.
+    zeige_spalten(a, {31, 1001, 1002, 1018, 1118});
+    ASSERT_TRUE(a.berechne_lokal());
+    EXPECT_EQ(zeilen(a), (QStringList{"N4|Neubau|12||1.5|"}));
+    ASSERT_EQ(a.fzellenzeilen.size(), 1u);
+    EXPECT_FALSE(a.fzellenzeilen.begin()->second[2].isValid());
 }
 
 }  // namespace

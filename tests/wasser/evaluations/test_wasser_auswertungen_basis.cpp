@@ -248,6 +248,20 @@ TEST_F(WasserAuswertungBasis, SparteUndMeldungsinhaltFiltern)
     EXPECT_TRUE(a.passt_stoerung_zum_filter(&stoerung, nullptr, nullptr));
 }
 
+TEST_F(WasserAuswertungBasis, SucheInGanzzahlspalteVergleichtDenWert)
+{
+    CWasserAuswertungen a(nullptr, CQString());
+    CWasserStoerung stoerung(CWasserSchluessel(2, CQString("100"), CQString("N2"), 2011));
+    stoerung.setze_uint(158, 3);
+    a.b_filter = true;
+    a.ffilter_aktiv = true;
+    a.fsuchspalte = 158;
+    a.fsuchwert = CQString("3");
+    EXPECT_TRUE(a.passt_stoerung_zum_filter(&stoerung, nullptr, nullptr));
+    a.fsuchwert = CQString("4");
+    EXPECT_FALSE(a.passt_stoerung_zum_filter(&stoerung, nullptr, nullptr));
+}
+
 TEST_F(WasserAuswertungBasis, NetzsummeUeberDiePassendenNetze)
 {
     constexpr int kSpalte = 40;
@@ -262,6 +276,34 @@ TEST_F(WasserAuswertungBasis, NetzsummeUeberDiePassendenNetze)
     EXPECT_DOUBLE_EQ(k.gib_netzsumme_double(), 6.5);
     k.fnetzbetreiber = CQString("200");
     EXPECT_DOUBLE_EQ(k.gib_netzsumme_double(), 4.0);
+}
+
+// A computation that fills rows and then fails, or notes an error.
+class CFehlschlag : public CWasserAuswertungen {
+public:
+    CFehlschlag() : CWasserAuswertungen(nullptr, CQString()) {}
+    bool auswerten() override
+    {
+        fzeilen[schluessel(2011, "100")] = {1.0};
+        fzellenzeilen[schluessel(2011, "100")] = {QVariant(1)};
+        num_of_rows = 1;
+        if (fnur_fehler_merken) b_fehler = true;
+        return fnur_fehler_merken;
+    }
+    bool fnur_fehler_merken = false;
+};
+
+TEST_F(WasserAuswertungBasis, FehlgeschlageneRechnungLaesstKeineZeilen)
+{
+    for (bool nur_merken : {false, true}) {
+        CFehlschlag a;
+        a.fnur_fehler_merken = nur_merken;
+        EXPECT_FALSE(a.berechne_lokal());
+        EXPECT_TRUE(a.fzeilen.empty());
+        EXPECT_TRUE(a.fzellenzeilen.empty());
+        EXPECT_EQ(a.num_of_rows, 0);
+        EXPECT_FALSE(a.erste_zeile());
+    }
 }
 
 TEST_F(WasserAuswertungBasis, HakenDerWasserschnittstelle)
