@@ -1,6 +1,12 @@
 #include "wasser/evaluations/cwasserauswertstoeliste.h"
 
+#include "foundation/core/fangen.h"
 #include "foundation/gui/covmisc.h"
+#include "foundation/shell/camisc.h"
+#include "sektor/csektorsperren.h"
+#include "wasser/db/cwasserdatabase.h"
+#include "wasser/model/wasser_bezeichner.h"
+#include "wasser/wasser_formular_dienste.h"
 #include "foundation/steuer/cqcat.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/widgets/guihilfen.h"
@@ -15,6 +21,11 @@
 #include "wasser/model/cwasserstoerungen.h"
 #include "wasser/model/registrierung_wasser.h"
 #include "wasser/model/wasser_auswertungstabellen.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <algorithm>
 
@@ -361,7 +372,82 @@ bool CWasserAuswertStoeliste::baue_zeile()
     return true;
 }
 
-void CWasserAuswertStoeliste::zeige_maske(int zeile)
+SWasserLoeschdienste gib_wasser_loesch_standarddienste()
+{
+    SWasserLoeschdienste d;
+    d.frage = [](const CQString& text) {
+        QMessageBox box(QMessageBox::Question, gib_programmname(), text, QMessageBox::NoButton, gib_hauptwidget());
+        QPushButton* ja = box.addButton(CWasserAuswertStoeliste::tr("Ja"), QMessageBox::YesRole);
+        QPushButton* nein = box.addButton(CWasserAuswertStoeliste::tr("Nein"), QMessageBox::NoRole);
+        box.setDefaultButton(nein);
+        box.setEscapeButton(nein);
+        box.exec();
+        return box.clickedButton() == ja;
+    };
+    d.schliesse_formular = [](CWasserStoerung* stoerung) {
+        QMdiArea* mdi = gib_mdi_bereich();
+        if (!mdi || !stoerung) return;
+        for (QMdiSubWindow* fenster : mdi->subWindowList()) {
+            CWasserFormular* formular = als_wasserformular(fenster->widget());
+            if (!formular || formular->gib_stoerung() != stoerung) continue;
+            fenster->close();
+            delete fenster;
+            return;
+        }
+    };
+    d.loesche = [](CWasserStoerung* stoerung) {
+        CUX_Wasser* modul = CUX_Wasser::gib_instanz();
+        return modul && modul->loesche_stoerung(stoerung);
+    };
+    d.baue_baum = [] {
+        if (CUX_Wasser* modul = CUX_Wasser::gib_instanz()) modul->aktualisiere_datenbaum();
+    };
+    d.melde_fehler = [](const CQString& text) {
+        QMessageBox::critical(gib_hauptwidget(), gib_programmname(), text, QMessageBox::Ok);
+    };
+    d.signalton = [] { signalton(); };
+    return d;
+}
+
+bool ist_wasser_stoerung_fremd_gesperrt(const CWasserStoerung& stoerung)
+{
+    CWasserDataBase* db = gib_wasser_datenbank();
+    if (stoerung.gib_db_id() < 0 || !db || !db->gib_verbindung()) return stoerung.ist_schreibgeschuetzt();
+    // The lock stored now, not the one read with the list.
+    SSektorSperre sperre;
+    sperre.tabelle = e_t_wasserstoerungen;
+    sperre.id_spalte = e_ws_r_id;
+    sperre.lock_spalte = e_ws_b_lock;
+    sperre.benutzer_spalte = e_ws_s_aktuellanwender;
+    sperre.zeit_spalte = e_ws_v_aktuelldatum;
+    const CQString inhaber = gib_sektor_sperrinhaber(db->gib_verbindung(), db->gib_datenstruktur(), sperre,
+                                                     stoerung.gib_db_id(), CQString("CWasserAuswertStoeliste"));
+    return !inhaber.isEmpty() && inhaber != CWasserDataBase::gib_anwender();
+}
+
+CQString CWasserAuswertStoeliste::gib_text_loeschen() { return CQString(tr("Lösche markierte Störung(en)")); }
+
+CQString CWasserAuswertStoeliste::gib_tipp_loeschen() { return CQString(tr("Lösche markierte Störung(en)")); }
+
+void CWasserAuswertStoeliste::loesche_zeile(int zeile)
+{
+    const SWasserLoeschdienste standard = floeschdienste ? SWasserLoeschdienste() : gib_wasser_loesch_standarddienste();
+    SSektorLoeschtexte texte;
+    texte.frage = CQString(tr("%1 markierte Wasser-Störungen löschen?") + QStringLiteral("\n") +
+                           tr("ACHTUNG: Daten werden OHNE Sicherung in der Datenbank gelöscht !!!"));
+    texte.ohne_recht = CQString(tr("Löschen Wasser-Störung '%1': keine Rechte"));
+    texte.gesperrt = CQString(tr("Löschen Wasser-Störung '%1': wird gerade bearbeitet"));
+    texte.status = CQString(tr("Lösche Wasser-Störung '%1'"));
+    texte.fehler = CQString(tr("%1 Fehler beim Löschen der Wasser-Störungen"));
+    SSektorLoeschzugriff<CWasserStoerung> zugriff;
+    zugriff.finde = [this](int z) { return finde_zeilenstoerung(z); };
+    zugriff.name = [](const CWasserStoerung& s) { return s.gib_anzeigename(); };
+    zugriff.darf_schreiben = [](const CWasserStoerung& s) { return s.hat_schreibrecht(); };
+    zugriff.wird_bearbeitet = [](const CWasserStoerung& s) { return ist_wasser_stoerung_fremd_gesperrt(s); };
+    floeschlauf.schritt(zeile, floeschdienste ? *floeschdienste : standard, texte, zugriff);
+}
+
+CWasserStoerung* CWasserAuswertStoeliste::finde_zeilenstoerung(int zeile)
 {
     CQString evu = auswerteevu;
     int jahr = gib_jahr();
@@ -377,8 +463,12 @@ void CWasserAuswertStoeliste::zeige_maske(int zeile)
         default: break;
         }
     }
-    CWasserStoerung* stoerung =
-        CWasserStoerungen::suche_stoerung(netznr, evu, static_cast<unsigned int>(jahr), nummer);
+    return CWasserStoerungen::suche_stoerung(netznr, evu, static_cast<unsigned int>(jahr), nummer);
+}
+
+void CWasserAuswertStoeliste::zeige_maske(int zeile)
+{
+    CWasserStoerung* stoerung = finde_zeilenstoerung(zeile);
     CUX_Wasser* modul = CUX_Wasser::gib_instanz();
     if (stoerung && modul)
         modul->oeffne_stoerungsfenster(stoerung, false);

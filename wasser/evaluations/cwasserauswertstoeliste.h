@@ -4,9 +4,16 @@
 // check status per plausibility class.
 #pragma once
 
+#include "sektor/sektor_loeschlauf.h"
 #include "wasser/evaluations/cwasserauswertungen.h"
 
 #include <vector>
+
+using SWasserLoeschdienste = SSektorLoeschdienste<CWasserStoerung>;
+// The program's services of the deletion: question box, form, module, tree.
+SWasserLoeschdienste gib_wasser_loesch_standarddienste();
+// Locked in the database by another user (or in memory without database).
+bool ist_wasser_stoerung_fremd_gesperrt(const CWasserStoerung& stoerung);
 
 class CWasserAuswertStoeliste : public CWasserAuswertungen {
     Q_OBJECT
@@ -34,6 +41,16 @@ public:
     void zeige_maske(int zeile) override;
     bool mit_maske() override { return true; }
 
+    // Deletion of the marked rows' faults: -n starts, each row index
+    // deletes, -1 ends; a fault without write right or locked by another
+    // user stays and is counted.
+    void loesche_zeile(int zeile) override;
+    bool mit_loeschen() override { return true; }
+    CQString gib_text_loeschen() override;
+    CQString gib_tipp_loeschen() override;
+    // The loaded fault of a result row; null when none.
+    CWasserStoerung* finde_zeilenstoerung(int zeile);
+
     // The candidate columns under the customer version and the settings.
     static std::vector<int> gib_stoerungsspalten();
     // Class 0, then the classes of "/Orvesta/Wasser/plausi_classes" (0 .. 3,
@@ -44,4 +61,7 @@ public:
     QVariant gib_zelle(CWasserStoerung& stoerung, int id, int format, unsigned int typ);
 
     static constexpr int kErstePruefspalte = 5001;
+    CSektorLoeschlauf<CWasserStoerung> floeschlauf;
+    // Tests hand in their own; null: the program's.
+    SWasserLoeschdienste* floeschdienste = nullptr;
 };

@@ -107,4 +107,47 @@ TEST_F(WasserStoeliste, UnlesbareStoerungFehlt)
     EXPECT_TRUE(gib_auswertungszeilen(liste).isEmpty());
 }
 
+TEST_F(WasserStoeliste, LoeschenVerweigertOhneRechtUndBeiFremderSperre)
+{
+    CWasserStoerung* frei = CWasserStoerungen::suche_stoerung(CQString("N2"), CQString("100"), 2011, CQString("0002"));
+    CWasserStoerung* ohne_recht = CWasserStoerungen::suche_stoerung(CQString("N2"), CQString("100"), 2011, CQString("0003"));
+    CWasserStoerung* gesperrt = CWasserStoerungen::suche_stoerung(CQString("N3"), CQString("200"), 2011, CQString("0001"));
+    ASSERT_TRUE(frei && ohne_recht && gesperrt);
+    frei->setze_schreibrecht(true);
+    ohne_recht->setze_schreibrecht(false);
+    gesperrt->setze_schreibrecht(true);
+    gesperrt->setze_lock(true);
+
+    std::vector<CWasserStoerung*> geloescht;
+    QString fehlertext;
+    SWasserLoeschdienste d;
+    d.frage = [](const CQString&) { return true; };
+    d.schliesse_formular = [](CWasserStoerung*) {};
+    d.loesche = [&](CWasserStoerung* s) {
+        geloescht.push_back(s);
+        return true;
+    };
+    d.baue_baum = [] {};
+    d.melde_fehler = [&](const CQString& text) { fehlertext = text; };
+    d.signalton = [] {};
+
+    CWasserAuswertStoeliste liste(nullptr, CQString());
+    liste.floeschdienste = &d;
+    liste.setze_jahr(2011);
+    liste.setze_netzbetreiber(CQString("Alle"));
+    waehle_auswertungsvariationen(liste, {1, 5, 6});
+    ASSERT_TRUE(liste.berechne_lokal());
+    // Rows: operator, network number, fault number.
+    const QStringList zeilen = {"100|N2|0002", "100|N2|0003", "200|N3|0001"};
+    liste.fzellentext = [&](int zeile, int spalte) {
+        return CQString(zeilen.value(zeile).split(QLatin1Char('|')).value(spalte));
+    };
+    liste.loesche_zeile(-3);
+    for (int z = 0; z < 3; ++z) liste.loesche_zeile(z);
+    liste.loesche_zeile(-1);
+    EXPECT_EQ(geloescht, (std::vector<CWasserStoerung*>{frei}));
+    EXPECT_EQ(fehlertext, QStringLiteral("2 Fehler beim Löschen der Wasser-Störungen"));
+    EXPECT_EQ(liste.floeschlauf.status, 0);
+}
+
 }  // namespace

@@ -805,8 +805,6 @@ std::vector<SOffenerDienst> offene_dienste()
 {
     return {
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
-        {"wasser/wasser_formular_dienste.h", "FWasserNetzFormular", 86},
-        {"wasser/wasser_formular_dienste.h", "FWasserNeuesNetzDialog", 86},
         {"wasser/wasser_formular_dienste.h", "FWasserDVGWDialog", 90},
     };
 }
