@@ -170,6 +170,9 @@ public:
     std::pair<int, CQString> gib_netzid(int jahr, const CQString& evunummer, const CQString& druckstufe);
     bool istStoerungVorhanden(const CWasserStoerung& stoerung, bool* ob_fehler = nullptr) override;
     bool istStoerungVorhanden(CWasserSchluessel schluessel, const CQString& nummer, bool* ob_fehler = nullptr);
+    // A fault of the report year has the number (any network, loaded or
+    // not).
+    bool istStoerungsnummerVorhanden(int jahr, const CQString& nummer, bool* ob_fehler = nullptr);
     // The number of the year's latest created fault; empty when none.
     CQString gib_zuletzt_vergebene_stoerungsnummer(int jahr);
 

@@ -161,6 +161,21 @@ bool CWasserDataBase::istStoerungVorhanden(CWasserSchluessel schluessel, const C
     return vorhanden(*this, sql, werte, e_t_wasserstoerungen, "istStoerungVorhanden", ob_fehler);
 }
 
+bool CWasserDataBase::istStoerungsnummerVorhanden(int jahr, const CQString& nummer, bool* ob_fehler)
+{
+    setze(ob_fehler, false);
+    if (!ist_verbunden())
+        return false;
+    const auto sp = [&](unsigned int spalte) { return gib_spaltenname(e_t_wasserstoerungen, spalte); };
+    CSqlFelder werte;
+    werte.binde(QVariant(jahr));
+    werte.binde(QVariant(QString(nummer)));
+    const CQString sql(QStringLiteral("SELECT %1 FROM %2 WHERE ((%3=?) AND (%4=?)) ")
+                           .arg(sp(e_ws_r_id), gib_tabellenname(e_t_wasserstoerungen), sp(e_ws_i_jahr),
+                                sp(e_ws_s_nummer)));
+    return vorhanden(*this, sql, werte, e_t_wasserstoerungen, "istStoerungsnummerVorhanden", ob_fehler);
+}
+
 CQString CWasserDataBase::gib_zuletzt_vergebene_stoerungsnummer(int jahr)
 {
     if (!ist_verbunden())

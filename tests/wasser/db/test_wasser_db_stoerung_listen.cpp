@@ -258,6 +258,11 @@ TEST_P(WasserListenDb, ExistenzUndIdAbfragen)
     EXPECT_FALSE(db().istStoerungVorhanden(eins, CQString("00002")));
     EXPECT_FALSE(db().istStoerungVorhanden(CWasserSchluessel(99999999, CQString("E1"), CQString(""), 2024),
                                            CQString("00001")));
+    // The year's numbers over every network.
+    EXPECT_TRUE(db().istStoerungsnummerVorhanden(2024, CQString("00001")));
+    EXPECT_FALSE(db().istStoerungsnummerVorhanden(2023, CQString("00001")));
+    EXPECT_TRUE(db().istStoerungsnummerVorhanden(2024, CQString("00002")));  // another network's
+    EXPECT_FALSE(db().istStoerungsnummerVorhanden(2024, CQString("09999")));
     CWasserStoerung ohne_id(eins);
     ohne_id.setze_nummer(CQString("00001"));
     EXPECT_TRUE(db().istStoerungVorhanden(ohne_id));
@@ -271,6 +276,9 @@ TEST_P(WasserListenDb, ExistenzUndIdAbfragen)
     EXPECT_FALSE(fehler);
     ASSERT_TRUE(fs->sql(QStringLiteral("DROP TABLE %1").arg(fs->tabelle(e_t_wasserstoerungen))));
     EXPECT_FALSE(db().istStoerungVorhanden(geloescht, &fehler));
+    EXPECT_TRUE(fehler);
+    fehler = false;
+    EXPECT_FALSE(db().istStoerungsnummerVorhanden(2024, CQString("00001"), &fehler));
     EXPECT_TRUE(fehler);
     ASSERT_TRUE(fs->sql(QStringLiteral("DROP TABLE %1").arg(fs->tabelle(e_t_wassernetze))));
     EXPECT_FALSE(db().istNetzVorhanden(neu, &fehler));
