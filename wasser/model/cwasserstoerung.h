@@ -111,6 +111,8 @@ public:
     const CZeitVDN& gib_datum() const { return fzeit; }
     void setze_meldezeit(const CZeitVDN& zeit) { fzeit = zeit; }
     const CZeitVDN& gib_meldezeit() const { return fzeit; }
+    // The remembered report time (as read from the database).
+    void setze_meldezeit_alt(const CZeitVDN& zeit) { fzeit = zeit; }
     const CZeitVDN& gib_zeitpunkt() const { return fzeit; }
 
     // ---- flags

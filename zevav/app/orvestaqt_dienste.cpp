@@ -67,6 +67,7 @@
 #include "fernwaerme/navigation/fw_navigation_registrierung.h"
 #include "gas/model/registrierung_gas.h"
 #include "wasser/evaluations/wasser_auswertungen_registrierung.h"
+#include "wasser/evaluations/wasser_listen_registrierung.h"
 #include "wasser/model/registrierung_wasser.h"
 #include "wasser/wasser_registrierung.h"
 #include "wasser/navigation/wasser_navigation_registrierung.h"
@@ -295,6 +296,7 @@ void registriere_orvestaqt_dienste()
     registriere_wasser_navigation();
     // The water evaluations, their wizard and the sector interface.
     registriere_wasser_auswertungen();
+    registriere_wasser_listenauswertungen();
     registriere_browser_dienste();
     setze_adressoeffner(oeffne_hilfeadresse);
 }
