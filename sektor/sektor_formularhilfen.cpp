@@ -20,6 +20,7 @@
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QTextDocument>
 #include <QPushButton>
 
 QString gib_sektor_zeittext(const CZeitVDN& zeit)
@@ -281,4 +282,26 @@ void melde_sektor_schreibfehler(QWidget* formular, const QString& fehler, const 
     CQCat::gib_instanz()->error(CQString(QStringLiteral("SlotAutoSave::") + text));
     zeige_protokollfenster();
     CQMessageBox::critical(formular, gib_programmname(), text, QMessageBox::Ok);
+}
+
+void passe_sektor_labels_an_schrift(QWidget* form)
+{
+    for (QLabel* label : form->findChildren<QLabel*>()) {
+        const bool umbruch = label->wordWrap();
+        label->setWordWrap(false);
+        QSize braucht = label->sizeHint();
+        label->setWordWrap(umbruch);
+        if (!Qt::mightBeRichText(label->text())) {
+            const QStringList zeilen = label->text().split(QLatin1Char('\n'));
+            braucht.setHeight(qMax(braucht.height(), zeilen.size() * label->fontMetrics().height()));
+            // Trailing blanks count as drawn.
+            int breite = 0;
+            for (const QString& zeile : zeilen)
+                breite = qMax(breite, label->fontMetrics().horizontalAdvance(zeile));
+            braucht.setWidth(qMax(braucht.width(), breite + 2 * (label->margin() + label->frameWidth())));
+        }
+        label->setMinimumSize(label->minimumSize().expandedTo(braucht));
+        label->setMaximumSize(label->maximumSize().expandedTo(braucht));
+    }
+    form->resize(form->size().expandedTo(form->minimumSizeHint()));
 }

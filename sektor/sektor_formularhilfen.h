@@ -90,3 +90,7 @@ QLabel* erzeuge_sektor_fettlabel(QWidget* eltern, const char* name);
 QPushButton* erzeuge_sektor_berichtsknopf(QWidget* eltern, const char* name, int breite);
 // A bold check box at least 20 high.
 QCheckBox* erzeuge_sektor_fettbox(QWidget* eltern, const char* name);
+// Widens every label of a form built with fixed designer sizes to what its
+// text needs under the platform font (a plain text by its line count), then
+// the form to its minimum size hint.
+void passe_sektor_labels_an_schrift(QWidget* form);

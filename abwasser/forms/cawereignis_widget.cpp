@@ -8,7 +8,6 @@
 #include "abwasser/model/cawstoerung.h"
 #include "abwasser/model/registrierung_abwasser.h"
 
-#include "evaluations/causwahl_mitfilter.h"
 #include "evaluations/cfunktionenkastuv.h"
 #include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/gui/covmisc.h"
@@ -39,14 +38,6 @@ CCDataBase* verbindung()
 }
 
 CQString text_von(const QComboBox* box) { return CQString(box->currentText()); }
-
-void fuelle(CComboBox* box, const std::set<CQString>& werte, const CQString& aktuell)
-{
-    QStringList liste;
-    for (const CQString& w : werte)
-        liste << w;
-    fuelle_combobox(box, liste, aktuell, true, true);
-}
 
 bool vom_anrufer() { return gib_sv_abwasser_datenuebername_vom_anrufer().gib_wert() == 1; }
 
@@ -299,151 +290,56 @@ void CAWEreignis_widget::SOrtsteil_slot() { adresse(form.fSOrtsteil, e_as_s_stoe
 void CAWEreignis_widget::MStrasse_slot() { adresse(form.fMStrasse, e_as_s_meld_strasse, true, &CAWEreignis_widget::strasse_geaendert, true); }
 void CAWEreignis_widget::SStrasse_slot() { adresse(form.fSStrasse, e_as_s_stoer_strasse, true, &CAWEreignis_widget::strasse_geaendert, false); }
 
-void CAWEreignis_widget::faerbe(CComboBox* box, const CQString& wert)
+void CAWEreignis_widget::faerbe(CComboBox* box, const CQString& wert) { faerbe_sektor_adressliste(box, wert); }
+
+SSektorAdresslisten CAWEreignis_widget::listen(const SGruppe& g)
 {
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, wert.isEmpty() ? gib_sv_farbe_pflichteintrag().gib_qcolor() : QColor(Qt::white));
-    box->setPalette(palette);
+    SSektorAdresslisten l;
+    l.plz = g.plzbox;
+    l.ort = g.ortbox;
+    l.ortsteil = g.ortsteilbox;
+    l.strasse = g.strassenbox;
+    l.plz_spalte = g.plz_id;
+    l.ort_spalte = g.ort_id;
+    l.ortsteil_spalte = g.ortsteil_id;
+    l.strasse_spalte = g.strasse_id;
+    return l;
 }
 
 void CAWEreignis_widget::fuelle_gruppe(const SGruppe& g, CQString plz, const CQString& ort, const CQString& ortsteil,
                                       const CQString& strasse)
 {
-    CCDataBase* db = verbindung();
-    if (plz.size() != 5)
-        plz = CQString();
-    std::set<CQString> alle_plz = CFunktionenKastuv::gib_plz(db);
-    alle_plz.insert(CQString());
-    fuelle(g.plzbox, alle_plz, plz);
-    fuelle(g.ortbox, CFunktionenKastuv::gib_orte(db, plz), ort);
-    fuelle(g.ortsteilbox,
-           !plz.isEmpty() || !ort.isEmpty() ? CFunktionenKastuv::gib_ortteile(db, plz, ort) : std::set<CQString>(),
-           ortsteil);
-    const bool mit_strassen = !plz.isEmpty() || !ort.isEmpty() || !ortsteil.isEmpty();
-    fuelle(g.strassenbox,
-           mit_strassen ? CFunktionenKastuv::gib_strassen(db, plz, ort, ortsteil) : std::set<CQString>(), strasse);
-    faerbe(g.plzbox, plz);
-    faerbe(g.ortbox, ort);
-    faerbe(g.ortsteilbox, ortsteil);
-    faerbe(g.strassenbox, strasse);
+    fuelle_sektor_adresslisten(verbindung(), listen(g), plz, ort, ortsteil, strasse);
 }
 
 void CAWEreignis_widget::plz_geaendert(const SGruppe& g)
 {
-    CCDataBase* db = verbindung();
     blockiere_signale(true);
-    const CQString plz = text_von(g.plzbox);
-    schreibe(g.plz_id, plz);
-    if (g.anrufer && !CFunktionenKastuv::pruefe_plz(db, plz)) {
-        blockiere_signale(false);
-        pruefe();
-        return;
-    }
-    const std::set<CQString> orte = CFunktionenKastuv::gib_orte(db, plz);
-    const CQString ort = orte.size() == 1 ? *orte.begin() : CQString();
-    fuelle(g.ortbox, orte, ort);
-    schreibe(g.ort_id, ort);
-    const std::set<CQString> ortsteile = CFunktionenKastuv::gib_ortteile(db, plz, ort);
-    const CQString ortsteil = ortsteile.size() == 1 ? *ortsteile.begin() : CQString();
-    fuelle(g.ortsteilbox, ortsteile, ortsteil);
-    schreibe(g.ortsteil_id, ortsteil);
-    schreibe(g.strasse_id, CQString());
-    fuelle(g.strassenbox, CFunktionenKastuv::gib_strassen(db, plz, ort, CQString()), CQString());
-    faerbe(g.plzbox, plz);
-    faerbe(g.ortbox, ort);
-    faerbe(g.ortsteilbox, ortsteil);
-    faerbe(g.strassenbox, CQString());
+    // Only the caller's postcode must be known to fill the rest.
+    sektor_adress_plz_geaendert(verbindung(), *fstoerung, listen(g), g.anrufer);
     blockiere_signale(false);
     pruefe();
 }
 
 void CAWEreignis_widget::ort_geaendert(const SGruppe& g)
 {
-    CCDataBase* db = verbindung();
     blockiere_signale(true);
-    CQString plz = text_von(g.plzbox);
-    const CQString ort = text_von(g.ortbox);
-    schreibe(g.ort_id, ort);
-    if (plz.isEmpty() || !CFunktionenKastuv::pruefe_plz_aus_ort(db, ort, plz)) {
-        plz = CFunktionenKastuv::gib_plz_aus_ort(db, ort);
-        if (!plz.isEmpty()) {
-            schreibe(g.plz_id, plz);
-            g.plzbox->setze_aktuellen_text(plz);
-        }
-    }
-    const std::set<CQString> ortsteile = CFunktionenKastuv::gib_ortteile(db, plz, ort);
-    CQString ortsteil = text_von(g.ortsteilbox);
-    if (ortsteile.size() == 1) {
-        ortsteil = *ortsteile.begin();
-        if (plz.isEmpty()) {
-            plz = CFunktionenKastuv::gib_plz_aus_ortsteil(db, ortsteil);
-            if (!plz.isEmpty()) {
-                schreibe(g.plz_id, plz);
-                g.plzbox->setze_aktuellen_text(plz);
-            }
-        }
-    }
-    fuelle(g.ortsteilbox, ortsteile, ortsteil);
-    schreibe(g.ortsteil_id, ortsteil);
-    fuelle(g.strassenbox, CFunktionenKastuv::gib_strassen(db, plz, ort, ortsteil), text_von(g.strassenbox));
-    schreibe(g.strasse_id, text_von(g.strassenbox));
-    faerbe(g.plzbox, plz);
-    faerbe(g.ortbox, ort);
-    faerbe(g.ortsteilbox, ortsteil);
-    faerbe(g.strassenbox, CQString());
+    sektor_adress_ort_geaendert(verbindung(), *fstoerung, listen(g), false);
     blockiere_signale(false);
     pruefe();
 }
 
 void CAWEreignis_widget::ortsteil_geaendert(const SGruppe& g)
 {
-    CCDataBase* db = verbindung();
     blockiere_signale(true);
-    CQString plz = text_von(g.plzbox);
-    CQString ort = text_von(g.ortbox);
-    const CQString ortsteil = text_von(g.ortsteilbox);
-    schreibe(g.ortsteil_id, ortsteil);
-    if (ort.isEmpty()) {
-        ort = CFunktionenKastuv::gib_ort_aus_ortsteil(db, ortsteil);
-        if (!ort.isEmpty()) {
-            schreibe(g.ort_id, ort);
-            g.ortbox->setze_aktuellen_text(ort);
-        }
-    }
-    if (plz.isEmpty() || !CFunktionenKastuv::pruefe_plz_aus_ortsteil(db, ortsteil, plz)) {
-        plz = CFunktionenKastuv::gib_plz_aus_ortsteil(db, ortsteil);
-        if (!plz.isEmpty()) {
-            schreibe(g.plz_id, plz);
-            g.plzbox->setze_aktuellen_text(plz);
-        }
-    }
-    fuelle(g.strassenbox, CFunktionenKastuv::gib_strassen(db, plz, ort, ortsteil), text_von(g.strassenbox));
-    schreibe(g.strasse_id, text_von(g.strassenbox));
-    faerbe(g.plzbox, plz);
-    faerbe(g.ortbox, ort);
-    faerbe(g.ortsteilbox, ortsteil);
-    faerbe(g.strassenbox, CQString());
+    sektor_adress_ortsteil_geaendert(verbindung(), *fstoerung, listen(g));
     blockiere_signale(false);
 }
 
 void CAWEreignis_widget::strasse_geaendert(const SGruppe& g)
 {
-    CCDataBase* db = verbindung();
     blockiere_signale(true);
-    CQString plz = text_von(g.plzbox);
-    const CQString strasse = text_von(g.strassenbox);
-    schreibe(g.strasse_id, strasse);
-    if (plz.isEmpty()) {
-        plz = CFunktionenKastuv::gib_plz_aus_strasse(db, strasse);
-        if (!plz.isEmpty()) {
-            schreibe(g.plz_id, plz);
-            g.plzbox->setze_aktuellen_text(plz);
-        }
-    }
-    faerbe(g.plzbox, plz);
-    faerbe(g.ortbox, text_von(g.ortbox));
-    faerbe(g.ortsteilbox, text_von(g.ortsteilbox));
-    faerbe(g.strassenbox, strasse);
+    sektor_adress_strasse_geaendert(verbindung(), *fstoerung, listen(g));
     blockiere_signale(false);
     pruefe();
 }
@@ -451,30 +347,21 @@ void CAWEreignis_widget::strasse_geaendert(const SGruppe& g)
 void CAWEreignis_widget::anlage_gewaehlt(const SGruppe& g)
 {
     CCDataBase* db = verbindung();
-    CAuswahl_mitFilter auswahl(this, CQString("auswahlNB"));
-    auswahl.setObjectName(QStringLiteral("auswahlNB"));
-    auswahl.setWindowTitle(tr("Auswahl Technische Anlage"));
-    auswahl.zeige_filter(false);
-    auswahl.zeige_spalte(1);
-    auswahl.setze_ueberschrift(CQString(tr("Technische Anlage")), 0, 300);
-    auswahl.resize(400, 400);
-    auswahl.setze_liste(CFunktionenKastuv::gib_anlagen(db, CQString("AW"), CQString()));
-    if (auswahl.exec() != QDialog::Accepted)
+    const CQString anlage =
+        waehle_sektor_anlage(this, db, CQString("AW"), tr("Auswahl Technische Anlage"), tr("Technische Anlage"));
+    if (anlage.isEmpty())
         return;
     blockiere_signale(true);
-    const CQString anlage = auswahl.gib_text();
-    if (!anlage.isEmpty()) {
-        schreibe(g.name_id, anlage);
-        g.name->setze_text(anlage);
-        const CAnlageInfo info = CFunktionenKastuv::gib_info_anlage(db, anlage);
-        schreibe(g.plz_id, info.fplz);
-        schreibe(g.ort_id, info.fgemeinde);
-        schreibe(g.ortsteil_id, info.fortsteil);
-        schreibe(g.strasse_id, info.fstrasse);
-        schreibe(g.hausnr_id, info.fhausnr);
-        g.hausnummer->setze_text(info.fhausnr);
-        fuelle_gruppe(g, info.fplz, info.fgemeinde, info.fortsteil, info.fstrasse);
-    }
+    schreibe(g.name_id, anlage);
+    g.name->setze_text(anlage);
+    const CAnlageInfo info = CFunktionenKastuv::gib_info_anlage(db, anlage);
+    schreibe(g.plz_id, info.fplz);
+    schreibe(g.ort_id, info.fgemeinde);
+    schreibe(g.ortsteil_id, info.fortsteil);
+    schreibe(g.strasse_id, info.fstrasse);
+    schreibe(g.hausnr_id, info.fhausnr);
+    g.hausnummer->setze_text(info.fhausnr);
+    fuelle_gruppe(g, info.fplz, info.fgemeinde, info.fortsteil, info.fstrasse);
     blockiere_signale(false);
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "abwasser/forms/awereignis_form.h"
+#include "sektor/sektor_adresskette.h"
 
 #include "foundation/steuer/cqstring.h"
 
@@ -95,6 +96,7 @@ private:
     void strasse_geaendert(const SGruppe& g);
     void anlage_gewaehlt(const SGruppe& g);
     void faerbe(CComboBox* box, const CQString& wert);
+    static SSektorAdresslisten listen(const SGruppe& g);
 
     CAWStoerung* fstoerung = nullptr;
     CAWStoerungErfassungWidget* ferfassungswidget = nullptr;

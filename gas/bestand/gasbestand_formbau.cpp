@@ -1,5 +1,7 @@
 #include "gas/bestand/gasbestand_formbau.h"
 
+#include "sektor/sektor_formularhilfen.h"
+
 #include <QTextDocument>
 
 namespace gasbestand_form {
@@ -54,19 +56,7 @@ QSpacerItem* neuer_hspacer(int b, int h) { return new QSpacerItem(b, h, QSizePol
 
 void passe_an_schrift(QWidget* form)
 {
-    for (QLabel* label : form->findChildren<QLabel*>()) {
-        const bool umbruch = label->wordWrap();
-        label->setWordWrap(false);
-        QSize braucht = label->sizeHint();
-        label->setWordWrap(umbruch);
-        if (!Qt::mightBeRichText(label->text())) {
-            const int zeilen = label->text().count(QLatin1Char('\n')) + 1;
-            braucht.setHeight(qMax(braucht.height(), zeilen * label->fontMetrics().height()));
-        }
-        label->setMinimumSize(label->minimumSize().expandedTo(braucht));
-        label->setMaximumSize(label->maximumSize().expandedTo(braucht));
-    }
-    form->resize(form->size().expandedTo(form->minimumSizeHint()));
+    passe_sektor_labels_an_schrift(form);
 }
 
 }  // namespace gasbestand_form

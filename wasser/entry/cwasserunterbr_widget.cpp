@@ -70,7 +70,8 @@ void CWasserUnterbr_widget::baue_formular()
         return ziel;
     };
     fett(label(textLabel1, "textLabel1", "Beginn der Versorgungsunterbr.", 0, 0));
-    label(ftvatextLabel, "ftvatextLabel", "TVA", 0, 1)->setMaximumWidth(100);
+    // The form's maximum width of 100 would cut the date under the platform font.
+    label(ftvatextLabel, "ftvatextLabel", "TVA", 0, 1);
     fett(label(textdLabel, "textdLabel", "Dauer", 0, 2))->setAlignment(Qt::AlignCenter);
     textdLabel->setMinimumWidth(90);
     label(fvudauer_anz, "fvudauer_anz", "", 0, 3)->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

@@ -9,7 +9,7 @@
 #include "wasser/model/cwasserstoerung.h"
 #include "wasser/model/cwasserversorgungsstufen.h"
 
-#include "foundation/core/cfehler.h"
+#include "foundation/steuer/cqfehler.h"
 #include "foundation/steuer/cqcat.h"
 
 #include <QCoreApplication>
@@ -155,7 +155,8 @@ int CWasserUnterbrechungModusStd::setze_stoerung(CWasserStoerung* astoerung, CWa
 
 void CWasserUnterbrechungModusStd::neue_unterbrechung_slot()
 {
-    if (!fstoerung) return;
+    // A read-only fault keeps its stages.
+    if (!fstoerung || fstoerung->ist_schreibgeschuetzt()) return;
     CWasserVersorgungsstufen* stufe = fstoerung->neue_versorgungsstufe(false);
     stufe->setze_vorgabewerte();
     if (fcontainer->ist_listenmodus()) {
@@ -172,6 +173,7 @@ void CWasserUnterbrechungModusStd::neue_unterbrechung_slot()
 
 void CWasserUnterbrechungModusStd::entferne_item_slot(CWasserUnterbrechungItemStd* aitem)
 {
+    if (!fstoerung || fstoerung->ist_schreibgeschuetzt()) return;
     const auto pos = std::find(fitems.begin(), fitems.end(), aitem);
     if (pos == fitems.end()) {
         CQCat::gib_instanz()->error(
@@ -183,10 +185,10 @@ void CWasserUnterbrechungModusStd::entferne_item_slot(CWasserUnterbrechungItemSt
     fitems.erase(pos);
     try {
         fstoerung->entferne_versorgungsstufe(aitem->gib_vustufe(), false);
-    } catch (const std::exception& fehler) {
+    } catch (const CQFehler& fehler) {
         // A slot must not throw: the stage was not the fault's, so only the
         // row goes.
-        CQCat::gib_instanz()->error(std::string("CWasserUnterbrechungModus: ") + fehler.what());
+        CQCat::gib_instanz()->error(CQString(QStringLiteral("CWasserUnterbrechungModus: ") + fehler.gib_text()));
     }
     if (QWidget* zeile = aitem->gib_widget()) zeile->close();
     delete aitem;
@@ -196,7 +198,7 @@ void CWasserUnterbrechungModusStd::entferne_item_slot(CWasserUnterbrechungItemSt
 
 void CWasserUnterbrechungModusStd::LoescheAlleVU_slot()
 {
-    if (!fstoerung) return;
+    if (!fstoerung || fstoerung->ist_schreibgeschuetzt()) return;
     const auto stufen = fstoerung->gib_versorgungsstufen();
     for (CWasserVersorgungsstufen* stufe : stufen) fstoerung->entferne_versorgungsstufe(stufe, true);
     CQString meldung;

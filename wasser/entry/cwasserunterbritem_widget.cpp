@@ -130,13 +130,13 @@ void CWasserUnterbritem_widget::setze_stufe(CWasserVersorgungsstufen* astufe, bo
 
 bool CWasserUnterbritem_widget::ist_schreibgeschuetzt() const
 {
-    return fschreibgeschuetzt || !fstufe || fstufe->gib_stoerung()->ist_schreibgeschuetzt();
+    return !fstufe || fstufe->gib_stoerung()->ist_schreibgeschuetzt();
 }
 
-void CWasserUnterbritem_widget::setze_schreibgeschuetzt(bool bwrite)
+void CWasserUnterbritem_widget::setze_schreibgeschuetzt(bool)
 {
-    // The flag says whether the fault may be written.
-    fschreibgeschuetzt = !bwrite;
+    // Callers differ in what the flag means: the fault's own lock state
+    // decides, read again here.
     aktualisiere();
 }
 

@@ -25,6 +25,7 @@ public:
     // A null stage throws std::bad_alloc. Makes the row's item (kept by the
     // list mode).
     virtual void setze_stufe(CWasserVersorgungsstufen* astufe, bool aneu, QWidget* astoeerf);
+    // Re-reads; whether the row can be edited follows the fault's lock.
     virtual void setze_schreibgeschuetzt(bool bwrite);
     virtual void aktualisiere();
     virtual void setze_nummer(unsigned nummer);
@@ -62,6 +63,5 @@ private:
     CWasserUnterbrechungItemStd* fitem = nullptr;
     bool fneu = false;
     QWidget* fstoeerf = nullptr;
-    bool fschreibgeschuetzt = false;
     QIntValidator* fganzzahl = nullptr;
 };

@@ -145,9 +145,9 @@ void CWasserVU_liste::fuelle_tabelle()
         fzeile_stufe[r] = v;
         schreibe_zeile(r, *v);
     }
-    fview->setSortingEnabled(true);
     int spalte = fproxy->sortColumn();
     Qt::SortOrder folge = fproxy->sortOrder();
+    fview->setSortingEnabled(true);
     if (spalte < 1) {
         spalte = 1;
         folge = Qt::AscendingOrder;

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "wasser/forms/wasserereignis_form.h"
+#include "sektor/sektor_adresskette.h"
 
 #include "foundation/steuer/cqstring.h"
 
@@ -94,7 +95,8 @@ private:
     void schreibe(CLineEdit* feld, int spalte, bool pruefen);
 
     // The address chain over the street directory.
-    void kette_fuellen(const SSeite& s, CQString plz, const CQString& ort, const CQString& ortsteil,
+    static SSektorAdresslisten listen(const SSeite& s);
+    void kette_fuellen(const SSeite& s, const CQString& plz, const CQString& ort, const CQString& ortsteil,
                        const CQString& strasse);
     void plz_geaendert(const SSeite& s);
     void ort_geaendert(const SSeite& s);

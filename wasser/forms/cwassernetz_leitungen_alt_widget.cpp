@@ -1,10 +1,7 @@
 #include "wasser/forms/cwassernetz_leitungen_alt_widget.h"
 
 #include "ui_wassernetz_leitungen_alt.h"
-#include "wasser/forms/wasser_leitungsfelder.h"
 #include "wasser/model/cwassernetz.h"
-
-#include "foundation/widgets/textplatz.h"
 
 namespace {
 
@@ -48,44 +45,19 @@ const SFeld kFelder[] = {
 } // namespace
 
 CWasserNetz_leitungen_alt_widget::CWasserNetz_leitungen_alt_widget(QWidget* eltern, const char*, bool, Qt::WindowFlags)
-    : QWidget(eltern), fui(std::make_unique<Ui_ui_wassernetz_leitungen_alt>())
+    : CWasserLeitungsseite(eltern), fui(std::make_unique<Ui_ui_wassernetz_leitungen_alt>())
 {
     fui->setupUi(this);
     blockiere_signale(true);
-    richte_wasser_laengenfelder_ein(this);
-    for (const SFeld& feld : kFelder)
-        connect(fui.get()->*feld.feld, &QLineEdit::textChanged, this, feld.slot);
+    verbinde_wasser_leitungsfelder(this, *fui, kFelder);
     blockiere_signale(false);
-    lass_texte_wachsen(this);
-    richte_wasser_kopfzeilen_ein(this);
 }
 
 CWasserNetz_leitungen_alt_widget::~CWasserNetz_leitungen_alt_widget() = default;
 
-void CWasserNetz_leitungen_alt_widget::blockiere_signale(bool an)
-{
-    fsignale_blockiert = an;
-    blockSignals(an);
-}
-
 void CWasserNetz_leitungen_alt_widget::setze_netz(CWasserNetz* netz)
 {
-    fnetz = netz;
-    if (fnetz == nullptr)
-        return;
-    // Shown, not stored: a value is never written back as its text.
-    const bool vorher = fsignale_blockiert;
-    fsignale_blockiert = true;
-    for (const SFeld& feld : kFelder)
-        (fui.get()->*feld.feld)->setText(gib_wasser_laengentext(fnetz->gib_double(feld.spalte, true)));
-    fsignale_blockiert = vorher;
-}
-
-void CWasserNetz_leitungen_alt_widget::speichere(const QLineEdit* feld, int spalte)
-{
-    if (fnetz == nullptr || fsignale_blockiert)
-        return;
-    fnetz->setze_double(spalte, gib_wasser_laenge(feld));
+    zeige_netz(netz, *fui, kFelder);
 }
 
 void CWasserNetz_leitungen_alt_widget::Stahl1_slot() { speichere(fui->fStahl1Edit, 47); }

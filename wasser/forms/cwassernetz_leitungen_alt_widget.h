@@ -3,15 +3,14 @@
 // network, stored at every change.
 #pragma once
 
-#include <QWidget>
+#include "wasser/forms/wasser_leitungsfelder.h"
 
 #include <memory>
 
-class CWasserNetz;
 class QLineEdit;
 class Ui_ui_wassernetz_leitungen_alt;
 
-class CWasserNetz_leitungen_alt_widget : public QWidget {
+class CWasserNetz_leitungen_alt_widget : public CWasserLeitungsseite {
     Q_OBJECT
 
 public:
@@ -23,9 +22,7 @@ public:
     // Binds the page to the network and fills the fields; the slots store
     // nothing while the fields are filled.
     void setze_netz(CWasserNetz* netz);
-    void blockiere_signale(bool an);
 
-    CWasserNetz* gib_netz() const { return fnetz; }
     // The designer form (include "ui_wassernetz_leitungen_alt.h").
     Ui_ui_wassernetz_leitungen_alt& gib_form() const { return *fui; }
 
@@ -63,9 +60,6 @@ public slots:
     void Sb3_slot();
 
 private:
-    void speichere(const QLineEdit* feld, int spalte);
 
     std::unique_ptr<Ui_ui_wassernetz_leitungen_alt> fui;
-    bool fsignale_blockiert = false;
-    CWasserNetz* fnetz = nullptr;
 };

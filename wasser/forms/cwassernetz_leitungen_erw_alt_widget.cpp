@@ -1,10 +1,7 @@
 #include "wasser/forms/cwassernetz_leitungen_erw_alt_widget.h"
 
 #include "ui_wassernetz_leitungen_erw_alt.h"
-#include "wasser/forms/wasser_leitungsfelder.h"
 #include "wasser/model/cwassernetz.h"
-
-#include "foundation/widgets/textplatz.h"
 
 #include <QPalette>
 
@@ -128,48 +125,23 @@ const SWasserLeitungssumme kSummen[] = {
 
 CWasserNetz_leitungen_erw_alt_widget::CWasserNetz_leitungen_erw_alt_widget(QWidget* eltern, const char*, bool,
                                                                            Qt::WindowFlags)
-    : QWidget(eltern), fui(std::make_unique<Ui_ui_wassernetz_leitungen_erw_alt>())
+    : CWasserLeitungsseite(eltern), fui(std::make_unique<Ui_ui_wassernetz_leitungen_erw_alt>())
 {
     fui->setupUi(this);
     blockiere_signale(true);
-    richte_wasser_laengenfelder_ein(this);
-    for (const SFeld& feld : kFelder)
-        connect(fui.get()->*feld.feld, &QLineEdit::textChanged, this, feld.slot);
+    verbinde_wasser_leitungsfelder(this, *fui, kFelder);
     blockiere_signale(false);
-    lass_texte_wachsen(this);
-    richte_wasser_kopfzeilen_ein(this);
 }
 
 CWasserNetz_leitungen_erw_alt_widget::~CWasserNetz_leitungen_erw_alt_widget() = default;
 
-void CWasserNetz_leitungen_erw_alt_widget::blockiere_signale(bool an)
-{
-    fsignale_blockiert = an;
-    blockSignals(an);
-}
-
 void CWasserNetz_leitungen_erw_alt_widget::setze_netz(CWasserNetz* netz)
 {
-    fnetz = netz;
-    if (fnetz == nullptr)
+    if (!zeige_netz(netz, *fui, kFelder))
         return;
-    // Shown, not stored, and every total only over the refilled fields.
-    const bool vorher = fsignale_blockiert;
-    fsignale_blockiert = true;
-    for (const SFeld& feld : kFelder)
-        (fui.get()->*feld.feld)->setText(gib_wasser_laengentext(fnetz->gib_double(feld.spalte, true)));
-    fsignale_blockiert = vorher;
+    // Every total only over the refilled fields.
     for (const SWasserLeitungssumme& summe : kSummen)
         berechne_summe(summe);
-}
-
-void CWasserNetz_leitungen_erw_alt_widget::speichere(const QLineEdit* feld, int spalte)
-{
-    if (ist_aus())
-        return;
-    const double wert = gib_wasser_laenge(feld);
-    if (fnetz->gib_double(spalte, true) != wert)
-        fnetz->setze_double(spalte, wert);
 }
 
 void CWasserNetz_leitungen_erw_alt_widget::speichere_generation(const QLineEdit* feld, int spalte,
@@ -203,8 +175,7 @@ void CWasserNetz_leitungen_erw_alt_widget::berechne_summe(const SWasserLeitungss
     QPalette palette;
     palette.setColor(feld->foregroundRole(), farbe);
     feld->setPalette(palette);
-    if (fnetz->gib_double(summe.spalte, true) != wert)
-        fnetz->setze_double(summe.spalte, wert);
+    fnetz->setze_double(summe.spalte, wert);
 }
 
 void CWasserNetz_leitungen_erw_alt_widget::Stahl1_slot() { berechne_summe(kSummen[0]); }

@@ -4,16 +4,15 @@
 // while that is not 0), the other materials by class alone.
 #pragma once
 
-#include <QWidget>
+#include "wasser/forms/wasser_leitungsfelder.h"
 
 #include <memory>
 
-class CWasserNetz;
 class QLineEdit;
 class Ui_ui_wassernetz_leitungen_erw_alt;
 struct SWasserLeitungssumme;
 
-class CWasserNetz_leitungen_erw_alt_widget : public QWidget {
+class CWasserNetz_leitungen_erw_alt_widget : public CWasserLeitungsseite {
     Q_OBJECT
 
 public:
@@ -25,9 +24,7 @@ public:
     // Binds the page to the network, fills all fields with the slots
     // suspended and then runs the 16 totals over the refilled fields.
     void setze_netz(CWasserNetz* netz);
-    void blockiere_signale(bool an);
 
-    CWasserNetz* gib_netz() const { return fnetz; }
     // The designer form (include "ui_wassernetz_leitungen_erw_alt.h").
     Ui_ui_wassernetz_leitungen_erw_alt& gib_form() const { return *fui; }
 
@@ -113,12 +110,8 @@ public slots:
     void Sb3_slot();
 
 private:
-    bool ist_aus() const { return fnetz == nullptr || fsignale_blockiert; }
-    void speichere(const QLineEdit* feld, int spalte);
     void speichere_generation(const QLineEdit* feld, int spalte, const SWasserLeitungssumme& summe);
     void berechne_summe(const SWasserLeitungssumme& summe);
 
     std::unique_ptr<Ui_ui_wassernetz_leitungen_erw_alt> fui;
-    bool fsignale_blockiert = false;
-    CWasserNetz* fnetz = nullptr;
 };

@@ -1,11 +1,13 @@
 #include "wasser/forms/cwassernetz_leitungenbasis_13_widget.h"
 
+#include "wasser/forms/wasser_leitungsfelder.h"
+
+#include "wasser/forms/wasser_leitungsformbau.h"
 #include "wasser/model/cwassernetz.h"
 #include "wasser/model/cwassernetzdvgw.h"
 
 #include "foundation/steuer/cqstring.h"
 
-#include <QDoubleValidator>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -74,11 +76,9 @@ CWasserNetz_leitungenbasis_13_widget::CWasserNetz_leitungenbasis_13_widget(QWidg
 {
     setupUi(this);
     blockiere_signale(true);
-    auto* validator = new QDoubleValidator(this);
-    validator->setBottom(0);
-    validator->setDecimals(2);
-    for (QLineEdit* feld : findChildren<QLineEdit*>(QString(), Qt::FindChildrenRecursively))
-        feld->setValidator(validator);
+    // One validator, bottom 0 and two decimals, on every field; the fields
+    // wide enough for a seven-digit length.
+    richte_wasser_laengenfelder_ein(this);
     using W = CWasserNetz_leitungenbasis_13_widget;
     void (W::*const ziele[8][2])() = {
         {&W::f11_slot, &W::f12_slot}, {&W::f21_slot, &W::f22_slot}, {&W::f31_slot, &W::f32_slot},
@@ -89,6 +89,7 @@ CWasserNetz_leitungenbasis_13_widget::CWasserNetz_leitungenbasis_13_widget(QWidg
         for (int s = 1; s <= 2; ++s)
             connect(gib_feld(z, s), &QLineEdit::textChanged, this, ziele[z - 1][s - 1]);
     blockiere_signale(false);
+    passe_wasser_leitungsgrid_an(this, main_label);
 }
 
 CWasserNetz_leitungenbasis_13_widget::~CWasserNetz_leitungenbasis_13_widget() = default;
@@ -118,6 +119,7 @@ void CWasserNetz_leitungenbasis_13_widget::setze_netz(CWasserNetz& netz, int cod
     const QString ueberschrift = gib_ueberschrift(code);
     main_label->setText(ueberschrift.isEmpty() ? QString() : QStringLiteral("<b>%1</b>").arg(ueberschrift));
     main_label->show();
+    passe_wasser_leitungsgrid_an(this, main_label);
     zeige_werte();
 }
 
@@ -136,12 +138,8 @@ void CWasserNetz_leitungenbasis_13_widget::zeige_wert(QLineEdit* feld, int id)
 {
     // A network without the record of the category shows empty fields.
     const double wert = fdvgw_13 != nullptr ? fdvgw_13->gib_double(id, true) : kUnbelegt;
-    if (wert == kUnbelegt)
-        feld->setText(QString());
-    else
-        // All digits of a length the field admits (C notation), so that an
-        // edit of another digit keeps the rest.
-        feld->setText(QString::number(wert, 'g', 15));
+    // All digits (C notation), so that an edit of one digit keeps the rest.
+    feld->setText(gib_wasser_laengentext(wert));
 }
 
 void CWasserNetz_leitungenbasis_13_widget::speichere(int zeile, int spalte)

@@ -1,5 +1,6 @@
 #include "wasser/forms/cwassernetz_leitungenbasis_widget.h"
 
+#include "wasser/forms/wasser_leitungsformbau.h"
 #include "wasser/model/cwassernetz.h"
 #include "wasser/model/cwassernetzdvgw.h"
 #include "wasser/model/cwassernetzopt.h"
@@ -132,6 +133,9 @@ CWasserNetz_leitungenbasis_widget::CWasserNetz_leitungenbasis_widget(QWidget* pa
         for (int s = 1; s <= 6; ++s)
             connect(gib_feld(z, s), &QLineEdit::textChanged, this, ziele[z - 1][s - 1]);
     blockiere_signale(false);
+    passe_wasser_leitungsgrid_an(this, main_label);
+    // A seven-digit value shows whole.
+    passe_wasser_felder_an(this, QStringLiteral("9999999"));
 }
 
 CWasserNetz_leitungenbasis_widget::~CWasserNetz_leitungenbasis_widget() = default;
@@ -155,6 +159,7 @@ void CWasserNetz_leitungenbasis_widget::setze_netz(CWasserNetz* netz, int werkst
         for (int s = 1; s <= 6; ++s)
             gib_feld(4, s)->hide();
     }
+    passe_wasser_leitungsgrid_an(this, main_label);
     aktualisiere_freigabe();
     main_label->hide();
     if (const char* text = gib_generationstext(fwerkstoff)) {

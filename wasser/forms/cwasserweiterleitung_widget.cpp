@@ -152,6 +152,12 @@ void CWasserWeiterleitung_widget::blockiere_signale(bool ablockSignals)
     form.ean10->blockSignals(ablockSignals);
 }
 
+bool CWasserWeiterleitung_widget::ist_aktiv(size_t index) const
+{
+    // The return times exist only in customer version 40.
+    return ist_aktiv() && (index < RUECK || index >= GEFAHR || ist_version(40));
+}
+
 unsigned CWasserWeiterleitung_widget::listennummer_40(int zeile) const
 {
     if (zeile == 7)
@@ -211,7 +217,7 @@ void CWasserWeiterleitung_widget::pruefe()
 
 void CWasserWeiterleitung_widget::zeit_geaendert(size_t index)
 {
-    if (!ist_aktiv())
+    if (!ist_aktiv(index))
         return;
     const SZeit& z = fzeiten[index];
     fstoerung->setze_zeit(z.spalte, z.feld->gib_zeit());
@@ -221,7 +227,7 @@ void CWasserWeiterleitung_widget::zeit_geaendert(size_t index)
 
 void CWasserWeiterleitung_widget::uebernahme(size_t index)
 {
-    if (!ist_aktiv())
+    if (!ist_aktiv(index))
         return;
     const SZeit& z = fzeiten[index];
     CZeitVDN jetzt;
@@ -240,7 +246,7 @@ void CWasserWeiterleitung_widget::uebernahme(size_t index)
 
 void CWasserWeiterleitung_widget::leere(size_t index)
 {
-    if (!ist_aktiv())
+    if (!ist_aktiv(index))
         return;
     const SZeit& z = fzeiten[index];
     z.feld->setze_wert(QDateTime());

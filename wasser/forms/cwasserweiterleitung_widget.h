@@ -119,6 +119,7 @@ private:
     static constexpr size_t ERLEDIGT = 17;
 
     bool ist_aktiv() const { return fstoerung && !fblockiert; }
+    bool ist_aktiv(size_t index) const;
     void pruefe();
     void zeit_geaendert(size_t index);
     void uebernahme(size_t index);

@@ -3,8 +3,11 @@
 #include "foundation/steuer/cqstring.h"
 #include "sektor/csektordatensatz.h"
 
+#include "foundation/widgets/textplatz.h"
+
 #include <QDoubleValidator>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
 #include <QStyle>
@@ -51,7 +54,36 @@ void richte_wasser_laengenfelder_ein(QWidget* form)
 
 void richte_wasser_kopfzeilen_ein(QWidget* form)
 {
-    for (QLabel* label : form->findChildren<QLabel*>())
+    // The designer's minimum size must not squeeze the grown texts.
+    if (form->layout() != nullptr)
+        form->layout()->setSizeConstraint(QLayout::SetMinimumSize);
+    for (QLabel* label : form->findChildren<QLabel*>()) {
         if (label->wordWrap() && label->maximumWidth() == label->minimumWidth())
             label->setMinimumHeight(qMax(label->minimumHeight(), label->heightForWidth(label->maximumWidth())));
+        // A caption of several lines: each line its full height.
+        const int zeilen = label->text().count(QLatin1Char('\n')) + 1;
+        if (!label->wordWrap() && zeilen > 1)
+            label->setMinimumHeight(qMax(label->minimumHeight(), zeilen * label->fontMetrics().height()));
+    }
+}
+
+void lass_wasser_texte_wachsen(QWidget* form)
+{
+    lass_texte_wachsen(form);
+    richte_wasser_kopfzeilen_ein(form);
+}
+
+void CWasserLeitungsseite::blockiere_signale(bool an)
+{
+    fsignale_blockiert = an;
+    blockSignals(an);
+}
+
+void CWasserLeitungsseite::speichere(const QLineEdit* feld, int spalte)
+{
+    if (ist_aus())
+        return;
+    const double wert = gib_wasser_laenge(feld);
+    if (fnetz->gib_double(spalte, true) != wert)
+        fnetz->setze_double(spalte, wert);
 }

@@ -1,5 +1,7 @@
 #include "wasser/forms/wassernetz_leitungen_form.h"
 
+#include "wasser/forms/wasser_leitungsformbau.h"
+
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QMetaObject>
@@ -18,10 +20,7 @@ void Ui_wassernetz_leitungen::setupUi(QWidget* ui_wassernetz_leitungen)
         w->setObjectName(QString::fromLatin1(kKontext));
     w->resize(831, 448);
     w->setMinimumSize(QSize(380, 270));
-    gridLayout = new QGridLayout(w);
-    gridLayout->setSpacing(6);
-    gridLayout->setContentsMargins(11, 11, 11, 11);
-    gridLayout->setObjectName(QString::fromLatin1("gridLayout"));
+    gridLayout = erzeuge_wasser_leitungsgitter(w, "gridLayout");
     LeitungentabWidget = new QTabWidget(w);
     LeitungentabWidget->setObjectName(QString::fromLatin1("LeitungentabWidget"));
     TabPage = new QWidget();

@@ -1,5 +1,7 @@
 #include "wasser/forms/wassernetz_leitungenbasis_13_form.h"
 
+#include "wasser/forms/wasser_leitungsformbau.h"
+
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -42,16 +44,6 @@ QString tr_form(const char* text)
     return QCoreApplication::translate(kKontext, text);
 }
 
-void setze_groesse(QWidget* w, QSizePolicy::Policy h, QSizePolicy::Policy v, QSize min, QSize max)
-{
-    QSizePolicy politik(h, v);
-    politik.setHorizontalStretch(0);
-    politik.setVerticalStretch(0);
-    w->setSizePolicy(politik);
-    w->setMinimumSize(min);
-    w->setMaximumSize(max);
-}
-
 }  // namespace
 
 QLineEdit* Ui_wassernetz_leitungenbasis_13::gib_feld(int zeile, int spalte) const
@@ -75,43 +67,30 @@ void Ui_wassernetz_leitungenbasis_13::setupUi(QWidget* ui_wassernetz_leitungenba
         w->setObjectName(QString::fromLatin1(kKontext));
     w->resize(702, 345);
     w->setMinimumSize(QSize(380, 170));
-    gridLayout_2 = new QGridLayout(w);
-    gridLayout_2->setSpacing(6);
-    gridLayout_2->setContentsMargins(11, 11, 11, 11);
-    gridLayout_2->setObjectName(QString::fromLatin1("gridLayout_2"));
+    gridLayout_2 = erzeuge_wasser_leitungsgitter(w, "gridLayout_2");
 
-    main_label = new QLabel(w);
-    main_label->setObjectName(QString::fromLatin1("main_label"));
-    main_label->setTextFormat(Qt::RichText);
-    main_label->setAlignment(Qt::AlignCenter);
-    main_label->setWordWrap(true);
-    gridLayout_2->addWidget(main_label, 0, 0, 1, 1);
+    main_label = erzeuge_wasser_leitungsueberschrift(w, gridLayout_2);
 
-    gridLayout = new QGridLayout();
-    gridLayout->setSpacing(6);
-    gridLayout->setObjectName(QString::fromLatin1("gridLayout"));
-    label = new QLabel(w);
-    label->setObjectName(QString::fromLatin1("label"));
+    gridLayout = erzeuge_wasser_leitungsgitter(nullptr, "gridLayout");
+    label = erzeuge_wasser_leitungslabel(w, "label");
     label->setMinimumSize(QSize(70, 0));
     label->setMaximumSize(QSize(200, 16777215));
     gridLayout->addWidget(label, 0, 1, 1, 1);
-    label_2 = new QLabel(w);
-    label_2->setObjectName(QString::fromLatin1("label_2"));
+    label_2 = erzeuge_wasser_leitungslabel(w, "label_2");
     label_2->setMinimumSize(QSize(0, 20));
     label_2->setMaximumSize(QSize(200, 16777215));
     gridLayout->addWidget(label_2, 0, 2, 1, 1);
 
     for (int z = 0; z < 8; ++z) {
-        auto* l = new QLabel(w);
-        l->setObjectName(QStringLiteral("L%1").arg(z + 1));
+        QLabel* l = erzeuge_wasser_leitungslabel(w, QStringLiteral("L%1").arg(z + 1).toLatin1().constData());
         if (z == 0) {
-            setze_groesse(l, QSizePolicy::Fixed, QSizePolicy::Preferred, QSize(90, 0), QSize(160, 32767));
+            setze_wasser_leitungsgroesse(l, QSizePolicy::Fixed, QSizePolicy::Preferred, QSize(90, 0), QSize(160, 32767));
             l->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             l->setWordWrap(true);
         } else if (z == 1) {
-            setze_groesse(l, QSizePolicy::Maximum, QSizePolicy::Preferred, QSize(90, 0), QSize(160, 32767));
+            setze_wasser_leitungsgroesse(l, QSizePolicy::Maximum, QSizePolicy::Preferred, QSize(90, 0), QSize(160, 32767));
         } else {
-            setze_groesse(l, QSizePolicy::Fixed, QSizePolicy::Preferred, QSize(90, 0), QSize(160, 20));
+            setze_wasser_leitungsgroesse(l, QSizePolicy::Fixed, QSizePolicy::Preferred, QSize(90, 0), QSize(160, 20));
         }
         if (z == 6)
             l->setTextFormat(Qt::PlainText);
@@ -121,11 +100,11 @@ void Ui_wassernetz_leitungenbasis_13::setupUi(QWidget* ui_wassernetz_leitungenba
             auto* f = new QLineEdit(w);
             f->setObjectName(QStringLiteral("f%1%2").arg(z + 1).arg(s + 1));
             if (z == 0 && s == 0)
-                setze_groesse(f, QSizePolicy::Fixed, QSizePolicy::Preferred, QSize(60, 0), QSize(70, 32767));
+                setze_wasser_leitungsgroesse(f, QSizePolicy::Fixed, QSizePolicy::Preferred, QSize(60, 0), QSize(70, 32767));
             else if (z < 2)
-                setze_groesse(f, QSizePolicy::Fixed, QSizePolicy::Preferred, QSize(50, 0), QSize(70, 32767));
+                setze_wasser_leitungsgroesse(f, QSizePolicy::Fixed, QSizePolicy::Preferred, QSize(50, 0), QSize(70, 32767));
             else
-                setze_groesse(f, QSizePolicy::Fixed, QSizePolicy::Preferred, QSize(50, 20), QSize(70, 20));
+                setze_wasser_leitungsgroesse(f, QSizePolicy::Fixed, QSizePolicy::Preferred, QSize(50, 20), QSize(70, 20));
             this->*kFelder[z][s] = f;
             gridLayout->addWidget(f, z + 1, s + 1, 1, 1);
         }
@@ -134,14 +113,11 @@ void Ui_wassernetz_leitungenbasis_13::setupUi(QWidget* ui_wassernetz_leitungenba
     gridLayout_2->addItem(new QSpacerItem(35, 20, QSizePolicy::Expanding, QSizePolicy::Minimum), 1, 1, 1, 1);
     gridLayout_2->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), 2, 0, 1, 1);
 
-    QWidget* vorher = nullptr;
+    std::vector<QWidget*> folge;
     for (int z = 0; z < 8; ++z)
-        for (int s = 0; s < 2; ++s) {
-            QWidget* f = this->*kFelder[z][s];
-            if (vorher != nullptr)
-                QWidget::setTabOrder(vorher, f);
-            vorher = f;
-        }
+        for (int s = 0; s < 2; ++s)
+            folge.push_back(this->*kFelder[z][s]);
+    setze_wasser_tabfolge(folge);
 
     retranslateUi(w);
     QMetaObject::connectSlotsByName(w);

@@ -1,5 +1,7 @@
 #include "wasser/forms/wassernetz_leitungenbasis_form.h"
 
+#include "wasser/forms/wasser_leitungsformbau.h"
+
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -30,24 +32,6 @@ QString tr_form(const char* text)
     return QCoreApplication::translate(kKontext, text);
 }
 
-QLabel* neues_label(QWidget* eltern, const char* name)
-{
-    auto* l = new QLabel(eltern);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-void setze_groesse(QWidget* w, QSizePolicy::Policy h, QSizePolicy::Policy v, QSize min, QSize max)
-{
-    QSizePolicy politik(h, v);
-    politik.setHorizontalStretch(0);
-    politik.setVerticalStretch(0);
-    politik.setHeightForWidth(w->sizePolicy().hasHeightForWidth());
-    w->setSizePolicy(politik);
-    w->setMinimumSize(min);
-    w->setMaximumSize(max);
-}
-
 }  // namespace
 
 QLineEdit* Ui_wassernetz_leitungenbasis::gib_feld(int zeile, int spalte) const
@@ -64,61 +48,52 @@ void Ui_wassernetz_leitungenbasis::setupUi(QWidget* ui_wassernetz_leitungenbasis
         w->setObjectName(QString::fromLatin1(kKontext));
     w->resize(642, 231);
     w->setMinimumSize(QSize(380, 170));
-    gridLayout_2 = new QGridLayout(w);
-    gridLayout_2->setSpacing(6);
-    gridLayout_2->setContentsMargins(11, 11, 11, 11);
-    gridLayout_2->setObjectName(QString::fromLatin1("gridLayout_2"));
+    gridLayout_2 = erzeuge_wasser_leitungsgitter(w, "gridLayout_2");
 
-    main_label = neues_label(w, "main_label");
-    main_label->setTextFormat(Qt::RichText);
-    main_label->setAlignment(Qt::AlignCenter);
-    main_label->setWordWrap(true);
-    gridLayout_2->addWidget(main_label, 0, 0, 1, 1);
+    main_label = erzeuge_wasser_leitungsueberschrift(w, gridLayout_2);
 
-    gridLayout = new QGridLayout();
-    gridLayout->setSpacing(6);
-    gridLayout->setObjectName(QString::fromLatin1("gridLayout"));
+    gridLayout = erzeuge_wasser_leitungsgitter(nullptr, "gridLayout");
 
-    label = neues_label(w, "label");
+    label = erzeuge_wasser_leitungslabel(w, "label");
     label->setMinimumSize(QSize(70, 0));
     label->setMaximumSize(QSize(70, 16777215));
     gridLayout->addWidget(label, 0, 1, 2, 1);
-    label_2 = neues_label(w, "label_2");
+    label_2 = erzeuge_wasser_leitungslabel(w, "label_2");
     label_2->setMinimumSize(QSize(0, 20));
     gridLayout->addWidget(label_2, 0, 2, 1, 3);
-    label_3 = neues_label(w, "label_3");
+    label_3 = erzeuge_wasser_leitungslabel(w, "label_3");
     gridLayout->addWidget(label_3, 0, 5, 1, 3);
 
-    GraugussLabel = neues_label(w, "GraugussLabel");
+    GraugussLabel = erzeuge_wasser_leitungslabel(w, "GraugussLabel");
     GraugussLabel->setMinimumSize(QSize(70, 0));
     GraugussLabel->setMaximumSize(QSize(70, 16777215));
     GraugussLabel->setWordWrap(false);
     gridLayout->addWidget(GraugussLabel, 1, 2, 1, 1);
-    GussLabel = neues_label(w, "GussLabel");
-    setze_groesse(GussLabel, QSizePolicy::Fixed, QSizePolicy::Fixed, QSize(70, 0), QSize(70, 16777215));
+    GussLabel = erzeuge_wasser_leitungslabel(w, "GussLabel");
+    setze_wasser_leitungsgroesse(GussLabel, QSizePolicy::Fixed, QSizePolicy::Fixed, QSize(70, 0), QSize(70, 16777215));
     gridLayout->addWidget(GussLabel, 1, 3, 1, 1);
-    StahlLabel = neues_label(w, "StahlLabel");
-    setze_groesse(StahlLabel, QSizePolicy::Fixed, QSizePolicy::Fixed, QSize(90, 20), QSize(90, 16777215));
+    StahlLabel = erzeuge_wasser_leitungslabel(w, "StahlLabel");
+    setze_wasser_leitungsgroesse(StahlLabel, QSizePolicy::Fixed, QSizePolicy::Fixed, QSize(90, 20), QSize(90, 16777215));
     gridLayout->addWidget(StahlLabel, 1, 4, 1, 1);
-    PELabel = neues_label(w, "PELabel");
-    setze_groesse(PELabel, QSizePolicy::Fixed, QSizePolicy::Fixed, QSize(70, 20), QSize(70, 16777215));
+    PELabel = erzeuge_wasser_leitungslabel(w, "PELabel");
+    setze_wasser_leitungsgroesse(PELabel, QSizePolicy::Fixed, QSizePolicy::Fixed, QSize(70, 20), QSize(70, 16777215));
     gridLayout->addWidget(PELabel, 1, 5, 1, 1);
-    PELabel_2 = neues_label(w, "PELabel_2");
-    setze_groesse(PELabel_2, QSizePolicy::Fixed, QSizePolicy::Fixed, QSize(70, 20), QSize(70, 16777215));
+    PELabel_2 = erzeuge_wasser_leitungslabel(w, "PELabel_2");
+    setze_wasser_leitungsgroesse(PELabel_2, QSizePolicy::Fixed, QSizePolicy::Fixed, QSize(70, 20), QSize(70, 16777215));
     gridLayout->addWidget(PELabel_2, 1, 6, 1, 1);
 
     for (int z = 0; z < 4; ++z) {
-        QLabel* zl = neues_label(w, kZeilennamen[z]);
+        QLabel* zl = erzeuge_wasser_leitungslabel(w, kZeilennamen[z]);
         this->*kZeilenlabel[z] = zl;
         if (z == 0) {
-            setze_groesse(zl, QSizePolicy::Fixed, QSizePolicy::Preferred, QSize(90, 0), QSize(90, 32767));
+            setze_wasser_leitungsgroesse(zl, QSizePolicy::Fixed, QSizePolicy::Preferred, QSize(90, 0), QSize(90, 32767));
             zl->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             zl->setWordWrap(true);
         } else if (z == 1) {
-            setze_groesse(zl, QSizePolicy::Maximum, QSizePolicy::Preferred, QSize(90, 0), QSize(100, 32767));
+            setze_wasser_leitungsgroesse(zl, QSizePolicy::Maximum, QSizePolicy::Preferred, QSize(90, 0), QSize(100, 32767));
             zl->setWordWrap(false);
         } else {
-            setze_groesse(zl, QSizePolicy::Fixed, QSizePolicy::Preferred, QSize(90, 0), QSize(90, 20));
+            setze_wasser_leitungsgroesse(zl, QSizePolicy::Fixed, QSizePolicy::Preferred, QSize(90, 0), QSize(90, 20));
             zl->setWordWrap(false);
         }
         gridLayout->addWidget(zl, z + 2, 0, 1, 1);
@@ -126,9 +101,9 @@ void Ui_wassernetz_leitungenbasis::setupUi(QWidget* ui_wassernetz_leitungenbasis
             auto* f = new QLineEdit(w);
             f->setObjectName(QStringLiteral("f%1%2").arg(z + 1).arg(s + 1));
             if (z < 2)
-                setze_groesse(f, QSizePolicy::Fixed, QSizePolicy::Preferred, QSize(50, 0), QSize(50, 32767));
+                setze_wasser_leitungsgroesse(f, QSizePolicy::Fixed, QSizePolicy::Preferred, QSize(50, 0), QSize(50, 32767));
             else
-                setze_groesse(f, QSizePolicy::Fixed, QSizePolicy::Preferred, QSize(50, 20), QSize(50, 20));
+                setze_wasser_leitungsgroesse(f, QSizePolicy::Fixed, QSizePolicy::Preferred, QSize(50, 20), QSize(50, 20));
             this->*kFelder[z][s] = f;
             gridLayout->addWidget(f, z + 2, s + 1, 1, 1);
         }
@@ -141,15 +116,12 @@ void Ui_wassernetz_leitungenbasis::setupUi(QWidget* ui_wassernetz_leitungenbasis
     gridLayout_2->addWidget(opt_check, 2, 0, 1, 1);
     gridLayout_2->addItem(new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding), 3, 0, 1, 1);
 
-    QWidget* vorher = nullptr;
+    std::vector<QWidget*> folge;
     for (int z = 0; z < 4; ++z)
-        for (int s = 0; s < 6; ++s) {
-            QWidget* f = this->*kFelder[z][s];
-            if (vorher != nullptr)
-                QWidget::setTabOrder(vorher, f);
-            vorher = f;
-        }
-    QWidget::setTabOrder(vorher, opt_check);
+        for (int s = 0; s < 6; ++s)
+            folge.push_back(this->*kFelder[z][s]);
+    folge.push_back(opt_check);
+    setze_wasser_tabfolge(folge);
 
     retranslateUi(w);
     QMetaObject::connectSlotsByName(w);

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSpacerItem>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -40,8 +41,8 @@ CDatumLineEdit2* zeitfeld(QWidget* seite, const QString& name, int mindestbreite
 {
     auto* f = new CDatumLineEdit2(seite);
     f->setObjectName(name);
-    f->setMinimumWidth(mindestbreite);
-    f->setMaximumWidth(140);
+    // At least as wide as given; the value decides beyond that.
+    f->setMinimumWidth(std::max(mindestbreite, f->sizeHint().width()));
     return f;
 }
 
@@ -111,8 +112,6 @@ void ui_WasserWeiterleitung::setupUi(QWidget* seite)
             gridLayout->addWidget(fan[i], reihe, 1);
         }
         Lum[i] = umlabel(seite, QStringLiteral("Lum") + nr);
-        if (n == 1)
-            Lum[i]->setMinimumWidth(0);
         gridLayout->addWidget(Lum[i], reihe, 2);
         fum[i] = zeitfeld(seite, QStringLiteral("fum") + nr, n == 1 ? 130 : 140);
         gridLayout->addWidget(fum[i], reihe, 3);

@@ -67,9 +67,12 @@
 #include "fernwaerme/navigation/fw_navigation_registrierung.h"
 #include "gas/model/registrierung_gas.h"
 #include "wasser/forms/wasser_stoerungsformular_registrierung.h"
+#include "wasser/evaluations/wasser_auswertungen_registrierung.h"
+#include "wasser/evaluations/wasser_listen_registrierung.h"
 #include "wasser/model/registrierung_wasser.h"
 #include "wasser/wasser_registrierung.h"
 #include "wasser/navigation/wasser_navigation_registrierung.h"
+#include "wasser/forms/wasser_formulare_registrierung.h"
 #include "evaluations/cbasisauswertungen.h"
 #include "evaluations/cwauswahltabelle.h"
 #include "foundation/shell/cqexcel.h"
@@ -293,8 +296,13 @@ void registriere_orvestaqt_dienste()
     registriere_fernwaerme_auswertungen();
     // Water: the data dock, the two filter dialogs and the copy wizard.
     registriere_wasser_navigation();
+    // Water: the entry forms and the new-record dialogs.
+    registriere_wasser_formulare();
     // Water: the fault form and the new-fault dialog.
     registriere_wasser_stoerungsformulare();
+    // The water evaluations, their wizard and the sector interface.
+    registriere_wasser_auswertungen();
+    registriere_wasser_listenauswertungen();
     registriere_browser_dienste();
     setze_adressoeffner(oeffne_hilfeadresse);
 }

@@ -11,6 +11,7 @@
 #include "tests/abwasser/forms/aw_formular_testhilfen.h"
 #include "tests/support/formpruefung.h"
 
+#include "evaluations/causwahl_mitfilter.h"
 #include "foundation/core/sessionvars.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cvariablesteuer.h"
@@ -21,9 +22,12 @@
 #include "foundation/widgets/czeitvdn.h"
 #include "users/rechte/cmitarbeiter.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QSqlQuery>
 #include <QPushButton>
+#include <QTableView>
+#include <QTimer>
 
 namespace orvesta::test {
 namespace {
@@ -259,6 +263,30 @@ TEST_P(AWSeitenKunde27, OrtMitEinemOrtsteilNimmtIhnUndDiePostleitzahl)
     // A street chosen with the postcode known keeps it.
     seite.form.fSStrasseCombo->setEditText(QStringLiteral("Dorfstraße"));
     EXPECT_EQ(QString(s().gib_string(e_as_s_stoer_strasse)), QStringLiteral("Dorfstraße"));
+}
+
+TEST_P(AWSeitenKunde27, AnlageGibtNameUndAdresse)
+{
+    QSqlQuery q(fs->verbindung()->gib_qsqldatabase());
+    ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE ux_anlagen (anlage VARCHAR(20), sparte VARCHAR(5), plz VARCHAR(10), "
+                                      "gemeinde VARCHAR(40), ortsteil VARCHAR(40), strasse VARCHAR(40), "
+                                      "hausnr VARCHAR(10))")));
+    ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO ux_anlagen VALUES ('Pumpwerk', 'AW', '54311', 'Trierweiler', "
+                                      "'Sirzenich', 'Dorfstraße', '4')")));
+    CAWEreignis_widget seite;
+    seite.setze_stoerung(&s());
+    // The one listed installation is chosen from the dialog.
+    QTimer::singleShot(0, [] {
+        auto* d = qobject_cast<CAuswahl_mitFilter*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(d->form.tabelle->model()->rowCount(), 1);
+        d->form.tabelle->selectRow(0);
+        d->itemSelected(d->form.tabelle->model()->index(0, 0));
+    });
+    seite.form.fSAnlagepB->click();
+    EXPECT_EQ(QString(s().gib_string(e_as_s_stoer_name)), QStringLiteral("Pumpwerk"));
+    EXPECT_EQ(QString(s().gib_string(e_as_s_stoer_hausnr)), QStringLiteral("4"));
+    EXPECT_EQ(seite.form.fSOrtCombo->currentText(), QStringLiteral("Trierweiler"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Datenbanken, AWSeitenKunde27, ::testing::Values(CAWZweiSitzungen::SQLite),

@@ -129,7 +129,7 @@ TEST_F(WasserEreignis, OhneMeldungenNurDieMeldezeit)
     fs->setze_string(e_ws_s_meld_name, CQString("Herr Weber"));
     CWasserEreignis_widget seite;
     seite.setze_stoerung(fs.get());
-    seite.resize(seite.sizeHint());
+    seite.resize(seite.size().expandedTo(seite.sizeHint()));
     for (QWidget* w : std::initializer_list<QWidget*>{seite.form.fMeldungszeitpunkt2, seite.form.line19,
                                                       seite.form.line20, seite.form.LMeldungszeitpunkt2})
         EXPECT_TRUE(w->isVisibleTo(&seite)) << w->objectName().toStdString();
@@ -181,8 +181,7 @@ TEST_F(WasserEreignis, UebernahmeNurGefuellteWerteInBeideRichtungen)
         EXPECT_EQ(QString(s->gib_string(z_ort)), QStringLiteral("Trier"));
         EXPECT_EQ(QString(s->gib_string(z_hausnr)), QString());
         // The telephone is never copied.
-        if (fall.vom_anrufer == false)
-            EXPECT_EQ(QString(s->gib_string(e_ws_s_meld_telefon)), QStringLiteral("0651 1"));
+        EXPECT_EQ(QString(s->gib_string(e_ws_s_meld_telefon)), QStringLiteral("0651 1"));
         const CLineEdit* ziel_plz = fall.vom_anrufer ? seite.form.fSPLZ : seite.form.fMPLZ;
         EXPECT_EQ(ziel_plz->text(), QStringLiteral("54290"));
     }
@@ -354,7 +353,7 @@ TEST_F(WasserEreignis, TextePassenUndBildschirmfotos)
         CWasserEreignis_widget seite;
         seite.setze_stoerung(s.get());
         EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&seite)) << version;
-        seite.resize(seite.sizeHint());
+        seite.resize(seite.size().expandedTo(seite.sizeHint()));
         EXPECT_TRUE(seite.grab().save(wasser_artefakt(QStringLiteral("wasser_ereignisseite_%1.png").arg(version))));
     }
 }

@@ -131,7 +131,7 @@ TEST_F(WasserMassnahmen, TextePassenUndBildschirmfoto)
     CWasserMassnahmen_widget seite;
     seite.setze_stoerung(fs.get());
     EXPECT_TRUE(orvesta::test::pruefe_texte_passen(&seite));
-    seite.resize(seite.sizeHint());
+    seite.resize(seite.size().expandedTo(seite.sizeHint()));
     EXPECT_TRUE(seite.grab().save(wasser_artefakt(QStringLiteral("wasser_massnahmenseite.png"))));
 }
 

@@ -805,11 +805,6 @@ std::vector<SOffenerDienst> offene_dienste()
 {
     return {
         {"zevav/app/programm2_version.h", "zaehle_sektortabelle", 67},
-        {"wasser/wasser_formular_dienste.h", "FWasserNetzFormular", 86},
-        {"wasser/wasser_formular_dienste.h", "FWasserNeuesNetzDialog", 86},
-        {"wasser/wasser_formular_dienste.h", "FWasserAuswertungen", 89},
-        {"wasser/wasser_formular_dienste.h", "FWasserAutoAuswertWiz", 89},
-        {"wasser/wasser_formular_dienste.h", "aktiviere_wasser_interface", 89},
         {"wasser/wasser_formular_dienste.h", "FWasserDVGWDialog", 90},
     };
 }
@@ -1114,6 +1109,7 @@ const std::set<std::string>& keine_haken_typen()
         "gas/evaluations/cgasauswertlistenaktionen.h:LoescheStoerung",
         "O2_server_Zevav/auswertungen_fabrik.h:FAuswertungErzeuger",
         "evaluations/auswertungsfabrik.h:FBasisAuswertungErzeuger",
+        "wasser/evaluations/cwasserauswertungen.h:FWasserAuswertungsMethode",
         "zevav/bna/bna_abweichungen.h:BNA_DIFFZEILENSCHREIBER",
         "zevav/entry/erfassungsseiten.h:FSeite",
         "zevav/entry/kundenfenster.h:FKundenfenster",

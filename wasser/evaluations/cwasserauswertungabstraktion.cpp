@@ -1,0 +1,4 @@
+#include "wasser/evaluations/cwasserauswertungabstraktion.h"
+
+CWasserAuswertungAbstraktion::CWasserAuswertungAbstraktion() = default;
+CWasserAuswertungAbstraktion::~CWasserAuswertungAbstraktion() = default;
