@@ -9,6 +9,7 @@
 #include "wasser/model/wasser_auswertungstabellen.h"
 #include "wasser/model/wasser_zugriffe.h"
 
+#include "evaluations/spaltenbeschreibung.h"
 #include "foundation/core/fangen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqcat.h"
@@ -84,6 +85,25 @@ CQString CWasserAuswertListe::gib_ergebnisvariable(int i)
 {
     if (!im_bereich(i, erg_all, ergall.size())) return CQString("???");
     return gib_wert_kennung(static_cast<unsigned int>(ergall[i].first));
+}
+
+CQString CWasserAuswertListe::gib_listentitel(int id)
+{
+    const QString katalog = gib_spaltenueberschrift(fart.sparte, aktuelle_auswertung, id);
+    if (!katalog.isEmpty()) return CQString(katalog);
+    return gib_wert_text(static_cast<unsigned int>(id));
+}
+
+CQString CWasserAuswertListe::gib_aktive_ueberschrift(int i)
+{
+    if (!im_bereich(i, erg_col, erg_typ.size())) return CQString("???");
+    return gib_listentitel(erg_typ[i]);
+}
+
+CQString CWasserAuswertListe::gib_ergebnisueberschrift(int i)
+{
+    if (!im_bereich(i, erg_all, ergall.size())) return CQString("???");
+    return gib_listentitel(ergall[i].first);
 }
 
 CQString CWasserAuswertListe::lese_konfiguration() { return gib_konfigurationsvariable().gib_qwert(); }

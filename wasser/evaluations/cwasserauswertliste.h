@@ -27,6 +27,10 @@ public:
     bool auswerten() override;
     int gib_aktives_format(int i) override;
     CQString gib_ergebnisvariable(int i) override;
+    // The column catalogue's heading, else the water default heading.
+    CQString gib_aktive_ueberschrift(int i) override;
+    CQString gib_ergebnisueberschrift(int i) override;
+    CQString gib_listentitel(int id);
     bool ist_summierbar(int) override { return false; }
     CQString lese_konfiguration() override;
     void schreibe_konfiguration(CQString text) override;

@@ -171,16 +171,24 @@ int CWasserAuswertStoeliste::gib_aktives_format(int i)
     return spaltenformat(erg_typ[i]);
 }
 
+CQString CWasserAuswertStoeliste::gib_ueberschrift(int id)
+{
+    if (id >= kErstePruefspalte) return CQString(klassenname(id - kErstePruefspalte) + QStringLiteral("-Status"));
+    // The computed columns and the code texts have their own headings.
+    if (id > 1300) return gib_wert_text(static_cast<unsigned int>(id));
+    return gib_spaltentitel_zu(id);
+}
+
 CQString CWasserAuswertStoeliste::gib_aktive_ueberschrift(int i)
 {
     if (!im_bereich(i, erg_col, erg_typ.size())) return CQString("???");
-    return gib_spaltentitel_zu(erg_typ[i]);
+    return gib_ueberschrift(erg_typ[i]);
 }
 
 CQString CWasserAuswertStoeliste::gib_ergebnisueberschrift(int i)
 {
     if (!im_bereich(i, erg_all, ergall.size())) return CQString("???");
-    return gib_spaltentitel_zu(ergall[i].first);
+    return gib_ueberschrift(ergall[i].first);
 }
 
 CQString CWasserAuswertStoeliste::gib_ergebnisvariable(int i)

@@ -56,6 +56,8 @@ public:
     // Class 0, then the classes of "/Orvesta/Wasser/plausi_classes" (0 .. 3,
     // each once).
     static std::vector<int> gib_plausiklassen();
+    // The heading of a column id.
+    CQString gib_ueberschrift(int id);
     // The cell of column id for a fault.
     QVariant gib_zelle(CWasserStoerung& stoerung, int id);
     QVariant gib_zelle(CWasserStoerung& stoerung, int id, int format, unsigned int typ);

@@ -90,7 +90,7 @@ bool starte_wasser_auswertung(CBasisAuswertKonf* konfiguration, int jahr, const 
     auswertung->uebernehme_konfiguration(konfiguration);
     auswertung->setze_jahr(static_cast<unsigned int>(jahr < 0 ? 0 : jahr));
     auswertung->setze_netzbetreiber(evu);
-    auswertung->setze_modus(modus);
+    auswertung->setze_modus(konfiguration->gib_awmode());
     if (!interaktiv) control->fautomatisch = true;
     auswertung->verbinde_control();
     return control->starte_mit_optionen(mit_panel, interaktiv ? berechnen : true);

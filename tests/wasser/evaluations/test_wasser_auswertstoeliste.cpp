@@ -92,6 +92,14 @@ TEST_F(WasserStoeliste, GoldeneTabelle)
     EXPECT_EQ(gib_auswertungszeilen(liste), (QStringList{"2011|N3|0001||Leck|0"}));
 }
 
+TEST_F(WasserStoeliste, UeberschriftenDerBerechnetenSpalten)
+{
+    CWasserAuswertStoeliste liste(nullptr, CQString());
+    EXPECT_EQ(QString(liste.gib_ueberschrift(1352)), QStringLiteral("Anz. Schäden"));
+    EXPECT_EQ(QString(liste.gib_ueberschrift(1353)), QStringLiteral("Anz. VU"));
+    EXPECT_EQ(QString(liste.gib_ueberschrift(5001)), QStringLiteral("Pflicht-Status"));
+}
+
 TEST_F(WasserStoeliste, UnlesbareStoerungFehlt)
 {
     CWasserStoerung* s = CWasserStoerungen::suche_stoerung(CQString("N1"), CQString("100"), 2010, CQString("0001"));

@@ -7,6 +7,9 @@
 #include "wasser/evaluations/cwasserauswertungeinstellungen.h"
 #include "wasser/evaluations/cwasserawinterface.h"
 #include "wasser/evaluations/wasser_auswertungen_registrierung.h"
+#include "wasser/model/cwasserstoerung.h"
+#include "wasser/model/cwasserstoerungen.h"
+#include "wasser/cux_wasser.h"
 #include "wasser/wasser_formular_dienste.h"
 
 #include "tests/support/formpruefung.h"
@@ -26,6 +29,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
@@ -73,6 +77,14 @@ protected:
         zugriff.netz("100", "N2", 2011, 2)->setze_netzname(CQString("Hafen"));
         zugriff.netz("100", "N4", 2013, 2)->setze_netzname(CQString("Neubau"));
         CWasserNetze::lese_netze();
+        for (CWasserNetz* netz : CWasserNetze::gib_alle_netze()) {
+            auto* s = new CWasserStoerung(netz->gib_schluessel());
+            s->setze_nummer(CQString("0001"));
+            s->setze_string(116, CQString("Rohrbruch"));
+            s->setze_netz(netz);
+            s->setze_vollstaendig_gelesen(true);
+            CWasserStoerungen::melde_stoerung_an(s);
+        }
         for (CWasserNetz* netz : CWasserNetze::gib_alle_netze()) netz->setze_daten_gelesen(true);
         faufbau_vorher = einstellung_ist_ja("/Orvesta/AutomatischerAufbauAuswertungen");
         setze_einstellung_wert("/Orvesta/AutomatischerAufbauAuswertungen", false);
@@ -83,6 +95,7 @@ protected:
     }
     void TearDown() override
     {
+        CWasserStoerungen::loesche_alle_stoerungen();
         delete feltern;
         feltern = nullptr;
         gib_test_mdi()->closeAllSubWindows();
@@ -192,6 +205,30 @@ TEST_F(WasserAuswertungsfenster, GespeicherteUnbekannteMethodeWirdAbgelehnt)
     schliesse_naechste_box(text);
     EXPECT_FALSE(starte_wasser_auswertung(&konfiguration, 2013, CQString("Alle"), true, true, true, 3));
     EXPECT_EQ(text, QStringLiteral("'Sieben' (7) ist keine gültige Auswertungs-Methode!"));
+}
+
+TEST_F(WasserAuswertungsfenster, StoerungslisteDesMenuesMitEigenerKonfiguration)
+{
+    // As the module's fault-list command makes it.
+    CBasisAuswertKonf* konfiguration = konf_from_string(gib_wasser_standard_stoeliste());
+    ASSERT_NE(konfiguration, nullptr);
+    konfiguration->setze_nummer(1);
+    konfiguration->setze_evu(CQString("Alle"));
+    konfiguration->setze_spg(99);
+    konfiguration->setze_awmode(1);
+    ASSERT_TRUE(starte_wasser_auswertung(konfiguration, 0, CQString("Alle"), true, false, true, 3));
+    QMdiSubWindow* fenster = gib_test_mdi()->subWindowList().value(0);
+    ASSERT_NE(fenster, nullptr);
+    auto* ergebnis = fenster->findChild<CBasisAuswertungPresentation*>();
+    if (!ergebnis) ergebnis = qobject_cast<CBasisAuswertungPresentation*>(fenster->widget());
+    ASSERT_NE(ergebnis, nullptr);
+    // Computed on the worker thread: one row per fault of the networks.
+    EXPECT_TRUE(QTest::qWaitFor(
+        [ergebnis] { return ergebnis->gib_tabelle() && ergebnis->gib_tabelle()->rowCount() >= 3; }, 20000));
+    EXPECT_EQ(fenster->windowTitle(), QStringLiteral("Störungsliste"));
+    const QString ablage = QStringLiteral(ORVESTA_TEST_ARTEFAKTE) + QStringLiteral("/wasser");
+    QDir().mkpath(ablage);
+    EXPECT_TRUE(fenster->grab().save(ablage + QStringLiteral("/auswertung_stoeliste.png")));
 }
 
 }  // namespace

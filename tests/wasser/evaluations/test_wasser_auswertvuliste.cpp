@@ -142,6 +142,9 @@ TEST_F(WasserVUListe, SpaltenFormateUndKonfiguration)
     EXPECT_EQ(CWasserAuswertListe::gib_listenformat(1357), 2);
     EXPECT_EQ(CWasserAuswertListe::gib_listenformat(345), -1);
     EXPECT_FALSE(liste.ist_summierbar(0));
+    EXPECT_EQ(liste.gib_ergebnisueberschrift(11), CQString("???"));
+    EXPECT_FALSE(QString(liste.gib_ergebnisueberschrift(5)).isEmpty());
+    EXPECT_NE(liste.gib_ergebnisueberschrift(5), CQString("t"));
     liste.schreibe_konfiguration(CQString("2;VU-Liste;VU;Alle;99;341;;5,6;"));
     EXPECT_EQ(liste.lese_konfiguration(), CQString("2;VU-Liste;VU;Alle;99;341;;5,6;"));
     liste.schreibe_konfiguration(CQString());
