@@ -16,6 +16,7 @@
 #include "tests/wasser/db/wasser_zwei_sitzungen.h"
 
 #include "foundation/core/sessionvars.h"
+#include "foundation/einstellungen/anmeldung.h"
 #include "foundation/gui/cspeichern.h"
 #include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/widgets/clineedit.h"
@@ -334,6 +335,8 @@ TEST_P(WasserNetzFormular, NeuesNetzDialogNaechsteNummerUndVergebeneNummer)
 
     // With the right to grant the form has one rights page, also after a
     // lock conflict refilled it.
+    const bool verwaltung = mit_benutzerverwaltung();
+    setze_mit_benutzerverwaltung(true);
     auto netz = gespeichertes_netz(2012, "R-1");
     auto* f = oeffne(netz.get());
     ASSERT_TRUE(fs->sql(QStringLiteral("UPDATE %1 SET %2='X' WHERE %3=%4")
@@ -344,6 +347,7 @@ TEST_P(WasserNetzFormular, NeuesNetzDialogNaechsteNummerUndVergebeneNummer)
     EXPECT_EQ(tabtexte(f->ftabWidget).count(QStringLiteral("Rechte")), 1);
     EXPECT_EQ(tabtexte(f->ftabWidget).count(QStringLiteral("Bemerkungen")), 1);
     schliesse(f);
+    setze_mit_benutzerverwaltung(verwaltung);
     sitzung.setze_bool(QStringLiteral("CUserMan/b_grant"), vorher);
     sitzung.setze_modus_wert(modus);
     CWasserNetze::loesche_alle();
