@@ -120,7 +120,7 @@ QSize CWasserStoerungErfassungWidget::minimumSizeHint() const { return QWidget::
 
 void CWasserStoerungErfassungWidget::entferne_seiten()
 {
-    QWidget* seiten[] = {fereignisseite, fweiterleitungsseite, funterbrechungsseite,
+    QWidget* seiten[] = {fereignisseite, fweiterleitungsseite, fschadensseite, funterbrechungsseite,
                          ffeststellungsseite,  fmassnahmenseite,     fdokumente};
     for (QWidget* seite : seiten) {
         if (!seite)
@@ -134,6 +134,7 @@ void CWasserStoerungErfassungWidget::entferne_seiten()
     funterbrechungscontainer = nullptr;
     fereignisseite = nullptr;
     fweiterleitungsseite = nullptr;
+    fschadensseite = nullptr;
     funterbrechungsseite = nullptr;
     ffeststellungsseite = nullptr;
     fmassnahmenseite = nullptr;
@@ -160,6 +161,12 @@ void CWasserStoerungErfassungWidget::baue_seiten()
     fweiterleitungsseite->setze_erfassungswidget(this);
     fweiterleitungsseite->setze_stoerung(fstoerung);
     ftabWidget->insertTab(2, fweiterleitungsseite, tr("Weiterleitung"));
+
+    fschadensseite = new CWasserSchadenContainerWidget(this, CQString("CWasserSchadenContainerWidget"));
+    fschadensseite->setObjectName(QStringLiteral("CWasserSchadenContainerWidget"));
+    fschadensseite->setze_erfassungswidget(this);
+    fschadensseite->setze_stoerung(fstoerung);
+    ftabWidget->insertTab(3, fschadensseite, tr("Schäden"));
 
     funterbrechungsseite = new QWidget(ftabWidget);
     funterbrechungsseite->setObjectName(QStringLiteral("unterbrechungen"));
@@ -340,6 +347,8 @@ void CWasserStoerungErfassungWidget::richte_zustand_aus()
     setze_eingaben_aktiv(this, schreibbar);
     fspeichercheck->setze_aktiv(recht && !(fertig && !schreibbar));
     fspeichercheck->setze_schreibberechtigung(schreibbar);
+    if (fschadensseite)
+        fschadensseite->setze_editierbar(schreibbar);
     const bool sperre_vorher = fsperrecheck->blockSignals(true);
     fsperrecheck->setChecked(fertig);
     fsperrecheck->blockSignals(sperre_vorher);

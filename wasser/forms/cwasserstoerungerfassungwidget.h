@@ -7,6 +7,7 @@
 // and opens its report and work records.
 #pragma once
 
+#include "wasser/entry/cwasserschadencontainerwidget.h"
 #include "wasser/forms/wasserstoerung_form.h"
 #include "wasser/model/cwasseriteminterface.h"
 #include "wasser/wasser_formular_dienste.h"
@@ -23,7 +24,6 @@ class CSpeicherCheck;
 class CTabTextEdit;
 class CWasserEreignis_widget;
 class CWasserMassnahmen_widget;
-class CWasserSchadenContainerWidget;
 class CWasserStoerung;
 class CWasserUnterbrechContainerWidget;
 class CWasserUnterbrechungModusStd;
@@ -35,6 +35,7 @@ class QTimer;
 class CWasserStoerungErfassungWidget : public CWidget,
                                        public CWasserListViewItemInterface,
                                        public CWasserFormular,
+                                       public CWasserSchadenFormular,
                                        public ui_wasserstoerungerfassungwidget {
     Q_OBJECT
 public:
@@ -57,6 +58,9 @@ public:
     void aktualisiere(void* argument) override;
     void status_geaendert(int status) override;
     void pruefergebnis_geaendert(const std::map<int, bool>& ergebnisse) override;
+
+    // CWasserSchadenFormular
+    void setze_dvgwrelevant(bool relevant) override { setze_dvgw_relevant(relevant); }
 
     // CWasserFormular
     QWidget* gib_widget() override { return this; }

@@ -2,6 +2,7 @@
 
 #include "wasser/forms/cneueswassernetz.h"
 #include "wasser/forms/cwassernetzerfassungwidget.h"
+#include "wasser/forms/wasser_stoerungsformular_registrierung.h"
 #include "wasser/wasser_formular_dienste.h"
 
 #include <QMdiArea>
@@ -24,4 +25,5 @@ void registriere_wasser_formulare()
         dialog.results(schluessel);
         return true;
     });
+    registriere_wasser_stoerungsformulare();
 }

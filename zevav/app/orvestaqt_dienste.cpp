@@ -66,7 +66,6 @@
 #include "fernwaerme/model/registrierung_fernwaerme.h"
 #include "fernwaerme/navigation/fw_navigation_registrierung.h"
 #include "gas/model/registrierung_gas.h"
-#include "wasser/forms/wasser_stoerungsformular_registrierung.h"
 #include "wasser/evaluations/wasser_auswertungen_registrierung.h"
 #include "wasser/evaluations/wasser_listen_registrierung.h"
 #include "wasser/model/registrierung_wasser.h"
@@ -298,8 +297,6 @@ void registriere_orvestaqt_dienste()
     registriere_wasser_navigation();
     // Water: the entry forms and the new-record dialogs.
     registriere_wasser_formulare();
-    // Water: the fault form and the new-fault dialog.
-    registriere_wasser_stoerungsformulare();
     // The water evaluations, their wizard and the sector interface.
     registriere_wasser_auswertungen();
     registriere_wasser_listenauswertungen();

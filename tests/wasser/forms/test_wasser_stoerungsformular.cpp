@@ -141,7 +141,7 @@ protected:
     CEinstellung fautosave{"/Orvesta/Auto_Sichern", false};
 };
 
-const QStringList kAlleReiter{QStringLiteral("Ereignis"), QStringLiteral("Weiterleitung"),
+const QStringList kAlleReiter{QStringLiteral("Ereignis"), QStringLiteral("Weiterleitung"), QStringLiteral("Schäden"),
                               QStringLiteral("Versorgungsunterbrechungen"),
                               QStringLiteral("Erste Feststellungen/Maßnahmen"), QStringLiteral("Dokumente")};
 
