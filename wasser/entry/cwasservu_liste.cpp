@@ -13,6 +13,8 @@
 #include "evaluations/causwahl_mitfilter.h"
 
 #include "foundation/shell/cqtableview.h"
+#include "foundation/steuer/cqcat.h"
+#include "foundation/steuer/cqfehler.h"
 #include "foundation/shell/einstellung.h"
 #include "foundation/widgets/czeitvdn.h"
 #include "foundation/widgets/guihilfen.h"
@@ -227,7 +229,12 @@ void CWasserVU_liste::LoescheVUStufe()
     fgemerkte_spalte = -1;
     const auto it = fzeile_stufe.find(q.row());
     if (it == fzeile_stufe.end()) return;
-    fstoerung->entferne_versorgungsstufe(it->second, false);
+    try {
+        fstoerung->entferne_versorgungsstufe(it->second, false);
+    } catch (const CQFehler& fehler) {
+        // A slot must not throw: the stage had left the fault already.
+        CQCat::gib_instanz()->error(CQString(QStringLiteral("CWasserVU_liste: ") + fehler.gib_text()));
+    }
     faktueller_index = QModelIndex();
     fuelle_tabelle();
     auto* modus = dynamic_cast<CWasserUnterbrechungModusStd*>(fcontainer ? fcontainer->gib_modus() : nullptr);

@@ -3,6 +3,7 @@
 // test of a fault against them.
 #include "evaluations/cfunktionenkastuv.h"
 #include "evaluations/zeitfilter.h"
+#include "foundation/steuer/cqcat.h"
 #include "foundation/widgets/cdatumvalidator.h"
 #include "sektor/csektordatensatz.h"
 #include "sektor/sektor_suche.h"
@@ -106,6 +107,8 @@ int CWasserAuswertungen::lese_filter()
             if (gib_monatsgrenzen(gib_filterwert(i), jahr, fvon, fbis)) {
                 fvon_aktiv = true;
                 fbis_aktiv = true;
+                CQCat::gib_instanz()->info(CQString(gib_zeitfilter_zeile(true, fvon) + QStringLiteral(" ") +
+                                                    gib_zeitfilter_zeile(false, fbis)));
             }
             break;
         }

@@ -25,6 +25,7 @@
 
 #include "evaluations/cpopupauswahl.h"
 #include "foundation/core/fangen.h"
+#include "foundation/einstellungen/anmeldung.h"
 #include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/gui/cqmdisubwindow.h"
@@ -286,7 +287,7 @@ void CWasserNetzErfassungWidget::fuelle(CWasserNetz* anetz, bool aneu)
         frechte->deleteLater();
         frechte = nullptr;
     }
-    if (pruefe_recht_b_grant()) {
+    if (mit_benutzerverwaltung() && pruefe_recht_b_grant()) {
         frechte = new CWasserRechte(ftabWidget, CQString());
         ftabWidget->addTab(frechte, tr("Rechte"));
         zeige_netzrechte(frechte, fnetz->gib_id(), s);

@@ -303,6 +303,19 @@ TEST_F(WasserUnterbrechungTest, KontextmenueUndLoeschenFolgenDemSchreibschutz)
     EXPECT_EQ(liste->gib_modell()->rowCount(), 1);
     EXPECT_EQ(fmodus->gib_summenblock()->frn4textLabel->text(), QStringLiteral("20"));
 
+    // A stage gone behind the table's back: logged, the table refilled.
+    {
+        CLogMitschnitt log;
+        std::unique_ptr<QMenu> m(liste->erzeuge_kontextmenue(liste->gib_tabelle()->model()->index(0, 1)));
+        CWasserVersorgungsstufen* weg = fstoerung->gib_versorgungsstufen().front();
+        fstoerung->entferne_versorgungsstufe(weg, true);
+        EXPECT_NO_THROW(m->actions().at(0)->trigger());
+        EXPECT_EQ(liste->gib_modell()->rowCount(), 0);
+        EXPECT_TRUE(log.zeilen.join('\n').contains(QStringLiteral("Versorgungsstufe ist nicht in Liste enthalten")));
+        stufe(zeit(1, 9, 0), zeit(1, 10, 0), 20);
+        liste->fuelle_tabelle();
+    }
+
     fstoerung->setze_schreibschutz(true);
     std::unique_ptr<QMenu> lesend(liste->erzeuge_kontextmenue(liste->gib_tabelle()->model()->index(0, 1)));
     ASSERT_EQ(lesend->actions().size(), 2);

@@ -248,6 +248,24 @@ TEST_F(WasserAuswertungBasis, SparteUndMeldungsinhaltFiltern)
     EXPECT_TRUE(a.passt_stoerung_zum_filter(&stoerung, nullptr, nullptr));
 }
 
+TEST_F(WasserAuswertungBasis, MonatsfilterImJahrDerVonZeit)
+{
+    CWasserAuswertungen a(nullptr, CQString());
+    a.setze_auswahl_zwei(CQString("Monat"), true, 69, 4, CQString(), CQString());
+    ASSERT_EQ(a.num_of_settings, 1);
+    a.buttname_settings_vector[0] = CQString(QStringLiteral("März"));
+    EXPECT_EQ(a.lese_filter(), 1);
+    EXPECT_TRUE(a.fvon_aktiv && a.fbis_aktiv);
+    EXPECT_EQ(a.fvon.gib_qdatetime(), QDateTime(QDate(2013, 3, 1), QTime(0, 0)));
+    EXPECT_EQ(a.fbis.gib_qdatetime(), QDateTime(QDate(2013, 3, 31), QTime(23, 59, 59)));
+    CWasserStoerung drin(CWasserSchluessel(2, CQString("100"), CQString("N4"), 2013));
+    drin.setze_meldezeit(CZeitVDN(15, 3, 2013, 8, 0, 0, 0));
+    CWasserStoerung draussen(CWasserSchluessel(2, CQString("100"), CQString("N4"), 2013));
+    draussen.setze_meldezeit(CZeitVDN(15, 4, 2013, 8, 0, 0, 0));
+    EXPECT_TRUE(a.passt_stoerung_zum_filter(&drin, nullptr, nullptr));
+    EXPECT_FALSE(a.passt_stoerung_zum_filter(&draussen, nullptr, nullptr));
+}
+
 TEST_F(WasserAuswertungBasis, SucheInGanzzahlspalteVergleichtDenWert)
 {
     CWasserAuswertungen a(nullptr, CQString());

@@ -15,6 +15,8 @@
 #include "tests/support/formpruefung.h"
 #include "tests/wasser/db/wasser_zwei_sitzungen.h"
 
+#include "foundation/core/sessionvars.h"
+#include "foundation/einstellungen/anmeldung.h"
 #include "foundation/gui/cspeichern.h"
 #include "foundation/shell/registrierung_anwendung.h"
 #include "foundation/widgets/clineedit.h"
@@ -25,6 +27,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -288,6 +291,67 @@ TEST_P(WasserNetzFormular, NeuesNetzDialogSchlaegtVorUndPrueft)
     EXPECT_TRUE(pruefe_texte_passen(&dialog));
     dialog.grab().save(artefakt(QStringLiteral("neues_wassernetz.png")));
     CWasserNetze::loesche_alle();
+}
+
+TEST_P(WasserNetzFormular, NeuesNetzDialogNaechsteNummerUndVergebeneNummer)
+{
+    const QString pfad = QDir::current().absoluteFilePath(QStringLiteral("wassernetzbetreiber.inf"));
+    QFile datei(pfad);
+    ASSERT_TRUE(datei.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    datei.write("4711;Stadtwerke Trier\n");
+    datei.close();
+    lies_wasser_netzbetreiberdatei(CQString(pfad));
+    gib_sv_wasser_erfassungsjahr().setze_wert(2012);
+    CWasserNetze::loesche_alle();
+    CWasserNetz* a = CWasserNetze::neuesNetz(CWasserSchluessel(3, CQString("4711"), CQString("00041"), 2012));
+    a->setze_aktuelldatum(CZeitVDN(1, 2, 2024, 10, 0, 0, 0));
+    CWasserNetz* b = CWasserNetze::neuesNetz(CWasserSchluessel(3, CQString("4711"), CQString("00042"), 2012));
+    b->setze_aktuelldatum(CZeitVDN(3, 2, 2024, 10, 0, 0, 0));
+    a->setze_aktuelldatum(CZeitVDN(4, 2, 2024, 10, 0, 0, 0));
+
+    CNeuesWasserNetz dialog(nullptr);
+    dialog.settings(CWasserSchluessel());
+    ASSERT_EQ(dialog.gib_evunummern(), QStringList{QStringLiteral("4711")});
+    // 00041 changed last; 00042 is taken: 00043.
+    EXPECT_EQ(dialog.fzuletztVerwendetText->text(), QStringLiteral("00041"));
+    EXPECT_FALSE(dialog.textzuletzt->isHidden());
+    EXPECT_EQ(QString(dialog.vNNnetzid->gib_text()), QStringLiteral("00043"));
+
+    // A number of the year and operator under another stage is refused.
+    CSessionVars& sitzung = CSessionVars::gib_instanz();
+    const int modus = sitzung.gib_modus();
+    sitzung.setze_modus_wert(2);
+    const bool vorher = sitzung.gib_bool(QStringLiteral("CUserMan/b_grant"));
+    sitzung.setze_bool(QStringLiteral("CUserMan/b_grant"), true);
+    CBoxAntworten boxen;
+    dialog.vNNnetzid->setze_text(CQString("00042"));
+    dialog.check();
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    EXPECT_TRUE(boxen.texte().contains(QStringLiteral("Netznummer bereits vorhanden (Jahr/Netzbetreiber) !")))
+        << boxen.texte().join('|').toStdString();
+    dialog.vNNnetzid->setze_text(CQString("00043"));
+    dialog.check();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+
+    // With the right to grant the form has one rights page, also after a
+    // lock conflict refilled it.
+    const bool verwaltung = mit_benutzerverwaltung();
+    setze_mit_benutzerverwaltung(true);
+    auto netz = gespeichertes_netz(2012, "R-1");
+    auto* f = oeffne(netz.get());
+    ASSERT_TRUE(fs->sql(QStringLiteral("UPDATE %1 SET %2='X' WHERE %3=%4")
+                            .arg(fs->tabelle(e_t_wassernetze), fs->spalte(e_t_wassernetze, e_wn_b_lock),
+                                 fs->spalte(e_t_wassernetze, e_wn_r_id))
+                            .arg(netz->gib_id())));
+    box(f)->setChecked(true);
+    EXPECT_EQ(tabtexte(f->ftabWidget).count(QStringLiteral("Rechte")), 1);
+    EXPECT_EQ(tabtexte(f->ftabWidget).count(QStringLiteral("Bemerkungen")), 1);
+    schliesse(f);
+    setze_mit_benutzerverwaltung(verwaltung);
+    sitzung.setze_bool(QStringLiteral("CUserMan/b_grant"), vorher);
+    sitzung.setze_modus_wert(modus);
+    CWasserNetze::loesche_alle();
+    leere_wasser_netzbetreiber();
 }
 
 WASSER_DB_TESTS(WasserNetzFormular);
