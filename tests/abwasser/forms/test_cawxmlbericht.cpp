@@ -3,6 +3,7 @@
 // missing template reported on the protocol page.
 #include "abwasser/forms/cawxmlbericht.h"
 #include "tests/abwasser/forms/aw_formular_testhilfen.h"
+#include "tests/sektor/sektor_berichtstesthilfen.h"
 #include "tests/support/logmitschnitt.h"
 
 #include "evaluations/cgbrowser.h"
@@ -16,39 +17,6 @@
 
 namespace orvesta::test {
 namespace {
-
-// The style sheet reference of an XML file; "?" when it cannot be read.
-QString verweis(const QString& xml)
-{
-    QFile datei(xml);
-    if (!datei.open(QIODevice::ReadOnly))
-        return QStringLiteral("?");
-    const QString text = QString::fromUtf8(datei.readAll());
-    const int a = text.indexOf(QStringLiteral("href=\""));
-    if (a < 0)
-        return QString();
-    const int e = text.indexOf(QLatin1Char('"'), a + 6);
-    return text.mid(a + 6, e - a - 6);
-}
-
-class CXmlDienste : public CXmlSchreiberDienste {
-public:
-    CXmlDienste() { setze_xml_schreiber_dienste(this); }
-    ~CXmlDienste() override { setze_xml_schreiber_dienste(nullptr); }
-    QVariant gib_konfigurationswert(const CQString&) override { return QVariant(); }
-    CQString gib_programmkennung() override { return CQString("PRG 1.0.0.0"); }
-    QStringList gib_programmversion_teile() override { return {"1", "0", "0", "0"}; }
-};
-
-void schliesse_berichtsfenster()
-{
-    QList<QPointer<QWidget>> liste;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<CGBrowserDiag*>(w))
-            liste << w;
-    for (const QPointer<QWidget>& w : liste)
-        delete w.data();
-}
 
 class AWXmlBericht : public AWFormularTest {
 protected:
@@ -76,7 +44,7 @@ protected:
 
     QString falter_ordner;
     unsigned falte_methode = 2;
-    CXmlDienste fdienste;
+    CXmlTestDienste fdienste;
 };
 
 TEST_P(AWXmlBericht, ArbeitsnachweisSchreibtDieDateienDesStoerungsberichts)
@@ -88,7 +56,7 @@ TEST_P(AWXmlBericht, ArbeitsnachweisSchreibtDieDateienDesStoerungsberichts)
     b->zeige_stoerungsbericht(s.get(), CQString("arbeitsbericht_abwasser.xsl"), CQString("Arbeitsnachweis Abwasser"));
     EXPECT_TRUE(gibt(".arbeitsbericht_abwasser.xsl"));
     EXPECT_TRUE(gibt(".abwasserstoerungbericht.xml"));
-    EXPECT_EQ(verweis(fverz.qpfad(QStringLiteral(".abwasserstoerungbericht.xml"))),
+    EXPECT_EQ(gib_xsl_verweis(fverz.qpfad(QStringLiteral(".abwasserstoerungbericht.xml"))),
               QStringLiteral("./.arbeitsbericht_abwasser.xsl"));
     ASSERT_TRUE(b);
     EXPECT_EQ(QString(b->gib_ueberschrift()), QStringLiteral("Arbeitsnachweis Abwasser"));
@@ -114,7 +82,7 @@ TEST_P(AWXmlBericht, NetzberichtVerweistNurBeiMethodeZweiOderDrei)
         QFile::remove(fverz.qpfad(QStringLiteral(".abwassernetzbericht.xml")));
         QPointer<CAWXmlBericht> b = new CAWXmlBericht(nullptr, CQString("Bericht"));
         b->zeige_netzbericht(netz.get());
-        EXPECT_EQ(verweis(fverz.qpfad(QStringLiteral(".abwassernetzbericht.xml"))),
+        EXPECT_EQ(gib_xsl_verweis(fverz.qpfad(QStringLiteral(".abwassernetzbericht.xml"))),
                   methode == 2 || methode == 3 ? QStringLiteral("./.abwassernetz.xsl") : QString())
             << methode;
         delete b;

@@ -3,6 +3,7 @@
 // missing template reported on the protocol page.
 #include "fernwaerme/forms/cfwxmlbericht.h"
 #include "tests/fernwaerme/forms/fw_formular_testhilfen.h"
+#include "tests/sektor/sektor_berichtstesthilfen.h"
 #include "tests/support/logmitschnitt.h"
 
 #include "evaluations/cgbrowser.h"
@@ -17,39 +18,6 @@
 
 namespace orvesta::test {
 namespace {
-
-// The style sheet reference of an XML file; "?" when it cannot be read.
-QString verweis(const QString& xml)
-{
-    QFile datei(xml);
-    if (!datei.open(QIODevice::ReadOnly))
-        return QStringLiteral("?");
-    const QString text = QString::fromUtf8(datei.readAll());
-    const int a = text.indexOf(QStringLiteral("href=\""));
-    if (a < 0)
-        return QString();
-    const int e = text.indexOf(QLatin1Char('"'), a + 6);
-    return text.mid(a + 6, e - a - 6);
-}
-
-class CXmlDienste : public CXmlSchreiberDienste {
-public:
-    CXmlDienste() { setze_xml_schreiber_dienste(this); }
-    ~CXmlDienste() override { setze_xml_schreiber_dienste(nullptr); }
-    QVariant gib_konfigurationswert(const CQString&) override { return QVariant(); }
-    CQString gib_programmkennung() override { return CQString("PRG 1.0.0.0"); }
-    QStringList gib_programmversion_teile() override { return {"1", "0", "0", "0"}; }
-};
-
-void schliesse_berichtsfenster()
-{
-    QList<QPointer<QWidget>> liste;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<CGBrowserDiag*>(w))
-            liste << w;
-    for (const QPointer<QWidget>& w : liste)
-        delete w.data();
-}
 
 class FWXmlBericht : public FWFormularTest {
 protected:
@@ -77,7 +45,7 @@ protected:
 
     QString falter_ordner;
     unsigned falte_methode = 2;
-    CXmlDienste fdienste;
+    CXmlTestDienste fdienste;
 };
 
 TEST_P(FWXmlBericht, ArbeitsnachweisSchreibtDieDateienDesStoerungsberichts)
@@ -89,7 +57,7 @@ TEST_P(FWXmlBericht, ArbeitsnachweisSchreibtDieDateienDesStoerungsberichts)
     b->zeige_stoerungsbericht(s.get(), CQString("arbeitsbericht_fernwaerme.xsl"), CQString("Arbeitsnachweis Fernwärme"));
     EXPECT_TRUE(gibt(".arbeitsbericht_fernwaerme.xsl"));
     EXPECT_TRUE(gibt(".fernwaermestoerungbericht.xml"));
-    EXPECT_EQ(verweis(fverz.qpfad(QStringLiteral(".fernwaermestoerungbericht.xml"))),
+    EXPECT_EQ(gib_xsl_verweis(fverz.qpfad(QStringLiteral(".fernwaermestoerungbericht.xml"))),
               QStringLiteral("./.arbeitsbericht_fernwaerme.xsl"));
     ASSERT_TRUE(b);
     EXPECT_EQ(QString(b->gib_ueberschrift()), QStringLiteral("Arbeitsnachweis Fernwärme"));
@@ -126,7 +94,7 @@ TEST_P(FWXmlBericht, NetzberichtVerweistNurBeiMethodeZweiOderDrei)
         QFile::remove(fverz.qpfad(QStringLiteral(".fernwaermenetzbericht.xml")));
         QPointer<CFWXmlBericht> b = new CFWXmlBericht(nullptr, CQString("Bericht"));
         b->zeige_netzbericht(netz.get());
-        EXPECT_EQ(verweis(fverz.qpfad(QStringLiteral(".fernwaermenetzbericht.xml"))),
+        EXPECT_EQ(gib_xsl_verweis(fverz.qpfad(QStringLiteral(".fernwaermenetzbericht.xml"))),
                   methode == 2 || methode == 3 ? QStringLiteral("./.fernwaermenetz.xsl") : QString())
             << methode;
         delete b;

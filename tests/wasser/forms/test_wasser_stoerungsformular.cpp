@@ -3,6 +3,7 @@
 // user's lock, a failed save on close, the settings that hide parts, the
 // layout, the dialog's lists, proposals and number check, texts and
 // screenshots.
+#include "tests/sektor/sektor_berichtstesthilfen.h"
 #include "tests/support/boxantworten.h"
 #include "tests/support/formpruefung.h"
 #include "tests/wasser/db/wasser_zwei_sitzungen.h"
@@ -374,42 +375,9 @@ TEST_P(WasserStoerungsFormular, KopieWaehltBetreiberUndNetzDerVorlage)
     CWasserNetze::loesche_alle();
 }
 
-// The style sheet reference of an XML file; "?" when it cannot be read.
-QString verweis(const QString& xml)
-{
-    QFile datei(xml);
-    if (!datei.open(QIODevice::ReadOnly))
-        return QStringLiteral("?");
-    const QString text = QString::fromUtf8(datei.readAll());
-    const int a = text.indexOf(QStringLiteral("href=\""));
-    if (a < 0)
-        return QString();
-    const int e = text.indexOf(QLatin1Char('"'), a + 6);
-    return text.mid(a + 6, e - a - 6);
-}
-
-class CXmlDienste : public CXmlSchreiberDienste {
-public:
-    CXmlDienste() { setze_xml_schreiber_dienste(this); }
-    ~CXmlDienste() override { setze_xml_schreiber_dienste(nullptr); }
-    QVariant gib_konfigurationswert(const CQString&) override { return QVariant(); }
-    CQString gib_programmkennung() override { return CQString("PRG 1.0.0.0"); }
-    QStringList gib_programmversion_teile() override { return {"1", "0", "0", "0"}; }
-};
-
-void schliesse_berichtsfenster()
-{
-    QList<QPointer<QWidget>> liste;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (qobject_cast<CGBrowserDiag*>(w))
-            liste << w;
-    for (const QPointer<QWidget>& w : liste)
-        delete w.data();
-}
-
 TEST_P(WasserStoerungsFormular, BerichtUndArbeitsnachweisSchreibenXmlNebenDerVorlage)
 {
-    CXmlDienste dienste;
+    CXmlTestDienste dienste;
     const QString alter_ordner = gib_arbeitsverzeichnis_dir().absolutePath();
     const unsigned alte_methode = gib_sv_methode_xml_bericht().gib_wert();
     setze_arbeitsverzeichnis(CQString(fverz.qpfad()));
@@ -429,7 +397,7 @@ TEST_P(WasserStoerungsFormular, BerichtUndArbeitsnachweisSchreibenXmlNebenDerVor
         QFile::remove(xml);
         QPointer<CWasserXmlBericht> b = new CWasserXmlBericht(nullptr, CQString("Bericht"));
         b->zeige_stoerungsbericht(s.get(), CQString(f.vorlage), CQString(f.titel));
-        EXPECT_EQ(verweis(xml), QString::fromLatin1(f.kopie)) << f.vorlage;
+        EXPECT_EQ(gib_xsl_verweis(xml), QString::fromLatin1(f.kopie)) << f.vorlage;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<CGBrowserDiag*>(w) && w->isVisible())
                 EXPECT_TRUE(w->grab().save(artefakt(QStringLiteral("wasser_bericht_%1.png").arg(f.kopie[3] == 'w' ? 1 : 2))));
@@ -447,7 +415,7 @@ TEST_P(WasserStoerungsFormular, BerichtUndArbeitsnachweisSchreibenXmlNebenDerVor
         QFile::remove(netzxml);
         QPointer<CWasserXmlBericht> b = new CWasserXmlBericht(nullptr, CQString("Bericht"));
         b->zeige_netzbericht(&netz);
-        EXPECT_EQ(verweis(netzxml), methode == 2 ? QStringLiteral("./.wassernetz.xsl") : QString()) << methode;
+        EXPECT_EQ(gib_xsl_verweis(netzxml), methode == 2 ? QStringLiteral("./.wassernetz.xsl") : QString()) << methode;
         delete b;
         schliesse_berichtsfenster();
     }
