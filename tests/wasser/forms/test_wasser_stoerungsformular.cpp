@@ -21,6 +21,7 @@
 #include "wasser/model/registrierung_wasser.h"
 #include "wasser/model/wasser_bezeichner.h"
 
+#include "foundation/core/sessionvars.h"
 #include "foundation/gui/cspeichern.h"
 #include "foundation/steuer/cqstringsteuer.h"
 #include "foundation/shell/registrierung_anwendung.h"
@@ -421,6 +422,39 @@ TEST_P(WasserStoerungsFormular, BerichtUndArbeitsnachweisSchreibenXmlNebenDerVor
     }
     gib_sv_methode_xml_bericht().setze_wert(alte_methode);
     setze_arbeitsverzeichnis(CQString(alter_ordner));
+}
+
+TEST_P(WasserStoerungsFormular, SparteInKundenversion40SteuertUnterbrechungenUndRelevanz)
+{
+    const int modus = CSessionVars::gib_instanz().gib_modus();
+    CSessionVars::gib_instanz().setze_modus_wert(2);
+    const unsigned kunde = gib_ovmisc_kundenversion();
+    setze_kundenversion(40);
+    auto s = gespeicherte_stoerung(false);
+    s->setze_bool(e_ws_b_DVGWrelevant, true);
+    auto* f = oeffne(s.get());
+    EXPECT_FALSE(f->cBsparte->isHidden());
+    EXPECT_FALSE(f->farbeitsnachweisButton->isHidden());
+    EXPECT_TRUE(f->farbeitsnachweisButton_3->isHidden());
+    EXPECT_NE(f->gib_massnahmenseite(), nullptr);
+    EXPECT_EQ(f->gib_feststellungsseite(), nullptr);
+    const int mit = f->ftabWidget->count();
+    f->cBsparte->setCurrentText(QStringLiteral("Abwasser"));
+    f->sparte_slot();
+    EXPECT_EQ(s->gib_sparte(), 2);
+    EXPECT_FALSE(s->gib_bool(e_ws_b_DVGWrelevant));
+    EXPECT_EQ(QString(s->gib_string(e_ws_s_re)), QStringLiteral("0"));
+    EXPECT_EQ(f->ftabWidget->count(), mit - 1);
+    EXPECT_TRUE(f->fDVGWrelevantCheck->isHidden());
+    f->cBsparte->setCurrentText(QStringLiteral("Trinkwasser"));
+    f->sparte_slot();
+    EXPECT_EQ(s->gib_sparte(), 1);
+    EXPECT_EQ(f->ftabWidget->count(), mit);
+    EXPECT_EQ(f->ftabWidget->indexOf(f->gib_unterbrechungsseite()), 4);
+    EXPECT_FALSE(f->fDVGWrelevantCheck->isHidden());
+    schliesse(f);
+    setze_kundenversion(kunde);
+    CSessionVars::gib_instanz().setze_modus_wert(modus);
 }
 
 WASSER_DB_TESTS(WasserStoerungsFormular);
