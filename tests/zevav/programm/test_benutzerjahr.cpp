@@ -1918,23 +1918,29 @@ protected:
         return ohne_meldung(QStringLiteral("Fernwärme-Störung schließen"), 1000);
     }
 
-    // The network and the fault of step 25 through their entry forms: the
+    // A sector's network and fault through their entry forms: the
     // network's name and the fault's caller entered under the write
     // permission, saved by closing the forms, both opened again from the
     // data tree with the values entered.
-    QString fernwaerme_formulare()
+    struct SFormularSchritt {
+        QString netzform, stoerungsform, dock, baum;
+        QString netz_im_baum;          // the network's row before the step
+        QString netzname;              // entered; the row after the step when the tree shows names
+        bool baum_zeigt_namen = false;
+        QString stoerungsnummer, anrufer;
+        QString netztext, stoerungstext;  // in messages
+        int bild = 0;                      // four numbers from here
+        QString bildteil;
+    };
+    QString formulare(const SFormularSchritt& s)
     {
-        const QJsonObject netzform{{QStringLiteral("fenster"), HAUPT},
-                                   {QStringLiteral("klasse"), QStringLiteral("CFWNetzErfassungWidget")}};
-        const QJsonObject stoerungsform{{QStringLiteral("fenster"), HAUPT},
-                                        {QStringLiteral("klasse"), QStringLiteral("CFWStoerungErfassungWidget")}};
+        const QJsonObject netzform{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), s.netzform}};
+        const QJsonObject stoerungsform{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), s.stoerungsform}};
         const QJsonObject reiterleiste{{QStringLiteral("klasse"), QStringLiteral("QTabWidget")},
-                                       {QStringLiteral("in_klasse"), QStringLiteral("CFWDockAuswahl")}};
-        const QString baum = QStringLiteral("CFWKomponentenbaum");
-        const QString netznummer = QStringLiteral("FW01");
-        const QString netzname = QStringLiteral("Jahresnetz Fernwärme");
-        const QString stoerungsnummer = QStringLiteral("00001");
-        const QString anrufer = QStringLiteral("Erika Muster");
+                                       {QStringLiteral("in_klasse"), s.dock}};
+        const auto bildname = [&s](int n, const char* was) {
+            return QStringLiteral("%1_%2_%3").arg(s.bild + n).arg(s.bildteil, QLatin1String(was));
+        };
         auto berechtigung_an = [this]() -> QString {
             if (!befehl(QStringLiteral("lies"), {{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QStringLiteral("fschreiberCheck")}})
                      .value(QStringLiteral("haken"))
@@ -1943,36 +1949,77 @@ protected:
             return QString();
         };
 
-        if (QString f = oeffne_aus_baum(QStringLiteral("Netze"), netznummer, QString(), reiterleiste, baum); !f.isEmpty()) return f;
+        if (QString f = oeffne_aus_baum(QStringLiteral("Netze"), s.netz_im_baum, QString(), reiterleiste, s.baum); !f.isEmpty()) return f;
         if (QString f = warte_auf_element(netzform); !f.isEmpty()) return f;
         if (QString f = berechtigung_an(); !f.isEmpty()) return f;
-        if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("fnameEdit"), netzname); !f.isEmpty()) return f;
-        if (QString f = bild_von(netzform, QStringLiteral("180_fernwaerme_netz")); !f.isEmpty()) return f;
+        if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("fnameEdit"), s.netzname); !f.isEmpty()) return f;
+        if (QString f = bild_von(netzform, bildname(0, "netz")); !f.isEmpty()) return f;
         // Closing the form saves and releases the lock.
         if (QString f = schliesse_formular(netzform); !f.isEmpty()) return f;
-        if (QString f = ohne_meldung(QStringLiteral("Fernwärmenetz schließen"), 1000); !f.isEmpty()) return f;
-        if (QString f = oeffne_aus_baum(QStringLiteral("Netze"), netznummer, QString(), reiterleiste, baum); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(s.netztext + QStringLiteral(" schließen"), 1000); !f.isEmpty()) return f;
+        const QString netz_danach = s.baum_zeigt_namen ? s.netzname : s.netz_im_baum;
+        if (QString f = oeffne_aus_baum(QStringLiteral("Netze"), netz_danach, QString(), reiterleiste, s.baum); !f.isEmpty()) return f;
         if (QString f = warte_auf_element(netzform); !f.isEmpty()) return f;
-        if (const QString da = lies_text(netzform, QStringLiteral("fnameEdit")); da != netzname)
-            return QStringLiteral("Fernwärmenetz wieder geöffnet mit Namen '%1'").arg(da);
-        if (QString f = bild_von(netzform, QStringLiteral("181_fernwaerme_netz_wieder_geoeffnet")); !f.isEmpty()) return f;
+        if (const QString da = lies_text(netzform, QStringLiteral("fnameEdit")); da != s.netzname)
+            return QStringLiteral("%1 wieder geöffnet mit Namen '%2'").arg(s.netztext, da);
+        if (QString f = bild_von(netzform, bildname(1, "netz_wieder_geoeffnet")); !f.isEmpty()) return f;
         if (QString f = schliesse_formular(netzform); !f.isEmpty()) return f;
 
-        if (QString f = oeffne_aus_baum(QStringLiteral("Störungen"), stoerungsnummer, QString(), reiterleiste, baum); !f.isEmpty())
+        if (QString f = oeffne_aus_baum(QStringLiteral("Störungen"), s.stoerungsnummer, QString(), reiterleiste, s.baum); !f.isEmpty())
             return f;
         if (QString f = warte_auf_element(stoerungsform); !f.isEmpty()) return f;
         if (QString f = berechtigung_an(); !f.isEmpty()) return f;
-        if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("fMName"), anrufer); !f.isEmpty()) return f;
-        if (QString f = bild_von(stoerungsform, QStringLiteral("182_fernwaerme_stoerung")); !f.isEmpty()) return f;
+        if (QString f = im_hauptfenster(QStringLiteral("setze_text"), QStringLiteral("fMName"), s.anrufer); !f.isEmpty()) return f;
+        if (QString f = bild_von(stoerungsform, bildname(2, "stoerung")); !f.isEmpty()) return f;
         if (QString f = schliesse_formular(stoerungsform); !f.isEmpty()) return f;
-        if (QString f = ohne_meldung(QStringLiteral("Fernwärmestörung schließen"), 1000); !f.isEmpty()) return f;
-        if (QString f = oeffne_aus_baum(QStringLiteral("Störungen"), stoerungsnummer, QString(), reiterleiste, baum); !f.isEmpty())
+        if (QString f = ohne_meldung(s.stoerungstext + QStringLiteral(" schließen"), 1000); !f.isEmpty()) return f;
+        if (QString f = oeffne_aus_baum(QStringLiteral("Störungen"), s.stoerungsnummer, QString(), reiterleiste, s.baum); !f.isEmpty())
             return f;
         if (QString f = warte_auf_element(stoerungsform); !f.isEmpty()) return f;
-        if (const QString da = lies_text(stoerungsform, QStringLiteral("fMName")); da != anrufer)
-            return QStringLiteral("Fernwärmestörung wieder geöffnet mit Anrufer '%1'").arg(da);
-        if (QString f = bild_von(stoerungsform, QStringLiteral("183_fernwaerme_stoerung_wieder_geoeffnet")); !f.isEmpty()) return f;
+        if (const QString da = lies_text(stoerungsform, QStringLiteral("fMName")); da != s.anrufer)
+            return QStringLiteral("%1 wieder geöffnet mit Anrufer '%2'").arg(s.stoerungstext, da);
+        if (QString f = bild_von(stoerungsform, bildname(3, "stoerung_wieder_geoeffnet")); !f.isEmpty()) return f;
         return schliesse_formular(stoerungsform);
+    }
+
+    // The network and the fault of step 25 through their entry forms.
+    QString fernwaerme_formulare()
+    {
+        SFormularSchritt s;
+        s.netzform = QStringLiteral("CFWNetzErfassungWidget");
+        s.stoerungsform = QStringLiteral("CFWStoerungErfassungWidget");
+        s.dock = QStringLiteral("CFWDockAuswahl");
+        s.baum = QStringLiteral("CFWKomponentenbaum");
+        s.netz_im_baum = QStringLiteral("FW01");
+        s.netzname = QStringLiteral("Jahresnetz Fernwärme");
+        s.stoerungsnummer = QStringLiteral("00001");
+        s.anrufer = QStringLiteral("Erika Muster");
+        s.netztext = QStringLiteral("Fernwärmenetz");
+        s.stoerungstext = QStringLiteral("Fernwärmestörung");
+        s.bild = 180;
+        s.bildteil = QStringLiteral("fernwaerme");
+        return formulare(s);
+    }
+
+    // The water network and fault of step 29 through their entry forms; the
+    // water tree shows a network under its name.
+    QString wasser_formulare()
+    {
+        SFormularSchritt s;
+        s.netzform = QStringLiteral("CWasserNetzErfassungWidget");
+        s.stoerungsform = QStringLiteral("CWasserStoerungErfassungWidget");
+        s.dock = QStringLiteral("CWasserDockAuswahl");
+        s.baum = QStringLiteral("CWasserKomponentenbaum");
+        s.netz_im_baum = QStringLiteral("Ortsnetz Velmhausen");
+        s.netzname = QStringLiteral("Ortsnetz Velmhausen-Süd");
+        s.baum_zeigt_namen = true;
+        s.stoerungsnummer = QStringLiteral("00017");
+        s.anrufer = QStringLiteral("Max Mustermann");
+        s.netztext = QStringLiteral("Wassernetz");
+        s.stoerungstext = QStringLiteral("Wasserstörung");
+        s.bild = 210;
+        s.bildteil = QStringLiteral("wasser");
+        return formulare(s);
     }
 
     // "Fernwärme Auswertung/Auswertungen": the district-heating evaluation
@@ -3728,6 +3775,7 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("27 Fernwärme: Störungsliste und Netzauswertung"), [this] { return fernwaerme_auswertungen(); }},
         {QStringLiteral("28 Wasser: Sektor wechseln und Datenbank einrichten"), [this] { return wasser_sektor(); }},
         {QStringLiteral("29 Wasser: Netz und Störung importieren, Datenabgleich, im Datenbaum finden"), [this] { return wasser_import(); }},
+        {QStringLiteral("30 Wasser: Netz und Störung über die Formulare"), [this] { return wasser_formulare(); }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();
     for (const auto& [name, lauf] : schritte) {
