@@ -18,6 +18,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QIntValidator>
+#include <QPointer>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpacerItem>
@@ -199,8 +200,10 @@ void CWasserUnterbritem_widget::nach_aenderung()
 void CWasserUnterbritem_widget::entferne_item_slot()
 {
     if (!fitem || ist_schreibgeschuetzt()) return;
+    // The removal may close and delete this row.
+    const QPointer<CWasserUnterbritem_widget> selbst(this);
     emit entferne_item_signal(fitem);
-    emit wert_geandert_signal();
+    if (selbst) emit wert_geandert_signal();
 }
 
 void CWasserUnterbritem_widget::begin_geaendert_slot(bool avalid)

@@ -65,6 +65,16 @@ void CWasserNetz_leitungen_widget::blockiere_signale(bool blockieren)
     blockSignals(blockieren);
 }
 
+void CWasserNetz_leitungen_widget::aktualisiere_opt_tabs_von(std::size_t material)
+{
+    switch (material) {
+    case 0: aktualisiere_opt_tabs_grauguss(); break;
+    case 1: aktualisiere_opt_tabs_duktilerguss(); break;
+    case 2: aktualisiere_opt_tabs_stahl(); break;
+    default: aktualisiere_opt_tabs_pe(); break;
+    }
+}
+
 void CWasserNetz_leitungen_widget::setze_netz(CWasserNetz* netz)
 {
     fnetz = netz;
@@ -74,8 +84,6 @@ void CWasserNetz_leitungen_widget::setze_netz(CWasserNetz* netz)
     const bool vorher = LeitungentabWidget->blockSignals(true);
     LeitungentabWidget->clear();
     Grid** material[] = {&fgrauguss, &fduktilerguss, &fstahl, &fpe};
-    void (W::*const routinen[])() = {&W::aktualisiere_opt_tabs_grauguss, &W::aktualisiere_opt_tabs_duktilerguss,
-                                     &W::aktualisiere_opt_tabs_stahl, &W::aktualisiere_opt_tabs_pe};
     for (std::size_t i = 0; i < 4; ++i) {
         Grid*& grid = *material[i];
         const bool neu = grid == nullptr;
@@ -83,7 +91,7 @@ void CWasserNetz_leitungen_widget::setze_netz(CWasserNetz* netz)
             grid = new Grid(LeitungentabWidget, kMitGenerationen[i].name, false);
         grid->setze_netz(fnetz, kMitGenerationen[i].code);
         LeitungentabWidget->insertTab(i == 0 ? 0 : LeitungentabWidget->count(), grid, tr(kMitGenerationen[i].titel));
-        (this->*routinen[i])();
+        aktualisiere_opt_tabs_von(i);
         if (neu)
             connect(grid, &Grid::opt_geandert_signal, this, &W::opt_geandert_slot);
     }

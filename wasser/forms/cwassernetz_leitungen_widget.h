@@ -44,6 +44,8 @@ private:
     // indexes 1, 2, 3 or right after the material's tab.
     void aktualisiere_opt_tabs(CWasserNetz_leitungenbasis_widget* material, CWasserNetz_leitungenbasis_widget** opt,
                                std::size_t anzahl, int erster_code, const char* const* titel, int satz, bool fest);
+    // The routine above for material 0 to 3 (cast iron, ductile iron, steel, PE).
+    void aktualisiere_opt_tabs_von(std::size_t material);
 
     bool fsignale_blockiert = false;
     CWasserNetz* fnetz = nullptr;

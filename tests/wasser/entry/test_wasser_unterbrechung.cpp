@@ -111,10 +111,11 @@ TEST_F(WasserUnterbrechungTest, FremdesItemUndFremdeStufeWerdenProtokolliertNieG
     EXPECT_TRUE(log.zeilen.join('\n').contains(
         QStringLiteral("ERROR|CWasserUnterbrechungModus: aitem ist nicht Bestandteil dieses Widgets! line:424")));
 
-    // The row's stage left the fault behind the page's back: the row goes,
-    // the slot does not throw.
-    CWasserVersorgungsstufen* eigene = fstoerung->gib_versorgungsstufen().front();
-    fstoerung->entferne_versorgungsstufe(eigene, true);
+    // The row's stage left the fault's list behind the page's back (still
+    // alive, owned here): the row goes, the slot does not throw.
+    auto& liste = const_cast<CWasserStoerung::Stufenliste&>(fstoerung->gib_versorgungsstufen());
+    std::unique_ptr<CWasserVersorgungsstufen> eigene(liste.front());
+    liste.erase(liste.begin());
     log.zeilen.clear();
     EXPECT_NO_THROW(zeile(0)->fdeleteButton->click());
     EXPECT_EQ(fmodus->gib_anzahl(), 0);
