@@ -36,6 +36,8 @@
 #include <functional>
 #include <map>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -1652,47 +1654,126 @@ protected:
         return bild(QStringLiteral("112_abwasser_hauptfenster"));
     }
 
-    // "Abwasser Netze/Neuer Netzdatensatz": year, operator and number in the
-    // dialog, the network form opens and closes again; "Abwasser
+    // "<Sektor> Netze/Neuer Netzdatensatz": year, operator and number in the
+    // dialog, the network form opens and closes again; "<Sektor>
     // Störungen/Neue Störung" for that network with the proposed number: the
     // fault form opens, and closing it saves the fault.
-    QString abwasser_netz_und_stoerung()
+    struct SNeuanlageSchritt {
+        QString menue;  // the sector's menu prefix, "Abwasser", "Fernwärme", "Wasser"
+        QString netzdialog, stoerungsdialog, netzform, stoerungsform;
+        QString betreiber, netznummer;
+        QString netztext, stoerungstext, schliesstext;  // in messages
+        int bild = 0;                                   // four numbers from here
+        QString bildteil;
+    };
+    QString neuanlage(const SNeuanlageSchritt& s)
     {
-        const QString netzdialog = QStringLiteral("CNeuesAWNetz");
-        if (QString f = menue(QStringLiteral("Abwasser Netze/Neuer Netzdatensatz")); !f.isEmpty()) return f;
-        if (QString f = warte_auf_fenster(netzdialog); !f.isEmpty()) return f;
-        if (QString f = im_dialog(netzdialog, QStringLiteral("setze_text"), QStringLiteral("vNNjahr"), {{QStringLiteral("text"), QStringLiteral("2025")}});
+        const auto bildname = [&s](int n, const char* was) {
+            return QStringLiteral("%1_%2_%3").arg(s.bild + n).arg(s.bildteil, QLatin1String(was));
+        };
+        if (QString f = menue(s.menue + QStringLiteral(" Netze/Neuer Netzdatensatz")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(s.netzdialog); !f.isEmpty()) return f;
+        if (QString f = im_dialog(s.netzdialog, QStringLiteral("setze_text"), QStringLiteral("vNNjahr"), {{QStringLiteral("text"), QStringLiteral("2025")}});
             !f.isEmpty())
             return f;
-        if (QString f = im_dialog(netzdialog, QStringLiteral("waehle"), QStringLiteral("cNNevu"),
-                                  {{QStringLiteral("text"), QStringLiteral("0012 Stadtentwässerung Velmhausen")}});
+        if (QString f = im_dialog(s.netzdialog, QStringLiteral("waehle"), QStringLiteral("cNNevu"), {{QStringLiteral("text"), s.betreiber}});
+            !f.isEmpty())
+            return f + QStringLiteral("; Protokoll: ") +
+                   befehl(QStringLiteral("protokoll")).value(QStringLiteral("meldungen")).toVariant().toStringList().join(QLatin1String(" | "));
+        if (QString f = im_dialog(s.netzdialog, QStringLiteral("setze_text"), QStringLiteral("vNNnetzid"), {{QStringLiteral("text"), s.netznummer}});
             !f.isEmpty())
             return f;
-        if (QString f = im_dialog(netzdialog, QStringLiteral("setze_text"), QStringLiteral("vNNnetzid"), {{QStringLiteral("text"), QStringLiteral("AW01")}});
-            !f.isEmpty())
-            return f;
-        if (QString f = bild(QStringLiteral("113_abwasser_neues_netz")); !f.isEmpty()) return f;
-        if (QString f = im_dialog(netzdialog, QStringLiteral("klicke"), QStringLiteral("bNNOk")); !f.isEmpty()) return f;
-        if (QString f = ohne_meldung(QStringLiteral("Neues Abwasser-Netz")); !f.isEmpty()) return f;
-        if (QString f = ohne_fenster(netzdialog); !f.isEmpty()) return f;
-        const QJsonObject netzform{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CAWNetzErfassungWidget")}};
+        if (QString f = bild(bildname(0, "neues_netz")); !f.isEmpty()) return f;
+        if (QString f = im_dialog(s.netzdialog, QStringLiteral("klicke"), QStringLiteral("bNNOk")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(s.netztext); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(s.netzdialog); !f.isEmpty()) return f;
+        const QJsonObject netzform{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), s.netzform}};
         if (QString f = warte_auf_element(netzform); !f.isEmpty()) return f;
-        if (QString f = bild(QStringLiteral("114_abwasser_netzform")); !f.isEmpty()) return f;
+        if (QString f = bild_von(netzform, bildname(1, "netzform")); !f.isEmpty()) return f;
         if (QString f = schliesse_formular(netzform); !f.isEmpty()) return f;
 
-        const QString stoerungsdialog = QStringLiteral("CNeueAWStoerung");
-        if (QString f = menue(QStringLiteral("Abwasser Störungen/Neue Störung")); !f.isEmpty()) return f;
-        if (QString f = warte_auf_fenster(stoerungsdialog); !f.isEmpty()) return f;
-        if (QString f = bild(QStringLiteral("115_abwasser_neue_stoerung")); !f.isEmpty()) return f;
-        if (QString f = im_dialog(stoerungsdialog, QStringLiteral("klicke"), QStringLiteral("bNNOk")); !f.isEmpty()) return f;
-        if (QString f = ohne_meldung(QStringLiteral("Neue Abwasserstörung")); !f.isEmpty()) return f;
-        if (QString f = ohne_fenster(stoerungsdialog); !f.isEmpty()) return f;
-        const QJsonObject stoerungsform{{QStringLiteral("fenster"), HAUPT},
-                                        {QStringLiteral("klasse"), QStringLiteral("CAWStoerungErfassungWidget")}};
+        if (QString f = menue(s.menue + QStringLiteral(" Störungen/Neue Störung")); !f.isEmpty()) return f;
+        if (QString f = warte_auf_fenster(s.stoerungsdialog); !f.isEmpty()) return f;
+        if (QString f = bild(bildname(2, "neue_stoerung")); !f.isEmpty()) return f;
+        if (QString f = im_dialog(s.stoerungsdialog, QStringLiteral("klicke"), QStringLiteral("bNNOk")); !f.isEmpty()) return f;
+        if (QString f = ohne_meldung(s.stoerungstext); !f.isEmpty()) return f;
+        if (QString f = ohne_fenster(s.stoerungsdialog); !f.isEmpty()) return f;
+        const QJsonObject stoerungsform{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), s.stoerungsform}};
         if (QString f = warte_auf_element(stoerungsform); !f.isEmpty()) return f;
-        if (QString f = bild(QStringLiteral("116_abwasser_stoerungsform")); !f.isEmpty()) return f;
+        if (QString f = bild_von(stoerungsform, bildname(3, "stoerungsform")); !f.isEmpty()) return f;
         if (QString f = schliesse_formular(stoerungsform); !f.isEmpty()) return f;
-        return ohne_meldung(QStringLiteral("Abwasser-Störung schließen"), 1000);
+        return ohne_meldung(s.schliesstext, 1000);
+    }
+
+    // "<Sektor> Auswertung/Auswertungen": the sector's evaluation window; the
+    // fault list and the network evaluation are computed in the desktop and
+    // each shows its key text of the year's records.
+    struct SAuswertungSchritt {
+        QString menue, fenster;                               // menu prefix, window class
+        std::vector<std::pair<QString, QString>> auswertungen;  // method in the combo, text in the table
+        QString text;                                         // in messages
+        int bild = 0;
+        QString bildteil;
+    };
+    QString sektor_auswertungen(const SAuswertungSchritt& s)
+    {
+        const QJsonObject fenster{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), s.fenster}};
+        if (QString f = formular_oeffnen(s.menue + QStringLiteral(" Auswertung/Auswertungen"), fenster); !f.isEmpty()) return f;
+        const auto im_fenster = [&s](const char* name) {
+            return QJsonObject{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("name"), QLatin1String(name)}, {QStringLiteral("in_klasse"), s.fenster}};
+        };
+        int nummer = s.bild;
+        for (const auto& [auswertung, text] : s.auswertungen) {
+            QJsonObject wahl = im_fenster("fauswertungCombo");
+            wahl.insert(QStringLiteral("text"), auswertung);
+            if (QString f = muss(QStringLiteral("waehle"), wahl); !f.isEmpty()) return f;
+            const auto gerechnet = [](const QJsonObject& k) {
+                return !k.value(QStringLiteral("text")).toString().contains(QLatin1String("Abbruch"));
+            };
+            QJsonObject knopf = im_fenster("frefreshButton");
+            knopf.insert(QStringLiteral("befehl"), QStringLiteral("lies"));
+            // Choosing a method may start a run; a click while it runs would cancel it.
+            if (!gerechnet(fklient.warte(knopf, gerechnet, 30000)))
+                return QStringLiteral("%1 %2 rechnet nach 30 s noch").arg(s.text, auswertung);
+            if (QString f = muss(QStringLiteral("klicke"), im_fenster("frefreshButton")); !f.isEmpty()) return f;
+            if (!gerechnet(fklient.warte(knopf, gerechnet, 30000)))
+                return QStringLiteral("%1 %2 rechnet nach 30 s noch").arg(s.text, auswertung);
+            const auto mit_text = [text = text](const QJsonObject& t) {
+                for (const QJsonValue& z : t.value(QStringLiteral("zeilen")).toArray())
+                    for (const QString& zelle : z.toVariant().toStringList())
+                        if (zelle.trimmed() == text) return true;
+                return false;
+            };
+            QJsonObject tabelle = im_fenster("ftabelle");
+            tabelle.insert(QStringLiteral("befehl"), QStringLiteral("tabelle"));
+            const QJsonObject zeilen = fklient.warte(tabelle, mit_text, 30000);
+            const QString teil = auswertung == QLatin1String("Netz") ? QStringLiteral("netz") : QStringLiteral("stoerungsliste");
+            if (QString f = bild_von(fenster, QStringLiteral("%1_%2_auswertung_%3").arg(nummer++).arg(s.bildteil, teil)); !f.isEmpty())
+                return f;
+            if (!mit_text(zeilen))
+                return QStringLiteral("%1 %2 ohne '%3': %4")
+                    .arg(s.text, auswertung, text, QString::fromUtf8(QJsonDocument(zeilen).toJson(QJsonDocument::Compact)));
+            if (QString f = ohne_meldung(QStringLiteral("%1 %2").arg(s.text, auswertung), 500); !f.isEmpty()) return f;
+        }
+        return schliesse_formular(fenster);
+    }
+
+    QString abwasser_netz_und_stoerung()
+    {
+        SNeuanlageSchritt s;
+        s.menue = QStringLiteral("Abwasser");
+        s.netzdialog = QStringLiteral("CNeuesAWNetz");
+        s.stoerungsdialog = QStringLiteral("CNeueAWStoerung");
+        s.netzform = QStringLiteral("CAWNetzErfassungWidget");
+        s.stoerungsform = QStringLiteral("CAWStoerungErfassungWidget");
+        s.betreiber = QStringLiteral("0012 Stadtentwässerung Velmhausen");
+        s.netznummer = QStringLiteral("AW01");
+        s.netztext = QStringLiteral("Neues Abwasser-Netz");
+        s.stoerungstext = QStringLiteral("Neue Abwasserstörung");
+        s.schliesstext = QStringLiteral("Abwasser-Störung schließen");
+        s.bild = 113;
+        s.bildteil = QStringLiteral("abwasser");
+        return neuanlage(s);
     }
 
     // A sewage network and a fault of it recorded through their forms: the
@@ -1782,55 +1863,16 @@ protected:
         return schliesse_formular(stoerungsform);
     }
 
-    // "Abwasser Auswertung/Auswertungen": the sewage evaluation window; the
-    // fault list and the network evaluation are computed in the desktop and
-    // show the fault and the network of the forms' step.
     QString abwasser_auswertungen()
     {
-        const QJsonObject fenster{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CAWAuswertungPresentation")}};
-        if (QString f = formular_oeffnen(QStringLiteral("Abwasser Auswertung/Auswertungen"), fenster); !f.isEmpty()) return f;
-        const auto im_fenster = [](const char* name) {
-            return QJsonObject{{QStringLiteral("fenster"), HAUPT},
-                               {QStringLiteral("name"), QLatin1String(name)},
-                               {QStringLiteral("in_klasse"), QStringLiteral("CAWAuswertungPresentation")}};
-        };
-        const std::pair<QString, QString> auswertungen[] = {
-            {QStringLiteral("Störungsliste"), QStringLiteral("AS0001")},
-            {QStringLiteral("Netz"), QStringLiteral("A0001")},
-        };
-        int nummer = 160;
-        for (const auto& [auswertung, text] : auswertungen) {
-            QJsonObject wahl = im_fenster("fauswertungCombo");
-            wahl.insert(QStringLiteral("text"), auswertung);
-            if (QString f = muss(QStringLiteral("waehle"), wahl); !f.isEmpty()) return f;
-            const auto gerechnet = [](const QJsonObject& k) {
-                return !k.value(QStringLiteral("text")).toString().contains(QLatin1String("Abbruch"));
-            };
-            QJsonObject knopf = im_fenster("frefreshButton");
-            knopf.insert(QStringLiteral("befehl"), QStringLiteral("lies"));
-            // Choosing a method may start a run; a click while it runs would cancel it.
-            if (!gerechnet(fklient.warte(knopf, gerechnet, 30000)))
-                return QStringLiteral("Abwasser-Auswertung %1 rechnet nach 30 s noch").arg(auswertung);
-            if (QString f = muss(QStringLiteral("klicke"), im_fenster("frefreshButton")); !f.isEmpty()) return f;
-            if (!gerechnet(fklient.warte(knopf, gerechnet, 30000)))
-                return QStringLiteral("Abwasser-Auswertung %1 rechnet nach 30 s noch").arg(auswertung);
-            const auto mit_text = [text = text](const QJsonObject& t) {
-                for (const QJsonValue& z : t.value(QStringLiteral("zeilen")).toArray())
-                    for (const QString& zelle : z.toVariant().toStringList())
-                        if (zelle.trimmed() == text) return true;
-                return false;
-            };
-            QJsonObject tabelle = im_fenster("ftabelle");
-            tabelle.insert(QStringLiteral("befehl"), QStringLiteral("tabelle"));
-            const QJsonObject zeilen = fklient.warte(tabelle, mit_text, 30000);
-            if (QString f = bild_von(fenster, QStringLiteral("%1_abwasser_auswertung_%2").arg(nummer++).arg(auswertung == QLatin1String("Netz") ? QStringLiteral("netz") : QStringLiteral("stoerungsliste")));
-                !f.isEmpty())
-                return f;
-            if (!mit_text(zeilen))
-                return QStringLiteral("Abwasser-Auswertung %1 ohne '%2': %3").arg(auswertung, text, QString::fromUtf8(QJsonDocument(zeilen).toJson(QJsonDocument::Compact)));
-            if (QString f = ohne_meldung(QStringLiteral("Abwasser-Auswertung %1").arg(auswertung), 500); !f.isEmpty()) return f;
-        }
-        return schliesse_formular(fenster);
+        SAuswertungSchritt s;
+        s.menue = QStringLiteral("Abwasser");
+        s.fenster = QStringLiteral("CAWAuswertungPresentation");
+        s.auswertungen = {{QStringLiteral("Störungsliste"), QStringLiteral("AS0001")}, {QStringLiteral("Netz"), QStringLiteral("A0001")}};
+        s.text = QStringLiteral("Abwasser-Auswertung");
+        s.bild = 160;
+        s.bildteil = QStringLiteral("abwasser");
+        return sektor_auswertungen(s);
     }
 
     // The sewage module's menus stand in the menu bar.
@@ -1874,48 +1916,22 @@ protected:
         return bild(QStringLiteral("172_fernwaerme_hauptfenster"));
     }
 
-    // "Fernwärme Netze/Neuer Netzdatensatz": year, operator and number in the
-    // dialog, the network form opens and closes again; "Fernwärme
-    // Störungen/Neue Störung" for that network with the proposed number: the
-    // fault form opens, and closing it saves the fault.
     QString fernwaerme_netz_und_stoerung()
     {
-        const QString netzdialog = QStringLiteral("CNeuesFWNetz");
-        if (QString f = menue(QStringLiteral("Fernwärme Netze/Neuer Netzdatensatz")); !f.isEmpty()) return f;
-        if (QString f = warte_auf_fenster(netzdialog); !f.isEmpty()) return f;
-        if (QString f = im_dialog(netzdialog, QStringLiteral("setze_text"), QStringLiteral("vNNjahr"), {{QStringLiteral("text"), QStringLiteral("2025")}});
-            !f.isEmpty())
-            return f;
-        if (QString f = im_dialog(netzdialog, QStringLiteral("waehle"), QStringLiteral("cNNevu"),
-                                  {{QStringLiteral("text"), QStringLiteral("0015 Fernwärme Velmhausen GmbH")}});
-            !f.isEmpty())
-            return f + QStringLiteral("; Protokoll: ") +
-                   befehl(QStringLiteral("protokoll")).value(QStringLiteral("meldungen")).toVariant().toStringList().join(QLatin1String(" | "));
-        if (QString f = im_dialog(netzdialog, QStringLiteral("setze_text"), QStringLiteral("vNNnetzid"), {{QStringLiteral("text"), QStringLiteral("FW01")}});
-            !f.isEmpty())
-            return f;
-        if (QString f = bild(QStringLiteral("173_fernwaerme_neues_netz")); !f.isEmpty()) return f;
-        if (QString f = im_dialog(netzdialog, QStringLiteral("klicke"), QStringLiteral("bNNOk")); !f.isEmpty()) return f;
-        if (QString f = ohne_meldung(QStringLiteral("Neues Fernwärme-Netz")); !f.isEmpty()) return f;
-        if (QString f = ohne_fenster(netzdialog); !f.isEmpty()) return f;
-        const QJsonObject netzform{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CFWNetzErfassungWidget")}};
-        if (QString f = warte_auf_element(netzform); !f.isEmpty()) return f;
-        if (QString f = bild(QStringLiteral("174_fernwaerme_netzform")); !f.isEmpty()) return f;
-        if (QString f = schliesse_formular(netzform); !f.isEmpty()) return f;
-
-        const QString stoerungsdialog = QStringLiteral("CNeueFWStoerung");
-        if (QString f = menue(QStringLiteral("Fernwärme Störungen/Neue Störung")); !f.isEmpty()) return f;
-        if (QString f = warte_auf_fenster(stoerungsdialog); !f.isEmpty()) return f;
-        if (QString f = bild(QStringLiteral("175_fernwaerme_neue_stoerung")); !f.isEmpty()) return f;
-        if (QString f = im_dialog(stoerungsdialog, QStringLiteral("klicke"), QStringLiteral("bNNOk")); !f.isEmpty()) return f;
-        if (QString f = ohne_meldung(QStringLiteral("Neue Fernwärmestörung")); !f.isEmpty()) return f;
-        if (QString f = ohne_fenster(stoerungsdialog); !f.isEmpty()) return f;
-        const QJsonObject stoerungsform{{QStringLiteral("fenster"), HAUPT},
-                                        {QStringLiteral("klasse"), QStringLiteral("CFWStoerungErfassungWidget")}};
-        if (QString f = warte_auf_element(stoerungsform); !f.isEmpty()) return f;
-        if (QString f = bild(QStringLiteral("176_fernwaerme_stoerungsform")); !f.isEmpty()) return f;
-        if (QString f = schliesse_formular(stoerungsform); !f.isEmpty()) return f;
-        return ohne_meldung(QStringLiteral("Fernwärme-Störung schließen"), 1000);
+        SNeuanlageSchritt s;
+        s.menue = QStringLiteral("Fernwärme");
+        s.netzdialog = QStringLiteral("CNeuesFWNetz");
+        s.stoerungsdialog = QStringLiteral("CNeueFWStoerung");
+        s.netzform = QStringLiteral("CFWNetzErfassungWidget");
+        s.stoerungsform = QStringLiteral("CFWStoerungErfassungWidget");
+        s.betreiber = QStringLiteral("0015 Fernwärme Velmhausen GmbH");
+        s.netznummer = QStringLiteral("FW01");
+        s.netztext = QStringLiteral("Neues Fernwärme-Netz");
+        s.stoerungstext = QStringLiteral("Neue Fernwärmestörung");
+        s.schliesstext = QStringLiteral("Fernwärme-Störung schließen");
+        s.bild = 173;
+        s.bildteil = QStringLiteral("fernwaerme");
+        return neuanlage(s);
     }
 
     // A sector's network and fault through their entry forms: the
@@ -2022,54 +2038,51 @@ protected:
         return formulare(s);
     }
 
-    // "Fernwärme Auswertung/Auswertungen": the district-heating evaluation
-    // window; the fault list and the network evaluation are computed in the
-    // desktop and show the network of the year (its number is a key column
-    // of both).
     QString fernwaerme_auswertungen()
     {
-        const QJsonObject fenster{{QStringLiteral("fenster"), HAUPT}, {QStringLiteral("klasse"), QStringLiteral("CFWAuswertungPresentation")}};
-        if (QString f = formular_oeffnen(QStringLiteral("Fernwärme Auswertung/Auswertungen"), fenster); !f.isEmpty()) return f;
-        const auto im_fenster = [](const char* name) {
-            return QJsonObject{{QStringLiteral("fenster"), HAUPT},
-                               {QStringLiteral("name"), QLatin1String(name)},
-                               {QStringLiteral("in_klasse"), QStringLiteral("CFWAuswertungPresentation")}};
-        };
-        const QString netznummer = QStringLiteral("FW01");
-        int nummer = 190;
-        for (const QString& auswertung : {QStringLiteral("Störungsliste"), QStringLiteral("Netz")}) {
-            QJsonObject wahl = im_fenster("fauswertungCombo");
-            wahl.insert(QStringLiteral("text"), auswertung);
-            if (QString f = muss(QStringLiteral("waehle"), wahl); !f.isEmpty()) return f;
-            const auto gerechnet = [](const QJsonObject& k) {
-                return !k.value(QStringLiteral("text")).toString().contains(QLatin1String("Abbruch"));
-            };
-            QJsonObject knopf = im_fenster("frefreshButton");
-            knopf.insert(QStringLiteral("befehl"), QStringLiteral("lies"));
-            // Choosing a method may start a run; a click while it runs would cancel it.
-            if (!gerechnet(fklient.warte(knopf, gerechnet, 30000)))
-                return QStringLiteral("Fernwärme-Auswertung %1 rechnet nach 30 s noch").arg(auswertung);
-            if (QString f = muss(QStringLiteral("klicke"), im_fenster("frefreshButton")); !f.isEmpty()) return f;
-            if (!gerechnet(fklient.warte(knopf, gerechnet, 30000)))
-                return QStringLiteral("Fernwärme-Auswertung %1 rechnet nach 30 s noch").arg(auswertung);
-            const auto mit_text = [&netznummer](const QJsonObject& t) {
-                for (const QJsonValue& z : t.value(QStringLiteral("zeilen")).toArray())
-                    for (const QString& zelle : z.toVariant().toStringList())
-                        if (zelle.trimmed() == netznummer) return true;
-                return false;
-            };
-            QJsonObject tabelle = im_fenster("ftabelle");
-            tabelle.insert(QStringLiteral("befehl"), QStringLiteral("tabelle"));
-            const QJsonObject zeilen = fklient.warte(tabelle, mit_text, 30000);
-            const QString teil = auswertung == QLatin1String("Netz") ? QStringLiteral("netz") : QStringLiteral("stoerungsliste");
-            if (QString f = bild_von(fenster, QStringLiteral("%1_fernwaerme_auswertung_%2").arg(nummer++).arg(teil)); !f.isEmpty())
-                return f;
-            if (!mit_text(zeilen))
-                return QStringLiteral("Fernwärme-Auswertung %1 ohne '%2': %3")
-                    .arg(auswertung, netznummer, QString::fromUtf8(QJsonDocument(zeilen).toJson(QJsonDocument::Compact)));
-            if (QString f = ohne_meldung(QStringLiteral("Fernwärme-Auswertung %1").arg(auswertung), 500); !f.isEmpty()) return f;
-        }
-        return schliesse_formular(fenster);
+        SAuswertungSchritt s;
+        s.menue = QStringLiteral("Fernwärme");
+        s.fenster = QStringLiteral("CFWAuswertungPresentation");
+        s.auswertungen = {{QStringLiteral("Störungsliste"), QStringLiteral("FW01")}, {QStringLiteral("Netz"), QStringLiteral("FW01")}};
+        s.text = QStringLiteral("Fernwärme-Auswertung");
+        s.bild = 190;
+        s.bildteil = QStringLiteral("fernwaerme");
+        return sektor_auswertungen(s);
+    }
+
+    // A second water network through the new-network dialog and a fault of
+    // it through the new-fault dialog, both saved by closing their forms.
+    QString wasser_netz_und_stoerung()
+    {
+        SNeuanlageSchritt s;
+        s.menue = QStringLiteral("Wasser");
+        s.netzdialog = QStringLiteral("CNeuesWasserNetz");
+        s.stoerungsdialog = QStringLiteral("CNeueWasserStoerung");
+        s.netzform = QStringLiteral("CWasserNetzErfassungWidget");
+        s.stoerungsform = QStringLiteral("CWasserStoerungErfassungWidget");
+        s.betreiber = QStringLiteral("0021 Wasserversorgung Velmhausen GmbH");
+        s.netznummer = QStringLiteral("WA02");
+        s.netztext = QStringLiteral("Neues Wasser-Netz");
+        s.stoerungstext = QStringLiteral("Neue Wasserstörung");
+        s.schliesstext = QStringLiteral("Wasser-Störung schließen");
+        s.bild = 214;
+        s.bildteil = QStringLiteral("wasser");
+        return neuanlage(s);
+    }
+
+    // The water fault list and network statistics over the year's networks
+    // and faults: the fault and the network made through the dialogs stand
+    // in them.
+    QString wasser_auswertungen()
+    {
+        SAuswertungSchritt s;
+        s.menue = QStringLiteral("Wasser");
+        s.fenster = QStringLiteral("CWasserAuswertungPresentation");
+        s.auswertungen = {{QStringLiteral("Störungsliste"), QStringLiteral("00018")}, {QStringLiteral("Netz"), QStringLiteral("WA02")}};
+        s.text = QStringLiteral("Wasser-Auswertung");
+        s.bild = 220;
+        s.bildteil = QStringLiteral("wasser");
+        return sektor_auswertungen(s);
     }
 
     // ---- water
@@ -3776,6 +3789,8 @@ TEST_F(Benutzerjahr, JahrDurchMenuesUndFormulare)
         {QStringLiteral("28 Wasser: Sektor wechseln und Datenbank einrichten"), [this] { return wasser_sektor(); }},
         {QStringLiteral("29 Wasser: Netz und Störung importieren, Datenabgleich, im Datenbaum finden"), [this] { return wasser_import(); }},
         {QStringLiteral("30 Wasser: Netz und Störung über die Formulare"), [this] { return wasser_formulare(); }},
+        {QStringLiteral("31 Wasser: Netz und Störung anlegen"), [this] { return wasser_netz_und_stoerung(); }},
+        {QStringLiteral("32 Wasser: Störungsliste und Netzauswertung"), [this] { return wasser_auswertungen(); }},
     };
     const auto& offen = noch_nicht_erreichbare_schritte();
     for (const auto& [name, lauf] : schritte) {
