@@ -58,6 +58,20 @@ bool frage_sektor_ja(const QString& text)
     return box.clickedButton() == ja;
 }
 
+bool frage_sektor_trotzdem_schliessen()
+{
+    const QString text = QCoreApplication::translate(
+        "QObject", "Die Eingaben konnten nicht gesichert werden.\nFormular trotzdem schließen? Die nicht gesicherten "
+                   "Eingaben gehen dabei verloren.");
+    QMessageBox box(QMessageBox::Question, gib_programmname(), text, QMessageBox::NoButton, gib_hauptwidget());
+    QPushButton* ja = box.addButton(QCoreApplication::translate("QObject", "Ja"), QMessageBox::YesRole);
+    QPushButton* nein = box.addButton(QCoreApplication::translate("QObject", "Nein"), QMessageBox::NoRole);
+    box.setDefaultButton(nein);
+    box.setEscapeButton(nein);
+    box.exec();
+    return box.clickedButton() == ja;
+}
+
 QString gib_sektor_sperrtext(const QString& anfang, const QString& anwender)
 {
     return anfang + QStringLiteral("'%1' !").arg(anwender);

@@ -33,6 +33,9 @@ void zeige_sektor_ok_box(const QString& titel, const QString& text);
 // Question under the main widget, the program name as title, "Ja" the
 // default and "Nein" the Escape button; true only for "Ja".
 bool frage_sektor_ja(const QString& text);
+// After a failed save on closing a form: whether to close it anyway, its
+// unsaved entries lost; "Nein" the default and the Escape button.
+bool frage_sektor_trotzdem_schliessen();
 // "'%1' !" behind the translated first part.
 QString gib_sektor_sperrtext(const QString& anfang, const QString& anwender);
 

@@ -218,10 +218,15 @@ void CWasserStoerungErfassungWidget::setze_stoerung(CWasserStoerung* astoerung, 
     if (!fneu && !fstoerung->ist_geladen()) {
         CWasserDataBase* db = gib_wasser_datenbank();
         const CQString fehler = db ? db->gib_dbstoerungen(*fstoerung) : nicht_verbunden();
-        if (!fehler.isEmpty()) {
+        flesefehler = !fehler.isEmpty();
+        if (flesefehler) {
             setze_wartecursor(false);
+            // Not read: shown read-only, never saved from a half-read record.
+            fstoerung->setze_schreibschutz(true);
             melde_sektor_formularfehler(fehler, true);
         }
+    } else {
+        flesefehler = false;
     }
     // A refill replaces the pages of the earlier one.
     entferne_seiten();
@@ -292,7 +297,11 @@ void CWasserStoerungErfassungWidget::schreibberechtigung_toggled(bool atoggle, b
     if (!fstoerung)
         return;
     const bool ro = fstoerung->ist_schreibgeschuetzt();
-    fspeichercheck->setze_aktiv(fstoerung->darf_schreiben());
+    fspeichercheck->setze_aktiv(fstoerung->darf_schreiben() && !flesefehler);
+    if (flesefehler && atoggle && ro) {
+        richte_zustand_aus();
+        return;
+    }
     if (!atoggle && !ro) {
         uebernehme_formulardaten();
         fstoerung->setze_zeit(e_ws_v_aktuelldatum, CZeitVDN(QDateTime::currentDateTime()));
@@ -345,7 +354,8 @@ void CWasserStoerungErfassungWidget::richte_zustand_aus()
     const bool recht = fstoerung->darf_schreiben();
     const bool vorher = fspeichercheck->sperre_signale(true);
     setze_eingaben_aktiv(this, schreibbar);
-    fspeichercheck->setze_aktiv(recht && !(fertig && !schreibbar));
+    // A fault that could not be read is not offered for writing.
+    fspeichercheck->setze_aktiv(recht && !flesefehler && !(fertig && !schreibbar));
     fspeichercheck->setze_schreibberechtigung(schreibbar);
     if (fschadensseite)
         fschadensseite->setze_editierbar(schreibbar);
@@ -357,7 +367,7 @@ void CWasserStoerungErfassungWidget::richte_zustand_aus()
     fberichtButton->setEnabled(true);
     farbeitsnachweisButton->setEnabled(true);
     // A closed fault can be reopened by a user who may write it.
-    fsperrecheck->setEnabled(schreibbar || (recht && fertig));
+    fsperrecheck->setEnabled(!flesefehler && (schreibbar || (recht && fertig)));
     aktualisiere_dvgw_nachweis();
     fspeichercheck->sperre_signale(vorher);
 
@@ -389,12 +399,20 @@ void CWasserStoerungErfassungWidget::sperre_slot(bool atoggle)
     if (!fstoerung)
         return;
     const bool vorher = fstoerung->ist_abgeschlossen();
-    if (fstoerung->darf_schreiben()) {
+    if (fstoerung->darf_schreiben() && !flesefehler) {
         fstoerung->setze_abgeschlossen(atoggle);
-        if (atoggle)
+        if (atoggle) {
+            ffreigabe_fehlgeschlagen = false;
             schreibberechtigung_toggled(false, false);
-        else if (fstoerung->ist_schreibgeschuetzt())
+            // Not saved: the fault is not closed either.
+            if (ffreigabe_fehlgeschlagen) {
+                ffreigabe_fehlgeschlagen = false;
+                fstoerung->setze_abgeschlossen(vorher);
+                richte_zustand_aus();
+            }
+        } else if (fstoerung->ist_schreibgeschuetzt()) {
             schreibberechtigung_toggled(true, false);
+        }
         return;
     }
     const bool gesperrt = fsperrecheck->blockSignals(true);
@@ -602,11 +620,16 @@ void CWasserStoerungErfassungWidget::closeEvent(QCloseEvent* event)
         ffreigabe_fehlgeschlagen = false;
         schreibberechtigung_toggled(false, false);
         // A failed save keeps the form open with its entries and the lock
-        // that the row still holds.
+        // that the row still holds, unless the user closes it anyway: then
+        // the fault is read again from the database when next opened.
         if (ffreigabe_fehlgeschlagen) {
             ffreigabe_fehlgeschlagen = false;
-            event->ignore();
-            return;
+            if (!frage_sektor_trotzdem_schliessen()) {
+                event->ignore();
+                return;
+            }
+            fstoerung->setze_geladen(false);
+            fstoerung->setze_schreibschutz(true);
         }
     }
     zaehle_fenster_ab();

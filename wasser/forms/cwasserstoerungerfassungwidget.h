@@ -135,4 +135,5 @@ private:
     QTimer* fsicherungstimer = nullptr;
     // The last save meant to give the lock back failed (the row keeps it).
     bool ffreigabe_fehlgeschlagen = false;
+    bool flesefehler = false;
 };

@@ -252,9 +252,54 @@ TEST_P(WasserStoerungsFormular, FehlgeschlagenesSichernBeimSchliessenLaesstDasFo
     EXPECT_FALSE(s->ist_schreibgeschuetzt());
     EXPECT_TRUE(box(f)->isChecked());
     EXPECT_EQ(f->gib_feststellungseditor()->toPlainText(), QStringLiteral("nicht verlieren"));
-    ASSERT_FALSE(boxen.texte().isEmpty());
+    ASSERT_EQ(boxen.texte().size(), 2) << boxen.texte().join('|').toStdString();
     EXPECT_TRUE(boxen.texte()[0].startsWith(QStringLiteral("Fehler beim Sichern von Störung")))
         << boxen.texte()[0].toStdString();
+    EXPECT_TRUE(boxen.texte()[1].contains(QStringLiteral("trotzdem schließen"))) << boxen.texte()[1].toStdString();
+
+    // Closed anyway: the fault is not taken as read, nor as writable.
+    boxen.antworte(QStringLiteral("Ja"));
+    EXPECT_TRUE(f->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(s->ist_geladen());
+    EXPECT_TRUE(s->ist_schreibgeschuetzt());
+    EXPECT_EQ(boxen.texte().size(), 4) << boxen.texte().join('|').toStdString();
+}
+
+TEST_P(WasserStoerungsFormular, MisslungenesLesenZeigtNurLesendUndSperrtNicht)
+{
+    auto s = gespeicherte_stoerung(false);
+    s->setze_geladen(false);
+    ASSERT_TRUE(fs->sql(QStringLiteral("DROP TABLE %1").arg(fs->tabelle(e_t_wasserstoerungen))));
+    CBoxAntworten boxen;
+    auto* f = oeffne(s.get());
+    ASSERT_EQ(boxen.texte().size(), 1) << boxen.texte().join('|').toStdString();
+    EXPECT_TRUE(s->ist_schreibgeschuetzt());
+    EXPECT_FALSE(f->gib_speichercheck()->isEnabled() && box(f)->isEnabled());
+    EXPECT_FALSE(f->fsperrecheck->isEnabled());
+    // Neither the write permission nor closing the fault reaches the database.
+    box(f)->setChecked(true);
+    f->fsperrecheck->setChecked(true);
+    EXPECT_TRUE(s->ist_schreibgeschuetzt());
+    EXPECT_FALSE(s->ist_abgeschlossen());
+    EXPECT_EQ(boxen.texte().size(), 1) << boxen.texte().join('|').toStdString();
+    schliesse(f);
+    EXPECT_EQ(boxen.texte().size(), 1) << boxen.texte().join('|').toStdString();
+}
+
+TEST_P(WasserStoerungsFormular, MisslungenesAbschliessenLaesstDieStoerungOffen)
+{
+    auto s = gespeicherte_stoerung(true);
+    s->setze_schreibschutz(false);
+    CBoxAntworten boxen;
+    auto* f = oeffne(s.get(), true);
+    ASSERT_TRUE(fs->sql(QStringLiteral("DROP TABLE %1").arg(fs->tabelle(e_t_wasserstoerungen))));
+    f->fsperrecheck->setChecked(true);
+    ASSERT_FALSE(boxen.texte().isEmpty());
+    EXPECT_TRUE(boxen.texte()[0].startsWith(QStringLiteral("Fehler beim Sichern von Störung")));
+    EXPECT_FALSE(s->ist_abgeschlossen());
+    EXPECT_FALSE(f->fsperrecheck->isChecked());
+    EXPECT_FALSE(s->ist_schreibgeschuetzt());
     f->blockiere_signale(true);
     schliesse(f);
 }
