@@ -7,6 +7,7 @@
 #include "foundation/gui/allgemeinhilfen.h"
 #include "foundation/gui/covmisc.h"
 #include "foundation/steuer/cqcat.h"
+#include "foundation/steuer/cqfehler.h"
 #include "foundation/widgets/guihilfen.h"
 
 #include <QCoreApplication>
@@ -157,7 +158,8 @@ void CWasserSchadenContainerWidget::nummeriere_items()
 
 void CWasserSchadenContainerWidget::neuer_schaden_slot()
 {
-    if (!fstoerung)
+    // A read-only fault keeps its damages.
+    if (!fstoerung || fstoerung->ist_schreibgeschuetzt())
         return;
     fuege_item_hinzu(fstoerung->neuer_schaden(false));
     nummeriere_items();
@@ -188,10 +190,18 @@ void CWasserSchadenContainerWidget::entferne_item_slot(CWasserSchadenitem_widget
         entferne_schaden_widget(aitem);
         return;
     }
+    if (fstoerung->ist_schreibgeschuetzt())
+        return;
     CWasserSchaden* schaden = aitem->gib_schaden();
     entferne_schaden_widget(aitem);
-    if (schaden)
-        fstoerung->entferne_schaden(schaden, false);
+    if (schaden) {
+        try {
+            fstoerung->entferne_schaden(schaden, false);
+        } catch (const CQFehler& fehler) {
+            // A slot must not throw: the damage was not the fault's, only the row goes.
+            CQCat::gib_instanz()->error(CQString(QStringLiteral("entferne_item_slot: ") + fehler.gib_text()));
+        }
+    }
     nummeriere_items();
 }
 

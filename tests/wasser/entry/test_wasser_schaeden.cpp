@@ -13,6 +13,7 @@
 #include "wasser/model/registrierung_wasser.h"
 #include "wasser/model/wasser_bezeichner.h"
 #include "tests/support/formpruefung.h"
+#include "tests/support/logmitschnitt.h"
 #include "tests/support/testhilfen.h"
 #include "tests/wasser/model/wasser_stoerung_testzugriff.h"
 
@@ -23,6 +24,8 @@
 #include <QDir>
 #include <QLabel>
 #include <QPushButton>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -140,6 +143,35 @@ TEST_F(WasserSchaeden, ZeilenFolgenDerSchadenliste)
     EXPECT_TRUE(s.gib_schaeden().empty());
     seite.setze_editierbar(false);
     EXPECT_FALSE(seite.gib_kopf()->isEnabled());
+}
+
+TEST_F(WasserSchaeden, GesperrteStoerungBehaeltIhreSchaedenUndFremderSchadenWirftNicht)
+{
+    CWasserNetz* n = netz("1", 2014);
+    CWasserStoerung s(n->gib_schluessel());
+    s.setze_netz(n);
+    s.neuer_schaden(true);
+    s.neuer_schaden(true);
+    CWasserSchadenContainerWidget seite(nullptr, CQString("CWasserSchadenContainerWidget"));
+    seite.setze_stoerung(&s);
+    s.setze_schreibschutz(true);
+    seite.entferne_item_slot(seite.gib_itemvector().front());
+    seite.neuer_schaden_slot();
+    EXPECT_EQ(seite.gib_itemvector().size(), 2);
+    EXPECT_EQ(s.gib_schaeden().size(), 2u);
+
+    // The row's damage left the fault's list behind the page's back (still
+    // alive, owned here): the row goes, the slot does not throw.
+    s.setze_schreibschutz(false);
+    auto& liste = const_cast<CWasserStoerung::Schadensliste&>(s.gib_schaeden());
+    std::unique_ptr<CWasserSchaden> eigener(liste.front());
+    liste.erase(liste.begin());
+    orvesta::test::CLogMitschnitt log;
+    EXPECT_NO_THROW(seite.entferne_item_slot(seite.gib_itemvector().front()));
+    QApplication::processEvents();
+    EXPECT_EQ(seite.gib_itemvector().size(), 1);
+    EXPECT_EQ(s.gib_schaeden().size(), 1u);
+    EXPECT_TRUE(log.zeilen.join('\n').contains(QStringLiteral("Schaden ist nicht in Liste enthalten")));
 }
 
 TEST_F(WasserSchaeden, OrtskatalogNachJahrUndOptionenDesBasisnetzes)
