@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<!-- Sewage work record for printing: the fault's key, the report and the
+<!-- Water work record for printing: the fault's key, the report and the
      site, every further value of the fault in one table, then lines for
      the work done, the time and the signatures. Parameters: titel,
      bearbeiter. -->

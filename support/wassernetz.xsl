@@ -1,5 +1,5 @@
 <?xml version="1.0" encoding="UTF-8"?>
-<!-- Sewage network report: one table per element that holds values (the record's general
+<!-- Water network report: one table per element that holds values (the record's general
      data, its data block, its lines of text), each value with its element
      name. Parameters: titel, bearbeiter. -->
 <xsl:stylesheet version="2.0" xmlns:xsl="http://www.w3.org/1999/XSL/Transform">

@@ -273,7 +273,9 @@ bool CGXmlBericht::zeige_bericht(const CQString& xsl, const CQString& xml, bool 
     if (!xml.isEmpty()) {
         // Every method shows the transformed report; without a
         // transformation the viewer would get a missing file.
-        const QString html = transformiere_xslt(xml, xsl);
+        std::map<QString, QString> parameter;
+        if (!fanwender.isEmpty()) parameter.emplace(QStringLiteral("bearbeiter"), QString(fanwender));
+        const QString html = transformiere_xslt(xml, xsl, parameter);
         if (html.trimmed().isEmpty()) {
             setze_wartecursor(false);
             melde_fehlerzeile(tr("Der Bericht '%1' ist leer: die Umwandlung mit '%2' ergab nichts.")

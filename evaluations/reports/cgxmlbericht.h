@@ -57,6 +57,9 @@ public:
     void setze_protokollseite(const CQString& seite) { fprotokollseite = seite; }
     void setze_mailtext(const CQString& text) { fmailtext = text; }
     void setze_titel(const CQString& titel) { ftitel = titel; }
+    // The user named in the report (the stylesheet parameter "bearbeiter").
+    void setze_anwender(const CQString& anwender) { fanwender = anwender; }
+    const CQString& gib_anwender() const { return fanwender; }
     void setze_betreff(const CQString& betreff) { fbetreff = betreff; }
     void setze_xwdir(const CQString& basis);
     void setze_positionsfest(bool fest) { fpositionsfest = fest; }
@@ -164,6 +167,7 @@ private:
     bool fextern = false;
     bool fwebengine = false;
     CQString ftitel;
+    CQString fanwender;
     CQString fbasisverzeichnis;
     CQString fausgabeverzeichnis;
     CQString fhtmldatei;

@@ -21,7 +21,7 @@ void CXsltMessage::handleMessage(QtMsgType typ, const QString& beschreibung, con
         CQCat::gib_instanz()->error(CQString(text));
 }
 
-QString transformiere_xslt(const QString& xml_pfad, const QString& xsl_pfad)
+QString transformiere_xslt(const QString& xml_pfad, const QString& xsl_pfad, const std::map<QString, QString>& parameter)
 {
     QString ergebnis;
     try {
@@ -32,6 +32,8 @@ QString transformiere_xslt(const QString& xml_pfad, const QString& xsl_pfad)
         if (!abfrage.setFocus(QUrl::fromLocalFile(xml_pfad)))
             CQCat::gib_instanz()->error(
                 CQString(QCoreApplication::translate("", "XSLT: Eingabe %1 nicht lesbar").arg(xml_pfad)));
+        for (const auto& [name, wert] : parameter)
+            abfrage.bindVariable(name, QVariant(wert.isNull() ? QStringLiteral("") : wert));
         abfrage.setQuery(QUrl::fromLocalFile(xsl_pfad), QUrl());
         if (abfrage.isValid()) {
             abfrage.evaluateTo(&ergebnis);

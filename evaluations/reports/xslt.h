@@ -4,6 +4,8 @@
 #include <QAbstractMessageHandler>
 #include <QString>
 
+#include <map>
+
 // Routes the engine's messages into the program log: warnings to the debug
 // log, everything else to the error log.
 class CXsltMessage : public QAbstractMessageHandler {
@@ -19,4 +21,7 @@ protected:
 // The result of the stylesheet xsl_pfad run on the XML file xml_pfad; empty
 // when the stylesheet cannot be compiled. Problems go to the error log.
 // Empty style elements are closed so that HTML parsers see the page.
-QString transformiere_xslt(const QString& xml_pfad, const QString& xsl_pfad);
+// parameter binds stylesheet parameters by name (an unbound one keeps its
+// default).
+QString transformiere_xslt(const QString& xml_pfad, const QString& xsl_pfad,
+                           const std::map<QString, QString>& parameter = {});

@@ -465,6 +465,8 @@ void CWasserStoerungErfassungWidget::zeige_bericht(const QString& vorlage, const
     uebernehme_formulardaten();
     auto* bericht = new CWasserXmlBericht(gib_mdi_bereich(),
                                           CQString(mit_anwender ? tr("Bericht") : tr("Arbeitsnachweis")), false);
+    if (mit_anwender)
+        bericht->setze_anwender(aktueller_anwender());
     bericht->zeige_stoerungsbericht(fstoerung, CQString(vorlage), CQString(titel));
 }
 

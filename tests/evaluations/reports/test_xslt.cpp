@@ -99,3 +99,19 @@ TEST(XsltTransformation, BnaSenderStylesheetShowsTheAnswersValues)
         EXPECT_TRUE(html.contains(QString::fromUtf8(teil))) << teil << "\n" << html.toStdString();
     EXPECT_FALSE(html.contains(QStringLiteral("Envelope")));
 }
+
+TEST(XsltTransformation, BoundParameterReachesTheStylesheetAndAnUnboundOneKeepsItsDefault)
+{
+    QTemporaryDir verz;
+    ASSERT_TRUE(verz.isValid());
+    const QString xml = verz.filePath(QStringLiteral("b.xml"));
+    QFile x(xml);
+    ASSERT_TRUE(x.open(QIODevice::WriteOnly));
+    x.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?><WASSER_Daten><a>1</a></WASSER_Daten>\n");
+    x.close();
+    // The shipped water fault report names its editor.
+    const QString xsl = QString::fromStdString(orvesta::test::quellpfad("support/wasserstoerung.xsl"));
+    EXPECT_FALSE(transformiere_xslt(xml, xsl).contains(QStringLiteral("Jana Jäger")));
+    const QString html = transformiere_xslt(xml, xsl, {{QStringLiteral("bearbeiter"), QStringLiteral("Jana Jäger")}});
+    EXPECT_TRUE(html.contains(QStringLiteral("Jana Jäger"))) << html.toStdString();
+}
