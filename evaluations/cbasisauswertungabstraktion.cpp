@@ -118,21 +118,23 @@ bool CBasisAuswertungAbstraktion::fuelle_modell(const int&)
     // do not travel back to the server.
     a.value_vector.clear();
 
+    ffehlgeschlagen = false;
     if (a.rechnet_lokal()) {
-        if (!a.berechne_lokal()) {
-            if (!a.fehlertext.isEmpty()) CQCat::gib_instanz()->crit(a.fehlertext);
-            return false;
-        }
+        if (!a.berechne_lokal()) return melde_fehlschlag(a.fehlertext);
         return uebernimm_ergebnis();
     }
 
     CServerAuswertungAdapter anfrage(a);
     const QString fehler = CAuswertungFassade::gib_instanz().erstelleAuswertung(anfrage);
-    if (!fehler.isEmpty()) {
-        CQCat::gib_instanz()->crit(CQString(fehler));
-        return false;
-    }
+    if (!fehler.isEmpty()) return melde_fehlschlag(CQString(fehler));
     return uebernimm_ergebnis();
+}
+
+bool CBasisAuswertungAbstraktion::melde_fehlschlag(const CQString& fehlertext)
+{
+    CQCat::gib_instanz()->crit(fehlertext.isEmpty() ? CQString(tr("Fehler bei der Auswertung.")) : fehlertext);
+    ffehlgeschlagen = true;
+    return false;
 }
 
 bool CBasisAuswertungAbstraktion::uebernimm_ergebnis()

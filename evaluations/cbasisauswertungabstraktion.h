@@ -54,6 +54,8 @@ public:
     // Whether the table is to use alternating row colours (set by the last
     // filling).
     bool mit_wechselfarben() const { return fwechselfarben; }
+    // Whether the last computation failed (the model keeps what it held).
+    bool ist_fehlgeschlagen() const { return ffehlgeschlagen; }
 
     CTableModell fmodell;
     CBasisAuswertungen* fauswertung = nullptr;
@@ -62,6 +64,8 @@ protected:
     // The model from the evaluation's computed rows (the part of
     // fuelle_modell after the service call).
     bool uebernimm_ergebnis();
+    // A failed computation: logged (a general text when it gave none).
+    bool melde_fehlschlag(const CQString& fehlertext);
 
 private:
     int gib_sortierbare_zeilen() const;
@@ -69,4 +73,5 @@ private:
     bool fwechselfarben = true;
     int fspalten = 0;
     bool fsummenzeile = false;
+    bool ffehlgeschlagen = false;
 };

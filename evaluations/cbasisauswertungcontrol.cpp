@@ -163,7 +163,8 @@ bool CBasisAuswertungControl::zeige_ergebnis(const int& modus)
     }
     if (ftimer) ftimer->stop();
     if (fpresentation) {
-        if (abgebrochen)
+        // A failed run leaves the earlier rows standing: marked as not current.
+        if (abgebrochen || (fabstraktion && fabstraktion->ist_fehlgeschlagen()))
             fpresentation->markiere_tabelle_veraltet();
         else
             fpresentation->zeige_laufstatus(0, modus == 1);

@@ -226,6 +226,7 @@ TEST_F(BasisAuswertungAbstraktion, FehlgeschlagenerAufrufSchreibtCritUndLaesstDa
 {
     rechne_zeilen({zeile("N1", 1, 1, kBeginn), zeile("N2", 2, 2, kBeginn)});
     ASSERT_TRUE(fabstraktion.fuelle_modell(0));
+    EXPECT_FALSE(fabstraktion.ist_fehlgeschlagen());
     const auto vorher = texte();
 
     // A class the server does not compute.
@@ -233,6 +234,7 @@ TEST_F(BasisAuswertungAbstraktion, FehlgeschlagenerAufrufSchreibtCritUndLaesstDa
     fauswertung.b_fehler = true;
     CLogSammler log("Orvesta.Test.Abstraktion");
     EXPECT_FALSE(fabstraktion.fuelle_modell(0));
+    EXPECT_TRUE(fabstraktion.ist_fehlgeschlagen());
     EXPECT_FALSE(fauswertung.b_fehler);
     EXPECT_EQ(texte(), vorher);
     bool crit = false;
