@@ -42,6 +42,7 @@ public:
     QGridLayout* gridLayout_2 = nullptr;
     QGridLayout* gridLayout = nullptr;
 
+    // Rows 5 to 9; rows 1 to 4 are the base's.
 public slots:
     void f51_slot();
     void f52_slot();

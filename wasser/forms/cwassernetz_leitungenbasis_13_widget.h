@@ -35,6 +35,7 @@ public:
     // The bold heading of a code; empty outside 1 to 20.
     static QString gib_ueberschrift(int code);
 
+    // Row 8; rows 1 to 7 are the base's.
 public slots:
     void f81_slot();
     void f82_slot();
