@@ -17,11 +17,7 @@ namespace {
 
 SSektorNeueStoerungArt gib_art()
 {
-    SSektorNeueStoerungArt art;
-    art.formkontext = "ui_NeueAWStoerung";
-    art.titel = "Neue Abwasserstörung";
-    art.meldungskontext = "ui_NeueAWStoerung";
-    art.rechtekontext = "ui_NeueAWStoerung";
+    SSektorNeueStoerungArt art({"ui_NeueAWStoerung", "Neue Abwasserstörung", "ui_NeueAWStoerung", "ui_NeueAWStoerung"});
     art.masse = SSektorNeueStoerungArt::schlicht;
     // Buttons and lists work even without any loaded network: OK then
     // refuses by the rights or the operator message.

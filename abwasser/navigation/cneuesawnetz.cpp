@@ -18,11 +18,7 @@ namespace {
 
 SSektorNeuesNetzArt gib_art()
 {
-    SSektorNeuesNetzArt art;
-    art.formkontext = "ui_NeuesAWNetz";
-    art.titel = "Neues Abwassernetz";
-    art.meldungskontext = "ui_NeuesAWNetz";
-    art.rechtekontext = "ui_NeuesAWNetz";
+    SSektorNeuesNetzArt art({"ui_NeuesAWNetz", "Neues Abwassernetz", "ui_NeuesAWNetz", "ui_NeuesAWNetz"});
     art.masse = SSektorNeuesNetzArt::schlicht;
     return art;
 }

@@ -5,7 +5,7 @@
 // network.
 #pragma once
 
-#include "sektor/csektorneuesnetz.h"
+#include "sektor/csektorneuanlage.h"
 
 class CAWNetz;
 class CAWSchluessel;

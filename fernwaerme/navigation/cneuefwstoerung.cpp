@@ -20,11 +20,7 @@ namespace {
 
 SSektorNeueStoerungArt gib_art()
 {
-    SSektorNeueStoerungArt art;
-    art.formkontext = "ui_NeueFWStoerung";
-    art.titel = "Neue FWStörung";
-    art.meldungskontext = "CNeueFWStoerung";
-    art.rechtekontext = "CNeueFWStoerung";
+    SSektorNeueStoerungArt art({"ui_NeueFWStoerung", "Neue FWStörung", "CNeueFWStoerung", "CNeueFWStoerung"});
     art.masse = SSektorNeueStoerungArt::wachsend;
     art.ok_aus_ohne_jahre = true;
     return art;

@@ -5,7 +5,7 @@
 // OK; its opener stores it.
 #pragma once
 
-#include "sektor/csektorneuestoerung.h"
+#include "sektor/csektorneuanlage.h"
 
 #include <set>
 

@@ -19,11 +19,7 @@ namespace {
 
 SSektorNeuesNetzArt gib_art()
 {
-    SSektorNeuesNetzArt art;
-    art.formkontext = "ui_NeuesFWNetz";
-    art.titel = "Neues Fernwärmenetz";
-    art.meldungskontext = "CNeuesFWNetz";
-    art.rechtekontext = "CNeuesFWNetz";
+    SSektorNeuesNetzArt art({"ui_NeuesFWNetz", "Neues Fernwärmenetz", "CNeuesFWNetz", "CNeuesFWNetz"});
     art.masse = SSektorNeuesNetzArt::wachsend;
     return art;
 }

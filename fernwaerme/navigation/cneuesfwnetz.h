@@ -5,7 +5,7 @@
 // It hands the key back; the module creates the network.
 #pragma once
 
-#include "sektor/csektorneuesnetz.h"
+#include "sektor/csektorneuanlage.h"
 
 class CFWNetz;
 class CFWSchluessel;

@@ -34,12 +34,8 @@ QString tr_klasse(const char* text) { return QCoreApplication::translate(kKlasse
 
 SSektorNeuesNetzArt gib_art()
 {
-    SSektorNeuesNetzArt art;
-    art.formkontext = kForm;
-    art.titel = "Neues Wassernetz";
-    art.meldungskontext = kKlasse;
-    art.rechtekontext = "QObject";
-    art.masse = SSektorNeuesNetzArt::texte;
+    SSektorNeuesNetzArt art({kForm, "Neues Wassernetz", kKlasse, "QObject"});
+    art.masse = SSektorNeuesNetzArt::textmass;
     art.leere_nummer_pruefen = false;
     art.datenbank_fragen = false;
     return art;

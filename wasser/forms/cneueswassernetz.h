@@ -5,7 +5,7 @@
 // module creates the network.
 #pragma once
 
-#include "sektor/csektorneuesnetz.h"
+#include "sektor/csektorneuanlage.h"
 #include "wasser/model/cwasserschluessel.h"
 
 class CPopupAuswahl;

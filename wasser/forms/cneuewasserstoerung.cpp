@@ -21,11 +21,7 @@ namespace {
 
 SSektorNeueStoerungArt gib_art()
 {
-    SSektorNeueStoerungArt art;
-    art.formkontext = "ui_NeueWasserStoerung";
-    art.titel = "Neue Wasserstörung";
-    art.meldungskontext = "CNeueWasserStoerung";
-    art.rechtekontext = "QObject";
+    SSektorNeueStoerungArt art({"ui_NeueWasserStoerung", "Neue Wasserstörung", "CNeueWasserStoerung", "QObject"});
     art.masse = SSektorNeueStoerungArt::fest;
     art.texte_wachsen = true;
     art.bearbeiter_nach_jahr = true;

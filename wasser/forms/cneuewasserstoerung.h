@@ -5,7 +5,7 @@
 // the dialog builds the record; its opener stores it.
 #pragma once
 
-#include "sektor/csektorneuestoerung.h"
+#include "sektor/csektorneuanlage.h"
 
 class CWasserSchluessel;
 class CWasserStoerung;
