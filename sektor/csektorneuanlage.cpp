@@ -68,6 +68,13 @@ void zeige_fehlendes_recht(QWidget* eltern, const char* kontext, const char* tex
     QMessageBox::information(eltern, gib_programmname(), QCoreApplication::translate(kontext, text), QMessageBox::Ok);
 }
 
+// The last number given, its caption only with one.
+void zeige_zuletzt(QLabel* beschriftung, QLabel* wert, const QString& zuletzt)
+{
+    beschriftung->setVisible(!zuletzt.isEmpty());
+    wert->setText(zuletzt);
+}
+
 void richte_knopf_ein(QPushButton* knopf, SSektorNeueStoerungArt::EMasse masse)
 {
     if (masse == SSektorNeueStoerungArt::fest)
@@ -370,27 +377,26 @@ void CSektorNeueStoerung::aktualisiere_nummernvorschlag()
 {
     const int jahr = gib_jahr();
     const CQString zuletzt = gib_zuletzt_vergebene_nummer(jahr);
-    textzuletzt->setVisible(!zuletzt.isEmpty());
-    fzuletztVerwendetText->setText(zuletzt);
+    zeige_zuletzt(textzuletzt, fzuletztVerwendetText, zuletzt);
     fstoerungsnr->setze_text(gib_naechste_nummer(static_cast<unsigned int>(jahr), zuletzt));
+}
+
+QString CSektorNeueStoerung::finde_nummer(const QString& text, QString SSektorNetzwahl::*nummer) const
+{
+    for (const SSektorNetzwahl& netz : fnetzwahl)
+        if (text.startsWith(netz.*nummer + fart.trenner, Qt::CaseSensitive))
+            return netz.*nummer;
+    return QString();
 }
 
 QString CSektorNeueStoerung::gib_gewaehlte_evunr() const
 {
-    const QString text = fnbCombo->currentText();
-    for (const SSektorNetzwahl& netz : fnetzwahl)
-        if (text.startsWith(netz.evunr + fart.trenner, Qt::CaseSensitive))
-            return netz.evunr;
-    return QString();
+    return finde_nummer(fnbCombo->currentText(), &SSektorNetzwahl::evunr);
 }
 
 QString CSektorNeueStoerung::gib_gewaehlte_netznr() const
 {
-    const QString text = fnetzCombo->currentText();
-    for (const SSektorNetzwahl& netz : fnetzwahl)
-        if (text.startsWith(netz.nummer + fart.trenner, Qt::CaseSensitive))
-            return netz.nummer;
-    return QString();
+    return finde_nummer(fnetzCombo->currentText(), &SSektorNetzwahl::nummer);
 }
 
 void CSektorNeueStoerung::warnung(const char* titel, const char* text)
@@ -610,9 +616,7 @@ QString CSektorNeuesNetz::gib_gewaehlte_evunr() const
 
 void CSektorNeuesNetz::aktualisiere_netznummer()
 {
-    const CQString zuletzt = gib_zuletzt_vergebene_netznummer();
-    textzuletzt->setVisible(!zuletzt.isEmpty());
-    fzuletztVerwendetText->setText(zuletzt);
+    zeige_zuletzt(textzuletzt, fzuletztVerwendetText, gib_zuletzt_vergebene_netznummer());
     vNNnetzid->setze_text(gib_naechste_netznummer());
     vNNnetzid->setze_gueltig(false);
     vNNnetzid->setze_aktiv(true);

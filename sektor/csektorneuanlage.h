@@ -154,6 +154,8 @@ private:
     void verbinde();
     void richte_pflichtfelder_ein();
     void warnung(const char* titel, const char* text);
+    // The listed network's number field that, with the separator, begins text.
+    QString finde_nummer(const QString& text, QString SSektorNetzwahl::*nummer) const;
 
     SSektorNeueStoerungArt fart;
     QStringList fevunummern;
