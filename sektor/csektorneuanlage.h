@@ -38,7 +38,8 @@ struct SSektorNeuanlageTexte {
 struct SSektorNeueStoerungArt {
     explicit SSektorNeueStoerungArt(const SSektorNeuanlageTexte& atexte) : texte(atexte) {}
     SSektorNeuanlageTexte texte;
-    // Labels: fixed designer sizes, grown to their texts, or plain minimums.
+    // The designer's fixed sizes, its sizes grown to the texts, or plain
+    // minimums with stretches instead of spacers.
     enum EMasse { fest, wachsend, schlicht } masse = fest;
     // Controls grow to their texts as they change (the program's dialog).
     bool texte_wachsen = false;
