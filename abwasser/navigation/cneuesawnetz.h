@@ -1,21 +1,16 @@
 // The dialog "Neues Abwassernetz": editor, report year, operator and network
-// number of a sewage network about to be created, new or as a copy. It
-// proposes the next free number, checks the entry and hands the key back;
-// the sewage module creates the network.
+// number of a sewage network about to be created, new or as a copy. The
+// sector dialog proposes the next free number and checks the entry; here
+// the sewage look-ups. It hands the key back; the sewage module creates the
+// network.
 #pragma once
 
-#include <QDialog>
-#include <QStringList>
+#include "sektor/csektorneuanlage.h"
 
 class CAWNetz;
 class CAWSchluessel;
-class CComboBox;
-class CLineEdit;
-class QLabel;
-class QPushButton;
-class QSpinBox;
 
-class CNeuesAWNetz : public QDialog {
+class CNeuesAWNetz : public CSektorNeuesNetz {
     Q_OBJECT
 public:
     explicit CNeuesAWNetz(QWidget* eltern);
@@ -29,32 +24,18 @@ public:
     void gib_schluessel(CAWSchluessel& schluessel);
     void aktualisiere_netznummer_vorschlag();
 
-    const QStringList& gib_evunummern() const { return fevunummern; }
-
-    // The form, by object name.
-    QLabel* lAnwender = nullptr;
-    CComboBox* eAnwender = nullptr;
-    QLabel* lNNjahr = nullptr;
-    QSpinBox* vNNjahr = nullptr;
-    QLabel* lNNevu = nullptr;
-    CComboBox* cNNevu = nullptr;
-    QLabel* lNNnetzid = nullptr;
-    CLineEdit* vNNnetzid = nullptr;
-    QLabel* textzuletzt = nullptr;
-    QLabel* fzuletztVerwendetText = nullptr;
-    QPushButton* bNNOk = nullptr;
-    QPushButton* bNNCancel = nullptr;
-
-public slots:
-    void jahrgewaehlt_slot(const QString& jahr);
-    void netzbetreiber_slot(int aidx);
-    void bearbeiter_slot();
-    int check();
+protected:
+    std::vector<std::pair<QString, QString>> gib_alle_netzbetreiber() const override;
+    QString gib_evu_zuletzt() const override;
+    void fuelle_bearbeiter() override;
+    void bearbeiter_gewaehlt() override;
+    CQString gib_zuletzt_vergebene_netznummer() const override;
+    CQString gib_naechste_netznummer() const override;
+    bool ist_verbunden() const override;
+    bool ist_netznummer_geladen_frei(const CQString& nummer) const override;
+    bool ist_netznummer_in_datenbank(const CQString& nummer, bool* fehler) const override;
 
 private:
-    void baue_formular();
     // The key of the chosen year and operator (empty network number).
     CAWSchluessel bilde_schluessel() const;
-
-    QStringList fevunummern;
 };

@@ -1,28 +1,18 @@
 // The dialog "Neue FWStörung": editor, report year, operator, network and
 // fault number of a district-heating fault about to be recorded, new or as
-// a copy. The lists depend on each other (years of the loaded networks, the
-// operators of the year, their networks); the number is proposed from the
-// database's last number of the year and checked against the database too.
-// In new mode the dialog builds the record on OK; its opener stores it.
+// a copy. The sector dialog does the lists, the number and the check; here
+// the district-heating look-ups. In new mode the dialog builds the record on
+// OK; its opener stores it.
 #pragma once
 
-#include "foundation/steuer/cqstring.h"
-
-#include <QDialog>
-#include <QStringList>
+#include "sektor/csektorneuanlage.h"
 
 #include <set>
-#include <vector>
 
-class CComboBox;
-class CFWNetz;
 class CFWSchluessel;
 class CFWStoerung;
-class CLineEdit;
-class QLabel;
-class QPushButton;
 
-class CNeueFWStoerung : public QDialog {
+class CNeueFWStoerung : public CSektorNeueStoerung {
     Q_OBJECT
 public:
     // Only the parent is used.
@@ -47,41 +37,31 @@ public:
     CQString gib_netznummer() const;
     void aktualisiere_stoerungsnummer();
 
-    int gib_modus() const { return fmodus; }
-    const QStringList& gib_netzbetreiber_liste() const { return fnetzbetreiber; }
-    const std::vector<CFWNetz*>& gib_netze() const { return fnetze; }
+    const QStringList& gib_netzbetreiber_liste() const { return gib_evunummern(); }
 
-    // The form, by object name.
-    QLabel* lAnwender = nullptr;
-    CComboBox* eAnwender = nullptr;
-    QLabel* fberichtsjahrLabel = nullptr;
-    CComboBox* fjahrCombo = nullptr;
-    QLabel* fnetzbetreiberLabel = nullptr;
-    CComboBox* fnbCombo = nullptr;
-    QLabel* lNNevu = nullptr;
-    CComboBox* fnetzCombo = nullptr;
-    QLabel* lNNnetzid = nullptr;
-    CLineEdit* fstoerungsnr = nullptr;
-    QLabel* textzuletzt = nullptr;
-    QLabel* fzuletztVerwendetText = nullptr;
-    QPushButton* bNNOk = nullptr;
-    QPushButton* bNNCancel = nullptr;
-
-public slots:
-    int check();
-    void jahrgewaehlt_slot(const QString& jahr, const QString& aevunrvorgabe = QString());
-    void netzbetreiber_slot(int aidx);
-    void netz_slot(int aidx);
-    void bearbeiter_slot();
+protected:
+    std::set<int> gib_jahre() const override;
+    unsigned int gib_erfassungsjahr() const override;
+    void setze_erfassungsjahr(unsigned int jahr) override;
+    std::map<QString, QString> gib_betreiber_des_jahres(unsigned int jahr) const override;
+    std::vector<SSektorNetzwahl> gib_netze_zur_wahl(unsigned int jahr, const QString& evunr) const override;
+    QString gib_evu_zuletzt() const override;
+    QString gib_netz_zuletzt() const override;
+    void merke_zuletzt(const QString& evunr, const QString& netznr) override;
+    void fuelle_bearbeiter() override;
+    void bearbeiter_gewaehlt() override;
+    bool pruefe_bearbeiter() override;
+    CQString gib_zuletzt_vergebene_nummer(int jahr) const override;
+    CQString gib_naechste_nummer(unsigned int jahr, const CQString& zuletzt) const override;
+    bool ist_verbunden() const override;
+    bool darf_im_jahr_anlegen(int jahr) const override;
+    bool ist_nummer_geladen_frei(const CQString& nummer, unsigned int jahr) const override;
+    bool ist_nummer_in_datenbank(int jahr, const CQString& nummer, bool* fehler) const override;
+    void baue_stoerung(int jahr, const QString& evunr, const QString& netznr, const CQString& nummer,
+                       const QString& bearbeiter) override;
 
 private:
-    void baue_formular();
-    int gib_jahr() const;
-
-    QStringList fnetzbetreiber;
-    std::vector<CFWNetz*> fnetze;
     CFWStoerung* fstoerung = nullptr;
-    int fmodus = 0;
 };
 
 // The report years of the loaded networks, ascending.

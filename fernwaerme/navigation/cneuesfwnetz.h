@@ -1,22 +1,16 @@
 // The dialog "Neues Fernwärmenetz": editor, report year, operator and
 // network number of a district-heating network about to be created, new or
-// as a copy. It proposes the next free number, checks the entry (also
-// against the database) and hands the key back; the module creates the
-// network.
+// as a copy. The sector dialog proposes the next free number and checks the
+// entry (also against the database); here the district-heating look-ups.
+// It hands the key back; the module creates the network.
 #pragma once
 
-#include <QDialog>
-#include <QStringList>
+#include "sektor/csektorneuanlage.h"
 
-class CComboBox;
 class CFWNetz;
 class CFWSchluessel;
-class CLineEdit;
-class QLabel;
-class QPushButton;
-class QSpinBox;
 
-class CNeuesFWNetz : public QDialog {
+class CNeuesFWNetz : public CSektorNeuesNetz {
     Q_OBJECT
 public:
     // Only the parent is used.
@@ -30,34 +24,22 @@ public:
     // Year (also stored as entry year), operator number (unchanged without a
     // current operator) and network number as entered.
     void results(CFWSchluessel* schluessel);
-    void aktualisiere_netznummer();
 
-    const QStringList& gib_netzbetreiber() const { return fnetzbetreiber; }
+    const QStringList& gib_netzbetreiber() const { return gib_evunummern(); }
 
-    // The form, by object name.
-    QLabel* lAnwender = nullptr;
-    CComboBox* eAnwender = nullptr;
-    QLabel* lNNjahr = nullptr;
-    QSpinBox* vNNjahr = nullptr;
-    QLabel* lNNevu = nullptr;
-    CComboBox* cNNevu = nullptr;
-    QLabel* lNNnetzid = nullptr;
-    CLineEdit* vNNnetzid = nullptr;
-    QLabel* textzuletzt = nullptr;
-    QLabel* fzuletztVerwendetText = nullptr;
-    QPushButton* bNNOk = nullptr;
-    QPushButton* bNNCancel = nullptr;
-
-public slots:
-    int check();
-    void jahrgewaehlt_slot(const QString& jahr);
-    void netzbetreiber_slot(int aidx);
-    void bearbeiter_slot();
+protected:
+    std::vector<std::pair<QString, QString>> gib_alle_netzbetreiber() const override;
+    QString gib_evu_zuletzt() const override;
+    void fuelle_bearbeiter() override;
+    void bearbeiter_gewaehlt() override;
+    bool pruefe_bearbeiter() override;
+    CQString gib_zuletzt_vergebene_netznummer() const override;
+    CQString gib_naechste_netznummer() const override;
+    bool ist_verbunden() const override;
+    bool ist_netznummer_geladen_frei(const CQString& nummer) const override;
+    bool ist_netznummer_in_datenbank(const CQString& nummer, bool* fehler) const override;
 
 private:
-    void baue_formular();
     // Year and operator chosen, empty network number.
     CFWSchluessel bilde_schluessel() const;
-
-    QStringList fnetzbetreiber;
 };

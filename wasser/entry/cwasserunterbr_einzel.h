@@ -5,19 +5,16 @@
 #pragma once
 
 #include "foundation/steuer/cqstring.h"
-
-#include <QDialog>
+#include "sektor/csektorunterbr_einzel.h"
 
 class CWasserStoerung;
 class CWasserUnterbrechContainerWidget;
 class CWasserUnterbrechungModusStd;
 class CWasserVersorgungsstufen;
-class QCheckBox;
-class QFrame;
-class QGridLayout;
-class QPushButton;
 
-class CWasserUnterbr_Einzel : public QDialog {
+class CWasserUnterbr_Einzel
+    : public TSektorUnterbr_Einzel<CWasserStoerung, CWasserVersorgungsstufen, CWasserUnterbrechContainerWidget,
+                                   CWasserUnterbrechungModusStd> {
     Q_OBJECT
 public:
     // Name, modal flag and window flags have no effect; the calling
@@ -26,28 +23,6 @@ public:
                           CWasserVersorgungsstufen* astufe, CWasserUnterbrechContainerWidget* acontainer,
                           QWidget* aform);
 
-    CWasserVersorgungsstufen* gib_stufe() const { return fstufe; }
-    CWasserUnterbrechungModusStd* gib_modus() const { return fmodus; }
-    CWasserUnterbrechContainerWidget* gib_container() const { return fcontainer; }
-
-    QGridLayout* gridLayout = nullptr;
-    QFrame* frame = nullptr;
-    QPushButton* beginnButton = nullptr;
-    QCheckBox* endzeitBox = nullptr;
-    QCheckBox* ohneEndzeitBox = nullptr;
-    QCheckBox* mitZeitenBox = nullptr;
-    QPushButton* buttonCancel = nullptr;
-
 public slots:
-    void SchliessenSlot();
-
-private:
-    void baue_formular();
-
-    CWasserVersorgungsstufen* fstufe = nullptr;
-    CWasserStoerung* fstoerung = nullptr;
-    CWasserUnterbrechContainerWidget* faufrufer = nullptr;
-    QWidget* fform = nullptr;
-    CWasserUnterbrechContainerWidget* fcontainer = nullptr;
-    CWasserUnterbrechungModusStd* fmodus = nullptr;
+    void SchliessenSlot() override;
 };

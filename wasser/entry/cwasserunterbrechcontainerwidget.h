@@ -3,21 +3,17 @@
 // Which of the two is decided once, when the container is built.
 #pragma once
 
-#include "foundation/widgets/cwidget.h"
+#include "sektor/csektorunterbrechcontainer.h"
 
 class CWasserStoerung;
 class CWasserUnterbrechungModus;
 class CWasserUnterbrkopf_widget;
-class QGridLayout;
-class QScrollArea;
-class QSpacerItem;
-class QVBoxLayout;
 
 // "/Privat/Anzahl VU in Liste": from this number of stages on the page is a
 // table.
 unsigned gib_wasser_anzahl_vu_in_liste();
 
-class CWasserUnterbrechContainerWidget : public CWidget {
+class CWasserUnterbrechContainerWidget : public CSektorUnterbrechContainer {
     Q_OBJECT
 public:
     CWasserUnterbrechContainerWidget(QWidget* eltern, const CQString& name, Qt::WindowFlags flags,
@@ -28,11 +24,10 @@ public:
     // Null throws std::bad_alloc; not owned.
     void setze_modus(CWasserUnterbrechungModus* amodus);
     CWasserUnterbrechungModus* gib_modus() const { return fmodus; }
-    bool ist_listenmodus() const { return flistenmodus; }
-    QWidget* gib_innenwidget() const { return finnen; }
+    bool ist_listenmodus() const { return ist_tabellenmodus(); }
+    QWidget* gib_innenwidget() const { return gib_zeilenbereich(); }
     // Row mode only; in table mode nothing happens.
-    void fuege_zeile_hinzu(QWidget* azeile);
-    QScrollArea* gib_scrollbereich() const { return fscroll; }
+    void fuege_zeile_hinzu(QWidget* azeile) { fuege_zeile_ein(azeile); }
 
     virtual void setze_schreibgeschuetzt(bool bwrite);
 
@@ -40,14 +35,7 @@ protected slots:
     virtual void languageChange();
 
 private:
-    QWidget* feltern = nullptr;
-    QGridLayout* fgrid = nullptr;
     CWasserUnterbrkopf_widget* fkopf = nullptr;
-    QWidget* finnen = nullptr;
-    QVBoxLayout* fzeilenbox = nullptr;
-    QSpacerItem* fspacer = nullptr;
-    QScrollArea* fscroll = nullptr;
     CWasserStoerung* fstoerung = nullptr;
-    bool flistenmodus = false;
     CWasserUnterbrechungModus* fmodus = nullptr;
 };

@@ -1,23 +1,17 @@
 // The dialog "Neues Wassernetz": editor, report year, operator, pressure
 // stage and network number of a water network about to be created, new or
-// as a copy. It proposes the next free number, checks the entry and hands
-// the key back; the module creates the network.
+// as a copy. The sector dialog proposes and checks the number; here the
+// water look-ups and the pressure stage row. It hands the key back; the
+// module creates the network.
 #pragma once
 
+#include "sektor/csektorneuanlage.h"
 #include "wasser/model/cwasserschluessel.h"
 
-#include <QDialog>
-#include <QStringList>
-
-class CComboBox;
-class CLineEdit;
 class CPopupAuswahl;
 class CWasserNetz;
-class QLabel;
-class QPushButton;
-class QSpinBox;
 
-class CNeuesWasserNetz : public QDialog {
+class CNeuesWasserNetz : public CSektorNeuesNetz {
     Q_OBJECT
 public:
     explicit CNeuesWasserNetz(QWidget* eltern);
@@ -31,40 +25,32 @@ public:
     // network number into the caller's key.
     void results(CWasserSchluessel& schluessel);
     void sperre_signale(bool sperren);
-    void aktualisiere_netznummer();
 
-    const QStringList& gib_evunummern() const { return fevunummern; }
     bool ist_kopie() const { return fkopieren; }
 
-    // The form, by object name.
-    QLabel* lAnwender = nullptr;
-    CComboBox* eAnwender = nullptr;
-    QLabel* lNNjahr = nullptr;
-    QSpinBox* vNNjahr = nullptr;
-    QLabel* lNNevu = nullptr;
-    CComboBox* cNNevu = nullptr;
     QLabel* lNNspg = nullptr;
     CPopupAuswahl* cDruckAuswahl = nullptr;
-    QLabel* lNNnetzid = nullptr;
-    CLineEdit* vNNnetzid = nullptr;
-    QLabel* textzuletzt = nullptr;
-    QLabel* fzuletztVerwendetText = nullptr;
-    QPushButton* bNNOk = nullptr;
-    QPushButton* bNNCancel = nullptr;
 
-public slots:
-    void jahrgewaehlt_slot(const QString& jahr);
-    void netzbetreiber_slot(int aidx);
-    void bearbeiter_slot();
-    int check();
+protected:
+    std::vector<std::pair<QString, QString>> gib_alle_netzbetreiber() const override;
+    QString gib_evu_zuletzt() const override;
+    void fuelle_bearbeiter() override;
+    void bearbeiter_gewaehlt() override;
+    bool pruefe_bearbeiter() override;
+    CQString gib_zuletzt_vergebene_netznummer() const override;
+    CQString gib_naechste_netznummer() const override;
+    bool ist_verbunden() const override;
+    // A pressure stage is chosen when they are in use.
+    bool pruefe_vor_nummer() override;
+    // A copy keeps a stage from 0 to 4 and goes to 5 from any other.
+    bool pruefe_nach_nummer() override;
+    bool ist_netznummer_geladen_frei(const CQString& nummer) const override;
 
 private:
-    void baue_formular();
+    void baue_druckstufe();
     // Year, operator and pressure stage chosen; empty network number.
     CWasserSchluessel bilde_schluessel() const;
 
-    bool fsignale_gesperrt = false;
     CWasserNetz* fnetz = nullptr;
-    QStringList fevunummern;
     bool fkopieren = false;
 };

@@ -1,27 +1,16 @@
 // The dialog "Neue Wasserstörung": editor, report year, operator, network
 // and fault number of a water fault about to be recorded, new or as a copy.
-// The lists depend on each other (years of the loaded networks, the
-// operators of the year, their networks); the number is proposed from the
-// database's last number of the year and checked against the database on
-// OK. In new mode the dialog builds the record; its opener stores it.
+// The sector dialog does the lists, the number and the check; here the
+// water look-ups and the pressure stage in the network entries. In new mode
+// the dialog builds the record; its opener stores it.
 #pragma once
 
-#include "foundation/widgets/cdialog.h"
-#include "foundation/steuer/cqstring.h"
+#include "sektor/csektorneuanlage.h"
 
-#include <QStringList>
-
-#include <vector>
-
-class CComboBox;
-class CLineEdit;
-class CWasserNetz;
 class CWasserSchluessel;
 class CWasserStoerung;
-class QLabel;
-class QPushButton;
 
-class CNeueWasserStoerung : public CDialog {
+class CNeueWasserStoerung : public CSektorNeueStoerung {
     Q_OBJECT
 public:
     explicit CNeueWasserStoerung(QWidget* eltern);
@@ -43,42 +32,29 @@ public:
     CQString gib_netznr() const;
     void blockiere_signale(bool ablockSignals);
 
-    int gib_modus() const { return fmodus; }
-    const QStringList& gib_evunummern() const { return fevunummern; }
-    const std::vector<CWasserNetz*>& gib_netze() const { return fnetze; }
-
-    // The form, by object name.
-    QLabel* lAnwender = nullptr;
-    CComboBox* eAnwender = nullptr;
-    QLabel* fberichtsjahrLabel = nullptr;
-    CComboBox* fjahrCombo = nullptr;
-    QLabel* fnetzbetreiberLabel = nullptr;
-    CComboBox* fnbCombo = nullptr;
-    QLabel* lNNevu = nullptr;
-    CComboBox* fnetzCombo = nullptr;
-    QLabel* lNNnetzid = nullptr;
-    CLineEdit* fstoerungsnr = nullptr;
-    QLabel* textzuletzt = nullptr;
-    QLabel* fzuletztVerwendetText = nullptr;
-    QPushButton* bNNOk = nullptr;
-    QPushButton* bNNCancel = nullptr;
-
-public slots:
-    int check();
-    void jahrgewaehlt_slot(const QString& jahr, const QString& aevunrvorgabe = QString());
-    void netzbetreiber_slot(int aidx);
-    void netz_slot(int aidx);
-    void bearbeiter_slot();
+protected:
+    // The operator of the listed networks; the network by its index.
+    QString gib_gewaehlte_evunr() const override;
+    QString gib_gewaehlte_netznr() const override;
+    std::set<int> gib_jahre() const override;
+    unsigned int gib_erfassungsjahr() const override;
+    void setze_erfassungsjahr(unsigned int jahr) override;
+    std::map<QString, QString> gib_betreiber_des_jahres(unsigned int jahr) const override;
+    std::vector<SSektorNetzwahl> gib_netze_zur_wahl(unsigned int jahr, const QString& evunr) const override;
+    QString gib_evu_zuletzt() const override;
+    QString gib_netz_zuletzt() const override;
+    void merke_zuletzt(const QString& evunr, const QString& netznr) override;
+    void fuelle_bearbeiter() override;
+    void bearbeiter_gewaehlt() override;
+    CQString gib_zuletzt_vergebene_nummer(int jahr) const override;
+    CQString gib_naechste_nummer(unsigned int jahr, const CQString& zuletzt) const override;
+    bool ist_verbunden() const override;
+    bool darf_im_jahr_anlegen(int jahr) const override;
+    bool ist_nummer_geladen_frei(const CQString& nummer, unsigned int jahr) const override;
+    bool ist_nummer_in_datenbank(int jahr, const CQString& nummer, bool* fehler) const override;
+    void baue_stoerung(int jahr, const QString& evunr, const QString& netznr, const CQString& nummer,
+                       const QString& bearbeiter) override;
 
 private:
-    void baue_formular();
-    int gib_jahr() const;
-    // The entry year to preselect among the listed years.
-    int gib_vorjahr() const;
-
-    bool fsignale_blockiert = false;
     CWasserStoerung* fstoerung = nullptr;
-    QStringList fevunummern;
-    std::vector<CWasserNetz*> fnetze;
-    int fmodus = 0;
 };

@@ -32,7 +32,7 @@ const char* const kLabelnamen[CWasserNetz_anschlussleitungen_13_widget::kZeilen]
 
 CWasserNetz_anschlussleitungen_13_widget::CWasserNetz_anschlussleitungen_13_widget(QWidget* parent, const QString&,
                                                                                    Qt::WindowFlags fl)
-    : QWidget(parent, fl)
+    : CWasserNetz_raster2_widget(parent, fl)
 {
     baue_formular();
     sperre_signale(true);
@@ -203,17 +203,3 @@ void CWasserNetz_anschlussleitungen_13_widget::aendere(int zeile, int spalte)
     berechne_summe(spalte);
 }
 
-void CWasserNetz_anschlussleitungen_13_widget::f11_slot() { aendere(1, 1); }
-void CWasserNetz_anschlussleitungen_13_widget::f12_slot() { aendere(1, 2); }
-void CWasserNetz_anschlussleitungen_13_widget::f21_slot() { aendere(2, 1); }
-void CWasserNetz_anschlussleitungen_13_widget::f22_slot() { aendere(2, 2); }
-void CWasserNetz_anschlussleitungen_13_widget::f31_slot() { aendere(3, 1); }
-void CWasserNetz_anschlussleitungen_13_widget::f32_slot() { aendere(3, 2); }
-void CWasserNetz_anschlussleitungen_13_widget::f41_slot() { aendere(4, 1); }
-void CWasserNetz_anschlussleitungen_13_widget::f42_slot() { aendere(4, 2); }
-void CWasserNetz_anschlussleitungen_13_widget::f51_slot() { aendere(5, 1); }
-void CWasserNetz_anschlussleitungen_13_widget::f52_slot() { aendere(5, 2); }
-void CWasserNetz_anschlussleitungen_13_widget::f61_slot() { aendere(6, 1); }
-void CWasserNetz_anschlussleitungen_13_widget::f62_slot() { aendere(6, 2); }
-void CWasserNetz_anschlussleitungen_13_widget::f71_slot() { aendere(7, 1); }
-void CWasserNetz_anschlussleitungen_13_widget::f72_slot() { aendere(7, 2); }

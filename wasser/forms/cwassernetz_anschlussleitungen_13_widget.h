@@ -3,7 +3,7 @@
 // the total of each column. The counts live in the network's 2013 DVGW part.
 #pragma once
 
-#include <QWidget>
+#include "wasser/forms/cwassernetz_feldraster.h"
 
 class CLineEdit;
 class CWasserNetz;
@@ -12,7 +12,7 @@ class QGridLayout;
 class QIntValidator;
 class QLabel;
 
-class CWasserNetz_anschlussleitungen_13_widget : public QWidget {
+class CWasserNetz_anschlussleitungen_13_widget : public CWasserNetz_raster2_widget {
     Q_OBJECT
 public:
     static constexpr int kZeilen = 7;
@@ -42,21 +42,8 @@ public:
     CLineEdit* fg1 = nullptr;
     CLineEdit* fg2 = nullptr;
 
-public slots:
-    void f11_slot();
-    void f12_slot();
-    void f21_slot();
-    void f22_slot();
-    void f31_slot();
-    void f32_slot();
-    void f41_slot();
-    void f42_slot();
-    void f51_slot();
-    void f52_slot();
-    void f61_slot();
-    void f62_slot();
-    void f71_slot();
-    void f72_slot();
+protected:
+    void feld_geaendert(int zeile, int spalte) override { aendere(zeile, spalte); }
 
 private:
     void baue_formular();

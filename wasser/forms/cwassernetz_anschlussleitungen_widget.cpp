@@ -35,7 +35,7 @@ const char* const kLabeltexte[K::kZeilen] = {"Grauguss", "Duktiler Guss", "Stahl
 }  // namespace
 
 CWasserNetz_anschlussleitungen_widget::CWasserNetz_anschlussleitungen_widget(QWidget* parent, const QString&, bool)
-    : QWidget(parent)
+    : CWasserNetz_raster6_widget(parent)
 {
     baue_formular();
     sperre_signale(true);
@@ -261,30 +261,6 @@ void CWasserNetz_anschlussleitungen_widget::aendere(int zeile, int spalte)
     berechne_summe(spalte);
 }
 
-void CWasserNetz_anschlussleitungen_widget::f11_slot() { aendere(1, 1); }
-void CWasserNetz_anschlussleitungen_widget::f12_slot() { aendere(1, 2); }
-void CWasserNetz_anschlussleitungen_widget::f13_slot() { aendere(1, 3); }
-void CWasserNetz_anschlussleitungen_widget::f14_slot() { aendere(1, 4); }
-void CWasserNetz_anschlussleitungen_widget::f15_slot() { aendere(1, 5); }
-void CWasserNetz_anschlussleitungen_widget::f16_slot() { aendere(1, 6); }
-void CWasserNetz_anschlussleitungen_widget::f21_slot() { aendere(2, 1); }
-void CWasserNetz_anschlussleitungen_widget::f22_slot() { aendere(2, 2); }
-void CWasserNetz_anschlussleitungen_widget::f23_slot() { aendere(2, 3); }
-void CWasserNetz_anschlussleitungen_widget::f24_slot() { aendere(2, 4); }
-void CWasserNetz_anschlussleitungen_widget::f25_slot() { aendere(2, 5); }
-void CWasserNetz_anschlussleitungen_widget::f26_slot() { aendere(2, 6); }
-void CWasserNetz_anschlussleitungen_widget::f31_slot() { aendere(3, 1); }
-void CWasserNetz_anschlussleitungen_widget::f32_slot() { aendere(3, 2); }
-void CWasserNetz_anschlussleitungen_widget::f33_slot() { aendere(3, 3); }
-void CWasserNetz_anschlussleitungen_widget::f34_slot() { aendere(3, 4); }
-void CWasserNetz_anschlussleitungen_widget::f35_slot() { aendere(3, 5); }
-void CWasserNetz_anschlussleitungen_widget::f36_slot() { aendere(3, 6); }
-void CWasserNetz_anschlussleitungen_widget::f41_slot() { aendere(4, 1); }
-void CWasserNetz_anschlussleitungen_widget::f42_slot() { aendere(4, 2); }
-void CWasserNetz_anschlussleitungen_widget::f43_slot() { aendere(4, 3); }
-void CWasserNetz_anschlussleitungen_widget::f44_slot() { aendere(4, 4); }
-void CWasserNetz_anschlussleitungen_widget::f45_slot() { aendere(4, 5); }
-void CWasserNetz_anschlussleitungen_widget::f46_slot() { aendere(4, 6); }
 void CWasserNetz_anschlussleitungen_widget::f51_slot() { aendere(5, 1); }
 void CWasserNetz_anschlussleitungen_widget::f52_slot() { aendere(5, 2); }
 void CWasserNetz_anschlussleitungen_widget::f53_slot() { aendere(5, 3); }

@@ -4,7 +4,7 @@
 // (DVGW part), with the total of each column.
 #pragma once
 
-#include <QWidget>
+#include "wasser/forms/cwassernetz_feldraster.h"
 
 class CWasserNetz;
 class CWasserNetzDVGW;
@@ -13,7 +13,7 @@ class QIntValidator;
 class QLabel;
 class QLineEdit;
 
-class CWasserNetz_anschlussleitungen_widget : public QWidget {
+class CWasserNetz_anschlussleitungen_widget : public CWasserNetz_raster6_widget {
     Q_OBJECT
 public:
     static constexpr int kZeilen = 9;
@@ -42,31 +42,8 @@ public:
     QGridLayout* gridLayout_2 = nullptr;
     QGridLayout* gridLayout = nullptr;
 
+    // Rows 5 to 9; rows 1 to 4 are the base's.
 public slots:
-    void f11_slot();
-    void f12_slot();
-    void f13_slot();
-    void f14_slot();
-    void f15_slot();
-    void f16_slot();
-    void f21_slot();
-    void f22_slot();
-    void f23_slot();
-    void f24_slot();
-    void f25_slot();
-    void f26_slot();
-    void f31_slot();
-    void f32_slot();
-    void f33_slot();
-    void f34_slot();
-    void f35_slot();
-    void f36_slot();
-    void f41_slot();
-    void f42_slot();
-    void f43_slot();
-    void f44_slot();
-    void f45_slot();
-    void f46_slot();
     void f51_slot();
     void f52_slot();
     void f53_slot();
@@ -97,6 +74,9 @@ public slots:
     void f94_slot();
     void f95_slot();
     void f96_slot();
+
+protected:
+    void feld_geaendert(int zeile, int spalte) override { aendere(zeile, spalte); }
 
 private:
     void baue_formular();

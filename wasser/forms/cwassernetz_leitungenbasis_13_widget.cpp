@@ -72,7 +72,7 @@ QString CWasserNetz_leitungenbasis_13_widget::gib_ueberschrift(int code)
 
 CWasserNetz_leitungenbasis_13_widget::CWasserNetz_leitungenbasis_13_widget(QWidget* parent, const char* /*name*/,
                                                                            bool /*modal*/, Qt::WindowFlags /*f*/)
-    : QWidget(parent)
+    : CWasserNetz_raster2_widget(parent)
 {
     setupUi(this);
     blockiere_signale(true);
@@ -156,22 +156,5 @@ void CWasserNetz_leitungenbasis_13_widget::speichere(int zeile, int spalte)
     fdvgw_13->setze_double(id, wert);
 }
 
-#define ORVESTA_WA_LTG13_SLOT(z, s) \
-    void CWasserNetz_leitungenbasis_13_widget::f##z##s##_slot() { speichere(z, s); }
-ORVESTA_WA_LTG13_SLOT(1, 1)
-ORVESTA_WA_LTG13_SLOT(1, 2)
-ORVESTA_WA_LTG13_SLOT(2, 1)
-ORVESTA_WA_LTG13_SLOT(2, 2)
-ORVESTA_WA_LTG13_SLOT(3, 1)
-ORVESTA_WA_LTG13_SLOT(3, 2)
-ORVESTA_WA_LTG13_SLOT(4, 1)
-ORVESTA_WA_LTG13_SLOT(4, 2)
-ORVESTA_WA_LTG13_SLOT(5, 1)
-ORVESTA_WA_LTG13_SLOT(5, 2)
-ORVESTA_WA_LTG13_SLOT(6, 1)
-ORVESTA_WA_LTG13_SLOT(6, 2)
-ORVESTA_WA_LTG13_SLOT(7, 1)
-ORVESTA_WA_LTG13_SLOT(7, 2)
-ORVESTA_WA_LTG13_SLOT(8, 1)
-ORVESTA_WA_LTG13_SLOT(8, 2)
-#undef ORVESTA_WA_LTG13_SLOT
+void CWasserNetz_leitungenbasis_13_widget::f81_slot() { speichere(8, 1); }
+void CWasserNetz_leitungenbasis_13_widget::f82_slot() { speichere(8, 2); }

@@ -5,14 +5,13 @@
 // category.
 #pragma once
 
+#include "wasser/forms/cwassernetz_feldraster.h"
 #include "wasser/forms/wassernetz_leitungenbasis_13_form.h"
-
-#include <QWidget>
 
 class CWasserNetz;
 class CWasserNetzDVGW_13;
 
-class CWasserNetz_leitungenbasis_13_widget : public QWidget, public Ui_wassernetz_leitungenbasis_13 {
+class CWasserNetz_leitungenbasis_13_widget : public CWasserNetz_raster2_widget, public Ui_wassernetz_leitungenbasis_13 {
     Q_OBJECT
 public:
     CWasserNetz_leitungenbasis_13_widget(QWidget* parent = nullptr, const char* name = nullptr, bool modal = false,
@@ -36,23 +35,13 @@ public:
     // The bold heading of a code; empty outside 1 to 20.
     static QString gib_ueberschrift(int code);
 
+    // Row 8; rows 1 to 7 are the base's.
 public slots:
-    void f11_slot();
-    void f12_slot();
-    void f21_slot();
-    void f22_slot();
-    void f31_slot();
-    void f32_slot();
-    void f41_slot();
-    void f42_slot();
-    void f51_slot();
-    void f52_slot();
-    void f61_slot();
-    void f62_slot();
-    void f71_slot();
-    void f72_slot();
     void f81_slot();
     void f82_slot();
+
+protected:
+    void feld_geaendert(int zeile, int spalte) override { speichere(zeile, spalte); }
 
 private:
     void speichere(int zeile, int spalte);

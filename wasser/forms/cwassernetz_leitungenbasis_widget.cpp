@@ -113,7 +113,7 @@ CWasserNetzOpt* gib_opt(const CWasserNetz* netz, int satz)
 
 CWasserNetz_leitungenbasis_widget::CWasserNetz_leitungenbasis_widget(QWidget* parent, const char* /*name*/,
                                                                      bool /*modal*/, Qt::WindowFlags /*f*/)
-    : QWidget(parent)
+    : CWasserNetz_raster6_widget(parent)
 {
     setupUi(this);
     blockiere_signale(true);
@@ -295,30 +295,3 @@ void CWasserNetz_leitungenbasis_widget::speichere(int zeile, int spalte)
     opt->setze_uint(id, wert, material->basis + (id - art->basis));
 }
 
-#define ORVESTA_WA_LTG_SLOT(z, s) \
-    void CWasserNetz_leitungenbasis_widget::f##z##s##_slot() { speichere(z, s); }
-ORVESTA_WA_LTG_SLOT(1, 1)
-ORVESTA_WA_LTG_SLOT(1, 2)
-ORVESTA_WA_LTG_SLOT(1, 3)
-ORVESTA_WA_LTG_SLOT(1, 4)
-ORVESTA_WA_LTG_SLOT(1, 5)
-ORVESTA_WA_LTG_SLOT(1, 6)
-ORVESTA_WA_LTG_SLOT(2, 1)
-ORVESTA_WA_LTG_SLOT(2, 2)
-ORVESTA_WA_LTG_SLOT(2, 3)
-ORVESTA_WA_LTG_SLOT(2, 4)
-ORVESTA_WA_LTG_SLOT(2, 5)
-ORVESTA_WA_LTG_SLOT(2, 6)
-ORVESTA_WA_LTG_SLOT(3, 1)
-ORVESTA_WA_LTG_SLOT(3, 2)
-ORVESTA_WA_LTG_SLOT(3, 3)
-ORVESTA_WA_LTG_SLOT(3, 4)
-ORVESTA_WA_LTG_SLOT(3, 5)
-ORVESTA_WA_LTG_SLOT(3, 6)
-ORVESTA_WA_LTG_SLOT(4, 1)
-ORVESTA_WA_LTG_SLOT(4, 2)
-ORVESTA_WA_LTG_SLOT(4, 3)
-ORVESTA_WA_LTG_SLOT(4, 4)
-ORVESTA_WA_LTG_SLOT(4, 5)
-ORVESTA_WA_LTG_SLOT(4, 6)
-#undef ORVESTA_WA_LTG_SLOT

@@ -4,14 +4,13 @@
 // at once; a generation's edit also recomputes the material's total.
 #pragma once
 
+#include "wasser/forms/cwassernetz_feldraster.h"
 #include "wasser/forms/wassernetz_leitungenbasis_form.h"
-
-#include <QWidget>
 
 class CWasserNetz;
 class CWasserNetzDVGW;
 
-class CWasserNetz_leitungenbasis_widget : public QWidget, public Ui_wassernetz_leitungenbasis {
+class CWasserNetz_leitungenbasis_widget : public CWasserNetz_raster6_widget, public Ui_wassernetz_leitungenbasis {
     Q_OBJECT
 public:
     CWasserNetz_leitungenbasis_widget(QWidget* parent = nullptr, const char* name = nullptr, bool modal = false,
@@ -40,30 +39,9 @@ signals:
 
 public slots:
     void opt_check_slot(int zustand);
-    void f11_slot();
-    void f12_slot();
-    void f13_slot();
-    void f14_slot();
-    void f15_slot();
-    void f16_slot();
-    void f21_slot();
-    void f22_slot();
-    void f23_slot();
-    void f24_slot();
-    void f25_slot();
-    void f26_slot();
-    void f31_slot();
-    void f32_slot();
-    void f33_slot();
-    void f34_slot();
-    void f35_slot();
-    void f36_slot();
-    void f41_slot();
-    void f42_slot();
-    void f43_slot();
-    void f44_slot();
-    void f45_slot();
-    void f46_slot();
+
+protected:
+    void feld_geaendert(int zeile, int spalte) override { speichere(zeile, spalte); }
 
 private:
     // Stores the field of diameter-class row 1-4 and column 1-6.

@@ -7,22 +7,16 @@
 #pragma once
 
 #include "foundation/steuer/cqstring.h"
-
-#include <QDialog>
+#include "sektor/csektorunterbr_einzel.h"
 
 class CGasStoerung;
 class CGasUnterbrechContainerWidget;
 class CGasUnterbrechungModusStd;
 class CGasVersorgungsstufen;
-class QCheckBox;
-class QFrame;
-class QGridLayout;
-class QPushButton;
 
-// "/Orvesta/Auto_VUEnde" is not "no".
-bool gib_auto_vu_ende_einstellung();
-
-class CGasUnterbr_Einzel : public QDialog {
+class CGasUnterbr_Einzel
+    : public TSektorUnterbr_Einzel<CGasStoerung, CGasVersorgungsstufen, CGasUnterbrechContainerWidget,
+                                   CGasUnterbrechungModusStd> {
     Q_OBJECT
 public:
     // Name, modal flag and window flags are not used; the calling container
@@ -30,20 +24,7 @@ public:
     CGasUnterbr_Einzel(QWidget* parent, const CQString& name, bool modal, Qt::WindowFlags fl,
                        CGasVersorgungsstufen* astufe, CGasUnterbrechContainerWidget* acontainer, QWidget* aform);
 
-    CGasVersorgungsstufen* gib_stufe() const { return fstufe; }
-    CGasUnterbrechungModusStd* gib_modus() const { return fmodus; }
-    CGasUnterbrechContainerWidget* gib_container() const { return fcontainer; }
-
-    QGridLayout* gridLayout = nullptr;
-    QFrame* frame = nullptr;
-    QPushButton* beginnButton = nullptr;
-    QCheckBox* endzeitBox = nullptr;
-    QCheckBox* ohneEndzeitBox = nullptr;
-    QCheckBox* mitZeitenBox = nullptr;
-    QPushButton* buttonCancel = nullptr;
-
 public slots:
-    void SchliessenSlot();
     void EndzeitBoxSlot(int aval);
     void ohneEndzeitBoxSlot(int);
     void beginnButtonSlot();
@@ -52,14 +33,7 @@ protected:
     void closeEvent(QCloseEvent* ereignis) override;
 
 private:
-    void baue_formular();
     void aktualisiere_aufrufer();
 
-    CGasVersorgungsstufen* fstufe = nullptr;
-    CGasStoerung* fstoerung = nullptr;
-    CGasUnterbrechContainerWidget* faufrufer = nullptr;
-    QWidget* fform = nullptr;
-    CGasUnterbrechContainerWidget* fcontainer = nullptr;
-    CGasUnterbrechungModusStd* fmodus = nullptr;
     bool fgeschlossen = false;
 };

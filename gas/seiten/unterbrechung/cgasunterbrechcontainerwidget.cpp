@@ -16,7 +16,6 @@
 #include <QGridLayout>
 #include <QPalette>
 #include <QScrollArea>
-#include <QSpacerItem>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -26,58 +25,33 @@ unsigned gib_anzahl_vu_in_liste() { return gib_uint_einstellung("/Privat/Anzahl 
 
 // ---- container
 
+namespace {
+
+// Without a table the rows show every stage.
+bool ist_gas_tabellenmodus(const CGasStoerung* astoerung, const bool* zeilen_erzwingen)
+{
+    const unsigned stufen = astoerung ? static_cast<unsigned>(astoerung->gib_versorgungsstufen().size()) : 0u;
+    const bool erzwungen = zeilen_erzwingen && *zeilen_erzwingen;
+    return !erzwungen && stufen >= gib_anzahl_vu_in_liste() && static_cast<bool>(gib_gas_vu_liste());
+}
+
+}  // namespace
+
 CGasUnterbrechContainerWidget::CGasUnterbrechContainerWidget(QWidget* eltern, const CQString& name,
                                                              Qt::WindowFlags flags, CGasStoerung* astoerung,
                                                              const bool* zeilen_erzwingen)
-    : CWidget(eltern, name, flags), feltern(eltern), fstoerung(astoerung)
+    : CSektorUnterbrechContainer(eltern, name, flags, ist_gas_tabellenmodus(astoerung, zeilen_erzwingen),
+                                 QStringLiteral("fzeilenbereich")),
+      fstoerung(astoerung)
 {
     setObjectName(name.isEmpty() ? QStringLiteral("CGasUnterbrechContainerWidget") : QString(name));
-    const unsigned stufen = astoerung ? static_cast<unsigned>(astoerung->gib_versorgungsstufen().size()) : 0u;
-    const bool erzwungen = zeilen_erzwingen && *zeilen_erzwingen;
-    // Without a table the rows show every stage.
-    ftabellenmodus = !erzwungen && stufen >= gib_anzahl_vu_in_liste() && static_cast<bool>(gib_gas_vu_liste());
-    fgrid = new QGridLayout(this);
-    fgrid->setSpacing(3);
-    fgrid->setContentsMargins(3, 3, 3, 3);
-    if (!ftabellenmodus) {
-        fscroll = new QScrollArea(this);
-        fscroll->setObjectName(QStringLiteral("fscroll"));
-        fscroll->setWidgetResizable(true);
-        fzeilenbereich = new QWidget(fscroll);
-        fzeilenbereich->setObjectName(QStringLiteral("fzeilenbereich"));
-        fzeilenlayout = new QVBoxLayout(fzeilenbereich);
-        fzeilenlayout->setSpacing(1);
-        fzeilenlayout->setContentsMargins(1, 1, 1, 1);
-        fzeilenbereich->show();
-        // The spacer stays below the rows; the row layout owns it.
-        fspacer = new QSpacerItem(20, 38, QSizePolicy::Minimum, QSizePolicy::Expanding);
-        fzeilenlayout->addItem(fspacer);
-        fscroll->viewport()->setBackgroundRole(QPalette::Window);
-        fscroll->viewport()->setAutoFillBackground(true);
-        fgrid->addWidget(fscroll, 1, 0);
+    if (QScrollArea* scroll = gib_scrollbereich()) {
+        scroll->viewport()->setBackgroundRole(QPalette::Window);
+        scroll->viewport()->setAutoFillBackground(true);
     } else {
-        fzeilenbereich = new QWidget(this);
-        fzeilenbereich->setObjectName(QStringLiteral("fzeilenbereich"));
-        new QVBoxLayout(fzeilenbereich);
-        fgrid->addWidget(fzeilenbereich, 1, 0);
+        new QVBoxLayout(gib_zeilenbereich());
     }
     languageChange();
-}
-
-void CGasUnterbrechContainerWidget::setze_kopf(QWidget* akopf)
-{
-    fkopf = akopf;
-    fgrid->addWidget(akopf, 0, 0);
-}
-
-void CGasUnterbrechContainerWidget::fuege_zeile_ein(QWidget* azeile)
-{
-    if (ftabellenmodus || !azeile) return;
-    azeile->show();
-    fzeilenlayout->removeItem(fspacer);
-    fzeilenlayout->addWidget(azeile);
-    fzeilenlayout->addItem(fspacer);
-    if (fscroll->widget() != fzeilenbereich) fscroll->setWidget(fzeilenbereich);
 }
 
 void CGasUnterbrechContainerWidget::setze_modus(CGasUnterbrechungModus* amodus)

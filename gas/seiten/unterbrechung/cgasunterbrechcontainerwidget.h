@@ -5,8 +5,8 @@
 // fault's stages.
 #pragma once
 
-#include "foundation/widgets/cwidget.h"
 #include "foundation/widgets/czeitvdn.h"
+#include "sektor/csektorunterbrechcontainer.h"
 
 #include <QObject>
 
@@ -22,15 +22,12 @@ class CUnterbr_widget;
 class CUnterbritem_widget;
 class CUnterbrkopf_widget;
 class QGridLayout;
-class QScrollArea;
-class QSpacerItem;
-class QVBoxLayout;
 
 // "/Privat/Anzahl VU in Liste": the number of stages from which the list is
 // a table.
 unsigned gib_anzahl_vu_in_liste();
 
-class CGasUnterbrechContainerWidget : public CWidget {
+class CGasUnterbrechContainerWidget : public CSektorUnterbrechContainer {
     Q_OBJECT
 public:
     // Table mode when the fault has at least gib_anzahl_vu_in_liste stages,
@@ -38,30 +35,18 @@ public:
     CGasUnterbrechContainerWidget(QWidget* eltern, const CQString& name, Qt::WindowFlags flags,
                                   CGasStoerung* astoerung, const bool* zeilen_erzwingen);
 
-    void setze_kopf(QWidget* akopf);
-    QWidget* gib_kopf() const { return fkopf; }
-    // Row mode only.
-    void fuege_zeile_ein(QWidget* azeile);
+    void setze_kopf(QWidget* akopf) { setze_kopfwidget(akopf); }
+    QWidget* gib_kopf() const { return gib_kopfwidget(); }
     // Null throws std::bad_alloc. The mode is not owned.
     void setze_modus(CGasUnterbrechungModus* amodus);
     CGasUnterbrechungModus* gib_modus() const { return fmodus; }
-    bool ist_tabellenmodus() const { return ftabellenmodus; }
-    QWidget* gib_zeilenbereich() const { return fzeilenbereich; }
     virtual void setze_schreibgeschuetzt(bool bwrite);
 
 protected slots:
     virtual void languageChange();
 
 private:
-    QWidget* feltern = nullptr;
-    QGridLayout* fgrid = nullptr;
-    QWidget* fkopf = nullptr;
-    QWidget* fzeilenbereich = nullptr;
-    QVBoxLayout* fzeilenlayout = nullptr;
-    QSpacerItem* fspacer = nullptr;
-    QScrollArea* fscroll = nullptr;
     CGasStoerung* fstoerung = nullptr;
-    bool ftabellenmodus = false;
     CGasUnterbrechungModus* fmodus = nullptr;
 };
 

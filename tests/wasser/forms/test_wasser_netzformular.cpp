@@ -1,6 +1,7 @@
 // The water network form: pages by the report year's DVGW scheme, lock,
 // save and release through the database, lock conflicts, a failed save on
-// close or a failed read, and the new-network dialog's proposal and checks.
+// close or a failed read, the texts of the whole form under de_DE, and the
+// new-network dialog's proposal and checks.
 #include "wasser/forms/cneueswassernetz.h"
 #include "wasser/forms/cwassernetzerfassungwidget.h"
 
@@ -30,6 +31,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -137,6 +139,38 @@ TEST_P(WasserNetzFormular, SeitenNachBerichtsjahr)
         schliesse(f);
     }
     EXPECT_TRUE(boxen.texte().isEmpty()) << boxen.texte().join('|').toStdString();
+}
+
+// The whole form at its own size, every page in turn: the pages' texts fit
+// inside the tab widget as they do on their own.
+TEST_P(WasserNetzFormular, TextePassenImGanzenFormularUnterDeutschemGebietsschema)
+{
+    const QLocale vorher;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    CBoxAntworten boxen;
+    for (const int jahr : {2010, 2011, 2013}) {
+        auto netz = gespeichertes_netz(jahr, QByteArray::number(1234560 + jahr % 10).constData());
+        netz->setze_netzname(CQString("Wasserversorgung Innenstadt-Nordost 1234567"));
+        netz->setze_id(1234567);
+        for (const int spalte : {int(e_wn_d_abgabelv), int(e_wn_d_abgabewv), int(e_wn_d_lnetz), 41, 44, 47})
+            netz->setze_double(spalte, 1234567.0);
+        for (const int spalte : {int(e_wn_i_schieber), int(e_wn_i_anschl_gg), int(e_wn_i_zaehler)})
+            netz->setze_uint(spalte, 1234567);
+        netz->gib_dvgw()->setze_uint(402, 1234567);
+        if (jahr >= 2013) {
+            auto* teil = new CWasserNetzDVGW_13So(netz.get());
+            teil->setze_uint(e_wn13_i_gg, 1234567);
+            netz->setze_dvgw_13so(teil);
+        }
+        netz->setze_daten_gelesen(true);
+        auto* f = oeffne(netz.get());
+        EXPECT_EQ(f->fid->text(), QStringLiteral("1234567"));
+        EXPECT_TRUE(pruefe_texte_passen(f)) << jahr;
+        EXPECT_TRUE(f->grab().save(artefakt(QStringLiteral("netzformular_ganz_%1.png").arg(jahr))));
+        schliesse(f);
+    }
+    EXPECT_TRUE(boxen.texte().isEmpty()) << boxen.texte().join('|').toStdString();
+    QLocale::setDefault(vorher);
 }
 
 TEST_P(WasserNetzFormular, BerechtigungSperrtUndZurueckgebenSichertUndGibtFrei)
