@@ -160,6 +160,9 @@ void CSektorNeueStoerung::baue_formular()
         masse == SSektorNeueStoerungArt::wachsend
             ? std::max(100, fstoerungsnr->fontMetrics().horizontalAdvance(QStringLiteral("NNNNNNNNNN")) + 12)
             : 100);
+    // A seven-digit number stays readable under the platform font.
+    fstoerungsnr->setMinimumWidth(std::min(fstoerungsnr->maximumWidth(),
+                                           fstoerungsnr->fontMetrics().horizontalAdvance(QStringLiteral("0000000")) + 12));
     if (!schlicht)
         fstoerungsnr->setze_aktiv(true);
     textzuletzt = fett(this, tr_form("Zuletzt verwendet"), "textzuletzt");

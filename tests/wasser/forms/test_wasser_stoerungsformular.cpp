@@ -356,6 +356,11 @@ TEST_P(WasserStoerungsFormular, NeuerDialogSchlaegtVorUndPrueftDieNummerInDerDat
         EXPECT_EQ(QString(dialog.gib_netznr()), QStringLiteral("N1"));
         pruefe_texte_passen(&dialog);
         dialog.show();
+        dialog.resize(dialog.minimumSizeHint());
+        QCoreApplication::processEvents();
+        // The number field shows a seven-digit number whole.
+        EXPECT_GE(dialog.fstoerungsnr->contentsRect().width(),
+                  dialog.fstoerungsnr->fontMetrics().horizontalAdvance(QStringLiteral("1234567")));
         EXPECT_TRUE(dialog.grab().save(artefakt(QStringLiteral("wasser_neue_stoerung.png"))));
 
         // The last number of the year comes from the database; the next
