@@ -250,27 +250,8 @@ void ui_WasserEreignis::retranslateUi(QWidget* seite)
 {
     auto tr = [](const char* text) { return QCoreApplication::translate("ui_WasserEreignis", text); };
     seite->setWindowTitle(tr("CWasserEreignis"));
-    LMeldungszeitpunkt2->setText(tr("Meldungseingang"));
-    fMeldungszeitpunkt2pB->setToolTip(tr("Aktuelle Zeit übernehmen"));
-    fMeldungszeitpunkt2pB->setText(tr("aZ"));
-    LMeldungserfasser->setText(tr("Meldung erfasst von"));
+    uebersetze("ui_WasserEreignis");
     LServicezeit->setText(tr("Servicezeit"));
-    gBAnrufer->setTitle(tr("Anrufer"));
-    LMTelefon->setText(tr("Telefon"));
-    LMName->setText(tr("Name/Firma"));
-    fMAnlagepB->setText(tr("Anlage"));
-    LMStrasse->setText(tr("Straße/Nr."));
-    LPLZOrt->setText(tr("PLZ/Ort"));
-    LPLZOrtsteil->setText(tr("Ortsteil"));
-    gBStoerungsort->setTitle(tr("Störungsort"));
     fAnlagepB->setText(tr("Anlage"));
     LAnlage->setText(tr("nicht zugewiesen"));
-    LSName->setText(tr("Name/Firma"));
-    fSAnlagepB->setText(tr("Anlage"));
-    LSStrasse->setText(tr("Straße/Nr."));
-    LSPLZOrt->setText(tr("PLZ/Ort"));
-    LSPLZOrtsteil->setText(tr("Ortsteil"));
-    fuebernehmenAnruferpB->setText(tr("Daten vom Anrufer übernehmen"));
-    fminhaltklassLabel->setText(tr("Inhalt der Meldung"));
-    LMeldungstext->setText(tr("Meldungsbeschreibung"));
 }
