@@ -6,15 +6,7 @@
 
 #include "sektor/sektor_ereignisformular.h"
 
-class CComboBox;
-class CDatumLineEdit2;
-class CLineEdit;
-class CTextEdit;
-class QFrame;
 class QGridLayout;
-class QGroupBox;
-class QLabel;
-class QPushButton;
 class QSpacerItem;
 class QWidget;
 
