@@ -82,6 +82,26 @@ void CSektorEreignisseite::richte_ein(const SMeldung& meldung, const SSektorAdre
     }
     fmeldung.zeit->setze_pflichtfarbe(gib_sv_farbe_pflichteintrag().gib_qcolor());
     fmeldung.zeit->setze_pflicht(true);
+
+    using S = CSektorEreignisseite;
+    connect(fmeldung.zeit, &CDatumLineEdit2::date_changed_signal, this, &S::Meldungszeitpunkt_slot);
+    connect(fmeldung.jetzt, &QPushButton::clicked, this, &S::uebernahmeMeldungszeitpunktSlot);
+    const SSektorAdressgruppe& m = fanrufer;
+    const SSektorAdressgruppe& o = fstoerungsort;
+    const std::pair<CLineEdit*, void (S::*)()> felder[] = {
+        {fmeldung.erfasser, &S::Meldungserfasser_slot}, {m.name, &S::MName_slot},
+        {fmeldung.telefon, &S::MTelefon_slot},          {m.strasse, &S::MStrasse_slot},
+        {m.hausnr, &S::MHausnummer_slot},               {m.plz, &S::MPLZ_slot},
+        {m.ort, &S::MOrt_slot},                         {m.ortsteil, &S::MOrtsteil_slot},
+        {o.name, &S::SName_slot},                       {o.strasse, &S::SStrasse_slot},
+        {o.hausnr, &S::SHausnummer_slot},               {o.plz, &S::SPLZ_slot},
+        {o.ort, &S::SOrt_slot},                         {o.ortsteil, &S::SOrtsteil_slot}};
+    for (const auto& [feld, slot] : felder)
+        connect(feld, &QLineEdit::textChanged, this, slot);
+    connect(fmeldung.text, &QTextEdit::textChanged, this, &S::Meldungstext_slot);
+    connect(fmeldung.inhalt, &QComboBox::editTextChanged, this, &S::InhaltMeldung_slot);
+    connect(fmeldung.inhalt, QOverload<int>::of(&QComboBox::activated), this, &S::InhaltMeldung_slot);
+    connect(fmeldung.uebernehmen, &QPushButton::clicked, this, &S::uebernahmeDatenSlot);
 }
 
 void CSektorEreignisseite::zeige_meldezeit()
@@ -128,6 +148,20 @@ void CSektorEreignisseite::SName_slot() { schreibe(fstoerungsort.name, fstoerung
 void CSektorEreignisseite::MHausnummer_slot() { schreibe(fanrufer.hausnr, fanrufer.hausnr_spalte, true); }
 void CSektorEreignisseite::SHausnummer_slot() { schreibe(fstoerungsort.hausnr, fstoerungsort.hausnr_spalte, true); }
 void CSektorEreignisseite::MTelefon_slot() { schreibe(fmeldung.telefon, fmeldung.telefon_spalte, true); }
+
+void CSektorEreignisseite::adressteil(const SSektorAdressgruppe& g, Adressteil teil)
+{
+    switch (teil) {
+    case STRASSE:
+        return adresse_geaendert(g, teil, g.strasse, g.strasse_spalte, true);
+    case PLZ:
+        return adresse_geaendert(g, teil, g.plz, g.plz_spalte, true);
+    case ORT:
+        return adresse_geaendert(g, teil, g.ort, g.ort_spalte, true);
+    case ORTSTEIL:
+        return adresse_geaendert(g, teil, g.ortsteil, g.ortsteil_spalte, false);
+    }
+}
 
 void CSektorEreignisseite::Meldungstext_slot()
 {

@@ -63,6 +63,8 @@ public:
         CLineEdit* telefon = nullptr;
         CComboBox* inhalt = nullptr;
         CTextEdit* text = nullptr;
+        CLineEdit* erfasser = nullptr;
+        QPushButton* uebernehmen = nullptr;
         int zeit_spalte = -1;
         int telefon_spalte = -1;
         int inhalt_spalte = -1;
@@ -82,10 +84,24 @@ public slots:
     void Meldungstext_slot();
     void InhaltMeldung_slot();
     void uebernahmeMeldungszeitpunktSlot();
+    void MStrasse_slot() { adressteil(fanrufer, STRASSE); }
+    void SStrasse_slot() { adressteil(fstoerungsort, STRASSE); }
+    void MPLZ_slot() { adressteil(fanrufer, PLZ); }
+    void SPLZ_slot() { adressteil(fstoerungsort, PLZ); }
+    void MOrt_slot() { adressteil(fanrufer, ORT); }
+    void SOrt_slot() { adressteil(fstoerungsort, ORT); }
+    void MOrtsteil_slot() { adressteil(fanrufer, ORTSTEIL); }
+    void SOrtsteil_slot() { adressteil(fstoerungsort, ORTSTEIL); }
+    // What the sectors write differently.
+    virtual void Meldungszeitpunkt_slot(bool aisvalid) = 0;
+    virtual void Meldungserfasser_slot() = 0;
+    virtual void uebernahmeDatenSlot() = 0;
 
 protected:
-    // Binds the form's widgets; the report time gets its mandatory colour
-    // and the button the clock picture. Without the picture the button
+    // Binds the form's widgets and connects the line edits, the report time,
+    // its button, the content, the description and the take-over button;
+    // the report time gets its mandatory colour and the button the clock
+    // picture. Without the picture the button
     // keeps its text unless text_ohne_bild is false.
     void richte_ein(const SMeldung& meldung, const SSektorAdressgruppe& anrufer,
                     const SSektorAdressgruppe& stoerungsort, bool text_ohne_bild = true);
@@ -100,6 +116,12 @@ protected:
     // The field's text into the column; with pruefen the checks again.
     void schreibe(CLineEdit* feld, int spalte, bool pruefen);
 
+    enum Adressteil { STRASSE, PLZ, ORT, ORTSTEIL };
+    // An address part's line edit or list changed: its line edit, column
+    // and whether the checks run again (all but the district).
+    virtual void adresse_geaendert(const SSektorAdressgruppe& g, Adressteil teil, CLineEdit* feld, int spalte,
+                                   bool pruefen) = 0;
+
     // The sector's check run, the fault's report year and its description.
     virtual void pruefe() = 0;
     virtual int gib_berichtsjahr() const = 0;
@@ -110,8 +132,10 @@ protected:
     template <typename Form>
     static SMeldung meldung_aus(const Form& form, int zeit_spalte, int telefon_spalte, int inhalt_spalte)
     {
-        return {form.fMeldungszeitpunkt2, form.fMeldungszeitpunkt2pB, form.fMTelefon, form.eInhaltMeldung,
-                form.fMeldungstext,       zeit_spalte,                telefon_spalte, inhalt_spalte};
+        return {form.fMeldungszeitpunkt2, form.fMeldungszeitpunkt2pB, form.fMTelefon,
+                form.eInhaltMeldung,      form.fMeldungstext,          form.fMErfasser,
+                form.fuebernehmenAnruferpB, zeit_spalte,               telefon_spalte,
+                inhalt_spalte};
     }
     template <typename Form>
     static SSektorAdressgruppe anrufer_aus(const Form& form, const SSektorAdressspalten& sp)
@@ -143,6 +167,7 @@ protected:
     const SSektorAdressgruppe& stoerungsort() const { return fstoerungsort; }
 
 private:
+    void adressteil(const SSektorAdressgruppe& g, Adressteil teil);
     static SSektorAdressgruppe gruppe(CLineEdit* name, CLineEdit* strasse, CLineEdit* hausnr, CLineEdit* plz,
                                       CLineEdit* ort, CLineEdit* ortsteil, const SSektorAdressspalten& sp,
                                       bool anrufer);

@@ -89,22 +89,6 @@ CAWEreignis_widget::CAWEreignis_widget(QWidget* parent, const char*, Qt::WindowF
     }
 
     using W = CAWEreignis_widget;
-    connect(form.fMeldungszeitpunkt2, &CDatumLineEdit2::date_changed_signal, this, &W::Meldungszeitpunkt_slot);
-    connect(form.fMeldungszeitpunkt2pB, &QPushButton::clicked, this, &W::uebernahmeMeldungszeitpunktSlot);
-    const std::pair<CLineEdit*, void (W::*)()> felder[] = {
-        {form.fMErfasser, &W::Meldungserfasser_slot}, {form.fMName, &W::MName_slot},
-        {form.fMTelefon, &W::MTelefon_slot},          {form.fMStrasse, &W::MStrasse_slot},
-        {form.fMHausnummer, &W::MHausnummer_slot},    {form.fMPLZ, &W::MPLZ_slot},
-        {form.fMOrt, &W::MOrt_slot},                  {form.fMOrtsteil, &W::MOrtsteil_slot},
-        {form.fSName, &W::SName_slot},                {form.fSStrasse, &W::SStrasse_slot},
-        {form.fSHausnummer, &W::SHausnummer_slot},    {form.fSPLZ, &W::SPLZ_slot},
-        {form.fSOrt, &W::SOrt_slot},                  {form.fSOrtsteil, &W::SOrtsteil_slot}};
-    for (const auto& [feld, slot] : felder)
-        connect(feld, &QLineEdit::textChanged, this, slot);
-    connect(form.fMeldungstext, &QTextEdit::textChanged, this, &W::Meldungstext_slot);
-    connect(form.eInhaltMeldung, &QComboBox::editTextChanged, this, &W::InhaltMeldung_slot);
-    connect(form.eInhaltMeldung, QOverload<int>::of(&QComboBox::activated), this, &W::InhaltMeldung_slot);
-    connect(form.fuebernehmenAnruferpB, &QPushButton::clicked, this, &W::uebernahmeDatenSlot);
     if (fkunde27) {
         connect(form.fMAnlagepB, &QPushButton::clicked, this, &W::MAnlage_slot);
         connect(form.fSAnlagepB, &QPushButton::clicked, this, &W::SAnlage_slot);
@@ -198,23 +182,19 @@ void CAWEreignis_widget::Meldungszeitpunkt_slot(bool aisvalid)
 
 void CAWEreignis_widget::Meldungserfasser_slot() { schreibe(form.fMErfasser, e_as_s_meld_erfasser, false); }
 
-void CAWEreignis_widget::adresse(CLineEdit* feld, int spalte, bool pruefen,
-                                 void (CAWEreignis_widget::*kaskade)(const SSektorAdressgruppe&), bool ist_anrufer)
+void CAWEreignis_widget::adresse_geaendert(const SSektorAdressgruppe& g, Adressteil teil, CLineEdit* feld,
+                                           int spalte, bool pruefen)
 {
+    // A simple item, or in customer version 27 the group's cascade.
     if (!fkunde27)
         return schreibe(feld, spalte, pruefen);
-    if (ist_aktiv())
-        (this->*kaskade)(ist_anrufer ? anrufer() : stoerungsort());
+    if (!ist_aktiv())
+        return;
+    using W = CAWEreignis_widget;
+    void (W::*const kaskade[])(const SSektorAdressgruppe&) = {&W::strasse_geaendert, &W::plz_geaendert,
+                                                              &W::ort_geaendert, &W::ortsteil_geaendert};
+    (this->*kaskade[teil])(g);
 }
-
-void CAWEreignis_widget::MPLZ_slot() { adresse(form.fMPLZ, e_as_s_meld_plz, true, &CAWEreignis_widget::plz_geaendert, true); }
-void CAWEreignis_widget::SPLZ_slot() { adresse(form.fSPLZ, e_as_s_stoer_plz, true, &CAWEreignis_widget::plz_geaendert, false); }
-void CAWEreignis_widget::MOrt_slot() { adresse(form.fMOrt, e_as_s_meld_ort, true, &CAWEreignis_widget::ort_geaendert, true); }
-void CAWEreignis_widget::SOrt_slot() { adresse(form.fSOrt, e_as_s_stoer_ort, true, &CAWEreignis_widget::ort_geaendert, false); }
-void CAWEreignis_widget::MOrtsteil_slot() { adresse(form.fMOrtsteil, e_as_s_meld_ortsteil, false, &CAWEreignis_widget::ortsteil_geaendert, true); }
-void CAWEreignis_widget::SOrtsteil_slot() { adresse(form.fSOrtsteil, e_as_s_stoer_ortsteil, false, &CAWEreignis_widget::ortsteil_geaendert, false); }
-void CAWEreignis_widget::MStrasse_slot() { adresse(form.fMStrasse, e_as_s_meld_strasse, true, &CAWEreignis_widget::strasse_geaendert, true); }
-void CAWEreignis_widget::SStrasse_slot() { adresse(form.fSStrasse, e_as_s_stoer_strasse, true, &CAWEreignis_widget::strasse_geaendert, false); }
 
 void CAWEreignis_widget::faerbe(CComboBox* box, const CQString& wert) { faerbe_sektor_adressliste(box, wert); }
 

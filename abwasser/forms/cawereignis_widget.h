@@ -33,21 +33,17 @@ public slots:
     void setze_stoerung(CAWStoerung* astoerung);
     CAWStoerungErfassungWidget* gib_erfassungswidget() const { return ferfassungswidget; }
     void setze_erfassungswidget(CAWStoerungErfassungWidget* aerfassungswidget) { ferfassungswidget = aerfassungswidget; }
-    void Meldungszeitpunkt_slot(bool aisvalid);
-    void Meldungserfasser_slot();
     void MAnlage_slot();
     void SAnlage_slot();
-    void MStrasse_slot();
-    void SStrasse_slot();
-    void MOrt_slot();
-    void SOrt_slot();
-    void MOrtsteil_slot();
-    void SOrtsteil_slot();
-    void MPLZ_slot();
-    void SPLZ_slot();
-    void uebernahmeDatenSlot();
+
+public:
+    void Meldungszeitpunkt_slot(bool aisvalid) override;
+    void Meldungserfasser_slot() override;
+    void uebernahmeDatenSlot() override;
 
 protected:
+    void adresse_geaendert(const SSektorAdressgruppe& g, Adressteil teil, CLineEdit* feld, int spalte,
+                           bool pruefen) override;
     void pruefe() override;
     int gib_berichtsjahr() const override;
     void schreibe_meldungstext(const CQString& text) override;
@@ -55,10 +51,6 @@ protected:
 private:
     using CSektorEreignisseite::schreibe;
     void schreibe(int spalte, const CQString& wert);
-    // An address item: a simple item, or in customer version 27 the
-    // group's cascade.
-    void adresse(CLineEdit* feld, int spalte, bool pruefen,
-                 void (CAWEreignis_widget::*kaskade)(const SSektorAdressgruppe&), bool ist_anrufer);
     void fuelle_gruppe(const SSektorAdressgruppe& g, CQString plz, const CQString& ort, const CQString& ortsteil,
                        const CQString& strasse);
     void plz_geaendert(const SSektorAdressgruppe& g);

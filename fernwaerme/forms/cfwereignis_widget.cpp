@@ -36,23 +36,6 @@ CFWEreignis_widget::CFWEreignis_widget(QWidget* parent, const char*, Qt::WindowF
     if (!CFWStoerung::datenuebernahme_vom_anrufer())
         form.fuebernehmenAnruferpB->setText(tr("Daten vom Störungsort übernehmen"));
 
-    using W = CFWEreignis_widget;
-    connect(form.fMeldungszeitpunkt2, &CDatumLineEdit2::date_changed_signal, this, &W::Meldungszeitpunkt_slot);
-    const std::pair<CLineEdit*, void (W::*)()> felder[] = {
-        {form.fMErfasser, &W::Meldungserfasser_slot}, {form.fMName, &W::MName_slot},
-        {form.fSName, &W::SName_slot},                {form.fMStrasse, &W::MStrasse_slot},
-        {form.fSStrasse, &W::SStrasse_slot},          {form.fMHausnummer, &W::MHausnummer_slot},
-        {form.fSHausnummer, &W::SHausnummer_slot},    {form.fMTelefon, &W::MTelefon_slot},
-        {form.fMOrt, &W::MOrt_slot},                  {form.fSOrt, &W::SOrt_slot},
-        {form.fMOrtsteil, &W::MOrtsteil_slot},        {form.fSOrtsteil, &W::SOrtsteil_slot},
-        {form.fMPLZ, &W::MPLZ_slot},                  {form.fSPLZ, &W::SPLZ_slot}};
-    for (const auto& [feld, slot] : felder)
-        connect(feld, &QLineEdit::textChanged, this, slot);
-    connect(form.fMeldungstext, &QTextEdit::textChanged, this, &W::Meldungstext_slot);
-    connect(form.fMeldungszeitpunkt2pB, &QPushButton::clicked, this, &W::uebernahmeMeldungszeitpunktSlot);
-    connect(form.fuebernehmenAnruferpB, &QPushButton::clicked, this, &W::uebernahmeDatenSlot);
-    connect(form.eInhaltMeldung, &QComboBox::editTextChanged, this, &W::InhaltMeldung_slot);
-    connect(form.eInhaltMeldung, QOverload<int>::of(&QComboBox::activated), this, &W::InhaltMeldung_slot);
     blockiere_signale(false);
 }
 
@@ -129,14 +112,17 @@ void CFWEreignis_widget::Meldungszeitpunkt_slot(bool aisvalid)
 }
 
 void CFWEreignis_widget::Meldungserfasser_slot() { schreibe(form.fMErfasser, e_fs_s_meld_erfasser, false); }
-void CFWEreignis_widget::MStrasse_slot() { schreibe(form.fMStrasse, e_fs_s_meld_strasse, true); }
-void CFWEreignis_widget::SStrasse_slot() { schreibe(form.fSStrasse, e_fs_s_stoer_strasse, true); }
-void CFWEreignis_widget::MOrt_slot() { schreibe(form.fMOrt, e_fs_s_meld_ort, true); }
-void CFWEreignis_widget::SOrt_slot() { schreibe_angehalten(form.fSOrt, e_fs_s_stoer_ort, true); }
-void CFWEreignis_widget::MOrtsteil_slot() { schreibe(form.fMOrtsteil, e_fs_s_meld_ortsteil, false); }
-void CFWEreignis_widget::SOrtsteil_slot() { schreibe_angehalten(form.fSOrtsteil, e_fs_s_stoer_ortsteil, false); }
-void CFWEreignis_widget::MPLZ_slot() { schreibe(form.fMPLZ, e_fs_s_meld_plz, true); }
-void CFWEreignis_widget::SPLZ_slot() { schreibe_angehalten(form.fSPLZ, e_fs_s_stoer_plz, true); }
+
+void CFWEreignis_widget::adresse_geaendert(const SSektorAdressgruppe& g, Adressteil teil, CLineEdit* feld,
+                                           int spalte, bool pruefen)
+{
+    // The fault site's postcode, place and district are written with the
+    // page's signals blocked.
+    if (!g.anrufer && teil != STRASSE)
+        schreibe_angehalten(feld, spalte, pruefen);
+    else
+        schreibe(feld, spalte, pruefen);
+}
 
 void CFWEreignis_widget::uebernahmeDatenSlot()
 {

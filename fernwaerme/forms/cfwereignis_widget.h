@@ -30,20 +30,13 @@ public:
 
     ui_FWEreignis form;
 
-public slots:
-    void Meldungszeitpunkt_slot(bool aisvalid);
-    void Meldungserfasser_slot();
-    void MStrasse_slot();
-    void SStrasse_slot();
-    void MOrt_slot();
-    void SOrt_slot();
-    void MOrtsteil_slot();
-    void SOrtsteil_slot();
-    void MPLZ_slot();
-    void SPLZ_slot();
-    void uebernahmeDatenSlot();
+    void Meldungszeitpunkt_slot(bool aisvalid) override;
+    void Meldungserfasser_slot() override;
+    void uebernahmeDatenSlot() override;
 
 protected:
+    void adresse_geaendert(const SSektorAdressgruppe& g, Adressteil teil, CLineEdit* feld, int spalte,
+                           bool pruefen) override;
     void pruefe() override;
     int gib_berichtsjahr() const override;
     void schreibe_meldungstext(const CQString& text) override;

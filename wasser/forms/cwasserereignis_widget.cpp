@@ -95,26 +95,11 @@ CWasserEreignis_widget::CWasserEreignis_widget(QWidget* parent, const char*, Qt:
     }
 
     using W = CWasserEreignis_widget;
-    connect(form.fMeldungszeitpunkt2, &CDatumLineEdit2::date_changed_signal, this, &W::Meldungszeitpunkt_slot);
-    connect(form.fMeldungszeitpunkt2pB, &QPushButton::clicked, this, &W::uebernahmeMeldungszeitpunktSlot);
-    const std::pair<CLineEdit*, void (W::*)()> felder[] = {
-        {form.fMErfasser, &W::Meldungserfasser_slot}, {form.fMName, &W::MName_slot},
-        {form.fMTelefon, &W::MTelefon_slot},          {form.fMStrasse, &W::MStrasse_slot},
-        {form.fMHausnummer, &W::MHausnummer_slot},    {form.fMPLZ, &W::MPLZ_slot},
-        {form.fMOrt, &W::MOrt_slot},                  {form.fMOrtsteil, &W::MOrtsteil_slot},
-        {form.fSName, &W::SName_slot},                {form.fSStrasse, &W::SStrasse_slot},
-        {form.fSHausnummer, &W::SHausnummer_slot},    {form.fSPLZ, &W::SPLZ_slot},
-        {form.fSOrt, &W::SOrt_slot},                  {form.fSOrtsteil, &W::SOrtsteil_slot}};
-    for (const auto& [feld, slot] : felder)
-        connect(feld, &QLineEdit::textChanged, this, slot);
     auto verbinde_box = [this](CComboBox* box, void (W::*slot)()) {
         connect(box, &QComboBox::editTextChanged, this, slot);
         connect(box, QOverload<int>::of(&QComboBox::activated), this, slot);
     };
     verbinde_box(form.eMErfasser, &W::Meldungserfasser_slot);
-    verbinde_box(form.eInhaltMeldung, &W::InhaltMeldung_slot);
-    connect(form.fMeldungstext, &QTextEdit::textChanged, this, &W::Meldungstext_slot);
-    connect(form.fuebernehmenAnruferpB, &QPushButton::clicked, this, &W::uebernahmeDatenSlot);
     if (version == 27 || version == 40) {
         const std::pair<CComboBox*, void (W::*)()> ketten[] = {
             {form.fMPLZCombo, &W::MPLZ_slot},         {form.fMOrtCombo, &W::MOrt_slot},
@@ -236,54 +221,22 @@ void CWasserEreignis_widget::Meldungserfasser_slot()
                             mit_verzeichnis() ? CQString(form.eMErfasser->currentText()) : form.fMErfasser->gib_text());
 }
 
-void CWasserEreignis_widget::adressslot(const SSektorAdressgruppe& s, CLineEdit* feld, int spalte,
-                                        void (CWasserEreignis_widget::*kette)(const SSektorAdressgruppe&), bool pruefen)
+void CWasserEreignis_widget::adresse_geaendert(const SSektorAdressgruppe& g, Adressteil teil, CLineEdit* feld,
+                                               int spalte, bool pruefen)
 {
     if (!ist_aktiv())
         return;
+    using W = CWasserEreignis_widget;
+    void (W::*const kette[])(const SSektorAdressgruppe&) = {&W::strasse_geaendert, &W::plz_geaendert,
+                                                            &W::ort_geaendert, &W::ortsteil_geaendert};
     blockiere_signale(true);
     if (mit_verzeichnis())
-        (this->*kette)(s);
+        (this->*kette[teil])(g);
     else
         fstoerung->setze_string(spalte, feld->gib_text());
     blockiere_signale(false);
     if (pruefen)
         pruefe();
-}
-
-void CWasserEreignis_widget::MStrasse_slot()
-{
-    adressslot(anrufer(), form.fMStrasse, e_ws_s_meld_strasse, &CWasserEreignis_widget::strasse_geaendert, true);
-}
-void CWasserEreignis_widget::SStrasse_slot()
-{
-    adressslot(stoerungsort(), form.fSStrasse, e_ws_s_stoer_strasse, &CWasserEreignis_widget::strasse_geaendert,
-               true);
-}
-void CWasserEreignis_widget::MPLZ_slot()
-{
-    adressslot(anrufer(), form.fMPLZ, e_ws_s_meld_plz, &CWasserEreignis_widget::plz_geaendert, true);
-}
-void CWasserEreignis_widget::SPLZ_slot()
-{
-    adressslot(stoerungsort(), form.fSPLZ, e_ws_s_stoer_plz, &CWasserEreignis_widget::plz_geaendert, true);
-}
-void CWasserEreignis_widget::MOrt_slot()
-{
-    adressslot(anrufer(), form.fMOrt, e_ws_s_meld_ort, &CWasserEreignis_widget::ort_geaendert, true);
-}
-void CWasserEreignis_widget::SOrt_slot()
-{
-    adressslot(stoerungsort(), form.fSOrt, e_ws_s_stoer_ort, &CWasserEreignis_widget::ort_geaendert, true);
-}
-void CWasserEreignis_widget::MOrtsteil_slot()
-{
-    adressslot(anrufer(), form.fMOrtsteil, e_ws_s_meld_ortsteil, &CWasserEreignis_widget::ortsteil_geaendert, false);
-}
-void CWasserEreignis_widget::SOrtsteil_slot()
-{
-    adressslot(stoerungsort(), form.fSOrtsteil, e_ws_s_stoer_ortsteil, &CWasserEreignis_widget::ortsteil_geaendert,
-               false);
 }
 
 void CWasserEreignis_widget::Servicezeit_slot()

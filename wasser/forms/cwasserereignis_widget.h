@@ -39,23 +39,19 @@ public:
     ui_WasserEreignis form;
 
 public slots:
-    void Meldungszeitpunkt_slot(bool aisvalid);
-    void Meldungserfasser_slot();
-    void MStrasse_slot();
-    void SStrasse_slot();
-    void MOrt_slot();
-    void SOrt_slot();
-    void MOrtsteil_slot();
-    void SOrtsteil_slot();
-    void MPLZ_slot();
-    void SPLZ_slot();
-    void uebernahmeDatenSlot();
     void Anlage_slot();
     void SAnlage_slot();
     void MAnlage_slot();
     void Servicezeit_slot();
 
+public:
+    void Meldungszeitpunkt_slot(bool aisvalid) override;
+    void Meldungserfasser_slot() override;
+    void uebernahmeDatenSlot() override;
+
 protected:
+    void adresse_geaendert(const SSektorAdressgruppe& g, Adressteil teil, CLineEdit* feld, int spalte,
+                           bool pruefen) override;
     void pruefe() override;
     int gib_berichtsjahr() const override;
     void schreibe_meldungstext(const CQString& text) override;
@@ -71,8 +67,6 @@ private:
     void ort_geaendert(const SSektorAdressgruppe& s);
     void ortsteil_geaendert(const SSektorAdressgruppe& s);
     void strasse_geaendert(const SSektorAdressgruppe& s);
-    void adressslot(const SSektorAdressgruppe& s, CLineEdit* feld, int spalte,
-                    void (CWasserEreignis_widget::*kette)(const SSektorAdressgruppe&), bool pruefen);
     // Mandatory colour for an empty value, else white.
     static void faerbe(CComboBox* box, const CQString& wert);
     // The installation chooser; empty when nothing was chosen.
