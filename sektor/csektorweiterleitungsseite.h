@@ -8,14 +8,16 @@
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class CComboBox;
+class CQString;
 class CDatumLineEdit2;
 class CLineEdit;
 class CSektorStoerungsDatensatz;
 class CZeitVDN;
 class QPushButton;
-class ui_SektorWeiterleitung;
+struct SSektorWeiterleitungsfelder;
 
 class CSektorWeiterleitungsseite : public QWidget {
     Q_OBJECT
@@ -26,6 +28,18 @@ public:
         std::array<int, 9> an{};
         std::array<int, 12> zeit{};
         int meldezeit = -1;
+        // The take-over of work done stores the time without the field's
+        // own report.
+        bool erledigt_still = false;
+    };
+    // A further time of a sector's form (rows 13 and on): field, take-over
+    // and clear button, column, and whether the checks run again.
+    struct SZusatzzeit {
+        CDatumLineEdit2* zeit = nullptr;
+        QPushButton* jetzt = nullptr;
+        QPushButton* leeren = nullptr;
+        int spalte = -1;
+        bool pruefen = false;
     };
 
     CSektorWeiterleitungsseite(QWidget* parent, Qt::WindowFlags fl);
@@ -34,10 +48,10 @@ public:
     // The time a clear button writes (day 0, month 0, year 3001).
     static CZeitVDN gib_leere_zeit();
 
-    void blockiere_signale(bool ablockSignals);
+    virtual void blockiere_signale(bool ablockSignals);
     bool ist_blockiert() const { return fblockiert; }
     // A list row (1 to 4, 8, 9) shows its list instead of its line edit.
-    bool ist_listenmodus(int zeile) const;
+    virtual bool ist_listenmodus(int zeile) const;
 
 public slots:
     // Rows 1 to 9, then hazard averted, repair finished and work done.
@@ -90,12 +104,20 @@ public slots:
 protected:
     // Binds the built form's rows to the columns, sets icons and colours,
     // the list mode and the connections.
-    void richte_ein(ui_SektorWeiterleitung& form, const SSpalten& spalten);
+    void richte_ein(SSektorWeiterleitungsfelder& form, const SSpalten& spalten,
+                    const std::vector<SZusatzzeit>& zusatz = {});
     // Shows the record's rows; writes nothing into it.
     void zeige_datensatz(CSektorStoerungsDatensatz* datensatz);
     // The sector's check run and the fault's report year.
     virtual void pruefe() = 0;
     virtual int gib_berichtsjahr() const = 0;
+    // Of the row at index (0 to 8) that has a list: whether it shows the
+    // list (default: by its staff list), the staff list it shows, and the
+    // addressee an edit writes (false: none).
+    virtual bool zeigt_liste(size_t index) const;
+    virtual unsigned gib_listennummer(size_t index) const;
+    virtual bool lies_an(size_t index, CQString& an) const;
+    bool ist_aktiv() const { return fdatensatz && !fblockiert; }
 
     void zeit_geaendert(size_t index);
     void an_geaendert(size_t index);
@@ -113,12 +135,12 @@ private:
         int zeit_spalte = -1;
         int listennummer = 0;
         bool pruefen = false;
+        bool still = false;
     };
 
-    bool ist_aktiv() const { return fdatensatz && !fblockiert; }
-    bool zeigt_liste(const SZeile& z) const;
+    bool zeigt_liste_in(size_t index) const;
 
-    std::array<SZeile, 12> fzeilen;
+    std::vector<SZeile> fzeilen;
     int fmeldezeit = -1;
     CSektorStoerungsDatensatz* fdatensatz = nullptr;
     bool fblockiert = false;
