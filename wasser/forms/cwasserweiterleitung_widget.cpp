@@ -1,21 +1,17 @@
-// The water forwarding page: the rows' name modes by customer version and
-// staff lists, showing a fault, and writing each edit at once.
+// The water forwarding page on the sectors' page: the return times of
+// customer version 40, the rows' name modes by customer version and staff
+// lists, and the first person on site.
 #include "wasser/forms/cwasserweiterleitung_widget.h"
 
 #include "wasser/model/cwasserstoerung.h"
 #include "wasser/model/wasser_bezeichner.h"
 
 #include "foundation/gui/covmisc.h"
-#include "foundation/steuer/verzeichnisse.h"
-#include "foundation/widgets/ccolor.h"
 #include "foundation/widgets/ccombobox.h"
 #include "foundation/widgets/cdatumlineedit2.h"
 #include "foundation/widgets/clineedit.h"
-#include "foundation/widgets/czeitvdn.h"
 #include "users/rechte/cmitarbeiter.h"
-#include "users/verwaltung/benannte_bilder.h"
 
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 

@@ -131,20 +131,26 @@ void baue_adresszeilen(QGroupBox* box, QGridLayout* gruppe, const SAdresszeilen&
     z.plzgrid->addWidget(z.ortliste, 0, 4);
     gruppe->addLayout(z.plzgrid, 3, 0, 1, 2);
     z.ortsteilgrid = grid(n[15]);
+    auto ortsteillabel = [&] {
+        z.ortsteillabel = label(box, n[16]);
+        z.ortsteilgrid->addWidget(z.ortsteillabel, 0, 0);
+    };
+    auto ortsteil = [&] {
+        z.ortsteil = zeile(box, n[17]);
+        z.ortsteilgrid->addWidget(z.ortsteil, 0, 1);
+    };
+    auto ortsteilliste = [&] {
+        z.ortsteilliste = liste(box, n[18]);
+        z.ortsteilgrid->addWidget(z.ortsteilliste, 0, 2);
+    };
     if (z.ortsteil_rueckwaerts) {
-        z.ortsteilliste = liste(box, n[18]);
-        z.ortsteilgrid->addWidget(z.ortsteilliste, 0, 2);
-        z.ortsteil = zeile(box, n[17]);
-        z.ortsteilgrid->addWidget(z.ortsteil, 0, 1);
-        z.ortsteillabel = label(box, n[16]);
-        z.ortsteilgrid->addWidget(z.ortsteillabel, 0, 0);
+        ortsteilliste();
+        ortsteil();
+        ortsteillabel();
     } else {
-        z.ortsteillabel = label(box, n[16]);
-        z.ortsteilgrid->addWidget(z.ortsteillabel, 0, 0);
-        z.ortsteil = zeile(box, n[17]);
-        z.ortsteilgrid->addWidget(z.ortsteil, 0, 1);
-        z.ortsteilliste = liste(box, n[18]);
-        z.ortsteilgrid->addWidget(z.ortsteilliste, 0, 2);
+        ortsteillabel();
+        ortsteil();
+        ortsteilliste();
     }
     gruppe->addLayout(z.ortsteilgrid, 4, 0, 1, 2);
 }
