@@ -21,9 +21,11 @@ CSektorWeiterleitungsseite::~CSektorWeiterleitungsseite() = default;
 
 CZeitVDN CSektorWeiterleitungsseite::gib_leere_zeit() { return CZeitVDN(0, 0, 3001, 0, 0, 0, 0); }
 
-void CSektorWeiterleitungsseite::richte_ein(ui_SektorWeiterleitung& form, const SSpalten& spalten)
+void CSektorWeiterleitungsseite::richte_ein(SSektorWeiterleitungsfelder& form, const SSpalten& spalten,
+                                            const std::vector<SZusatzzeit>& zusatz)
 {
     fmeldezeit = spalten.meldezeit;
+    fzeilen.assign(12 + zusatz.size(), SZeile());
     for (size_t i = 0; i < 9; ++i) {
         SZeile& z = fzeilen[i];
         z.an = form.fan[i];
@@ -44,9 +46,18 @@ void CSektorWeiterleitungsseite::richte_ein(ui_SektorWeiterleitung& form, const 
         z.jetzt = jetzt[i];
         z.leeren = leeren[i];
         z.pruefen = i == 1;
+        z.still = i == 2 && spalten.erledigt_still;
     }
-    for (size_t i = 0; i < fzeilen.size(); ++i)
+    for (size_t i = 0; i < 12; ++i)
         fzeilen[i].zeit_spalte = spalten.zeit[i];
+    for (size_t i = 0; i < zusatz.size(); ++i) {
+        SZeile& z = fzeilen[12 + i];
+        z.zeit = zusatz[i].zeit;
+        z.jetzt = zusatz[i].jetzt;
+        z.leeren = zusatz[i].leeren;
+        z.zeit_spalte = zusatz[i].spalte;
+        z.pruefen = zusatz[i].pruefen;
+    }
     blockiere_signale(true);
 
     QIcon uhr(suche_support_datei(QStringLiteral("common_uhr_16.png"), true, false));
@@ -77,24 +88,42 @@ void CSektorWeiterleitungsseite::richte_ein(ui_SektorWeiterleitung& form, const 
     form.fum[2]->setze_pflichtfarbe(pflicht);
     form.fum[3]->setze_pflichtfarbe(pflicht);
 
-    for (SZeile& z : fzeilen) {
+    for (size_t i = 0; i < fzeilen.size(); ++i) {
+        SZeile& z = fzeilen[i];
         if (!z.liste)
             continue;
-        (zeigt_liste(z) ? static_cast<QWidget*>(z.an) : static_cast<QWidget*>(z.liste))->hide();
+        (zeigt_liste(i) ? static_cast<QWidget*>(z.an) : static_cast<QWidget*>(z.liste))->hide();
     }
     blockiere_signale(false);
 }
 
-bool CSektorWeiterleitungsseite::zeigt_liste(const SZeile& z) const
+bool CSektorWeiterleitungsseite::zeigt_liste(size_t index) const
 {
-    return z.liste && ist_mitarbeiterliste(static_cast<unsigned>(z.listennummer));
+    return ist_mitarbeiterliste(static_cast<unsigned>(fzeilen[index].listennummer));
+}
+
+unsigned CSektorWeiterleitungsseite::gib_listennummer(size_t index) const
+{
+    return static_cast<unsigned>(fzeilen[index].listennummer);
+}
+
+bool CSektorWeiterleitungsseite::lies_an(size_t index, CQString& an) const
+{
+    const SZeile& z = fzeilen[index];
+    an = zeigt_liste_in(index) ? CQString(z.liste->currentText()) : z.an->gib_text();
+    return true;
+}
+
+bool CSektorWeiterleitungsseite::zeigt_liste_in(size_t index) const
+{
+    return fzeilen[index].liste && zeigt_liste(index);
 }
 
 bool CSektorWeiterleitungsseite::ist_listenmodus(int zeile) const
 {
-    for (const SZeile& z : fzeilen)
-        if (z.liste && z.listennummer == zeile)
-            return zeigt_liste(z);
+    for (size_t i = 0; i < fzeilen.size(); ++i)
+        if (fzeilen[i].liste && fzeilen[i].listennummer == zeile)
+            return zeigt_liste(i);
     return false;
 }
 
@@ -120,12 +149,13 @@ void CSektorWeiterleitungsseite::zeige_datensatz(CSektorStoerungsDatensatz* date
     blockiere_signale(true);
     for (SZeile& z : fzeilen)
         z.zeit->setze_wert(fdatensatz->gib_zeit(z.zeit_spalte).gib_qdatetime());
-    for (SZeile& z : fzeilen) {
+    for (size_t i = 0; i < fzeilen.size(); ++i) {
+        SZeile& z = fzeilen[i];
         if (!z.an)
             continue;
         const CQString an = fdatensatz->gib_string(z.an_spalte);
-        if (zeigt_liste(z))
-            fuelle_combobox(z.liste, gib_mitarbeiterliste(static_cast<unsigned>(z.listennummer)), an, true, true);
+        if (zeigt_liste_in(i))
+            fuelle_combobox(z.liste, gib_mitarbeiterliste(gib_listennummer(i)), an, true, true);
         else
             z.an->setze_text(an);
     }
@@ -134,7 +164,7 @@ void CSektorWeiterleitungsseite::zeige_datensatz(CSektorStoerungsDatensatz* date
 
 void CSektorWeiterleitungsseite::zeit_geaendert(size_t index)
 {
-    if (!ist_aktiv())
+    if (!ist_aktiv() || index >= fzeilen.size())
         return;
     const SZeile& z = fzeilen[index];
     fdatensatz->setze_zeit(z.zeit_spalte, z.zeit->gib_zeit());
@@ -147,7 +177,9 @@ void CSektorWeiterleitungsseite::an_geaendert(size_t index)
     if (!ist_aktiv())
         return;
     SZeile& z = fzeilen[index];
-    fdatensatz->setze_string(z.an_spalte, zeigt_liste(z) ? CQString(z.liste->currentText()) : z.an->gib_text());
+    CQString an;
+    if (lies_an(index, an))
+        fdatensatz->setze_string(z.an_spalte, an);
     // A hidden line edit (list mode) is empty: no time is proposed there.
     if (fdatensatz->gib_zeit(z.zeit_spalte).ist_ungueltig() && !z.an->gib_text().isEmpty()) {
         const CZeitVDN meldung = fdatensatz->gib_zeit(fmeldezeit);
@@ -163,20 +195,24 @@ void CSektorWeiterleitungsseite::an_geaendert(size_t index)
 
 void CSektorWeiterleitungsseite::uebernahme(size_t index)
 {
-    if (!ist_aktiv())
+    if (!ist_aktiv() || index >= fzeilen.size())
         return;
     const SZeile& z = fzeilen[index];
     CZeitVDN jetzt;
     jetzt.setze_jetzt();
+    if (z.still)
+        blockiere_signale(true);
     z.zeit->setze_wert(jetzt.gib_qdatetime());
     fdatensatz->setze_zeit(z.zeit_spalte, jetzt);
-    if (z.pruefen)
+    if (z.still)
+        blockiere_signale(false);
+    else if (z.pruefen)
         pruefe();
 }
 
 void CSektorWeiterleitungsseite::leere(size_t index)
 {
-    if (!ist_aktiv())
+    if (!ist_aktiv() || index >= fzeilen.size())
         return;
     const SZeile& z = fzeilen[index];
     z.zeit->setze_wert(QDateTime());

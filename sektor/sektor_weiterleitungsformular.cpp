@@ -17,9 +17,7 @@
 
 #include <vector>
 
-namespace {
-
-QGridLayout* innengrid(const char* name)
+QGridLayout* SSektorWeiterleitungsfelder::innengrid(const char* name)
 {
     auto* g = new QGridLayout();
     g->setObjectName(QString::fromLatin1(name));
@@ -28,14 +26,48 @@ QGridLayout* innengrid(const char* name)
     return g;
 }
 
-QPushButton* zeilenknopf(QWidget* seite, const QString& name, int breite)
+QPushButton* SSektorWeiterleitungsfelder::zeilenknopf(QWidget* seite, const QString& name, int breite)
 {
     auto* k = new QPushButton(seite);
     k->setObjectName(name);
-    // At most as wide as given; the height follows the font.
     k->setMaximumWidth(breite);
     return k;
 }
+
+void SSektorWeiterleitungsfelder::uebersetze(const char* kontext, const char* leeren_tipp)
+{
+    auto tr = [kontext](const char* text) { return QCoreApplication::translate(kontext, text); };
+    const char* titel[] = {"Weitergeleitet Störungsersteinsatz an",
+                           "Ankunft vor Ort von",
+                           "Verständigung Störungsbehebung",
+                           "Verständigung Störungskoordination",
+                           "Verständigung Polizei",
+                           "Verständigung Feuerwehr",
+                           "Verständigung Notarzt",
+                           "Verständigung zusätzliche Personen",
+                           "Verständigung zusätzliche Personen"};
+    for (int i = 0; i < 9; ++i) {
+        textLabel[i]->setText(tr(titel[i]));
+        Lum[i]->setText(tr("um"));
+    }
+    std::vector<QPushButton*> jetzt(fanpB.begin(), fanpB.end());
+    jetzt.insert(jetzt.end(), {fgefahrenabwehrpB, fabgeschlossenpB, farbeit_erledigtpB});
+    std::vector<QPushButton*> leeren(fanC.begin(), fanC.end());
+    leeren.insert(leeren.end(), {fgefahrenabwehrC, fabgeschlossenC, farbeit_erledigtC});
+    for (QPushButton* k : jetzt) {
+        k->setText(tr("aZ"));
+        k->setToolTip(tr("Aktuelle Zeit übernehmen"));
+    }
+    for (QPushButton* k : leeren) {
+        k->setText(tr("C"));
+        k->setToolTip(leeren_tipp ? tr(leeren_tipp) : QString());
+    }
+    Lgefahrenabwehr->setText(tr("Zeitpunkt der Gefahrenabwehr"));
+    Labgeschlossen->setText(tr("Störungsbehebung abgeschlossen um"));
+    Larbeit_erledigt->setText(tr("Arbeiten erledigt um"));
+}
+
+namespace {
 
 CDatumLineEdit2* zeitfeld(QWidget* seite, const QString& name, int mindestbreite)
 {
@@ -144,36 +176,7 @@ void ui_SektorWeiterleitung::setupUi(QWidget* seite, const SSektorWeiterleitungs
 
 void ui_SektorWeiterleitung::retranslateUi(QWidget* seite)
 {
-    const char* kontext = fnamen.kontext;
-    auto tr = [kontext](const char* text) { return QCoreApplication::translate(kontext, text); };
     if (fnamen.titel)
-        seite->setWindowTitle(tr(fnamen.titel));
-    const char* titel[] = {"Weitergeleitet Störungsersteinsatz an",
-                           "Ankunft vor Ort von",
-                           "Verständigung Störungsbehebung",
-                           "Verständigung Störungskoordination",
-                           "Verständigung Polizei",
-                           "Verständigung Feuerwehr",
-                           "Verständigung Notarzt",
-                           "Verständigung zusätzliche Personen",
-                           "Verständigung zusätzliche Personen"};
-    for (int i = 0; i < 9; ++i) {
-        textLabel[i]->setText(tr(titel[i]));
-        Lum[i]->setText(tr("um"));
-    }
-    std::vector<QPushButton*> jetzt(fanpB.begin(), fanpB.end());
-    jetzt.insert(jetzt.end(), {fgefahrenabwehrpB, fabgeschlossenpB, farbeit_erledigtpB});
-    std::vector<QPushButton*> leeren(fanC.begin(), fanC.end());
-    leeren.insert(leeren.end(), {fgefahrenabwehrC, fabgeschlossenC, farbeit_erledigtC});
-    for (QPushButton* k : jetzt) {
-        k->setText(tr("aZ"));
-        k->setToolTip(tr("Aktuelle Zeit übernehmen"));
-    }
-    for (QPushButton* k : leeren) {
-        k->setText(tr("C"));
-        k->setToolTip(fnamen.leeren_tipp ? tr(fnamen.leeren_tipp) : QString());
-    }
-    Lgefahrenabwehr->setText(tr("Zeitpunkt der Gefahrenabwehr"));
-    Labgeschlossen->setText(tr("Störungsbehebung abgeschlossen um"));
-    Larbeit_erledigt->setText(tr("Arbeiten erledigt um"));
+        seite->setWindowTitle(QCoreApplication::translate(fnamen.kontext, fnamen.titel));
+    uebersetze(fnamen.kontext, fnamen.leeren_tipp);
 }

@@ -12,6 +12,7 @@ class CComboBox;
 class CDatumLineEdit2;
 class CLineEdit;
 class QFrame;
+class QString;
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -33,15 +34,19 @@ struct SSektorWeiterleitungsnamen {
     int letzte_spacerbreite = 220;
 };
 
-class ui_SektorWeiterleitung {
-public:
-    void setupUi(QWidget* seite, const SSektorWeiterleitungsnamen& namen);
-    void retranslateUi(QWidget* seite);
+// The widgets that every sector's forwarding form has under the same names:
+// notification rows 1 to 9 at the indices 0 to 8 (lists and inner grids
+// null where a row has none) and the three closing times.
+struct SSektorWeiterleitungsfelder {
+    // The shared texts under the form's translation context; the clear
+    // buttons get the tooltip leeren_tipp (none for null).
+    void uebersetze(const char* kontext, const char* leeren_tipp);
 
-    QGridLayout* gridLayout = nullptr;
-    QGridLayout* zeilengrid = nullptr;
-    // Notification rows 1 to 9 at the indices 0 to 8; the lists and inner
-    // grids of rows 5 to 7 are null.
+    // The row buttons: at most as wide as given, the height follows the font.
+    static QPushButton* zeilenknopf(QWidget* seite, const QString& name, int breite);
+    // An inner grid without margins.
+    static QGridLayout* innengrid(const char* name);
+
     std::array<QLabel*, 9> textLabel{};
     std::array<CLineEdit*, 9> fan{};
     std::array<CComboBox*, 9> ean{};
@@ -49,10 +54,7 @@ public:
     std::array<CDatumLineEdit2*, 9> fum{};
     std::array<QPushButton*, 9> fanpB{};
     std::array<QPushButton*, 9> fanC{};
-    std::array<QGridLayout*, 9> zeilengrids{};
-    QSpacerItem* spacer_rechts = nullptr;
     QFrame* line27 = nullptr;
-    QGridLayout* abschlussgrid = nullptr;
     QLabel* Lgefahrenabwehr = nullptr;
     CDatumLineEdit2* fgefahrenabwehr = nullptr;
     QPushButton* fgefahrenabwehrpB = nullptr;
@@ -65,6 +67,18 @@ public:
     CDatumLineEdit2* farbeit_erledigt = nullptr;
     QPushButton* farbeit_erledigtpB = nullptr;
     QPushButton* farbeit_erledigtC = nullptr;
+};
+
+class ui_SektorWeiterleitung : public SSektorWeiterleitungsfelder {
+public:
+    void setupUi(QWidget* seite, const SSektorWeiterleitungsnamen& namen);
+    void retranslateUi(QWidget* seite);
+
+    QGridLayout* gridLayout = nullptr;
+    QGridLayout* zeilengrid = nullptr;
+    std::array<QGridLayout*, 9> zeilengrids{};
+    QSpacerItem* spacer_rechts = nullptr;
+    QGridLayout* abschlussgrid = nullptr;
     QSpacerItem* spacer_unten = nullptr;
 
 private:

@@ -8,7 +8,6 @@
 #include "foundation/widgets/clineedit.h"
 #include "foundation/widgets/ctextedit.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -233,27 +232,4 @@ void ui_AWEreignis::setupUi(QWidget* seite)
     retranslateUi(seite);
 }
 
-void ui_AWEreignis::retranslateUi(QWidget*)
-{
-    auto tr = [](const char* text) { return QCoreApplication::translate("ui_AWEreignis", text); };
-    LMeldungszeitpunkt2->setText(tr("Meldungseingang"));
-    fMeldungszeitpunkt2pB->setText(tr("aZ"));
-    fMeldungszeitpunkt2pB->setToolTip(tr("Aktuelle Zeit übernehmen"));
-    LMeldungserfasser->setText(tr("Meldung erfasst von"));
-    gBAnrufer->setTitle(tr("Anrufer"));
-    LMTelefon->setText(tr("Telefon"));
-    LMName->setText(tr("Name/Firma"));
-    fMAnlagepB->setText(tr("Anlage"));
-    LMStrasse->setText(tr("Straße/Nr."));
-    LPLZOrt->setText(tr("PLZ/Ort"));
-    LPLZOrtsteil->setText(tr("Ortsteil"));
-    gBStoerungsort->setTitle(tr("Störungsort"));
-    LSName->setText(tr("Name/Firma"));
-    fSAnlagepB->setText(tr("Anlage"));
-    LSStrasse->setText(tr("Straße/Nr."));
-    LSPLZOrt->setText(tr("PLZ/Ort"));
-    LSPLZOrtsteil->setText(tr("Ortsteil"));
-    fuebernehmenAnruferpB->setText(tr("Daten vom Anrufer übernehmen"));
-    fminhaltklassLabel->setText(tr("Inhalt der Meldung"));
-    LMeldungstext->setText(tr("Meldungsbeschreibung"));
-}
+void ui_AWEreignis::retranslateUi(QWidget*) { uebersetze("ui_AWEreignis"); }

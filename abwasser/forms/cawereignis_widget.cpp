@@ -43,20 +43,17 @@ bool vom_anrufer() { return gib_sv_abwasser_datenuebername_vom_anrufer().gib_wer
 
 }  // namespace
 
-CAWEreignis_widget::CAWEreignis_widget(QWidget* parent, const char*, Qt::WindowFlags fl) : QWidget(parent, fl)
+CAWEreignis_widget::CAWEreignis_widget(QWidget* parent, const char*, Qt::WindowFlags fl)
+    : CSektorEreignisseite(parent, fl)
 {
     form.setupUi(this);
+    const SSektorAdressspalten m{e_as_s_meld_name, e_as_s_meld_strasse, e_as_s_meld_hausnr,
+                                 e_as_s_meld_plz,  e_as_s_meld_ort,     e_as_s_meld_ortsteil};
+    const SSektorAdressspalten s{e_as_s_stoer_name, e_as_s_stoer_strasse, e_as_s_stoer_hausnr,
+                                 e_as_s_stoer_plz,  e_as_s_stoer_ort,     e_as_s_stoer_ortsteil};
     blockiere_signale(true);
-    QIcon uhr(suche_support_datei(QStringLiteral("common_uhr_16.png"), true, false));
-    if (uhr.isNull())
-        uhr = gib_icon(CQString("common_uhr"));
-    form.fMeldungszeitpunkt2->setze_pflichtfarbe(gib_sv_farbe_pflichteintrag().gib_qcolor());
-    form.fMeldungszeitpunkt2->setze_pflicht(true);
-    // Without the clock picture the button keeps its text.
-    if (!uhr.isNull()) {
-        form.fMeldungszeitpunkt2pB->setText(QString());
-        form.fMeldungszeitpunkt2pB->setIcon(uhr);
-    }
+    richte_ein(meldung_aus(form, e_as_v_meld_zeit, e_as_s_meld_telefon, e_as_s_meld_inhalt),
+               anrufer_mit_listen(form, m), stoerungsort_mit_listen(form, s));
 
     QWidget* kundenfelder[] = {form.fMAnlagepB,   form.fSAnlagepB,      form.fMStrasseCombo,  form.fSStrasseCombo,
                                form.fMPLZCombo,   form.fSPLZCombo,      form.fMOrtCombo,      form.fSOrtCombo,
@@ -92,22 +89,6 @@ CAWEreignis_widget::CAWEreignis_widget(QWidget* parent, const char*, Qt::WindowF
     }
 
     using W = CAWEreignis_widget;
-    connect(form.fMeldungszeitpunkt2, &CDatumLineEdit2::date_changed_signal, this, &W::Meldungszeitpunkt_slot);
-    connect(form.fMeldungszeitpunkt2pB, &QPushButton::clicked, this, &W::uebernahmeMeldungszeitpunktSlot);
-    const std::pair<CLineEdit*, void (W::*)()> felder[] = {
-        {form.fMErfasser, &W::Meldungserfasser_slot}, {form.fMName, &W::MName_slot},
-        {form.fMTelefon, &W::MTelefon_slot},          {form.fMStrasse, &W::MStrasse_slot},
-        {form.fMHausnummer, &W::MHausnummer_slot},    {form.fMPLZ, &W::MPLZ_slot},
-        {form.fMOrt, &W::MOrt_slot},                  {form.fMOrtsteil, &W::MOrtsteil_slot},
-        {form.fSName, &W::SName_slot},                {form.fSStrasse, &W::SStrasse_slot},
-        {form.fSHausnummer, &W::SHausnummer_slot},    {form.fSPLZ, &W::SPLZ_slot},
-        {form.fSOrt, &W::SOrt_slot},                  {form.fSOrtsteil, &W::SOrtsteil_slot}};
-    for (const auto& [feld, slot] : felder)
-        connect(feld, &QLineEdit::textChanged, this, slot);
-    connect(form.fMeldungstext, &QTextEdit::textChanged, this, &W::Meldungstext_slot);
-    connect(form.eInhaltMeldung, &QComboBox::editTextChanged, this, &W::InhaltMeldung_slot);
-    connect(form.eInhaltMeldung, QOverload<int>::of(&QComboBox::activated), this, &W::InhaltMeldung_slot);
-    connect(form.fuebernehmenAnruferpB, &QPushButton::clicked, this, &W::uebernahmeDatenSlot);
     if (fkunde27) {
         connect(form.fMAnlagepB, &QPushButton::clicked, this, &W::MAnlage_slot);
         connect(form.fSAnlagepB, &QPushButton::clicked, this, &W::SAnlage_slot);
@@ -128,27 +109,9 @@ CAWEreignis_widget::CAWEreignis_widget(QWidget* parent, const char*, Qt::WindowF
 
 CAWEreignis_widget::~CAWEreignis_widget() = default;
 
-CAWEreignis_widget::SGruppe CAWEreignis_widget::anrufer() const
-{
-    return {form.fMName,     form.fMStrasse,       form.fMHausnummer,     form.fMPLZ,
-            form.fMOrt,      form.fMOrtsteil,      form.fMPLZCombo,       form.fMOrtCombo,
-            form.fMOrtsteilCombo, form.fMStrasseCombo, e_as_s_meld_name,  e_as_s_meld_strasse,
-            e_as_s_meld_hausnr, e_as_s_meld_plz,   e_as_s_meld_ort,       e_as_s_meld_ortsteil,
-            true};
-}
-
-CAWEreignis_widget::SGruppe CAWEreignis_widget::stoerungsort() const
-{
-    return {form.fSName,     form.fSStrasse,       form.fSHausnummer,     form.fSPLZ,
-            form.fSOrt,      form.fSOrtsteil,      form.fSPLZCombo,       form.fSOrtCombo,
-            form.fSOrtsteilCombo, form.fSStrasseCombo, e_as_s_stoer_name, e_as_s_stoer_strasse,
-            e_as_s_stoer_hausnr, e_as_s_stoer_plz, e_as_s_stoer_ort,      e_as_s_stoer_ortsteil,
-            false};
-}
-
 void CAWEreignis_widget::blockiere_signale(bool ablockSignals)
 {
-    fblockiert = ablockSignals;
+    setze_blockiert(ablockSignals);
     blockSignals(ablockSignals);
     form.fMeldungszeitpunkt2->blockiere_signale(ablockSignals);
     QObject* widgets[] = {form.eInhaltMeldung, form.fMErfasser,     form.fMName,         form.fMTelefon,
@@ -170,31 +133,18 @@ void CAWEreignis_widget::pruefe()
 
 void CAWEreignis_widget::schreibe(int spalte, const CQString& wert) { fstoerung->setze_string(spalte, wert); }
 
-void CAWEreignis_widget::einfach(CLineEdit* feld, int spalte, bool pruefen)
-{
-    if (!ist_aktiv())
-        return;
-    schreibe(spalte, feld->gib_text());
-    if (pruefen)
-        pruefe();
-}
+int CAWEreignis_widget::gib_berichtsjahr() const { return static_cast<int>(fstoerung->gib_jahr()); }
+
+void CAWEreignis_widget::schreibe_meldungstext(const CQString& text) { fstoerung->setze_meldungstext(text); }
 
 void CAWEreignis_widget::setze_stoerung(CAWStoerung* astoerung)
 {
     fstoerung = astoerung;
+    setze_datensatz(astoerung);
     if (!fstoerung)
         return;
     blockiere_signale(true);
-
-    CZeitVDN zeit = fstoerung->gib_zeit(e_as_v_meld_zeit);
-    const CQString jahr = CQString(QString::number(fstoerung->gib_jahr()));
-    if (zeit.ist_ungueltig())
-        zeit = gib_vorgabedatum(static_cast<int>(fstoerung->gib_jahr()));
-    form.fMeldungszeitpunkt2->setze_jahr_text(jahr);
-    form.fMeldungszeitpunkt2->setze_jahrpruefung(true, false);
-    form.fMeldungszeitpunkt2->setze_wert(zeit.gib_qdatetime());
-
-    fuelle_combobox(form.eInhaltMeldung, gib_meldungsinhalte(), fstoerung->gib_string(e_as_s_meld_inhalt), true, true);
+    zeige_meldezeit();
 
     CQString erfasser = fstoerung->gib_string(e_as_s_meld_erfasser);
     const unsigned kunde = gib_ovmisc_kundenversion();
@@ -204,22 +154,13 @@ void CAWEreignis_widget::setze_stoerung(CAWStoerung* astoerung)
     }
     form.fMErfasser->setze_text(erfasser);
 
-    const std::pair<CLineEdit*, int> texte[] = {
-        {form.fMName, e_as_s_meld_name},       {form.fMTelefon, e_as_s_meld_telefon},
-        {form.fMStrasse, e_as_s_meld_strasse}, {form.fMHausnummer, e_as_s_meld_hausnr},
-        {form.fMPLZ, e_as_s_meld_plz},         {form.fMOrt, e_as_s_meld_ort},
-        {form.fMOrtsteil, e_as_s_meld_ortsteil}, {form.fSPLZ, e_as_s_stoer_plz},
-        {form.fSOrt, e_as_s_stoer_ort},        {form.fSOrtsteil, e_as_s_stoer_ortsteil},
-        {form.fSName, e_as_s_stoer_name},      {form.fSStrasse, e_as_s_stoer_strasse},
-        {form.fSHausnummer, e_as_s_stoer_hausnr}};
-    for (const auto& [feld, spalte] : texte)
-        feld->setze_text(fstoerung->gib_string(spalte));
+    zeige_adressen();
     form.fMeldungstext->setText(fstoerung->gib_meldungstext());
 
     if (fkunde27)
-        for (const SGruppe& g : {stoerungsort(), anrufer()})
-            fuelle_gruppe(g, fstoerung->gib_string(g.plz_id), fstoerung->gib_string(g.ort_id),
-                          fstoerung->gib_string(g.ortsteil_id), fstoerung->gib_string(g.strasse_id));
+        for (const SSektorAdressgruppe& g : {stoerungsort(), anrufer()})
+            fuelle_gruppe(g, fstoerung->gib_string(g.plz_spalte), fstoerung->gib_string(g.ort_spalte),
+                          fstoerung->gib_string(g.ortsteil_spalte), fstoerung->gib_string(g.strasse_spalte));
     blockiere_signale(false);
 }
 
@@ -239,112 +180,63 @@ void CAWEreignis_widget::Meldungszeitpunkt_slot(bool aisvalid)
         fstoerung->baumeintrag->aktualisiere_spalten();
 }
 
-void CAWEreignis_widget::uebernahmeMeldungszeitpunktSlot()
-{
-    if (!ist_aktiv())
-        return;
-    CZeitVDN jetzt;
-    jetzt.setze_jetzt();
-    fstoerung->setze_zeit(e_as_v_meld_zeit, jetzt);
-    merke_vorgabedatum(jetzt);
-    form.fMeldungszeitpunkt2->setze_wert(jetzt.gib_qdatetime());
-    pruefe();
-}
+void CAWEreignis_widget::Meldungserfasser_slot() { schreibe(form.fMErfasser, e_as_s_meld_erfasser, false); }
 
-void CAWEreignis_widget::Meldungserfasser_slot() { einfach(form.fMErfasser, e_as_s_meld_erfasser, false); }
-void CAWEreignis_widget::MName_slot() { einfach(form.fMName, e_as_s_meld_name, true); }
-void CAWEreignis_widget::SName_slot() { einfach(form.fSName, e_as_s_stoer_name, true); }
-void CAWEreignis_widget::MHausnummer_slot() { einfach(form.fMHausnummer, e_as_s_meld_hausnr, true); }
-void CAWEreignis_widget::SHausnummer_slot() { einfach(form.fSHausnummer, e_as_s_stoer_hausnr, true); }
-void CAWEreignis_widget::MTelefon_slot() { einfach(form.fMTelefon, e_as_s_meld_telefon, true); }
-
-void CAWEreignis_widget::InhaltMeldung_slot()
+void CAWEreignis_widget::adresse_geaendert(const SSektorAdressgruppe& g, Adressteil teil, CLineEdit* feld,
+                                           int spalte, bool pruefen)
 {
-    if (ist_aktiv())
-        schreibe(e_as_s_meld_inhalt, text_von(form.eInhaltMeldung));
-}
-
-void CAWEreignis_widget::Meldungstext_slot()
-{
-    if (!ist_aktiv())
-        return;
-    fstoerung->setze_meldungstext(form.fMeldungstext->gib_text());
-    pruefe();
-}
-
-void CAWEreignis_widget::adresse(CLineEdit* feld, int spalte, bool pruefen,
-                                 void (CAWEreignis_widget::*kaskade)(const SGruppe&), bool ist_anrufer)
-{
+    // A simple item, or in customer version 27 the group's cascade.
     if (!fkunde27)
-        return einfach(feld, spalte, pruefen);
-    if (ist_aktiv())
-        (this->*kaskade)(ist_anrufer ? anrufer() : stoerungsort());
+        return schreibe(feld, spalte, pruefen);
+    if (!ist_aktiv())
+        return;
+    using W = CAWEreignis_widget;
+    void (W::*const kaskade[])(const SSektorAdressgruppe&) = {&W::strasse_geaendert, &W::plz_geaendert,
+                                                              &W::ort_geaendert, &W::ortsteil_geaendert};
+    (this->*kaskade[teil])(g);
 }
-
-void CAWEreignis_widget::MPLZ_slot() { adresse(form.fMPLZ, e_as_s_meld_plz, true, &CAWEreignis_widget::plz_geaendert, true); }
-void CAWEreignis_widget::SPLZ_slot() { adresse(form.fSPLZ, e_as_s_stoer_plz, true, &CAWEreignis_widget::plz_geaendert, false); }
-void CAWEreignis_widget::MOrt_slot() { adresse(form.fMOrt, e_as_s_meld_ort, true, &CAWEreignis_widget::ort_geaendert, true); }
-void CAWEreignis_widget::SOrt_slot() { adresse(form.fSOrt, e_as_s_stoer_ort, true, &CAWEreignis_widget::ort_geaendert, false); }
-void CAWEreignis_widget::MOrtsteil_slot() { adresse(form.fMOrtsteil, e_as_s_meld_ortsteil, false, &CAWEreignis_widget::ortsteil_geaendert, true); }
-void CAWEreignis_widget::SOrtsteil_slot() { adresse(form.fSOrtsteil, e_as_s_stoer_ortsteil, false, &CAWEreignis_widget::ortsteil_geaendert, false); }
-void CAWEreignis_widget::MStrasse_slot() { adresse(form.fMStrasse, e_as_s_meld_strasse, true, &CAWEreignis_widget::strasse_geaendert, true); }
-void CAWEreignis_widget::SStrasse_slot() { adresse(form.fSStrasse, e_as_s_stoer_strasse, true, &CAWEreignis_widget::strasse_geaendert, false); }
 
 void CAWEreignis_widget::faerbe(CComboBox* box, const CQString& wert) { faerbe_sektor_adressliste(box, wert); }
 
-SSektorAdresslisten CAWEreignis_widget::listen(const SGruppe& g)
+void CAWEreignis_widget::fuelle_gruppe(const SSektorAdressgruppe& g, CQString plz, const CQString& ort,
+                                       const CQString& ortsteil, const CQString& strasse)
 {
-    SSektorAdresslisten l;
-    l.plz = g.plzbox;
-    l.ort = g.ortbox;
-    l.ortsteil = g.ortsteilbox;
-    l.strasse = g.strassenbox;
-    l.plz_spalte = g.plz_id;
-    l.ort_spalte = g.ort_id;
-    l.ortsteil_spalte = g.ortsteil_id;
-    l.strasse_spalte = g.strasse_id;
-    return l;
+    fuelle_sektor_adresslisten(verbindung(), g.listen(), plz, ort, ortsteil, strasse);
 }
 
-void CAWEreignis_widget::fuelle_gruppe(const SGruppe& g, CQString plz, const CQString& ort, const CQString& ortsteil,
-                                      const CQString& strasse)
-{
-    fuelle_sektor_adresslisten(verbindung(), listen(g), plz, ort, ortsteil, strasse);
-}
-
-void CAWEreignis_widget::plz_geaendert(const SGruppe& g)
+void CAWEreignis_widget::plz_geaendert(const SSektorAdressgruppe& g)
 {
     blockiere_signale(true);
     // Only the caller's postcode must be known to fill the rest.
-    sektor_adress_plz_geaendert(verbindung(), *fstoerung, listen(g), g.anrufer);
+    sektor_adress_plz_geaendert(verbindung(), *fstoerung, g.listen(), g.anrufer);
     blockiere_signale(false);
     pruefe();
 }
 
-void CAWEreignis_widget::ort_geaendert(const SGruppe& g)
+void CAWEreignis_widget::ort_geaendert(const SSektorAdressgruppe& g)
 {
     blockiere_signale(true);
-    sektor_adress_ort_geaendert(verbindung(), *fstoerung, listen(g), false);
+    sektor_adress_ort_geaendert(verbindung(), *fstoerung, g.listen(), false);
     blockiere_signale(false);
     pruefe();
 }
 
-void CAWEreignis_widget::ortsteil_geaendert(const SGruppe& g)
+void CAWEreignis_widget::ortsteil_geaendert(const SSektorAdressgruppe& g)
 {
     blockiere_signale(true);
-    sektor_adress_ortsteil_geaendert(verbindung(), *fstoerung, listen(g));
+    sektor_adress_ortsteil_geaendert(verbindung(), *fstoerung, g.listen());
     blockiere_signale(false);
 }
 
-void CAWEreignis_widget::strasse_geaendert(const SGruppe& g)
+void CAWEreignis_widget::strasse_geaendert(const SSektorAdressgruppe& g)
 {
     blockiere_signale(true);
-    sektor_adress_strasse_geaendert(verbindung(), *fstoerung, listen(g));
+    sektor_adress_strasse_geaendert(verbindung(), *fstoerung, g.listen());
     blockiere_signale(false);
     pruefe();
 }
 
-void CAWEreignis_widget::anlage_gewaehlt(const SGruppe& g)
+void CAWEreignis_widget::anlage_gewaehlt(const SSektorAdressgruppe& g)
 {
     CCDataBase* db = verbindung();
     const CQString anlage =
@@ -352,15 +244,15 @@ void CAWEreignis_widget::anlage_gewaehlt(const SGruppe& g)
     if (anlage.isEmpty())
         return;
     blockiere_signale(true);
-    schreibe(g.name_id, anlage);
+    schreibe(g.name_spalte, anlage);
     g.name->setze_text(anlage);
     const CAnlageInfo info = CFunktionenKastuv::gib_info_anlage(db, anlage);
-    schreibe(g.plz_id, info.fplz);
-    schreibe(g.ort_id, info.fgemeinde);
-    schreibe(g.ortsteil_id, info.fortsteil);
-    schreibe(g.strasse_id, info.fstrasse);
-    schreibe(g.hausnr_id, info.fhausnr);
-    g.hausnummer->setze_text(info.fhausnr);
+    schreibe(g.plz_spalte, info.fplz);
+    schreibe(g.ort_spalte, info.fgemeinde);
+    schreibe(g.ortsteil_spalte, info.fortsteil);
+    schreibe(g.strasse_spalte, info.fstrasse);
+    schreibe(g.hausnr_spalte, info.fhausnr);
+    g.hausnr->setze_text(info.fhausnr);
     fuelle_gruppe(g, info.fplz, info.fgemeinde, info.fortsteil, info.fstrasse);
     blockiere_signale(false);
 }
@@ -383,8 +275,8 @@ void CAWEreignis_widget::uebernahmeDatenSlot()
         return;
     blockiere_signale(true);
     const bool vom = vom_anrufer();
-    const SGruppe quelle = vom ? anrufer() : stoerungsort();
-    const SGruppe ziel = vom ? stoerungsort() : anrufer();
+    const SSektorAdressgruppe quelle = vom ? anrufer() : stoerungsort();
+    const SSektorAdressgruppe ziel = vom ? stoerungsort() : anrufer();
     auto wenn_leer = [this](CLineEdit* zielfeld, int zielspalte, int quellspalte) {
         if (!zielfeld->gib_text().isEmpty())
             return;
@@ -392,19 +284,19 @@ void CAWEreignis_widget::uebernahmeDatenSlot()
         schreibe(zielspalte, wert);
         zielfeld->setze_text(wert);
     };
-    wenn_leer(ziel.name, ziel.name_id, quelle.name_id);
-    wenn_leer(ziel.strasse, ziel.strasse_id, quelle.strasse_id);
-    wenn_leer(ziel.hausnummer, ziel.hausnr_id, quelle.hausnr_id);
+    wenn_leer(ziel.name, ziel.name_spalte, quelle.name_spalte);
+    wenn_leer(ziel.strasse, ziel.strasse_spalte, quelle.strasse_spalte);
+    wenn_leer(ziel.hausnr, ziel.hausnr_spalte, quelle.hausnr_spalte);
     if (fkunde27) {
-        if (text_von(ziel.strassenbox).isEmpty()) {
-            const CQString strasse = text_von(quelle.strassenbox);
-            schreibe(ziel.strasse_id, strasse);
-            ziel.strassenbox->setze_aktuellen_text(strasse);
-            faerbe(ziel.strassenbox, strasse);
+        if (text_von(ziel.strasse_box).isEmpty()) {
+            const CQString strasse = text_von(quelle.strasse_box);
+            schreibe(ziel.strasse_spalte, strasse);
+            ziel.strasse_box->setze_aktuellen_text(strasse);
+            faerbe(ziel.strasse_box, strasse);
         }
         const std::pair<CComboBox*, CComboBox*> boxen[] = {
-            {quelle.plzbox, ziel.plzbox}, {quelle.ortbox, ziel.ortbox}, {quelle.ortsteilbox, ziel.ortsteilbox}};
-        const int spalten[] = {ziel.plz_id, ziel.ort_id, ziel.ortsteil_id};
+            {quelle.plz_box, ziel.plz_box}, {quelle.ort_box, ziel.ort_box}, {quelle.ortsteil_box, ziel.ortsteil_box}};
+        const int spalten[] = {ziel.plz_spalte, ziel.ort_spalte, ziel.ortsteil_spalte};
         for (size_t i = 0; i < 3; ++i) {
             const CQString wert = text_von(boxen[i].first);
             schreibe(spalten[i], wert);
@@ -414,7 +306,7 @@ void CAWEreignis_widget::uebernahmeDatenSlot()
     } else {
         const std::pair<CLineEdit*, CLineEdit*> felder[] = {
             {quelle.plz, ziel.plz}, {quelle.ort, ziel.ort}, {quelle.ortsteil, ziel.ortsteil}};
-        const int spalten[] = {ziel.plz_id, ziel.ort_id, ziel.ortsteil_id};
+        const int spalten[] = {ziel.plz_spalte, ziel.ort_spalte, ziel.ortsteil_spalte};
         for (size_t i = 0; i < 3; ++i) {
             const CQString wert = felder[i].first->gib_text();
             schreibe(spalten[i], wert);

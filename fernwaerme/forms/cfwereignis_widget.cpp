@@ -21,37 +21,21 @@
 #include <QIcon>
 #include <QPushButton>
 
-CFWEreignis_widget::CFWEreignis_widget(QWidget* parent, const char*, Qt::WindowFlags fl) : QWidget(parent, fl)
+CFWEreignis_widget::CFWEreignis_widget(QWidget* parent, const char*, Qt::WindowFlags fl)
+    : CSektorEreignisseite(parent, fl)
 {
     form.setupUi(this);
+    const SSektorAdressspalten m{e_fs_s_meld_name, e_fs_s_meld_strasse, e_fs_s_meld_hausnr,
+                                 e_fs_s_meld_plz,  e_fs_s_meld_ort,     e_fs_s_meld_ortsteil};
+    const SSektorAdressspalten s{e_fs_s_stoer_name, e_fs_s_stoer_strasse, e_fs_s_stoer_hausnr,
+                                 e_fs_s_stoer_plz,  e_fs_s_stoer_ort,     e_fs_s_stoer_ortsteil};
     blockiere_signale(true);
-    form.fMeldungszeitpunkt2->setze_pflichtfarbe(gib_sv_farbe_pflichteintrag().gib_qcolor());
-    form.fMeldungszeitpunkt2->setze_pflicht(true);
-    QIcon uhr(suche_support_datei(QStringLiteral("common_uhr_16.png"), true, false));
-    if (uhr.isNull())
-        uhr = gib_icon(CQString("common_uhr"));
-    form.fMeldungszeitpunkt2pB->setText(QString());
-    form.fMeldungszeitpunkt2pB->setIcon(uhr);
+    // Without the clock picture the button stays empty.
+    richte_ein(meldung_aus(form, e_fs_v_meld_zeit, e_fs_s_meld_telefon, e_fs_s_meld_inhalt), anrufer_aus(form, m),
+               stoerungsort_aus(form, s), false);
     if (!CFWStoerung::datenuebernahme_vom_anrufer())
         form.fuebernehmenAnruferpB->setText(tr("Daten vom Störungsort übernehmen"));
 
-    using W = CFWEreignis_widget;
-    connect(form.fMeldungszeitpunkt2, &CDatumLineEdit2::date_changed_signal, this, &W::Meldungszeitpunkt_slot);
-    const std::pair<CLineEdit*, void (W::*)()> felder[] = {
-        {form.fMErfasser, &W::Meldungserfasser_slot}, {form.fMName, &W::MName_slot},
-        {form.fSName, &W::SName_slot},                {form.fMStrasse, &W::MStrasse_slot},
-        {form.fSStrasse, &W::SStrasse_slot},          {form.fMHausnummer, &W::MHausnummer_slot},
-        {form.fSHausnummer, &W::SHausnummer_slot},    {form.fMTelefon, &W::MTelefon_slot},
-        {form.fMOrt, &W::MOrt_slot},                  {form.fSOrt, &W::SOrt_slot},
-        {form.fMOrtsteil, &W::MOrtsteil_slot},        {form.fSOrtsteil, &W::SOrtsteil_slot},
-        {form.fMPLZ, &W::MPLZ_slot},                  {form.fSPLZ, &W::SPLZ_slot}};
-    for (const auto& [feld, slot] : felder)
-        connect(feld, &QLineEdit::textChanged, this, slot);
-    connect(form.fMeldungstext, &QTextEdit::textChanged, this, &W::Meldungstext_slot);
-    connect(form.fMeldungszeitpunkt2pB, &QPushButton::clicked, this, &W::uebernahmeMeldungszeitpunktSlot);
-    connect(form.fuebernehmenAnruferpB, &QPushButton::clicked, this, &W::uebernahmeDatenSlot);
-    connect(form.eInhaltMeldung, &QComboBox::editTextChanged, this, &W::InhaltMeldung_slot);
-    connect(form.eInhaltMeldung, QOverload<int>::of(&QComboBox::activated), this, &W::InhaltMeldung_slot);
     blockiere_signale(false);
 }
 
@@ -59,7 +43,7 @@ CFWEreignis_widget::~CFWEreignis_widget() = default;
 
 void CFWEreignis_widget::blockiere_signale(bool ablockSignals)
 {
-    fladevorgang = ablockSignals;
+    setze_blockiert(ablockSignals);
     blockSignals(ablockSignals);
     form.fMeldungszeitpunkt2->blockiere_signale(ablockSignals);
     QObject* widgets[] = {form.eInhaltMeldung, form.fMErfasser, form.fMName,  form.fMStrasse, form.fMHausnummer,
@@ -73,21 +57,11 @@ void CFWEreignis_widget::blockiere_signale(bool ablockSignals)
 void CFWEreignis_widget::setze_stoerung(CFWStoerung* astoerung)
 {
     fstoerung = astoerung;
+    setze_datensatz(astoerung);
     if (!fstoerung)
         return;
     blockiere_signale(true);
-
-    CZeitVDN zeit = fstoerung->gib_zeit(e_fs_v_meld_zeit);
-    const int jahr = static_cast<int>(fstoerung->gib_jahr());
-    // Only shown: the record keeps no report time until one is entered.
-    if (zeit.ist_ungueltig())
-        zeit = gib_vorgabedatum(jahr);
-    form.fMeldungszeitpunkt2->setze_jahr_text(CQString(QString::number(jahr)));
-    form.fMeldungszeitpunkt2->setze_jahrpruefung(true, false);
-    form.fMeldungszeitpunkt2->setze_wert(zeit.gib_qdatetime());
-
-    fuelle_combobox(form.eInhaltMeldung, gib_meldungsinhalte(), fstoerung->gib_string(e_fs_s_meld_inhalt), true,
-                    true);
+    zeige_meldezeit();
 
     CQString erfasser = fstoerung->gib_string(e_fs_s_meld_erfasser);
     if (erfasser.isEmpty() && gib_ovmisc_kundenversion() == 27) {
@@ -96,16 +70,7 @@ void CFWEreignis_widget::setze_stoerung(CFWStoerung* astoerung)
     }
     form.fMErfasser->setze_text(erfasser);
 
-    const std::pair<CLineEdit*, int> texte[] = {
-        {form.fMName, e_fs_s_meld_name},         {form.fMTelefon, e_fs_s_meld_telefon},
-        {form.fMStrasse, e_fs_s_meld_strasse},   {form.fMHausnummer, e_fs_s_meld_hausnr},
-        {form.fMPLZ, e_fs_s_meld_plz},           {form.fMOrt, e_fs_s_meld_ort},
-        {form.fMOrtsteil, e_fs_s_meld_ortsteil}, {form.fSPLZ, e_fs_s_stoer_plz},
-        {form.fSOrt, e_fs_s_stoer_ort},          {form.fSOrtsteil, e_fs_s_stoer_ortsteil},
-        {form.fSName, e_fs_s_stoer_name},        {form.fSStrasse, e_fs_s_stoer_strasse},
-        {form.fSHausnummer, e_fs_s_stoer_hausnr}};
-    for (const auto& [feld, spalte] : texte)
-        feld->setze_text(fstoerung->gib_string(spalte));
+    zeige_adressen();
     form.fMeldungstext->setPlainText(fstoerung->gib_meldungstext());
     blockiere_signale(false);
 }
@@ -117,14 +82,9 @@ void CFWEreignis_widget::pruefe()
     fstoerung->aktualisiere_pruefstatus(ergebnisse, meldung);
 }
 
-void CFWEreignis_widget::schreibe(CLineEdit* feld, int spalte, bool pruefen)
-{
-    if (!ist_aktiv())
-        return;
-    fstoerung->setze_string(spalte, feld->gib_text());
-    if (pruefen)
-        pruefe();
-}
+int CFWEreignis_widget::gib_berichtsjahr() const { return static_cast<int>(fstoerung->gib_jahr()); }
+
+void CFWEreignis_widget::schreibe_meldungstext(const CQString& text) { fstoerung->setze_meldungstext(text); }
 
 void CFWEreignis_widget::schreibe_angehalten(CLineEdit* feld, int spalte, bool pruefen)
 {
@@ -151,46 +111,17 @@ void CFWEreignis_widget::Meldungszeitpunkt_slot(bool aisvalid)
         fstoerung->gib_listviewitem()->aktualisiere();
 }
 
-void CFWEreignis_widget::uebernahmeMeldungszeitpunktSlot()
-{
-    if (!ist_aktiv())
-        return;
-    CZeitVDN jetzt;
-    jetzt.setze_jetzt();
-    fstoerung->setze_zeit(e_fs_v_meld_zeit, jetzt);
-    merke_vorgabedatum(jetzt);
-    // The field reports the time at its precision; its slot stores that.
-    form.fMeldungszeitpunkt2->setze_wert(jetzt.gib_qdatetime());
-    pruefe();
-}
-
 void CFWEreignis_widget::Meldungserfasser_slot() { schreibe(form.fMErfasser, e_fs_s_meld_erfasser, false); }
-void CFWEreignis_widget::MName_slot() { schreibe(form.fMName, e_fs_s_meld_name, true); }
-void CFWEreignis_widget::SName_slot() { schreibe(form.fSName, e_fs_s_stoer_name, true); }
-void CFWEreignis_widget::MStrasse_slot() { schreibe(form.fMStrasse, e_fs_s_meld_strasse, true); }
-void CFWEreignis_widget::SStrasse_slot() { schreibe(form.fSStrasse, e_fs_s_stoer_strasse, true); }
-void CFWEreignis_widget::MHausnummer_slot() { schreibe(form.fMHausnummer, e_fs_s_meld_hausnr, true); }
-void CFWEreignis_widget::SHausnummer_slot() { schreibe(form.fSHausnummer, e_fs_s_stoer_hausnr, true); }
-void CFWEreignis_widget::MTelefon_slot() { schreibe(form.fMTelefon, e_fs_s_meld_telefon, true); }
-void CFWEreignis_widget::MOrt_slot() { schreibe(form.fMOrt, e_fs_s_meld_ort, true); }
-void CFWEreignis_widget::SOrt_slot() { schreibe_angehalten(form.fSOrt, e_fs_s_stoer_ort, true); }
-void CFWEreignis_widget::MOrtsteil_slot() { schreibe(form.fMOrtsteil, e_fs_s_meld_ortsteil, false); }
-void CFWEreignis_widget::SOrtsteil_slot() { schreibe_angehalten(form.fSOrtsteil, e_fs_s_stoer_ortsteil, false); }
-void CFWEreignis_widget::MPLZ_slot() { schreibe(form.fMPLZ, e_fs_s_meld_plz, true); }
-void CFWEreignis_widget::SPLZ_slot() { schreibe_angehalten(form.fSPLZ, e_fs_s_stoer_plz, true); }
 
-void CFWEreignis_widget::Meldungstext_slot()
+void CFWEreignis_widget::adresse_geaendert(const SSektorAdressgruppe& g, Adressteil teil, CLineEdit* feld,
+                                           int spalte, bool pruefen)
 {
-    if (!ist_aktiv())
-        return;
-    fstoerung->setze_meldungstext(form.fMeldungstext->gib_text());
-    pruefe();
-}
-
-void CFWEreignis_widget::InhaltMeldung_slot()
-{
-    if (ist_aktiv())
-        fstoerung->setze_string(e_fs_s_meld_inhalt, CQString(form.eInhaltMeldung->currentText()));
+    // The fault site's postcode, place and district are written with the
+    // page's signals blocked.
+    if (!g.anrufer && teil != STRASSE)
+        schreibe_angehalten(feld, spalte, pruefen);
+    else
+        schreibe(feld, spalte, pruefen);
 }
 
 void CFWEreignis_widget::uebernahmeDatenSlot()

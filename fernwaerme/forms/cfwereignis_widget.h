@@ -5,6 +5,7 @@
 #pragma once
 
 #include "fernwaerme/forms/fwereignis_form.h"
+#include "sektor/csektorereignisseite.h"
 
 #include "foundation/steuer/cqstring.h"
 
@@ -14,7 +15,7 @@ class CFWStoerung;
 class CFWStoerungErfassungWidget;
 class CLineEdit;
 
-class CFWEreignis_widget : public QWidget {
+class CFWEreignis_widget : public CSektorEreignisseite {
     Q_OBJECT
 public:
     // The name is not used.
@@ -26,40 +27,25 @@ public:
     CFWStoerungErfassungWidget* gib_erfassungswidget() const { return ferfassungswidget; }
     CFWStoerung* gib_stoerung() const { return fstoerung; }
     void blockiere_signale(bool ablockSignals);
-    bool ist_blockiert() const { return fladevorgang; }
 
     ui_FWEreignis form;
 
-public slots:
-    void Meldungszeitpunkt_slot(bool aisvalid);
-    void Meldungserfasser_slot();
-    void MName_slot();
-    void SName_slot();
-    void MStrasse_slot();
-    void SStrasse_slot();
-    void MHausnummer_slot();
-    void SHausnummer_slot();
-    void MTelefon_slot();
-    void MOrt_slot();
-    void SOrt_slot();
-    void MOrtsteil_slot();
-    void SOrtsteil_slot();
-    void MPLZ_slot();
-    void SPLZ_slot();
-    void Meldungstext_slot();
-    void uebernahmeMeldungszeitpunktSlot();
-    void uebernahmeDatenSlot();
-    void InhaltMeldung_slot();
+    void Meldungszeitpunkt_slot(bool aisvalid) override;
+    void Meldungserfasser_slot() override;
+    void uebernahmeDatenSlot() override;
+
+protected:
+    void adresse_geaendert(const SSektorAdressgruppe& g, Adressteil teil, CLineEdit* feld, int spalte,
+                           bool pruefen) override;
+    void pruefe() override;
+    int gib_berichtsjahr() const override;
+    void schreibe_meldungstext(const CQString& text) override;
 
 private:
-    bool ist_aktiv() const { return fstoerung && !fladevorgang; }
-    void pruefe();
-    // The field's text into the column; with pruefen the checks again.
-    void schreibe(CLineEdit* feld, int spalte, bool pruefen);
-    // The same with the page's signals blocked meanwhile.
+    // The field's text into the column with the page's signals blocked
+    // meanwhile with the page's signals blocked meanwhile.
     void schreibe_angehalten(CLineEdit* feld, int spalte, bool pruefen);
 
     CFWStoerung* fstoerung = nullptr;
     CFWStoerungErfassungWidget* ferfassungswidget = nullptr;
-    bool fladevorgang = false;
 };

@@ -17,48 +17,34 @@
 
 using K = CFunktionenKastuv;
 
-SSektorAdresslisten CWasserEreignis_widget::listen(const SSeite& s)
-{
-    SSektorAdresslisten l;
-    l.plz = s.plz_box;
-    l.ort = s.ort_box;
-    l.ortsteil = s.ortsteil_box;
-    l.strasse = s.strasse_box;
-    l.plz_spalte = s.plz_spalte;
-    l.ort_spalte = s.ort_spalte;
-    l.ortsteil_spalte = s.ortsteil_spalte;
-    l.strasse_spalte = s.strasse_spalte;
-    return l;
-}
-
 void CWasserEreignis_widget::faerbe(CComboBox* box, const CQString& wert) { faerbe_sektor_adressliste(box, wert); }
 
-void CWasserEreignis_widget::kette_fuellen(const SSeite& s, const CQString& plz, const CQString& ort,
+void CWasserEreignis_widget::kette_fuellen(const SSektorAdressgruppe& s, const CQString& plz, const CQString& ort,
                                            const CQString& ortsteil, const CQString& strasse)
 {
-    fuelle_sektor_adresslisten(gib_wasser_verbindung(), listen(s), plz, ort, ortsteil, strasse);
+    fuelle_sektor_adresslisten(gib_wasser_verbindung(), s.listen(), plz, ort, ortsteil, strasse);
 }
 
-void CWasserEreignis_widget::plz_geaendert(const SSeite& s)
+void CWasserEreignis_widget::plz_geaendert(const SSektorAdressgruppe& s)
 {
-    sektor_adress_plz_geaendert(gib_wasser_verbindung(), *fstoerung, listen(s), true);
+    sektor_adress_plz_geaendert(gib_wasser_verbindung(), *fstoerung, s.listen(), true);
 }
 
-void CWasserEreignis_widget::ort_geaendert(const SSeite& s)
+void CWasserEreignis_widget::ort_geaendert(const SSektorAdressgruppe& s)
 {
     // The caller keeps the street the list shows; the fault site's street
     // is asked for again.
-    sektor_adress_ort_geaendert(gib_wasser_verbindung(), *fstoerung, listen(s), !s.anrufer);
+    sektor_adress_ort_geaendert(gib_wasser_verbindung(), *fstoerung, s.listen(), !s.anrufer);
 }
 
-void CWasserEreignis_widget::ortsteil_geaendert(const SSeite& s)
+void CWasserEreignis_widget::ortsteil_geaendert(const SSektorAdressgruppe& s)
 {
-    sektor_adress_ortsteil_geaendert(gib_wasser_verbindung(), *fstoerung, listen(s));
+    sektor_adress_ortsteil_geaendert(gib_wasser_verbindung(), *fstoerung, s.listen());
 }
 
-void CWasserEreignis_widget::strasse_geaendert(const SSeite& s)
+void CWasserEreignis_widget::strasse_geaendert(const SSektorAdressgruppe& s)
 {
-    sektor_adress_strasse_geaendert(gib_wasser_verbindung(), *fstoerung, listen(s));
+    sektor_adress_strasse_geaendert(gib_wasser_verbindung(), *fstoerung, s.listen());
 }
 
 CQString CWasserEreignis_widget::waehle_anlage(const CQString& sparte)
@@ -67,7 +53,7 @@ CQString CWasserEreignis_widget::waehle_anlage(const CQString& sparte)
                                 QCoreApplication::translate("QObject", "Technische Anlage"));
 }
 
-void CWasserEreignis_widget::anlage_uebernehmen(const SSeite& s)
+void CWasserEreignis_widget::anlage_uebernehmen(const SSektorAdressgruppe& s)
 {
     const CQString anlage = waehle_anlage(CQString("TW"));
     if (anlage.isEmpty())
@@ -98,7 +84,7 @@ void CWasserEreignis_widget::Anlage_slot()
     form.LAnlage->setText(anlage);
     fstoerung->setze_string(e_ws_s_anlage, anlage);
     const CAnlageInfo info = K::gib_info_anlage(gib_wasser_verbindung(), anlage);
-    const SSeite s = stoerungsort();
+    const SSektorAdressgruppe s = stoerungsort();
     fstoerung->setze_string(s.plz_spalte, info.fplz);
     fstoerung->setze_string(s.ort_spalte, info.fgemeinde);
     fstoerung->setze_string(s.ortsteil_spalte, info.fortsteil);

@@ -32,21 +32,17 @@ QString qobject_tr(const char* text) { return QCoreApplication::translate("QObje
 
 }  // namespace
 
-CWasserEreignis_widget::CWasserEreignis_widget(QWidget* parent, const char*, Qt::WindowFlags fl) : QWidget(parent, fl)
+CWasserEreignis_widget::CWasserEreignis_widget(QWidget* parent, const char*, Qt::WindowFlags fl)
+    : CSektorEreignisseite(parent, fl)
 {
     form.setupUi(this);
+    const SSektorAdressspalten m{e_ws_s_meld_name, e_ws_s_meld_strasse, e_ws_s_meld_hausnr,
+                                 e_ws_s_meld_plz,  e_ws_s_meld_ort,     e_ws_s_meld_ortsteil};
+    const SSektorAdressspalten s{e_ws_s_stoer_name, e_ws_s_stoer_strasse, e_ws_s_stoer_hausnr,
+                                 e_ws_s_stoer_plz,  e_ws_s_stoer_ort,     e_ws_s_stoer_ortsteil};
     blockiere_signale(true);
-
-    QIcon uhr(suche_support_datei(QStringLiteral("common_uhr_16.png"), true, false));
-    if (uhr.isNull())
-        uhr = gib_icon(CQString("common_uhr"));
-    // Without the clock picture the button keeps its text.
-    if (!uhr.isNull()) {
-        form.fMeldungszeitpunkt2pB->setText(QString());
-        form.fMeldungszeitpunkt2pB->setIcon(uhr);
-    }
-    form.fMeldungszeitpunkt2->setze_pflichtfarbe(gib_sv_farbe_pflichteintrag().gib_qcolor());
-    form.fMeldungszeitpunkt2->setze_pflicht(true);
+    richte_ein(meldung_aus(form, e_ws_v_meld_zeit, e_ws_s_meld_telefon, e_ws_s_meld_inhalt),
+               anrufer_mit_listen(form, m), stoerungsort_mit_listen(form, s));
 
     auto verstecke = [this](QWidget* w, bool aus_grid = true) {
         w->hide();
@@ -99,26 +95,11 @@ CWasserEreignis_widget::CWasserEreignis_widget(QWidget* parent, const char*, Qt:
     }
 
     using W = CWasserEreignis_widget;
-    connect(form.fMeldungszeitpunkt2, &CDatumLineEdit2::date_changed_signal, this, &W::Meldungszeitpunkt_slot);
-    connect(form.fMeldungszeitpunkt2pB, &QPushButton::clicked, this, &W::uebernahmeMeldungszeitpunktSlot);
-    const std::pair<CLineEdit*, void (W::*)()> felder[] = {
-        {form.fMErfasser, &W::Meldungserfasser_slot}, {form.fMName, &W::MName_slot},
-        {form.fMTelefon, &W::MTelefon_slot},          {form.fMStrasse, &W::MStrasse_slot},
-        {form.fMHausnummer, &W::MHausnummer_slot},    {form.fMPLZ, &W::MPLZ_slot},
-        {form.fMOrt, &W::MOrt_slot},                  {form.fMOrtsteil, &W::MOrtsteil_slot},
-        {form.fSName, &W::SName_slot},                {form.fSStrasse, &W::SStrasse_slot},
-        {form.fSHausnummer, &W::SHausnummer_slot},    {form.fSPLZ, &W::SPLZ_slot},
-        {form.fSOrt, &W::SOrt_slot},                  {form.fSOrtsteil, &W::SOrtsteil_slot}};
-    for (const auto& [feld, slot] : felder)
-        connect(feld, &QLineEdit::textChanged, this, slot);
     auto verbinde_box = [this](CComboBox* box, void (W::*slot)()) {
         connect(box, &QComboBox::editTextChanged, this, slot);
         connect(box, QOverload<int>::of(&QComboBox::activated), this, slot);
     };
     verbinde_box(form.eMErfasser, &W::Meldungserfasser_slot);
-    verbinde_box(form.eInhaltMeldung, &W::InhaltMeldung_slot);
-    connect(form.fMeldungstext, &QTextEdit::textChanged, this, &W::Meldungstext_slot);
-    connect(form.fuebernehmenAnruferpB, &QPushButton::clicked, this, &W::uebernahmeDatenSlot);
     if (version == 27 || version == 40) {
         const std::pair<CComboBox*, void (W::*)()> ketten[] = {
             {form.fMPLZCombo, &W::MPLZ_slot},         {form.fMOrtCombo, &W::MOrt_slot},
@@ -149,27 +130,9 @@ bool CWasserEreignis_widget::mit_verzeichnis()
     return version == 27 || version == 40;
 }
 
-CWasserEreignis_widget::SSeite CWasserEreignis_widget::anrufer() const
-{
-    return {form.fMName,          form.fMHausnummer,   form.fMPLZ,          form.fMOrt,
-            form.fMOrtsteil,      form.fMStrasse,      form.fMPLZCombo,     form.fMOrtCombo,
-            form.fMOrtsteilCombo, form.fMStrasseCombo, e_ws_s_meld_name,    e_ws_s_meld_hausnr,
-            e_ws_s_meld_plz,      e_ws_s_meld_ort,     e_ws_s_meld_ortsteil, e_ws_s_meld_strasse,
-            true};
-}
-
-CWasserEreignis_widget::SSeite CWasserEreignis_widget::stoerungsort() const
-{
-    return {form.fSName,          form.fSHausnummer,   form.fSPLZ,           form.fSOrt,
-            form.fSOrtsteil,      form.fSStrasse,      form.fSPLZCombo,      form.fSOrtCombo,
-            form.fSOrtsteilCombo, form.fSStrasseCombo, e_ws_s_stoer_name,    e_ws_s_stoer_hausnr,
-            e_ws_s_stoer_plz,     e_ws_s_stoer_ort,    e_ws_s_stoer_ortsteil, e_ws_s_stoer_strasse,
-            false};
-}
-
 void CWasserEreignis_widget::blockiere_signale(bool ablockSignals)
 {
-    fblockiert = ablockSignals ? 1 : 0;
+    setze_blockiert(ablockSignals);
     blockSignals(ablockSignals);
     form.fMeldungszeitpunkt2->blockiere_signale(ablockSignals);
     QObject* widgets[] = {form.fAnlagepB,       form.fcBServicezeit,  form.eInhaltMeldung,  form.eMErfasser,
@@ -189,22 +152,12 @@ void CWasserEreignis_widget::setze_anlage_aktiv(bool aktiv) { form.fAnlagepB->se
 void CWasserEreignis_widget::setze_stoerung(CWasserStoerung* astoerung)
 {
     fstoerung = astoerung;
+    setze_datensatz(astoerung);
     if (!fstoerung)
         return;
     blockiere_signale(true);
     const unsigned version = gib_ovmisc_kundenversion();
-
-    CZeitVDN zeit = fstoerung->gib_zeit(e_ws_v_meld_zeit);
-    const int jahr = static_cast<int>(fstoerung->gib_jahr());
-    // Only shown: the record keeps its time until one is entered.
-    if (zeit.ist_ungueltig())
-        zeit = gib_vorgabedatum(jahr);
-    form.fMeldungszeitpunkt2->setze_jahr_text(CQString(QString::number(jahr)));
-    form.fMeldungszeitpunkt2->setze_jahrpruefung(true, false);
-    form.fMeldungszeitpunkt2->setze_wert(zeit.gib_qdatetime());
-
-    fuelle_combobox(form.eInhaltMeldung, gib_meldungsinhalte(), fstoerung->gib_string(e_ws_s_meld_inhalt), true,
-                    true);
+    zeige_meldezeit();
 
     CQString erfasser = fstoerung->gib_string(e_ws_s_meld_erfasser);
     if (version == 27 || version == 40) {
@@ -217,16 +170,7 @@ void CWasserEreignis_widget::setze_stoerung(CWasserStoerung* astoerung)
         form.fMErfasser->setze_text(erfasser);
     }
 
-    const std::pair<CLineEdit*, int> texte[] = {
-        {form.fMName, e_ws_s_meld_name},         {form.fMTelefon, e_ws_s_meld_telefon},
-        {form.fMStrasse, e_ws_s_meld_strasse},   {form.fMHausnummer, e_ws_s_meld_hausnr},
-        {form.fMPLZ, e_ws_s_meld_plz},           {form.fMOrt, e_ws_s_meld_ort},
-        {form.fMOrtsteil, e_ws_s_meld_ortsteil}, {form.fSPLZ, e_ws_s_stoer_plz},
-        {form.fSOrt, e_ws_s_stoer_ort},          {form.fSOrtsteil, e_ws_s_stoer_ortsteil},
-        {form.fSName, e_ws_s_stoer_name},        {form.fSStrasse, e_ws_s_stoer_strasse},
-        {form.fSHausnummer, e_ws_s_stoer_hausnr}};
-    for (const auto& [feld, spalte] : texte)
-        feld->setze_text(fstoerung->gib_string(spalte));
+    zeige_adressen();
     form.fMeldungstext->setPlainText(fstoerung->gib_meldungstext());
 
     if (version == 40) {
@@ -238,7 +182,7 @@ void CWasserEreignis_widget::setze_stoerung(CWasserStoerung* astoerung)
             form.fAnlagepB->setEnabled(false);
     }
     if (version == 27 || version == 40) {
-        for (const SSeite& s : {stoerungsort(), anrufer()})
+        for (const SSektorAdressgruppe& s : {stoerungsort(), anrufer()})
             kette_fuellen(s, fstoerung->gib_string(s.plz_spalte), fstoerung->gib_string(s.ort_spalte),
                           fstoerung->gib_string(s.ortsteil_spalte), fstoerung->gib_string(s.strasse_spalte));
     }
@@ -251,14 +195,9 @@ void CWasserEreignis_widget::pruefe()
     fstoerung->pruefe(meldung);
 }
 
-void CWasserEreignis_widget::schreibe(CLineEdit* feld, int spalte, bool pruefen)
-{
-    if (!ist_aktiv())
-        return;
-    fstoerung->setze_string(spalte, feld->gib_text());
-    if (pruefen)
-        pruefe();
-}
+int CWasserEreignis_widget::gib_berichtsjahr() const { return static_cast<int>(fstoerung->gib_jahr()); }
+
+void CWasserEreignis_widget::schreibe_meldungstext(const CQString& text) { fstoerung->setze_meldungstext(text); }
 
 void CWasserEreignis_widget::Meldungszeitpunkt_slot(bool aisvalid)
 {
@@ -274,19 +213,6 @@ void CWasserEreignis_widget::Meldungszeitpunkt_slot(bool aisvalid)
         fstoerung->gib_listviewitem()->daten_geaendert();
 }
 
-void CWasserEreignis_widget::uebernahmeMeldungszeitpunktSlot()
-{
-    if (!ist_aktiv())
-        return;
-    CZeitVDN jetzt;
-    jetzt.setze_jetzt();
-    fstoerung->setze_zeit(e_ws_v_meld_zeit, jetzt);
-    merke_vorgabedatum(jetzt);
-    // The field reports the time at its precision; its slot stores that.
-    form.fMeldungszeitpunkt2->setze_wert(jetzt.gib_qdatetime());
-    pruefe();
-}
-
 void CWasserEreignis_widget::Meldungserfasser_slot()
 {
     if (!ist_aktiv())
@@ -295,74 +221,22 @@ void CWasserEreignis_widget::Meldungserfasser_slot()
                             mit_verzeichnis() ? CQString(form.eMErfasser->currentText()) : form.fMErfasser->gib_text());
 }
 
-void CWasserEreignis_widget::MName_slot() { schreibe(form.fMName, e_ws_s_meld_name, true); }
-void CWasserEreignis_widget::SName_slot() { schreibe(form.fSName, e_ws_s_stoer_name, true); }
-void CWasserEreignis_widget::MHausnummer_slot() { schreibe(form.fMHausnummer, e_ws_s_meld_hausnr, true); }
-void CWasserEreignis_widget::SHausnummer_slot() { schreibe(form.fSHausnummer, e_ws_s_stoer_hausnr, true); }
-void CWasserEreignis_widget::MTelefon_slot() { schreibe(form.fMTelefon, e_ws_s_meld_telefon, true); }
-
-void CWasserEreignis_widget::adressslot(const SSeite& s, CLineEdit* feld, int spalte,
-                                        void (CWasserEreignis_widget::*kette)(const SSeite&), bool pruefen)
+void CWasserEreignis_widget::adresse_geaendert(const SSektorAdressgruppe& g, Adressteil teil, CLineEdit* feld,
+                                               int spalte, bool pruefen)
 {
     if (!ist_aktiv())
         return;
+    using W = CWasserEreignis_widget;
+    void (W::*const kette[])(const SSektorAdressgruppe&) = {&W::strasse_geaendert, &W::plz_geaendert,
+                                                            &W::ort_geaendert, &W::ortsteil_geaendert};
     blockiere_signale(true);
     if (mit_verzeichnis())
-        (this->*kette)(s);
+        (this->*kette[teil])(g);
     else
         fstoerung->setze_string(spalte, feld->gib_text());
     blockiere_signale(false);
     if (pruefen)
         pruefe();
-}
-
-void CWasserEreignis_widget::MStrasse_slot()
-{
-    adressslot(anrufer(), form.fMStrasse, e_ws_s_meld_strasse, &CWasserEreignis_widget::strasse_geaendert, true);
-}
-void CWasserEreignis_widget::SStrasse_slot()
-{
-    adressslot(stoerungsort(), form.fSStrasse, e_ws_s_stoer_strasse, &CWasserEreignis_widget::strasse_geaendert,
-               true);
-}
-void CWasserEreignis_widget::MPLZ_slot()
-{
-    adressslot(anrufer(), form.fMPLZ, e_ws_s_meld_plz, &CWasserEreignis_widget::plz_geaendert, true);
-}
-void CWasserEreignis_widget::SPLZ_slot()
-{
-    adressslot(stoerungsort(), form.fSPLZ, e_ws_s_stoer_plz, &CWasserEreignis_widget::plz_geaendert, true);
-}
-void CWasserEreignis_widget::MOrt_slot()
-{
-    adressslot(anrufer(), form.fMOrt, e_ws_s_meld_ort, &CWasserEreignis_widget::ort_geaendert, true);
-}
-void CWasserEreignis_widget::SOrt_slot()
-{
-    adressslot(stoerungsort(), form.fSOrt, e_ws_s_stoer_ort, &CWasserEreignis_widget::ort_geaendert, true);
-}
-void CWasserEreignis_widget::MOrtsteil_slot()
-{
-    adressslot(anrufer(), form.fMOrtsteil, e_ws_s_meld_ortsteil, &CWasserEreignis_widget::ortsteil_geaendert, false);
-}
-void CWasserEreignis_widget::SOrtsteil_slot()
-{
-    adressslot(stoerungsort(), form.fSOrtsteil, e_ws_s_stoer_ortsteil, &CWasserEreignis_widget::ortsteil_geaendert,
-               false);
-}
-
-void CWasserEreignis_widget::Meldungstext_slot()
-{
-    if (!ist_aktiv())
-        return;
-    fstoerung->setze_meldungstext(form.fMeldungstext->gib_text());
-    pruefe();
-}
-
-void CWasserEreignis_widget::InhaltMeldung_slot()
-{
-    if (ist_aktiv())
-        fstoerung->setze_string(e_ws_s_meld_inhalt, CQString(form.eInhaltMeldung->currentText()));
 }
 
 void CWasserEreignis_widget::Servicezeit_slot()
@@ -377,8 +251,8 @@ void CWasserEreignis_widget::uebernahmeDatenSlot()
         return;
     blockiere_signale(true);
     const bool vom_anrufer = ist_wasser_datenuebernahme_vom_anrufer();
-    const SSeite quelle = vom_anrufer ? anrufer() : stoerungsort();
-    const SSeite ziel = vom_anrufer ? stoerungsort() : anrufer();
+    const SSektorAdressgruppe quelle = vom_anrufer ? anrufer() : stoerungsort();
+    const SSektorAdressgruppe ziel = vom_anrufer ? stoerungsort() : anrufer();
     const bool listen = mit_verzeichnis();
 
     // Name and house number are line edits in every version.

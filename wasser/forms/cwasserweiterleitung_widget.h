@@ -6,19 +6,11 @@
 #pragma once
 
 #include "wasser/forms/wasserweiterleitung_form.h"
+#include "sektor/csektorweiterleitungsseite.h"
 
-#include <QWidget>
-
-#include <array>
-
-class CComboBox;
-class CDatumLineEdit2;
-class CLineEdit;
 class CWasserStoerung;
-class CZeitVDN;
-class QPushButton;
 
-class CWasserWeiterleitung_widget : public QWidget {
+class CWasserWeiterleitung_widget : public CSektorWeiterleitungsseite {
     Q_OBJECT
 public:
     // The name and the flags are not used.
@@ -31,105 +23,48 @@ public:
     // The fault form that owns the page; the page keeps it only.
     void setze_erfassungswidget(QWidget* aform) { fstoerungsform = aform; }
     QWidget* gib_erfassungswidget() const { return fstoerungsform; }
-    void blockiere_signale(bool ablockSignals);
-    bool ist_blockiert() const { return fblockiert; }
+    void blockiere_signale(bool ablockSignals) override;
     // Row 1 to 9 takes its name from its list (else from its line edit).
-    bool ist_listenmodus(int zeile) const;
+    bool ist_listenmodus(int zeile) const override;
 
     ui_WasserWeiterleitung form;
 
 public slots:
-    void abgeschlossen_slot(bool);
-    void gefahrenabwehr_slot(bool);
-    void arbeit_erledigt_slot(bool);
-    void um1_slot(bool);
-    void um2_slot(bool);
-    void um3_slot(bool);
-    void um4_slot(bool);
-    void um5_slot(bool);
-    void um6_slot(bool);
-    void um7_slot(bool);
-    void um8_slot(bool);
-    void um9_slot(bool);
-    void um21_slot(bool);
-    void um31_slot(bool);
-    void um41_slot(bool);
-    void um71_slot(bool);
-    void um81_slot(bool);
-    void um91_slot(bool);
-    void an1_slot();
-    void an2_slot();
-    void an3_slot();
-    void an4_slot();
-    void an5_slot();
-    void an6_slot();
-    void an7_slot();
-    void an8_slot();
-    void an9_slot();
+    // The return times of rows 2, 3, 4, 7, 8 and 9 (customer version 40).
+    void um21_slot(bool) { zeit_geaendert(RUECK); }
+    void um31_slot(bool) { zeit_geaendert(RUECK + 1); }
+    void um41_slot(bool) { zeit_geaendert(RUECK + 2); }
+    void um71_slot(bool) { zeit_geaendert(RUECK + 3); }
+    void um81_slot(bool) { zeit_geaendert(RUECK + 4); }
+    void um91_slot(bool) { zeit_geaendert(RUECK + 5); }
+    void uebernahme21Slot() { uebernahme(RUECK); }
+    void uebernahme31Slot() { uebernahme(RUECK + 1); }
+    void uebernahme41Slot() { uebernahme(RUECK + 2); }
+    void uebernahme71Slot() { uebernahme(RUECK + 3); }
+    void uebernahme81Slot() { uebernahme(RUECK + 4); }
+    void uebernahme91Slot() { uebernahme(RUECK + 5); }
+    void clear21Slot() { leere(RUECK); }
+    void clear31Slot() { leere(RUECK + 1); }
+    void clear41Slot() { leere(RUECK + 2); }
+    void clear71Slot() { leere(RUECK + 3); }
+    void clear81Slot() { leere(RUECK + 4); }
+    void clear91Slot() { leere(RUECK + 5); }
     void an10_slot();
-    void uebernahme1Slot();
-    void uebernahme2Slot();
-    void uebernahme3Slot();
-    void uebernahme4Slot();
-    void uebernahme5Slot();
-    void uebernahme6Slot();
-    void uebernahme7Slot();
-    void uebernahme8Slot();
-    void uebernahme9Slot();
-    void uebernahme21Slot();
-    void uebernahme31Slot();
-    void uebernahme41Slot();
-    void uebernahme71Slot();
-    void uebernahme81Slot();
-    void uebernahme91Slot();
-    void uebernahmeabgeschlossenSlot();
-    void uebernahmegefahrenabwehrSlot();
-    void uebernahmearbeit_erledigtSlot();
-    void clear1Slot();
-    void clear2Slot();
-    void clear3Slot();
-    void clear4Slot();
-    void clear5Slot();
-    void clear6Slot();
-    void clear7Slot();
-    void clear8Slot();
-    void clear9Slot();
-    void clear21Slot();
-    void clear31Slot();
-    void clear41Slot();
-    void clear71Slot();
-    void clear81Slot();
-    void clear91Slot();
-    void clearabgeschlossenSlot();
-    void cleargefahrenabwehrSlot();
-    void cleararbeit_erledigtSlot();
+
+protected:
+    void pruefe() override;
+    int gib_berichtsjahr() const override;
+    bool zeigt_liste(size_t index) const override;
+    unsigned gib_listennummer(size_t index) const override;
+    bool lies_an(size_t index, CQString& an) const override;
 
 private:
-    // One time of the page: the nine row times (0 to 8), the six return
-    // times (9 to 14: rows 2, 3, 4, 7, 8, 9), hazard prevention (15),
-    // repair finished (16), work done (17).
-    struct SZeit {
-        CDatumLineEdit2* feld = nullptr;
-        int spalte = -1;
-        bool pruefen = false;
-    };
-    static constexpr size_t RUECK = 9;
-    static constexpr size_t GEFAHR = 15;
-    static constexpr size_t ABGESCHLOSSEN = 16;
-    static constexpr size_t ERLEDIGT = 17;
+    // The return times follow the page's twelve times.
+    static constexpr size_t RUECK = 12;
 
-    bool ist_aktiv() const { return fstoerung && !fblockiert; }
-    bool ist_aktiv(size_t index) const;
-    void pruefe();
-    void zeit_geaendert(size_t index);
-    void uebernahme(size_t index);
-    void leere(size_t index);
-    void an_geaendert(int zeile);
     // The staff list of row 1 to 9 (and 10) in customer version 40.
     unsigned listennummer_40(int zeile) const;
 
-    std::array<SZeit, 18> fzeiten{};
     CWasserStoerung* fstoerung = nullptr;
     QWidget* fstoerungsform = nullptr;
-    bool fblockiert = false;
 };

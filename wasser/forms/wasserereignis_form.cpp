@@ -65,6 +65,96 @@ QPushButton* knopf(QWidget* eltern, const char* name)
     return k;
 }
 
+// The name, street, postcode and district rows of an address group box,
+// rows 1 to 4 of its grid; each address part as line edit and as list.
+struct SAdresszeilen {
+    QGridLayout*& namegrid;
+    QLabel*& namelabel;
+    CLineEdit*& name;
+    QPushButton*& anlage;
+    QGridLayout*& strassengrid;
+    QLabel*& strassenlabel;
+    CLineEdit*& strasse;
+    CComboBox*& strassenliste;
+    CLineEdit*& hausnr;
+    QGridLayout*& plzgrid;
+    QLabel*& plzlabel;
+    CLineEdit*& plz;
+    CLineEdit*& ort;
+    CComboBox*& plzliste;
+    CComboBox*& ortliste;
+    QGridLayout*& ortsteilgrid;
+    QLabel*& ortsteillabel;
+    CLineEdit*& ortsteil;
+    CComboBox*& ortsteilliste;
+    // The object names: name grid, name label, name, installation button,
+    // street grid, street label, street, street list, house number,
+    // postcode grid, postcode label, postcode, place, postcode list, place
+    // list, district grid, district label, district, district list.
+    const char* namen[19];
+    // The fault site builds its district row from the list backwards.
+    bool ortsteil_rueckwaerts;
+};
+
+void baue_adresszeilen(QGroupBox* box, QGridLayout* gruppe, const SAdresszeilen& z)
+{
+    const char* const* n = z.namen;
+    z.namegrid = grid(n[0]);
+    z.namelabel = label(box, n[1]);
+    z.namegrid->addWidget(z.namelabel, 0, 0);
+    z.name = zeile(box, n[2], 200);
+    z.namegrid->addWidget(z.name, 0, 1);
+    z.anlage = knopf(box, n[3]);
+    z.anlage->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    z.namegrid->addWidget(z.anlage, 0, 2);
+    gruppe->addLayout(z.namegrid, 1, 0, 1, 2);
+    z.strassengrid = grid(n[4]);
+    z.strassenlabel = label(box, n[5]);
+    z.strassengrid->addWidget(z.strassenlabel, 0, 0);
+    z.strasse = zeile(box, n[6]);
+    z.strassengrid->addWidget(z.strasse, 0, 1);
+    z.strassenliste = liste(box, n[7]);
+    z.strassengrid->addWidget(z.strassenliste, 0, 2);
+    z.hausnr = zeile(box, n[8], 60);
+    z.strassengrid->addWidget(z.hausnr, 0, 3);
+    gruppe->addLayout(z.strassengrid, 2, 0, 1, 2);
+    z.plzgrid = grid(n[9]);
+    z.plzlabel = label(box, n[10], 90);
+    z.plzgrid->addWidget(z.plzlabel, 0, 0);
+    z.plz = zeile(box, n[11], 60);
+    z.plzgrid->addWidget(z.plz, 0, 1);
+    z.ort = zeile(box, n[12]);
+    z.plzgrid->addWidget(z.ort, 0, 2);
+    z.plzliste = liste(box, n[13], 70);
+    z.plzgrid->addWidget(z.plzliste, 0, 3);
+    z.ortliste = liste(box, n[14]);
+    z.plzgrid->addWidget(z.ortliste, 0, 4);
+    gruppe->addLayout(z.plzgrid, 3, 0, 1, 2);
+    z.ortsteilgrid = grid(n[15]);
+    auto ortsteillabel = [&] {
+        z.ortsteillabel = label(box, n[16]);
+        z.ortsteilgrid->addWidget(z.ortsteillabel, 0, 0);
+    };
+    auto ortsteil = [&] {
+        z.ortsteil = zeile(box, n[17]);
+        z.ortsteilgrid->addWidget(z.ortsteil, 0, 1);
+    };
+    auto ortsteilliste = [&] {
+        z.ortsteilliste = liste(box, n[18]);
+        z.ortsteilgrid->addWidget(z.ortsteilliste, 0, 2);
+    };
+    if (z.ortsteil_rueckwaerts) {
+        ortsteilliste();
+        ortsteil();
+        ortsteillabel();
+    } else {
+        ortsteillabel();
+        ortsteil();
+        ortsteilliste();
+    }
+    gruppe->addLayout(z.ortsteilgrid, 4, 0, 1, 2);
+}
+
 }  // namespace
 
 void ui_WasserEreignis::setupUi(QWidget* seite)
@@ -115,45 +205,14 @@ void ui_WasserEreignis::setupUi(QWidget* seite)
     gridLayout_13->addWidget(LMTelefon, 0, 0);
     fMTelefon = zeile(gBAnrufer, "fMTelefon", 120);
     gridLayout_13->addWidget(fMTelefon, 0, 1);
-    gridLayout_7 = grid("gridLayout_7");
-    LMName = label(gBAnrufer, "LMName");
-    gridLayout_7->addWidget(LMName, 0, 0);
-    fMName = zeile(gBAnrufer, "fMName", 200);
-    gridLayout_7->addWidget(fMName, 0, 1);
-    fMAnlagepB = knopf(gBAnrufer, "fMAnlagepB");
-    fMAnlagepB->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    gridLayout_7->addWidget(fMAnlagepB, 0, 2);
-    gridLayout_13->addLayout(gridLayout_7, 1, 0, 1, 2);
-    gridLayout_5 = grid("gridLayout_5");
-    LMStrasse = label(gBAnrufer, "LMStrasse");
-    gridLayout_5->addWidget(LMStrasse, 0, 0);
-    fMStrasse = zeile(gBAnrufer, "fMStrasse");
-    gridLayout_5->addWidget(fMStrasse, 0, 1);
-    fMStrasseCombo = liste(gBAnrufer, "fMStrasseCombo");
-    gridLayout_5->addWidget(fMStrasseCombo, 0, 2);
-    fMHausnummer = zeile(gBAnrufer, "fMHausnummer", 60);
-    gridLayout_5->addWidget(fMHausnummer, 0, 3);
-    gridLayout_13->addLayout(gridLayout_5, 2, 0, 1, 2);
-    gridLayout = grid("gridLayout");
-    LPLZOrt = label(gBAnrufer, "LPLZOrt", 90);
-    gridLayout->addWidget(LPLZOrt, 0, 0);
-    fMPLZ = zeile(gBAnrufer, "fMPLZ", 60);
-    gridLayout->addWidget(fMPLZ, 0, 1);
-    fMOrt = zeile(gBAnrufer, "fMOrt");
-    gridLayout->addWidget(fMOrt, 0, 2);
-    fMPLZCombo = liste(gBAnrufer, "fMPLZCombo", 70);
-    gridLayout->addWidget(fMPLZCombo, 0, 3);
-    fMOrtCombo = liste(gBAnrufer, "fMOrtCombo");
-    gridLayout->addWidget(fMOrtCombo, 0, 4);
-    gridLayout_13->addLayout(gridLayout, 3, 0, 1, 2);
-    gridLayout_3 = grid("gridLayout_3");
-    LPLZOrtsteil = label(gBAnrufer, "LPLZOrtsteil");
-    gridLayout_3->addWidget(LPLZOrtsteil, 0, 0);
-    fMOrtsteil = zeile(gBAnrufer, "fMOrtsteil");
-    gridLayout_3->addWidget(fMOrtsteil, 0, 1);
-    fMOrtsteilCombo = liste(gBAnrufer, "fMOrtsteilCombo");
-    gridLayout_3->addWidget(fMOrtsteilCombo, 0, 2);
-    gridLayout_13->addLayout(gridLayout_3, 4, 0, 1, 2);
+    baue_adresszeilen(gBAnrufer, gridLayout_13,
+                      {gridLayout_7, LMName, fMName, fMAnlagepB, gridLayout_5, LMStrasse, fMStrasse, fMStrasseCombo,
+                       fMHausnummer, gridLayout, LPLZOrt, fMPLZ, fMOrt, fMPLZCombo, fMOrtCombo, gridLayout_3,
+                       LPLZOrtsteil, fMOrtsteil, fMOrtsteilCombo,
+                       {"gridLayout_7", "LMName", "fMName", "fMAnlagepB", "gridLayout_5", "LMStrasse", "fMStrasse",
+                        "fMStrasseCombo", "fMHausnummer", "gridLayout", "LPLZOrt", "fMPLZ", "fMOrt", "fMPLZCombo",
+                        "fMOrtCombo", "gridLayout_3", "LPLZOrtsteil", "fMOrtsteil", "fMOrtsteilCombo"},
+                       false});
     gridLayout_12->addWidget(gBAnrufer, 3, 0, 2, 2);
 
     gBStoerungsort = new QGroupBox(seite);
@@ -170,45 +229,14 @@ void ui_WasserEreignis::setupUi(QWidget* seite)
     LAnlage->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     LAnlage->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     gridLayout_14->addWidget(LAnlage, 0, 1);
-    gridLayout_8 = grid("gridLayout_8");
-    LSName = label(gBStoerungsort, "LSName");
-    gridLayout_8->addWidget(LSName, 0, 0);
-    fSName = zeile(gBStoerungsort, "fSName", 200);
-    gridLayout_8->addWidget(fSName, 0, 1);
-    fSAnlagepB = knopf(gBStoerungsort, "fSAnlagepB");
-    fSAnlagepB->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
-    gridLayout_8->addWidget(fSAnlagepB, 0, 2);
-    gridLayout_14->addLayout(gridLayout_8, 1, 0, 1, 2);
-    gridLayout_6 = grid("gridLayout_6");
-    LSStrasse = label(gBStoerungsort, "LSStrasse");
-    gridLayout_6->addWidget(LSStrasse, 0, 0);
-    fSStrasse = zeile(gBStoerungsort, "fSStrasse");
-    gridLayout_6->addWidget(fSStrasse, 0, 1);
-    fSStrasseCombo = liste(gBStoerungsort, "fSStrasseCombo");
-    gridLayout_6->addWidget(fSStrasseCombo, 0, 2);
-    fSHausnummer = zeile(gBStoerungsort, "fSHausnummer", 60);
-    gridLayout_6->addWidget(fSHausnummer, 0, 3);
-    gridLayout_14->addLayout(gridLayout_6, 2, 0, 1, 2);
-    gridLayout_2 = grid("gridLayout_2");
-    LSPLZOrt = label(gBStoerungsort, "LSPLZOrt", 90);
-    gridLayout_2->addWidget(LSPLZOrt, 0, 0);
-    fSPLZ = zeile(gBStoerungsort, "fSPLZ", 60);
-    gridLayout_2->addWidget(fSPLZ, 0, 1);
-    fSOrt = zeile(gBStoerungsort, "fSOrt");
-    gridLayout_2->addWidget(fSOrt, 0, 2);
-    fSPLZCombo = liste(gBStoerungsort, "fSPLZCombo", 70);
-    gridLayout_2->addWidget(fSPLZCombo, 0, 3);
-    fSOrtCombo = liste(gBStoerungsort, "fSOrtCombo");
-    gridLayout_2->addWidget(fSOrtCombo, 0, 4);
-    gridLayout_14->addLayout(gridLayout_2, 3, 0, 1, 2);
-    gridLayout_4 = grid("gridLayout_4");
-    fSOrtsteilCombo = liste(gBStoerungsort, "fSOrtsteilCombo");
-    gridLayout_4->addWidget(fSOrtsteilCombo, 0, 2);
-    fSOrtsteil = zeile(gBStoerungsort, "fSOrtsteil");
-    gridLayout_4->addWidget(fSOrtsteil, 0, 1);
-    LSPLZOrtsteil = label(gBStoerungsort, "LSPLZOrtsteil");
-    gridLayout_4->addWidget(LSPLZOrtsteil, 0, 0);
-    gridLayout_14->addLayout(gridLayout_4, 4, 0, 1, 2);
+    baue_adresszeilen(gBStoerungsort, gridLayout_14,
+                      {gridLayout_8, LSName, fSName, fSAnlagepB, gridLayout_6, LSStrasse, fSStrasse, fSStrasseCombo,
+                       fSHausnummer, gridLayout_2, LSPLZOrt, fSPLZ, fSOrt, fSPLZCombo, fSOrtCombo, gridLayout_4,
+                       LSPLZOrtsteil, fSOrtsteil, fSOrtsteilCombo,
+                       {"gridLayout_8", "LSName", "fSName", "fSAnlagepB", "gridLayout_6", "LSStrasse", "fSStrasse",
+                        "fSStrasseCombo", "fSHausnummer", "gridLayout_2", "LSPLZOrt", "fSPLZ", "fSOrt", "fSPLZCombo",
+                        "fSOrtCombo", "gridLayout_4", "LSPLZOrtsteil", "fSOrtsteil", "fSOrtsteilCombo"},
+                       true});
     gridLayout_12->addWidget(gBStoerungsort, 4, 2, 1, 2);
     spacerRechts = new QSpacerItem(30, 70, QSizePolicy::Expanding, QSizePolicy::Minimum);
     gridLayout_12->addItem(spacerRechts, 4, 4);
@@ -250,27 +278,8 @@ void ui_WasserEreignis::retranslateUi(QWidget* seite)
 {
     auto tr = [](const char* text) { return QCoreApplication::translate("ui_WasserEreignis", text); };
     seite->setWindowTitle(tr("CWasserEreignis"));
-    LMeldungszeitpunkt2->setText(tr("Meldungseingang"));
-    fMeldungszeitpunkt2pB->setToolTip(tr("Aktuelle Zeit übernehmen"));
-    fMeldungszeitpunkt2pB->setText(tr("aZ"));
-    LMeldungserfasser->setText(tr("Meldung erfasst von"));
+    uebersetze("ui_WasserEreignis");
     LServicezeit->setText(tr("Servicezeit"));
-    gBAnrufer->setTitle(tr("Anrufer"));
-    LMTelefon->setText(tr("Telefon"));
-    LMName->setText(tr("Name/Firma"));
-    fMAnlagepB->setText(tr("Anlage"));
-    LMStrasse->setText(tr("Straße/Nr."));
-    LPLZOrt->setText(tr("PLZ/Ort"));
-    LPLZOrtsteil->setText(tr("Ortsteil"));
-    gBStoerungsort->setTitle(tr("Störungsort"));
     fAnlagepB->setText(tr("Anlage"));
     LAnlage->setText(tr("nicht zugewiesen"));
-    LSName->setText(tr("Name/Firma"));
-    fSAnlagepB->setText(tr("Anlage"));
-    LSStrasse->setText(tr("Straße/Nr."));
-    LSPLZOrt->setText(tr("PLZ/Ort"));
-    LSPLZOrtsteil->setText(tr("Ortsteil"));
-    fuebernehmenAnruferpB->setText(tr("Daten vom Anrufer übernehmen"));
-    fminhaltklassLabel->setText(tr("Inhalt der Meldung"));
-    LMeldungstext->setText(tr("Meldungsbeschreibung"));
 }

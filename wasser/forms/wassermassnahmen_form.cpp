@@ -6,6 +6,7 @@
 #include "foundation/widgets/cdatumlineedit2.h"
 #include "foundation/widgets/ctextedit.h"
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
@@ -66,50 +67,38 @@ void ui_WasserMassnahmen::setupUi(QWidget* seite)
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     gridLayout->setSpacing(6);
 
-    auto zeile_mit = [this](QLabel* l, QWidget* w, int reihe, int spalten) {
+    // A row "L" + name with its input "f" + name over the given columns.
+    auto zeile_mit = [this, seite](QLabel*& l, auto& feld, auto neu, const char* name, int reihe, int spalten) {
+        const QByteArray n(name);
+        l = erzeuge_sektor_label(seite, QByteArray("L" + n).constData(), false);
+        feld = neu(seite, QByteArray("f" + n).constData());
         gridLayout->addWidget(l, reihe, 0);
-        gridLayout->addWidget(w, reihe, 1, 1, spalten);
+        gridLayout->addWidget(feld, reihe, 1, 1, spalten);
     };
-    LFeststellungen = erzeuge_sektor_label(seite, "LFeststellungen", false);
-    fFeststellungen = textfeld(seite, "fFeststellungen");
-    zeile_mit(LFeststellungen, fFeststellungen, 0, 4);
-    LStoerungsbeseitigung = erzeuge_sektor_label(seite, "LStoerungsbeseitigung", false);
-    fStoerungsbeseitigung = textfeld(seite, "fStoerungsbeseitigung");
-    zeile_mit(LStoerungsbeseitigung, fStoerungsbeseitigung, 1, 4);
-    LStoerungsbeseitigungZusatz = erzeuge_sektor_label(seite, "LStoerungsbeseitigungZusatz", false);
-    fStoerungsbeseitigungZusatz = textfeld(seite, "fStoerungsbeseitigungZusatz");
-    zeile_mit(LStoerungsbeseitigungZusatz, fStoerungsbeseitigungZusatz, 2, 4);
-    LCenterLeitung = erzeuge_sektor_label(seite, "LCenterLeitung", false);
-    fCenterLeitung = zeile(seite, "fCenterLeitung");
-    zeile_mit(LCenterLeitung, fCenterLeitung, 3, 4);
-    LBeseitigung = erzeuge_sektor_label(seite, "LBeseitigung", false);
-    gridLayout->addWidget(LBeseitigung, 4, 0);
-    fBeseitigung = datum(seite, "fBeseitigung");
-    gridLayout->addWidget(fBeseitigung, 4, 1);
-    ABeseitigung = knopf(seite, "ABeseitigung");
-    gridLayout->addWidget(ABeseitigung, 4, 2);
-    CBeseitigung = knopf(seite, "CBeseitigung");
-    gridLayout->addWidget(CBeseitigung, 4, 3);
-    LAuftragsnummer = erzeuge_sektor_label(seite, "LAuftragsnummer", false);
-    fAuftragsnummer = zeile(seite, "fAuftragsnummer");
-    zeile_mit(LAuftragsnummer, fAuftragsnummer, 5, 4);
-    LFirma = erzeuge_sektor_label(seite, "LFirma", false);
-    fFirma = zeile(seite, "fFirma");
-    zeile_mit(LFirma, fFirma, 6, 4);
-    LFremdvergabe = erzeuge_sektor_label(seite, "LFremdvergabe", false);
-    gridLayout->addWidget(LFremdvergabe, 7, 0);
-    fFremdvergabe = datum(seite, "fFremdvergabe");
-    gridLayout->addWidget(fFremdvergabe, 7, 1);
-    AFremdvergabe = knopf(seite, "AFremdvergabe");
-    gridLayout->addWidget(AFremdvergabe, 7, 2);
-    CFremdvergabe = knopf(seite, "CFremdvergabe");
-    gridLayout->addWidget(CFremdvergabe, 7, 3);
-    LBestellschein = erzeuge_sektor_label(seite, "LBestellschein", false);
-    fBestellschein = zeile(seite, "fBestellschein");
-    zeile_mit(LBestellschein, fBestellschein, 8, 4);
-    LKosten = erzeuge_sektor_label(seite, "LKosten", false);
-    fKosten = zeile(seite, "fKosten");
-    zeile_mit(LKosten, fKosten, 9, 3);
+    // A row of a label, a date, its take-over ("A") and its clear ("C")
+    // button.
+    auto datumszeile = [this, seite](QLabel*& l, CDatumLineEdit2*& d, QPushButton*& jetzt, QPushButton*& leeren,
+                                     const char* name, int reihe) {
+        const QByteArray n(name);
+        l = erzeuge_sektor_label(seite, QByteArray("L" + n).constData(), false);
+        gridLayout->addWidget(l, reihe, 0);
+        d = datum(seite, QByteArray("f" + n).constData());
+        gridLayout->addWidget(d, reihe, 1);
+        jetzt = knopf(seite, QByteArray("A" + n).constData());
+        gridLayout->addWidget(jetzt, reihe, 2);
+        leeren = knopf(seite, QByteArray("C" + n).constData());
+        gridLayout->addWidget(leeren, reihe, 3);
+    };
+    zeile_mit(LFeststellungen, fFeststellungen, textfeld, "Feststellungen", 0, 4);
+    zeile_mit(LStoerungsbeseitigung, fStoerungsbeseitigung, textfeld, "Stoerungsbeseitigung", 1, 4);
+    zeile_mit(LStoerungsbeseitigungZusatz, fStoerungsbeseitigungZusatz, textfeld, "StoerungsbeseitigungZusatz", 2, 4);
+    zeile_mit(LCenterLeitung, fCenterLeitung, zeile, "CenterLeitung", 3, 4);
+    datumszeile(LBeseitigung, fBeseitigung, ABeseitigung, CBeseitigung, "Beseitigung", 4);
+    zeile_mit(LAuftragsnummer, fAuftragsnummer, zeile, "Auftragsnummer", 5, 4);
+    zeile_mit(LFirma, fFirma, zeile, "Firma", 6, 4);
+    datumszeile(LFremdvergabe, fFremdvergabe, AFremdvergabe, CFremdvergabe, "Fremdvergabe", 7);
+    zeile_mit(LBestellschein, fBestellschein, zeile, "Bestellschein", 8, 4);
+    zeile_mit(LKosten, fKosten, zeile, "Kosten", 9, 3);
     gridLayout_2->addLayout(gridLayout, 0, 0);
     spacerUnten = new QSpacerItem(20, 20, QSizePolicy::Minimum, QSizePolicy::Expanding);
     gridLayout_2->addItem(spacerUnten, 1, 0);

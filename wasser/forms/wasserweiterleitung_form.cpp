@@ -19,24 +19,6 @@
 
 namespace {
 
-QGridLayout* grid(const char* name)
-{
-    auto* g = new QGridLayout();
-    g->setObjectName(QString::fromLatin1(name));
-    g->setSpacing(6);
-    g->setContentsMargins(0, 0, 0, 0);
-    return g;
-}
-
-// At most as wide as given; the height follows the font.
-QPushButton* knopf(QWidget* seite, const QString& name, int breite)
-{
-    auto* k = new QPushButton(seite);
-    k->setObjectName(name);
-    k->setMaximumWidth(breite);
-    return k;
-}
-
 CDatumLineEdit2* zeitfeld(QWidget* seite, const QString& name, int mindestbreite = 140)
 {
     auto* f = new CDatumLineEdit2(seite);
@@ -66,8 +48,8 @@ void ui_WasserWeiterleitung::setupUi(QWidget* seite)
     gridLayout_4->setObjectName(QStringLiteral("gridLayout_4"));
     gridLayout_4->setSpacing(6);
     gridLayout_4->setContentsMargins(11, 11, 11, 11);
-    gridLayout_3 = grid("gridLayout_3");
-    gridLayout = grid("gridLayout");
+    gridLayout_3 = innengrid("gridLayout_3");
+    gridLayout = innengrid("gridLayout");
 
     // Grid order of the rows and the names of their sub-grids.
     const int reihenfolge[] = {1, 2, 3, 4, 8, 9, 7, 5, 6};
@@ -90,7 +72,7 @@ void ui_WasserWeiterleitung::setupUi(QWidget* seite)
                 fan[i]->setMinimumWidth(140);
         };
         if (untergrids[i]) {
-            zeilengrid[i] = grid(untergrids[i]);
+            zeilengrid[i] = innengrid(untergrids[i]);
             auto neue_liste = [&] {
                 ean[i] = new CComboBox(seite);
                 ean[i]->setObjectName(QStringLiteral("ean") + nr);
@@ -115,9 +97,9 @@ void ui_WasserWeiterleitung::setupUi(QWidget* seite)
         gridLayout->addWidget(Lum[i], reihe, 2);
         fum[i] = zeitfeld(seite, QStringLiteral("fum") + nr, n == 1 ? 130 : 140);
         gridLayout->addWidget(fum[i], reihe, 3);
-        fanpB[i] = knopf(seite, QStringLiteral("fan%1pB").arg(nr), 20);
+        fanpB[i] = zeilenknopf(seite, QStringLiteral("fan%1pB").arg(nr), 20);
         gridLayout->addWidget(fanpB[i], reihe, 4);
-        fanC[i] = knopf(seite, QStringLiteral("fan%1C").arg(nr), 20);
+        fanC[i] = zeilenknopf(seite, QStringLiteral("fan%1C").arg(nr), 20);
         gridLayout->addWidget(fanC[i], reihe, 5);
         if (n == 1 || n == 5 || n == 6)
             continue;
@@ -126,16 +108,16 @@ void ui_WasserWeiterleitung::setupUi(QWidget* seite)
         gridLayout->addWidget(Lum1[i], reihe, 6);
         fum1[i] = zeitfeld(seite, QStringLiteral("fum") + r);
         gridLayout->addWidget(fum1[i], reihe, 7);
-        fan1pB[i] = knopf(seite, QStringLiteral("fan%1pB").arg(r), 20);
+        fan1pB[i] = zeilenknopf(seite, QStringLiteral("fan%1pB").arg(r), 20);
         gridLayout->addWidget(fan1pB[i], reihe, 8);
-        fan1C[i] = knopf(seite, QStringLiteral("fan%1C").arg(r), 20);
+        fan1C[i] = zeilenknopf(seite, QStringLiteral("fan%1C").arg(r), 20);
         gridLayout->addWidget(fan1C[i], reihe, 9);
     }
     gridLayout_3->addLayout(gridLayout, 0, 0, 1, 2);
     line27 = erzeuge_sektor_linie(seite, "line27");
     gridLayout_3->addWidget(line27, 1, 0, 1, 2);
 
-    gridLayout_2 = grid("gridLayout_2");
+    gridLayout_2 = innengrid("gridLayout_2");
     Lgefahrenabwehr = erzeuge_sektor_label(seite, "Lgefahrenabwehr", true);
     gridLayout_2->addWidget(Lgefahrenabwehr, 0, 0);
     ean10 = new CComboBox(seite);
@@ -145,25 +127,25 @@ void ui_WasserWeiterleitung::setupUi(QWidget* seite)
     gridLayout_2->addWidget(ean10, 0, 1);
     fgefahrenabwehr = zeitfeld(seite, QStringLiteral("fgefahrenabwehr"));
     gridLayout_2->addWidget(fgefahrenabwehr, 0, 2, 1, 2);
-    fgefahrenabwehrpB = knopf(seite, QStringLiteral("fgefahrenabwehrpB"), 30);
+    fgefahrenabwehrpB = zeilenknopf(seite, QStringLiteral("fgefahrenabwehrpB"), 30);
     gridLayout_2->addWidget(fgefahrenabwehrpB, 0, 4);
-    fgefahrenabwehrC = knopf(seite, QStringLiteral("fgefahrenabwehrC"), 30);
+    fgefahrenabwehrC = zeilenknopf(seite, QStringLiteral("fgefahrenabwehrC"), 30);
     gridLayout_2->addWidget(fgefahrenabwehrC, 0, 5);
     Labgeschlossen = erzeuge_sektor_label(seite, "Labgeschlossen", true);
     gridLayout_2->addWidget(Labgeschlossen, 1, 0);
     fabgeschlossen = zeitfeld(seite, QStringLiteral("fabgeschlossen"));
     gridLayout_2->addWidget(fabgeschlossen, 1, 1);
-    fabgeschlossenpB = knopf(seite, QStringLiteral("fabgeschlossenpB"), 30);
+    fabgeschlossenpB = zeilenknopf(seite, QStringLiteral("fabgeschlossenpB"), 30);
     gridLayout_2->addWidget(fabgeschlossenpB, 1, 2);
-    fabgeschlossenC = knopf(seite, QStringLiteral("fabgeschlossenC"), 30);
+    fabgeschlossenC = zeilenknopf(seite, QStringLiteral("fabgeschlossenC"), 30);
     gridLayout_2->addWidget(fabgeschlossenC, 1, 3);
     Larbeit_erledigt = erzeuge_sektor_label(seite, "Larbeit_erledigt", true);
     gridLayout_2->addWidget(Larbeit_erledigt, 2, 0);
     farbeit_erledigt = zeitfeld(seite, QStringLiteral("farbeit_erledigt"));
     gridLayout_2->addWidget(farbeit_erledigt, 2, 1);
-    farbeit_erledigtpB = knopf(seite, QStringLiteral("farbeit_erledigtpB"), 30);
+    farbeit_erledigtpB = zeilenknopf(seite, QStringLiteral("farbeit_erledigtpB"), 30);
     gridLayout_2->addWidget(farbeit_erledigtpB, 2, 2);
-    farbeit_erledigtC = knopf(seite, QStringLiteral("farbeit_erledigtC"), 30);
+    farbeit_erledigtC = zeilenknopf(seite, QStringLiteral("farbeit_erledigtC"), 30);
     gridLayout_2->addWidget(farbeit_erledigtC, 2, 3);
     gridLayout_3->addLayout(gridLayout_2, 2, 0, 3, 1);
     spacer1 = new QSpacerItem(68, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
@@ -191,38 +173,16 @@ void ui_WasserWeiterleitung::retranslateUi(QWidget* seite)
 {
     auto tr = [](const char* text) { return QCoreApplication::translate("ui_WasserWeiterleitung", text); };
     seite->setWindowTitle(tr("CWasserWeiterleitung"));
-    const char* titel[] = {"Weitergeleitet Störungsersteinsatz an",
-                           "Ankunft vor Ort von",
-                           "Verständigung Störungsbehebung",
-                           "Verständigung Störungskoordination",
-                           "Verständigung Polizei",
-                           "Verständigung Feuerwehr",
-                           "Verständigung Notarzt",
-                           "Verständigung zusätzliche Personen",
-                           "Verständigung zusätzliche Personen"};
-    std::vector<QPushButton*> jetzt{fgefahrenabwehrpB, fabgeschlossenpB, farbeit_erledigtpB};
-    std::vector<QPushButton*> leeren{fgefahrenabwehrC, fabgeschlossenC, farbeit_erledigtC};
+    uebersetze("ui_WasserWeiterleitung", "Zeit löschen");
+    // The return times of rows 2, 3, 4, 7, 8 and 9.
     for (size_t i = 0; i < 9; ++i) {
-        textLabel[i]->setText(tr(titel[i]));
-        Lum[i]->setText(tr("um"));
-        jetzt.push_back(fanpB[i]);
-        leeren.push_back(fanC[i]);
-        if (Lum1[i]) {
-            Lum1[i]->setText(tr("zurück um"));
-            jetzt.push_back(fan1pB[i]);
-            leeren.push_back(fan1C[i]);
-        }
+        if (!Lum1[i])
+            continue;
+        Lum1[i]->setText(tr("zurück um"));
+        fan1pB[i]->setText(tr("aZ"));
+        fan1pB[i]->setToolTip(tr("Aktuelle Zeit übernehmen"));
+        fan1C[i]->setText(tr("C"));
+        fan1C[i]->setToolTip(tr("Zeit löschen"));
     }
     fan[0]->setText(QString());
-    for (QPushButton* k : jetzt) {
-        k->setText(tr("aZ"));
-        k->setToolTip(tr("Aktuelle Zeit übernehmen"));
-    }
-    for (QPushButton* k : leeren) {
-        k->setText(tr("C"));
-        k->setToolTip(tr("Zeit löschen"));
-    }
-    Lgefahrenabwehr->setText(tr("Zeitpunkt der Gefahrenabwehr"));
-    Labgeschlossen->setText(tr("Störungsbehebung abgeschlossen um"));
-    Larbeit_erledigt->setText(tr("Arbeiten erledigt um"));
 }

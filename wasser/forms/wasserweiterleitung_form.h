@@ -6,19 +6,19 @@
 // the widgets.
 #pragma once
 
+#include "sektor/sektor_weiterleitungsformular.h"
+
 #include <array>
 
 class CComboBox;
 class CDatumLineEdit2;
-class CLineEdit;
-class QFrame;
 class QGridLayout;
 class QLabel;
 class QPushButton;
 class QSpacerItem;
 class QWidget;
 
-class ui_WasserWeiterleitung {
+class ui_WasserWeiterleitung : public SSektorWeiterleitungsfelder {
 public:
     void setupUi(QWidget* seite);
     void retranslateUi(QWidget* seite);
@@ -26,35 +26,16 @@ public:
     QGridLayout* gridLayout_4 = nullptr;
     QGridLayout* gridLayout_3 = nullptr;
     QGridLayout* gridLayout = nullptr;
-    // Rows 1 to 9 at the indices 0 to 8. Rows 5 and 6 have no list and no
-    // sub-grid; rows 1, 5 and 6 have no return time (null).
-    std::array<QLabel*, 9> textLabel{};
-    std::array<CLineEdit*, 9> fan{};
-    std::array<CComboBox*, 9> ean{};
+    // Sub-grids and return times of rows 1 to 9 at the indices 0 to 8.
+    // Rows 5 and 6 have no list and no sub-grid; rows 1, 5 and 6 have no
+    // return time (null).
     std::array<QGridLayout*, 9> zeilengrid{};
-    std::array<QLabel*, 9> Lum{};
-    std::array<CDatumLineEdit2*, 9> fum{};
-    std::array<QPushButton*, 9> fanpB{};
-    std::array<QPushButton*, 9> fanC{};
     std::array<QLabel*, 9> Lum1{};
     std::array<CDatumLineEdit2*, 9> fum1{};
     std::array<QPushButton*, 9> fan1pB{};
     std::array<QPushButton*, 9> fan1C{};
-    QFrame* line27 = nullptr;
     QGridLayout* gridLayout_2 = nullptr;
-    QLabel* Lgefahrenabwehr = nullptr;
     CComboBox* ean10 = nullptr;
-    CDatumLineEdit2* fgefahrenabwehr = nullptr;
-    QPushButton* fgefahrenabwehrpB = nullptr;
-    QPushButton* fgefahrenabwehrC = nullptr;
-    QLabel* Labgeschlossen = nullptr;
-    CDatumLineEdit2* fabgeschlossen = nullptr;
-    QPushButton* fabgeschlossenpB = nullptr;
-    QPushButton* fabgeschlossenC = nullptr;
-    QLabel* Larbeit_erledigt = nullptr;
-    CDatumLineEdit2* farbeit_erledigt = nullptr;
-    QPushButton* farbeit_erledigtpB = nullptr;
-    QPushButton* farbeit_erledigtC = nullptr;
     QSpacerItem* spacer1 = nullptr;
     QSpacerItem* spacer2 = nullptr;
     QSpacerItem* spacer3 = nullptr;
