@@ -11,6 +11,7 @@
 
 #include <functional>
 
+class CBasisAuswertungControl;
 class CDBDatenstruktur;
 class CDBTabelle;
 
@@ -24,6 +25,16 @@ struct SSektorAuswertungsart {
     // The tables searched by method 0 (networks) and 1 (faults).
     unsigned int tabelle_netze = 0;
     unsigned int tabelle_stoerungen = 1;
+    // The name of an operator number in the sector's operator list.
+    CQString (*netzbetreibername)(const CQString& evu) = nullptr;
+};
+
+// The key cells of a result row (see CSektorAuswertungen::lies_zeilenkennung).
+struct SSektorZeilenkennung {
+    CQString evu;
+    int jahr = 0;
+    CQString netznr;
+    CQString nummer;
 };
 
 class CSektorAuswertungen : public CBasisAuswertungen {
@@ -54,6 +65,10 @@ public:
     // Title of shown column i / of available column i; "???" outside.
     CQString gib_aktive_ueberschrift(int i) override;
     CQString gib_ergebnisueberschrift(int i) override;
+    // Connects the control's choice of a method to auswertung_slot.
+    void registriere() override;
+    // The names of gib_evu_menge's operators.
+    QMap<CQString, CQString> gib_evu_liste() override;
 
     // The framework catalogue's title, else the sector's; for a check
     // column "<class>-Status".
@@ -66,6 +81,10 @@ public:
     // First available column whose description (line breaks as blanks) is
     // text; 99999999 when none.
     int finde_suchspalte(const CQString& text);
+    // The key cells of result row zeile: operator (key column 1), year (2),
+    // network number (5) and fault number (6); without such a column evu,
+    // the evaluation's year or an empty text.
+    SSektorZeilenkennung lies_zeilenkennung(int zeile, const CQString& evu);
 
     // Id of the first check column (5001 + plausibility class).
     int erste_pruefspalte = 5001;
@@ -73,8 +92,15 @@ public:
     // result window's table.
     std::function<CQString(int zeile, int spalte)> fzellentext;
 
+public slots:
+    // Switches the window to the evaluation of a method; nothing here.
+    virtual void auswertung_slot(int methode);
+
 protected:
     const CDBDatenstruktur* gib_struktur() const;
+    // Names and shows the control made for this object, connects its choice
+    // of a method and chooses method 0; false when the window does not start.
+    bool starte_sektorsteuerung(CBasisAuswertungControl* control, const QString& name);
 
     SSektorAuswertungsart fart;
 };

@@ -255,19 +255,8 @@ bool CAWAuswertNetz::fuelle_zeile()
 
 void CAWAuswertNetz::zeige_maske(int zeile)
 {
-    CQString evu;
-    int jahr = gib_jahr();
-    CQString netznr;
-    for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
-        const CQString text = gib_zellentext(zeile, i);
-        switch (var_typ[i]) {
-        case 1: evu = text; break;
-        case 2: jahr = text.toInt(); break;
-        case 5: netznr = text; break;
-        default: break;
-        }
-    }
-    if (CAWNetz* netz = aw_finde_netz(jahr, evu, netznr))
+    const SSektorZeilenkennung k = lies_zeilenkennung(zeile, CQString());
+    if (CAWNetz* netz = aw_finde_netz(k.jahr, k.evu, k.netznr))
         aw_zeige_netz(netz);
     else
         aw_signalton();

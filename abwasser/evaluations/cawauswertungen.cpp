@@ -36,6 +36,7 @@ SSektorAuswertungsart abwasser_art()
     art.struktur = gib_aw_auswertungsstruktur;
     art.tabelle_netze = e_t_AWnetze;
     art.tabelle_stoerungen = e_t_AWstoerungen;
+    art.netzbetreibername = aw_netzbetreibername;
     return art;
 }
 
@@ -104,20 +105,7 @@ CAWAuswertungen::~CAWAuswertungen() = default;
 
 bool CAWAuswertungen::starte_steuerung()
 {
-    auto* control = new CAWAuswertungControl(this, CQString("CAWAuswertungControl"), false);
-    control->setObjectName(QStringLiteral("CAWAuswertungControl"));
-    connect(control, &CBasisAuswertungControl::auswertung_signal, this, &CAWAuswertungen::auswertung_slot);
-    if (!starte_mit_steuerung(control)) return false;
-    auswertung_slot(0);
-    return true;
-}
-
-void CAWAuswertungen::registriere()
-{
-    CSektorAuswertungen::registriere();
-    if (auto* control = qobject_cast<CBasisAuswertungControl*>(fsteuerung))
-        connect(control, &CBasisAuswertungControl::auswertung_signal, this, &CAWAuswertungen::auswertung_slot,
-                Qt::UniqueConnection);
+    return starte_sektorsteuerung(new CAWAuswertungControl(this, CQString("CAWAuswertungControl"), false), QStringLiteral("CAWAuswertungControl"));
 }
 
 void CAWAuswertungen::auswertung_beendet() {}
@@ -128,13 +116,6 @@ std::set<CQString> CAWAuswertungen::gib_evu_menge()
     for (CAWNetz* netz : aw_netze_des_jahres(auswertejahr))
         if (netz) menge.insert(aw_evu(aw_schluessel(*netz)));
     return menge;
-}
-
-QMap<CQString, CQString> CAWAuswertungen::gib_evu_liste()
-{
-    QMap<CQString, CQString> liste;
-    for (const CQString& evu : gib_evu_menge()) liste.insert(evu, aw_netzbetreibername(evu));
-    return liste;
 }
 
 bool CAWAuswertungen::zeige_einstellungen() { return true; }

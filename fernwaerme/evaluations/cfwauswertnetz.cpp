@@ -281,19 +281,8 @@ bool CFWAuswertNetz::gib_zeile()
 
 void CFWAuswertNetz::zeige_maske(int zeile)
 {
-    CQString evu = auswerteevu;
-    int jahr = gib_jahr();
-    CQString netznr;
-    for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
-        const CQString text = gib_zellentext(zeile, i);
-        switch (var_typ[i]) {
-        case 1: evu = text; break;
-        case 2: jahr = text.toInt(); break;
-        case 5: netznr = text; break;
-        default: break;
-        }
-    }
-    if (CFWNetz* netz = fw_finde_netz(jahr, evu, netznr))
+    const SSektorZeilenkennung k = lies_zeilenkennung(zeile, auswerteevu);
+    if (CFWNetz* netz = fw_finde_netz(k.jahr, k.evu, k.netznr))
         fw_zeige_netz(netz);
     else
         signalton();

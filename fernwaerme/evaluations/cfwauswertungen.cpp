@@ -37,6 +37,7 @@ SSektorAuswertungsart fernwaerme_art()
     art.struktur = gib_fw_auswertungsstruktur;
     art.tabelle_netze = kTabelleNetze;
     art.tabelle_stoerungen = kTabelleStoerungen;
+    art.netzbetreibername = fw_netzbetreibername;
     return art;
 }
 
@@ -110,20 +111,7 @@ CFWAuswertungen::~CFWAuswertungen()
 
 bool CFWAuswertungen::starte_steuerung()
 {
-    auto* control = new CFWAuswertungControl(this, CQString("CFWAuswertungControl"), false);
-    control->setObjectName(QStringLiteral("CFWAuswertungControl"));
-    connect(control, &CBasisAuswertungControl::auswertung_signal, this, &CFWAuswertungen::auswertung_slot);
-    if (!starte_mit_steuerung(control)) return false;
-    auswertung_slot(0);
-    return true;
-}
-
-void CFWAuswertungen::registriere()
-{
-    CSektorAuswertungen::registriere();
-    if (auto* control = qobject_cast<CBasisAuswertungControl*>(fsteuerung))
-        connect(control, &CBasisAuswertungControl::auswertung_signal, this, &CFWAuswertungen::auswertung_slot,
-                Qt::UniqueConnection);
+    return starte_sektorsteuerung(new CFWAuswertungControl(this, CQString("CFWAuswertungControl"), false), QStringLiteral("CFWAuswertungControl"));
 }
 
 void CFWAuswertungen::auswertung_beendet() {}
@@ -134,13 +122,6 @@ std::set<CQString> CFWAuswertungen::gib_evu_menge()
     for (CFWNetz* netz : fw_netze_des_jahres(auswertejahr))
         if (netz) menge.insert(fw_evu(fw_schluessel(*netz)));
     return menge;
-}
-
-QMap<CQString, CQString> CFWAuswertungen::gib_evu_liste()
-{
-    QMap<CQString, CQString> liste;
-    for (const CQString& evu : gib_evu_menge()) liste.insert(evu, fw_netzbetreibername(evu));
-    return liste;
 }
 
 bool CFWAuswertungen::erste_zeile()

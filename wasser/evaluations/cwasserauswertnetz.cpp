@@ -370,19 +370,8 @@ bool CWasserAuswertNetz::baue_zeile()
 
 void CWasserAuswertNetz::zeige_maske(int zeile)
 {
-    CQString evu = auswerteevu;
-    int jahr = gib_jahr();
-    CQString netznr;
-    for (int i = 0; i < gib_anzahl_gruppierungen(); ++i) {
-        const CQString text = gib_zellentext(zeile, i);
-        switch (gib_gruppierung(i)) {
-        case 1: evu = text; break;
-        case 2: jahr = text.toInt(); break;
-        case 5: netznr = text; break;
-        default: break;
-        }
-    }
-    CWasserNetz* netz = CWasserNetze::finde_netz_genau(static_cast<unsigned int>(jahr), evu, netznr);
+    const SSektorZeilenkennung k = lies_zeilenkennung(zeile, auswerteevu);
+    CWasserNetz* netz = CWasserNetze::finde_netz_genau(static_cast<unsigned int>(k.jahr), k.evu, k.netznr);
     CUX_Wasser* modul = CUX_Wasser::gib_instanz();
     if (netz && modul)
         modul->oeffne_netzfenster(netz, false);

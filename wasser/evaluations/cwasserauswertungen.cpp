@@ -40,6 +40,7 @@ SSektorAuswertungsart wasser_art()
     art.struktur = wasser_struktur;
     art.tabelle_netze = 0;
     art.tabelle_stoerungen = 1;
+    art.netzbetreibername = CWasserNetze::gib_netzbetreibername;
     return art;
 }
 
@@ -150,6 +151,13 @@ double CWasserAuswertSchluessel::gib_netzsumme_double() const
     return summe;
 }
 
+SWasserZellenvorgaben SWasserZellenvorgaben::lies()
+{
+    SWasserZellenvorgaben vorgaben;
+    vorgaben.dauer_mit_sekunden = !ist_zeitformat_standard();
+    return vorgaben;
+}
+
 // ---- evaluation object
 
 CWasserAuswertungen::CWasserAuswertungen(QObject* parent, const CQString& name)
@@ -196,20 +204,7 @@ CWasserAuswertungen::~CWasserAuswertungen()
 
 bool CWasserAuswertungen::starte_steuerung()
 {
-    auto* control = new CWasserAuswertungControl(this, CQString("CWasserAuswertungControl"), false);
-    control->setObjectName(QStringLiteral("CWasserAuswertungControl"));
-    connect(control, &CBasisAuswertungControl::auswertung_signal, this, &CWasserAuswertungen::auswertung_slot);
-    if (!starte_mit_steuerung(control)) return false;
-    auswertung_slot(0);
-    return true;
-}
-
-void CWasserAuswertungen::registriere()
-{
-    CSektorAuswertungen::registriere();
-    if (auto* control = qobject_cast<CBasisAuswertungControl*>(fsteuerung))
-        connect(control, &CBasisAuswertungControl::auswertung_signal, this, &CWasserAuswertungen::auswertung_slot,
-                Qt::UniqueConnection);
+    return starte_sektorsteuerung(new CWasserAuswertungControl(this, CQString("CWasserAuswertungControl"), false), QStringLiteral("CWasserAuswertungControl"));
 }
 
 std::set<CQString> CWasserAuswertungen::gib_evu_menge()
@@ -221,13 +216,6 @@ std::set<CQString> CWasserAuswertungen::gib_evu_menge()
         if (auswertejahr == 0 || static_cast<int>(s.gib_jahr()) == auswertejahr) menge.insert(s.gib_evunr());
     }
     return menge;
-}
-
-QMap<CQString, CQString> CWasserAuswertungen::gib_evu_liste()
-{
-    QMap<CQString, CQString> liste;
-    for (const CQString& evu : gib_evu_menge()) liste.insert(evu, CWasserNetze::gib_netzbetreibername(evu));
-    return liste;
 }
 
 std::set<int> CWasserAuswertungen::gib_spannungsgruppen()
