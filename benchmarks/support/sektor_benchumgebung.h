@@ -8,7 +8,7 @@
 #include "foundation/core/sessionvars.h"
 #include "foundation/db/ccdatabase.h"
 #include "foundation/db/cdbdatenstruktur.h"
-#include "users/rechte/caclright.h"
+#include "tests/sektor/sektor_alle_rechte.h"
 
 #include <benchmark/benchmark.h>
 
@@ -96,17 +96,6 @@ public:
     bool ist_oesterreich_variante() override { return false; }
 };
 
-// Every network readable and writable, as a server of an administrator
-// answers.
-class CAlleRechte : public CRechteAnfragen {
-public:
-    bool gib_netz_recht(int32_t, int32_t, int32_t& recht) override { return (recht = 3), true; }
-    bool bdarf_lesen(int32_t, bool& darf) override { return (darf = true), true; }
-    bool bdarf_nschreiben(int32_t, bool& darf) override { return (darf = true), true; }
-    bool bdarf_sschreiben(int32_t, bool& darf) override { return (darf = true), true; }
-    bool aclright_ngruppe_vorhanden(int32_t, int32_t& anzahl) override { return (anzahl = 1), true; }
-};
-
 // The application (unless there is one), the working folder and misc as the
 // description reader's misc data; false (with fehler) without a folder.
 inline bool starte_db_bench(const char* programm, std::unique_ptr<QTemporaryDir>& ordner, CBenchMisc& misc,
@@ -145,11 +134,12 @@ inline bool oeffne_benchdatenbank(std::unique_ptr<CCDataBase>& verbindung, const
     return false;
 }
 
-// Desktop mode and every network's rights granted.
+// Desktop mode and every network readable and writable, as a server of an
+// administrator answers.
 inline void setze_alle_benchrechte()
 {
     CSessionVars::gib_instanz().setze_modus_wert(2);
-    setze_rechte_anfragen(std::make_shared<CAlleRechte>());
+    setze_rechte_anfragen(std::make_shared<orvesta::test::CSektorAlleRechte>());
 }
 
 // "INSERT INTO tabelle (spalten) VALUES (?,...)".

@@ -4,6 +4,7 @@
 // cells for plain structs under a plain sorted key.
 #include "benchmarks/support/groesse.h"
 #include "benchmarks/support/paarweise.h"
+#include "benchmarks/support/sektor_benchumgebung.h"
 
 #include "tests/wasser/model/wasser_testzugriff.h"
 
@@ -13,14 +14,9 @@
 #include "wasser/model/cwasserstoerung.h"
 #include "wasser/model/cwasserstoerungen.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QVariant>
 
-#include <clocale>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -41,60 +37,34 @@ struct SRoh {
     QDateTime meldezeit;
 };
 
-struct SUmgebung {
-    QString fehler;
-    std::unique_ptr<QCoreApplication> app;
-    std::unique_ptr<QTemporaryDir> ordner;
-    std::unique_ptr<orvesta::test::wassermodell::CWasserTestZugriff> zugriff;
+struct SUmgebung : SSektorBenchBasis<orvesta::test::wassermodell::CWasserTestZugriff> {
     int anzahl = 0;
 
-    bool richte_ein()
-    {
-        static int argc = 1;
-        static char name[] = "bench_wasser_auswertungen";
-        static char* argv[] = {name, nullptr};
-        if (QCoreApplication::instance() == nullptr) app = std::make_unique<QCoreApplication>(argc, argv);
-        std::setlocale(LC_NUMERIC, "C");
-        ordner = std::make_unique<QTemporaryDir>();
-        if (!ordner->isValid() || !QDir::setCurrent(ordner->path())) {
-            fehler = QStringLiteral("no working folder");
-            return false;
-        }
-        zugriff = std::make_unique<orvesta::test::wassermodell::CWasserTestZugriff>();
-        // The evaluations take their pressure-stage preset from the water hooks.
-        installiere_wasser_hooks();
-        if (!zugriff->ffehler.isEmpty()) fehler = zugriff->ffehler;
-        return fehler.isEmpty();
-    }
     void raeume_auf()
     {
         CWasserStoerungen::loesche_alle_stoerungen();
         CWasserNetze::loesche_alle();
-        zugriff.reset();
-        ordner.reset();
-        app.reset();
+        SSektorBenchBasis::raeume_auf();
     }
 };
 
-SUmgebung& umgebung()
+bool richte_umgebung_ein(SUmgebung& u)
 {
-    static SUmgebung u;
-    static bool fertig = false;
-    if (fertig) return u;
-    fertig = true;
-    if (!u.richte_ein()) return u;
+    if (!u.richte_ein("bench_wasser_auswertungen")) return false;
+    // The evaluations take their pressure-stage preset from the water hooks.
+    installiere_wasser_hooks();
+    if (!u.zugriff->ffehler.isEmpty()) u.fehler = u.zugriff->ffehler;
+    if (!u.fehler.isEmpty()) return false;
     u.anzahl = static_cast<int>(bench_groesse(100000, 300));
-    std::atexit([] { umgebung().raeume_auf(); });
-    return u;
+    return true;
 }
+
+SUmgebung& umgebung() { return einmalige_benchumgebung<SUmgebung>(richte_umgebung_ein); }
 
 void BM_WasserStoerungsliste(benchmark::State& state)
 {
     SUmgebung& u = umgebung();
-    if (!u.fehler.isEmpty()) {
-        state.SkipWithError(u.fehler.toStdString().c_str());
-        return;
-    }
+    if (bench_abbruch(state, u.fehler)) return;
     u.zugriff->netz("0815", "001", 2024, 2)->setze_netzname(CQString("Nord"));
     CWasserNetze::lese_netze();
     CWasserNetz* netz = CWasserNetze::suche_netz(2024, CQString("0815"), CQString("001"));

@@ -5,6 +5,7 @@
 // key.
 #include "benchmarks/support/groesse.h"
 #include "benchmarks/support/paarweise.h"
+#include "benchmarks/support/sektor_benchumgebung.h"
 
 #include "tests/abwasser/model/aw_testzugriff.h"
 
@@ -12,14 +13,9 @@
 #include "abwasser/model/cawnetze.h"
 #include "abwasser/model/cawschluessel.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QVariant>
 
-#include <clocale>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -36,58 +32,32 @@ struct SRoh {
     QDateTime meldezeit;
 };
 
-struct SUmgebung {
-    QString fehler;
-    std::unique_ptr<QCoreApplication> app;
-    std::unique_ptr<QTemporaryDir> ordner;
-    std::unique_ptr<orvesta::test::awmodell::CAWTestZugriff> zugriff;
+struct SUmgebung : SSektorBenchBasis<orvesta::test::awmodell::CAWTestZugriff> {
     int anzahl = 0;
 
-    bool richte_ein()
-    {
-        static int argc = 1;
-        static char name[] = "bench_abwasser";
-        static char* argv[] = {name, nullptr};
-        if (QCoreApplication::instance() == nullptr) app = std::make_unique<QCoreApplication>(argc, argv);
-        std::setlocale(LC_NUMERIC, "C");
-        ordner = std::make_unique<QTemporaryDir>();
-        if (!ordner->isValid() || !QDir::setCurrent(ordner->path())) {
-            fehler = QStringLiteral("no working folder");
-            return false;
-        }
-        zugriff = std::make_unique<orvesta::test::awmodell::CAWTestZugriff>();
-        if (!zugriff->ffehler.isEmpty()) fehler = zugriff->ffehler;
-        return fehler.isEmpty();
-    }
     void raeume_auf()
     {
         CAWStoerung::loesche_alle_stoerungen();
         CAWNetze::loesche_alle_netze();
-        zugriff.reset();
-        ordner.reset();
-        app.reset();
+        SSektorBenchBasis::raeume_auf();
     }
 };
 
-SUmgebung& umgebung()
+bool richte_umgebung_ein(SUmgebung& u)
 {
-    static SUmgebung u;
-    static bool fertig = false;
-    if (fertig) return u;
-    fertig = true;
-    if (!u.richte_ein()) return u;
+    if (!u.richte_ein("bench_abwasser")) return false;
+    if (!u.zugriff->ffehler.isEmpty()) u.fehler = u.zugriff->ffehler;
+    if (!u.fehler.isEmpty()) return false;
     u.anzahl = static_cast<int>(bench_groesse(100000, 300));
-    std::atexit([] { umgebung().raeume_auf(); });
-    return u;
+    return true;
 }
+
+SUmgebung& umgebung() { return einmalige_benchumgebung<SUmgebung>(richte_umgebung_ein); }
 
 void BM_AWStoerungsliste(benchmark::State& state)
 {
     SUmgebung& u = umgebung();
-    if (!u.fehler.isEmpty()) {
-        state.SkipWithError(u.fehler.toStdString().c_str());
-        return;
-    }
+    if (bench_abbruch(state, u.fehler)) return;
     auto* netz = new CAWNetz(CAWSchluessel(CQString("0815"), CQString("001"), 2024));
     netz->setze_id(1);
     netz->setze_string(e_an_s_netzname, CQString("Nord"));
