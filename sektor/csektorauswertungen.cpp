@@ -113,6 +113,13 @@ CQString CSektorAuswertungen::gib_zellentext(int zeile, int spalte)
 
 int CSektorAuswertungen::finde_suchspalte(const CQString& text) { return finde_sektor_suchspalte(*this, text); }
 
+bool CSektorAuswertungen::ist_einstellung_gewaehlt(unsigned int kennung)
+{
+    for (int i = 0; i < num_of_settings; ++i)
+        if (gib_filterkennung(i) == kennung && ist_filter_gewaehlt(i)) return true;
+    return false;
+}
+
 SSektorZeilenkennung CSektorAuswertungen::lies_zeilenkennung(int zeile, const CQString& evu)
 {
     SSektorZeilenkennung k;

@@ -81,6 +81,8 @@ public:
     // First available column whose description (line breaks as blanks) is
     // text; 99999999 when none.
     int finde_suchspalte(const CQString& text);
+    // Whether a setting with this id is chosen.
+    bool ist_einstellung_gewaehlt(unsigned int kennung);
     // The key cells of result row zeile: operator (key column 1), year (2),
     // network number (5) and fault number (6); without such a column evu,
     // the evaluation's year or an empty text.

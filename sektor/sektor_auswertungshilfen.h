@@ -25,6 +25,18 @@ void setze_sektor_summenzeile(CBasisAuswertungen& auswertung, bool b);
 // Adds neu into ziel cell by cell: doubles as doubles, integers as
 // integers; every other cell keeps ziel's value.
 void addiere_sektor_zellen(std::vector<QVariant>& ziel, const std::vector<QVariant>& neu);
+// How far the year variation's choice wert reaches: 1 to 4 when it is the
+// one-line heading (ueberschrift(kennung)) of the key column 1, 5, 4 or 6,
+// 0 otherwise.
+template <class Ueberschrift>
+int gib_sektor_jahresstufe(const CQString& wert, Ueberschrift ueberschrift)
+{
+    const int kennungen[] = {1, 5, 4, 6};
+    for (int k = 0; k < 4; ++k)
+        if (wert == ueberschrift(kennungen[k])) return k + 1;
+    return 0;
+}
+
 // A network check's messages: a trailing "\n\n" (the four characters) cut
 // off, every other one a line break.
 QString gib_sektor_pruefungstext(QString text);

@@ -69,11 +69,7 @@ bool CAWAuswertNetz::ist_summierbar(int i)
 }
 
 bool CAWAuswertNetz::gib_exportmerker()
-{
-    for (int i = 0; i < num_of_settings; ++i)
-        if (gib_filterkennung(i) == 3 && ist_filter_gewaehlt(i)) return true;
-    return false;
-}
+{ return ist_einstellung_gewaehlt(3); }
 
 CQString CAWAuswertNetz::lese_konfiguration() { return gib_sv_abwasser_auswertkonf_netz().gib_qwert(); }
 
@@ -81,9 +77,7 @@ void CAWAuswertNetz::schreibe_konfiguration(CQString text) { gib_sv_abwasser_aus
 
 bool CAWAuswertNetz::berechne()
 {
-    bool seq = false;
-    for (int i = 0; i < num_of_settings; ++i)
-        if (ist_filter_gewaehlt(i) && gib_filterkennung(i) == 0) seq = true;
+    const bool seq = ist_einstellung_gewaehlt(0);
     setze_summiere(!seq);
     fauswahl = bilde_auswahl_aus_einstellungen(seq);
     baue_spalten();

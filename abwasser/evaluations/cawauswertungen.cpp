@@ -311,14 +311,7 @@ AWAuswahlsatz CAWAuswertungen::bilde_auswahl_aus_einstellungen(bool mit_seq)
         case 2: {
             r.jahr = 0;
             const CQString wert = gib_variationswert(j);
-            int stufe = 0;
-            const int kennungen[] = {1, 5, 4, 6};
-            for (int k = 0; k < 4; ++k) {
-                if (wert == aw_variablenkopf_einzeilig(kennungen[k])) {
-                    stufe = k + 1;
-                    break;
-                }
-            }
+            const int stufe = gib_sektor_jahresstufe(wert, aw_variablenkopf_einzeilig);
             if (stufe >= 1) r.evu = CQString();
             if (stufe >= 2) r.netznummer = CQString();
             break;

@@ -289,9 +289,7 @@ Zeilenschluessel CFWAuswertungen::gib_schluesselvorlage(bool mit_seq)
     t.netz_nummer = CQString("?");
     t.jahr = auswertejahr;
 
-    bool seq = mit_seq;
-    for (int i = 0; i < num_of_settings; ++i)
-        if (gib_filterkennung(i) == 0 && ist_filter_gewaehlt(i)) seq = true;
+    const bool seq = mit_seq || ist_einstellung_gewaehlt(0);
 
     loesche_zaehler();
     if (seq) fuege_gruppierung_ein(0, -1);
@@ -303,14 +301,7 @@ Zeilenschluessel CFWAuswertungen::gib_schluesselvorlage(bool mit_seq)
         case 2: {
             t.jahr = 0;
             const CQString wert = gib_variationswert(j);
-            int stufe = 0;
-            const int kennungen[] = {1, 5, 4, 6};
-            for (int k = 0; k < 4; ++k) {
-                if (wert == gib_fw_variationstext_einzeilig(kennungen[k])) {
-                    stufe = k + 1;
-                    break;
-                }
-            }
+            const int stufe = gib_sektor_jahresstufe(wert, gib_fw_variationstext_einzeilig);
             if (stufe >= 1) t.netzbetreiber = CQString();
             if (stufe >= 2) t.netz_nummer = CQString();
             break;

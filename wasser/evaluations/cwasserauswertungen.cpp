@@ -474,14 +474,7 @@ CWasserAuswertSchluessel CWasserAuswertungen::baue_auswahlschluessel(bool mit_se
         case 2: {
             t.fjahr = 0;
             const CQString wert = gib_variationswert(j);
-            int stufe = 0;
-            const unsigned int ids[] = {1, 5, 4, 6};
-            for (int k = 0; k < 4; ++k) {
-                if (wert == gib_variation_ueberschrift_einzeilig(ids[k])) {
-                    stufe = k + 1;
-                    break;
-                }
-            }
+            const int stufe = gib_sektor_jahresstufe(wert, gib_variation_ueberschrift_einzeilig);
             if (stufe >= 1) t.fnetzbetreiber = CQString();
             if (stufe >= 2) t.fnetznummer = CQString();
             if (stufe >= 3) t.fdruckstufe = kOffen;
