@@ -132,10 +132,7 @@ bool CAWAuswertungen::erste_zeile()
 
 bool CAWAuswertungen::naechste_zeile()
 {
-    if (num_of_rows < 0) return false;
-    ++act_row;
-    if (act_row > num_of_rows) return false;
-    if (fzeile_basis == fergebnisse_basis.end() || ++fzeile_basis == fergebnisse_basis.end()) return false;
+    if (!gehe_zur_naechsten_zeile(*this, fergebnisse_basis, fzeile_basis)) return false;
     fuelle_zeile();
     return true;
 }
@@ -332,9 +329,7 @@ bool CAWAuswertungen::ist_aktion_erlaubt(int) { return true; }
 
 bool CAWAuswertungen::erste_zellenzeile()
 {
-    if (fergebnisse.empty() || num_of_rows <= 0) return false;
-    act_row = 1;
-    fzeile = fergebnisse.begin();
+    if (!gehe_zur_ersten_zeile(*this, fergebnisse, fzeile, 1)) return false;
     fuelle_zeile();
     return true;
 }

@@ -5,6 +5,7 @@
 #include "benchmarks/support/groesse.h"
 #include "benchmarks/support/paarweise.h"
 #include "benchmarks/support/sektor_benchumgebung.h"
+#include "benchmarks/support/stoeliste_roh.h"
 
 #include "tests/wasser/model/wasser_testzugriff.h"
 
@@ -27,15 +28,6 @@ namespace {
 constexpr int kNetzname = 31;
 constexpr int kMeldezeit = 115;
 constexpr int kInhalt = 116;
-
-struct SRoh {
-    QString evu;
-    QString netz;
-    QString nummer;
-    QString inhalt;
-    QString netzname;
-    QDateTime meldezeit;
-};
 
 struct SUmgebung : SSektorBenchBasis<orvesta::test::wassermodell::CWasserTestZugriff> {
     int anzahl = 0;
@@ -72,7 +64,7 @@ void BM_WasserStoerungsliste(benchmark::State& state)
         state.SkipWithError("no network");
         return;
     }
-    std::vector<SRoh> roh;
+    std::vector<SRohStoerung> roh;
     const CZeitVDN meldezeit(CQString("10.03.2024 12:00:00"));
     for (int i = 0; i < u.anzahl; ++i) {
         auto* s = new CWasserStoerung(netz->gib_schluessel());
@@ -93,8 +85,7 @@ void BM_WasserStoerungsliste(benchmark::State& state)
     for (auto& e : liste.ergall) e.second = e.first == kNetzname || e.first == kMeldezeit || e.first == kInhalt;
     liste.baue_aktive_varianten();
 
-    using SchluesselRoh = std::tuple<QString, QString, QString>;
-    std::map<SchluesselRoh, std::vector<QVariant>, std::greater<>> tabelle;
+    TabelleRoh tabelle;
     std::size_t zeilen_system = 0;
     std::size_t zeilen_bare = 0;
     miss_paarweise(
@@ -103,18 +94,7 @@ void BM_WasserStoerungsliste(benchmark::State& state)
             liste.berechne_lokal();
             zeilen_system = liste.fzellenzeilen.size();
         },
-        [&] {
-            tabelle.clear();
-            for (const SRoh& r : roh) {
-                std::vector<QVariant> zellen;
-                zellen.reserve(3);
-                zellen.push_back(QVariant(r.netzname));
-                zellen.push_back(QVariant(r.meldezeit));
-                zellen.push_back(QVariant(r.inhalt));
-                tabelle[SchluesselRoh(r.evu, r.netz, r.nummer)] = std::move(zellen);
-            }
-            zeilen_bare = tabelle.size();
-        });
+        [&] { zeilen_bare = bilde_rohtabelle(roh, tabelle, 3, [](std::vector<QVariant>&) {}); });
     if (zeilen_system != zeilen_bare) state.SkipWithError("system and bare built different row counts");
     CWasserStoerungen::loesche_alle_stoerungen();
     CWasserNetze::loesche_alle();

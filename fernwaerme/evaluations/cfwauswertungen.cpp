@@ -126,19 +126,14 @@ std::set<CQString> CFWAuswertungen::gib_evu_menge()
 
 bool CFWAuswertungen::erste_zeile()
 {
-    if (num_of_rows < 0 || wertezeilen.empty()) return false;
-    act_row = 1;
-    aktuelle_wertezeile = wertezeilen.begin();
+    if (!gehe_zur_ersten_zeile(*this, wertezeilen, aktuelle_wertezeile, 0)) return false;
     gib_zeile();
     return true;
 }
 
 bool CFWAuswertungen::naechste_zeile()
 {
-    if (num_of_rows < 0) return false;
-    ++act_row;
-    if (act_row > num_of_rows) return false;
-    if (aktuelle_wertezeile == wertezeilen.end() || ++aktuelle_wertezeile == wertezeilen.end()) return false;
+    if (!gehe_zur_naechsten_zeile(*this, wertezeilen, aktuelle_wertezeile)) return false;
     gib_zeile();
     return true;
 }
@@ -360,19 +355,14 @@ void CFWAuswertungen::ergaenze_zeilen(bool varianten)
 
 bool CFWAuswertungen::erste_zellenzeile()
 {
-    if (num_of_rows < 0 || ergebnisse.empty()) return false;
-    act_row = 1;
-    aktuelle_zeile = ergebnisse.begin();
+    if (!gehe_zur_ersten_zeile(*this, ergebnisse, aktuelle_zeile, 0)) return false;
     gib_zeile();
     return true;
 }
 
 bool CFWAuswertungen::naechste_zellenzeile()
 {
-    if (num_of_rows < 0) return false;
-    ++act_row;
-    if (act_row > num_of_rows) return false;
-    if (aktuelle_zeile == ergebnisse.end() || ++aktuelle_zeile == ergebnisse.end()) return false;
+    if (!gehe_zur_naechsten_zeile(*this, ergebnisse, aktuelle_zeile)) return false;
     gib_zeile();
     return true;
 }

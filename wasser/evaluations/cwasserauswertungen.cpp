@@ -244,19 +244,14 @@ int CWasserAuswertungen::gib_gruppierungsformat(int i)
 
 bool CWasserAuswertungen::erste_zeile()
 {
-    if (num_of_rows < 1 || fzeilen.empty()) return false;
-    act_row = 1;
-    fzeile = fzeilen.begin();
+    if (!gehe_zur_ersten_zeile(*this, fzeilen, fzeile, 1)) return false;
     baue_zeile();
     return true;
 }
 
 bool CWasserAuswertungen::naechste_zeile()
 {
-    if (num_of_rows < 0) return false;
-    ++act_row;
-    if (act_row > num_of_rows) return false;
-    if (fzeile == fzeilen.end() || ++fzeile == fzeilen.end()) return false;
+    if (!gehe_zur_naechsten_zeile(*this, fzeilen, fzeile)) return false;
     baue_zeile();
     return true;
 }
@@ -293,21 +288,11 @@ void CWasserAuswertungen::fuege_schluesselzellen_an(const CWasserAuswertSchluess
     }
 }
 
-bool CWasserAuswertungen::erste_zellenzeile()
-{
-    if (num_of_rows < 1 || fzellenzeilen.empty()) return false;
-    act_row = 1;
-    fzellenzeile = fzellenzeilen.begin();
-    return true;
-}
+bool CWasserAuswertungen::erste_zellenzeile() { return gehe_zur_ersten_zeile(*this, fzellenzeilen, fzellenzeile, 1); }
 
 bool CWasserAuswertungen::naechste_zellenzeile()
 {
-    if (num_of_rows < 0) return false;
-    ++act_row;
-    if (act_row > num_of_rows) return false;
-    if (fzellenzeile == fzellenzeilen.end() || ++fzellenzeile == fzellenzeilen.end()) return false;
-    return true;
+    return gehe_zur_naechsten_zeile(*this, fzellenzeilen, fzellenzeile);
 }
 
 std::set<int> CWasserAuswertungen::gib_jahre()

@@ -6,6 +6,7 @@
 #include "benchmarks/support/groesse.h"
 #include "benchmarks/support/paarweise.h"
 #include "benchmarks/support/sektor_benchumgebung.h"
+#include "benchmarks/support/stoeliste_roh.h"
 
 #include "tests/abwasser/model/aw_testzugriff.h"
 
@@ -22,15 +23,6 @@
 #include <vector>
 
 namespace {
-
-struct SRoh {
-    QString evu;
-    QString netz;
-    QString nummer;
-    QString inhalt;
-    QString netzname;
-    QDateTime meldezeit;
-};
 
 struct SUmgebung : SSektorBenchBasis<orvesta::test::awmodell::CAWTestZugriff> {
     int anzahl = 0;
@@ -64,7 +56,7 @@ void BM_AWStoerungsliste(benchmark::State& state)
     netz->setze_gelesen(true);
     CAWNetze::fuege_netz_an(netz);
     CAWNetze::aktualisiere_felder();
-    std::vector<SRoh> roh;
+    std::vector<SRohStoerung> roh;
     const CZeitVDN meldezeit(CQString("10.03.2024 12:00:00"));
     for (int i = 0; i < u.anzahl; ++i) {
         auto* s = new CAWStoerung(netz->gib_schluessel());
@@ -88,8 +80,7 @@ void BM_AWStoerungsliste(benchmark::State& state)
                    e.first == e_as_s_meld_inhalt || e.first == 5001;
     liste.baue_aktive_varianten();
 
-    using SchluesselRoh = std::tuple<QString, QString, QString>;
-    std::map<SchluesselRoh, std::vector<QVariant>, std::greater<>> tabelle;
+    TabelleRoh tabelle;
     std::size_t zeilen_system = 0;
     std::size_t zeilen_bare = 0;
     miss_paarweise(
@@ -99,17 +90,10 @@ void BM_AWStoerungsliste(benchmark::State& state)
             zeilen_system = liste.fergebnisse.size();
         },
         [&] {
-            tabelle.clear();
-            for (const SRoh& r : roh) {
-                std::vector<QVariant> zellen;
-                zellen.reserve(4);
-                zellen.push_back(QVariant(r.netzname));
-                zellen.push_back(QVariant(r.meldezeit));
-                zellen.push_back(QVariant(r.inhalt));
+            // The mandatory-entries status.
+            zeilen_bare = bilde_rohtabelle(roh, tabelle, 4, [](std::vector<QVariant>& zellen) {
                 zellen.push_back(QVariant(QStringLiteral("ok")));
-                tabelle[SchluesselRoh(r.evu, r.netz, r.nummer)] = std::move(zellen);
-            }
-            zeilen_bare = tabelle.size();
+            });
         });
     if (zeilen_system != zeilen_bare) state.SkipWithError("system and bare built different row counts");
     CAWStoerung::loesche_alle_stoerungen();
