@@ -9,6 +9,7 @@
 #include "evaluations/cbasisauswertungen.h"
 #include "foundation/steuer/cqstring.h"
 
+#include <cstdint>
 #include <functional>
 
 class CBasisAuswertungControl;
@@ -87,6 +88,27 @@ public:
     // network number (5) and fault number (6); without such a column evu,
     // the evaluation's year or an empty text.
     SSektorZeilenkennung lies_zeilenkennung(int zeile, const CQString& evu);
+    // The key cells of a row in value_vector: the sequence number (key
+    // column 0, only with mit_seq), operator (1), year (2), network number
+    // (5), fault number (6); weitere(column) appends the cell of any other
+    // key column, if it has one.
+    template <class Weitere>
+    void fuege_kennungszellen_an(int64_t seq, const CQString& evu, int jahr, const CQString& netznr,
+                                 const CQString& nummer, bool mit_seq, Weitere weitere)
+    {
+        for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
+            switch (var_typ[i]) {
+            case 0:
+                if (mit_seq) value_vector.append(QString::number(seq));
+                break;
+            case 1: value_vector.append(QString(evu)); break;
+            case 2: value_vector.append(jahr); break;
+            case 5: value_vector.append(QString(netznr)); break;
+            case 6: value_vector.append(QString(nummer)); break;
+            default: weitere(var_typ[i]); break;
+            }
+        }
+    }
 
     // Id of the first check column (5001 + plausibility class).
     int erste_pruefspalte = 5001;

@@ -345,18 +345,7 @@ bool CAWAuswertungen::naechste_zellenzeile()
 
 void CAWAuswertungen::fuege_schluesselzellen_an(const AWAuswahlsatz& k, bool mit_seq)
 {
-    for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
-        switch (var_typ[i]) {
-        case 0:
-            if (mit_seq) value_vector.append(QString::number(k.seq));
-            break;
-        case 1: value_vector.append(QString(k.evu)); break;
-        case 2: value_vector.append(k.jahr); break;
-        case 5: value_vector.append(QString(k.netznummer)); break;
-        case 6: value_vector.append(QString(k.stoerungsnummer)); break;
-        default: break;
-        }
-    }
+    fuege_kennungszellen_an(k.seq, k.evu, k.jahr, k.netznummer, k.stoerungsnummer, mit_seq, [](int) {});
 }
 
 void CAWAuswertungen::auswertung_slot(int methode)

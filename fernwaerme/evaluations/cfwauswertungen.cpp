@@ -369,18 +369,7 @@ bool CFWAuswertungen::naechste_zellenzeile()
 
 void CFWAuswertungen::fuege_schluesselzellen_an(const Zeilenschluessel& k, bool mit_seq)
 {
-    for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
-        switch (var_typ[i]) {
-        case 0:
-            if (mit_seq) value_vector.append(QString::number(k.seq));
-            break;
-        case 1: value_vector.append(QString(k.netzbetreiber)); break;
-        case 2: value_vector.append(k.jahr); break;
-        case 5: value_vector.append(QString(k.netz_nummer)); break;
-        case 6: value_vector.append(QString(k.stoerungs_nummer)); break;
-        default: break;
-        }
-    }
+    fuege_kennungszellen_an(k.seq, k.netzbetreiber, k.jahr, k.netz_nummer, k.stoerungs_nummer, mit_seq, [](int) {});
 }
 
 void CFWAuswertungen::auswertung_slot(int methode)

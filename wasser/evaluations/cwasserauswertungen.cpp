@@ -267,16 +267,10 @@ bool CWasserAuswertungen::baue_zeile()
 
 void CWasserAuswertungen::fuege_schluesselzellen_an(const CWasserAuswertSchluessel& k, bool mit_seq)
 {
-    for (int i = 0; i < gib_anzahl_gruppierungen(); ++i) {
-        switch (gib_gruppierung(i)) {
-        case 0:
-            if (mit_seq) value_vector.append(QString::number(k.fsortierung));
-            break;
-        case 1: value_vector.append(QString(k.fnetzbetreiber)); break;
-        case 2: value_vector.append(k.fjahr); break;
+    // Also pressure stage (4), value column (9) and cause (10).
+    fuege_kennungszellen_an(k.fsortierung, k.fnetzbetreiber, k.fjahr, k.fnetznummer, k.ftext, mit_seq, [&](int art) {
+        switch (art) {
         case 4: value_vector.append(QString(CWasserSchluessel(k.fdruckstufe, {}, {}, 0).gib_druckstufentext())); break;
-        case 5: value_vector.append(QString(k.fnetznummer)); break;
-        case 6: value_vector.append(QString(k.ftext)); break;
         case 9: value_vector.append(QString(gib_wert_text(static_cast<unsigned int>(k.fspalte)))); break;
         case 10: {
             const int32_t code = k.fposition == -1 ? kOffen : k.fposition;
@@ -285,7 +279,7 @@ void CWasserAuswertungen::fuege_schluesselzellen_an(const CWasserAuswertSchluess
         }
         default: break;
         }
-    }
+    });
 }
 
 bool CWasserAuswertungen::erste_zellenzeile() { return gehe_zur_ersten_zeile(*this, fzellenzeilen, fzellenzeile, 1); }
