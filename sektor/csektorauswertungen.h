@@ -8,6 +8,7 @@
 
 #include "evaluations/cbasisauswertungen.h"
 #include "foundation/steuer/cqstring.h"
+#include "sektor/sektor_auswertungshilfen.h"
 
 #include <cstdint>
 #include <functional>
@@ -84,6 +85,28 @@ public:
     int finde_suchspalte(const CQString& text);
     // Whether a setting with this id is chosen.
     bool ist_einstellung_gewaehlt(unsigned int kennung);
+    // The key columns anew: the sequence column (with seq), then those of
+    // the chosen variations. frei(kennung) frees the selection's field of
+    // each, for the year variation also those of the key columns its choice
+    // reaches (ueberschrift: the one-line headings, see
+    // gib_sektor_jahresstufe).
+    template <class Ueberschrift, class Frei>
+    void baue_gruppierungen(bool seq, Ueberschrift ueberschrift, Frei frei)
+    {
+        loesche_zaehler();
+        if (seq) fuege_gruppierung_ein(0, -1);
+        for (int j = 0; j < num_of_variation; ++j) {
+            if (!ist_variation_gewaehlt(j)) continue;
+            const unsigned int kennung = gib_variationskennung(j);
+            frei(static_cast<int>(kennung));
+            if (kennung == 2) {
+                const int gereicht[] = {1, 5, 4, 6};
+                const int stufe = gib_sektor_jahresstufe(gib_variationswert(j), ueberschrift);
+                for (int k = 0; k < stufe; ++k) frei(gereicht[k]);
+            }
+            fuege_gruppierung_ein(static_cast<int>(kennung), -1);
+        }
+    }
     // The key cells of result row zeile: operator (key column 1), year (2),
     // network number (5) and fault number (6); without such a column evu,
     // the evaluation's year or an empty text.

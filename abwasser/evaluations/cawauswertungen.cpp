@@ -298,26 +298,14 @@ AWAuswahlsatz CAWAuswertungen::bilde_auswahl_aus_einstellungen(bool mit_seq)
     }
     r.art = art;
 
-    loesche_zaehler();
-    if (seq) fuege_gruppierung_ein(0, -1);
-    for (int j = 0; j < num_of_variation; ++j) {
-        if (!ist_variation_gewaehlt(j)) continue;
-        const unsigned int kennung = gib_variationskennung(j);
+    baue_gruppierungen(seq, aw_variablenkopf_einzeilig, [&r](int kennung) {
         switch (kennung) {
         case 1: r.evu = CQString(); break;
-        case 2: {
-            r.jahr = 0;
-            const CQString wert = gib_variationswert(j);
-            const int stufe = gib_sektor_jahresstufe(wert, aw_variablenkopf_einzeilig);
-            if (stufe >= 1) r.evu = CQString();
-            if (stufe >= 2) r.netznummer = CQString();
-            break;
-        }
+        case 2: r.jahr = 0; break;
         case 5: r.netznummer = CQString(); break;
         default: break;
         }
-        fuege_gruppierung_ein(static_cast<int>(kennung), -1);
-    }
+    });
     return r;
 }
 

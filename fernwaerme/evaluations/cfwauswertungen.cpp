@@ -286,26 +286,14 @@ Zeilenschluessel CFWAuswertungen::gib_schluesselvorlage(bool mit_seq)
 
     const bool seq = mit_seq || ist_einstellung_gewaehlt(0);
 
-    loesche_zaehler();
-    if (seq) fuege_gruppierung_ein(0, -1);
-    for (int j = 0; j < num_of_variation; ++j) {
-        if (!ist_variation_gewaehlt(j)) continue;
-        const unsigned int kennung = gib_variationskennung(j);
+    baue_gruppierungen(seq, gib_fw_variationstext_einzeilig, [&t](int kennung) {
         switch (kennung) {
         case 1: t.netzbetreiber = CQString(); break;
-        case 2: {
-            t.jahr = 0;
-            const CQString wert = gib_variationswert(j);
-            const int stufe = gib_sektor_jahresstufe(wert, gib_fw_variationstext_einzeilig);
-            if (stufe >= 1) t.netzbetreiber = CQString();
-            if (stufe >= 2) t.netz_nummer = CQString();
-            break;
-        }
+        case 2: t.jahr = 0; break;
         case 5: t.netz_nummer = CQString(); break;
         default: break;
         }
-        fuege_gruppierung_ein(static_cast<int>(kennung), -1);
-    }
+    });
     return t;
 }
 

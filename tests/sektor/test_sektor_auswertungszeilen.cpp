@@ -128,6 +128,41 @@ TEST(SektorAuswertungszeilen, ReichweiteDerJahresvariation)
         EXPECT_EQ(gib_sektor_jahresstufe(CQString(f.wert), ueberschrift), f.stufe) << f.wert;
 }
 
+TEST(SektorAuswertungszeilen, GruppierungenDerGewaehltenVariationen)
+{
+    const auto ueberschrift = [](int kennung) { return CQString(QStringLiteral("K%1").arg(kennung)); };
+    const struct {
+        bool seq;
+        std::vector<std::pair<int, bool>> variationen;
+        const char* jahreswert;
+        std::vector<int> gruppierungen;
+        std::vector<int> frei;
+    } faelle[] = {
+        {false, {{2, false}, {1, true}, {5, true}}, "", {1, 5}, {1, 5}},
+        {true, {{2, false}, {1, false}, {5, false}}, "", {0}, {}},
+        // The year reaches the columns up to its choice: operator, network,
+        // stage, fault.
+        {false, {{2, true}, {1, false}}, "K1", {2}, {2, 1}},
+        {false, {{2, true}}, "K4", {2}, {2, 1, 5, 4}},
+        {true, {{2, true}, {6, true}}, "K6", {0, 2, 6}, {2, 1, 5, 4, 6, 6}},
+        {false, {{2, true}}, "sonst", {2}, {2}},
+    };
+    for (const auto& f : faelle) {
+        std::unique_ptr<CSektorAuswertungen> a(neue_auswertung({7}));
+        for (const auto& [kennung, gewaehlt] : f.variationen) {
+            a->setze_auswahl(CQString("V"), gewaehlt, kennung, 0, CQString(), CQString());
+            if (kennung == 2) a->setze_variationswert_an(a->num_of_variation - 1, CQString(f.jahreswert));
+        }
+        std::vector<int> frei;
+        a->baue_gruppierungen(f.seq, ueberschrift, [&frei](int kennung) { frei.push_back(kennung); });
+        std::vector<int> gruppierungen;
+        for (int i = 0; i < a->gib_anzahl_gruppierungen(); ++i)
+            gruppierungen.push_back(static_cast<int>(a->gib_gruppierung(i)));
+        EXPECT_EQ(gruppierungen, f.gruppierungen) << f.jahreswert;
+        EXPECT_EQ(frei, f.frei) << f.jahreswert;
+    }
+}
+
 TEST(SektorAuswertungszeilen, GewaehlteEinstellung)
 {
     std::unique_ptr<CSektorAuswertungen> a(neue_auswertung({}));

@@ -443,28 +443,15 @@ CWasserAuswertSchluessel CWasserAuswertungen::baue_auswahlschluessel(bool mit_se
         }
     }
     t.fmodus = modus;
-    loesche_zaehler();
-    if (seq) fuege_gruppierung_ein(0, -1);
-    for (int j = 0; j < num_of_variation; ++j) {
-        if (!ist_variation_gewaehlt(j)) continue;
-        const unsigned int kennung = gib_variationskennung(j);
+    baue_gruppierungen(seq, gib_variation_ueberschrift_einzeilig, [&t](int kennung) {
         switch (kennung) {
         case 1: t.fnetzbetreiber = CQString(); break;
-        case 2: {
-            t.fjahr = 0;
-            const CQString wert = gib_variationswert(j);
-            const int stufe = gib_sektor_jahresstufe(wert, gib_variation_ueberschrift_einzeilig);
-            if (stufe >= 1) t.fnetzbetreiber = CQString();
-            if (stufe >= 2) t.fnetznummer = CQString();
-            if (stufe >= 3) t.fdruckstufe = kOffen;
-            break;
-        }
+        case 2: t.fjahr = 0; break;
         case 4: t.fdruckstufe = kOffen; break;
         case 5: t.fnetznummer = CQString(); break;
         default: break;
         }
-        fuege_gruppierung_ein(static_cast<int>(kennung), -1);
-    }
+    });
     return t;
 }
 
