@@ -2,8 +2,10 @@
 // share on top of the evaluation base: the sector's column catalogue and
 // table description behind the column and key-column texts, the titles of
 // the check columns, the table's columns, the totals row, the result
-// cells' texts and the search column. The sector gives its differences
-// (number, method names, description, tables) at construction.
+// cells' texts, the search column, the start of the window and its method
+// choice, the operator names, and a row's key columns and cells. The sector
+// gives its differences (number, method names, description, tables,
+// operator names) at construction.
 #pragma once
 
 #include "evaluations/cbasisauswertungen.h"
