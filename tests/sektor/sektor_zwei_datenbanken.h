@@ -91,4 +91,10 @@ private:
     std::unique_ptr<Datenbank> feigene;
 };
 
+// Runs the parameterised suite name on SQLite and MariaDB.
+#define SEKTOR_DB_TESTS(name)                                                                                   \
+    INSTANTIATE_TEST_SUITE_P(Datenbanken, name,                                                                 \
+                             ::testing::Values(CSektorZweiSitzungen::SQLite, CSektorZweiSitzungen::MariaDB),    \
+                             sektor_sitzungen_art_name)
+
 }  // namespace orvesta::test
