@@ -2,6 +2,8 @@
 // (see sektor_verbindungs_db.h).
 #pragma once
 
+#include "abwasser/cawdbsetting.h"
+#include "abwasser/cawsqlthread.h"
 #include "abwasser/aw_verbindung.h"
 #include "abwasser/db/cawdatabase.h"
 #include "abwasser/model/registrierung_abwasser.h"
@@ -9,6 +11,7 @@
 #include "tests/sektor/sektor_verbindungs_db.h"
 
 #include <array>
+#include <string>
 
 namespace orvesta::test {
 
@@ -52,5 +55,26 @@ inline std::string aw_art_name(const ::testing::TestParamInfo<EAWArt>& info)
 }
 
 using AWVerbindungTest = CSektorVerbindungTestBasis<SAWVerbindungsSektor>;
+
+// The sector's database page and listing window, their texts and files.
+struct SAWSeitenSektor : SAWVerbindungsSektor {
+    using Seite = CAWDbSetting;
+    using Fenster = CAWSQLThread;
+    static bool speichere(Seite& seite) { return seite.pruefe_und_speichere(); }
+    static CQString gib_host() { return gib_aw_db_host(); }
+    static CQString gib_benutzer() { return gib_aw_db_benutzer(); }
+    static CQString gib_passwort() { return gib_aw_db_passwort(); }
+    static std::string passwortschluessel() { return "/Abwasser-DB/DB-Passwort"; }
+    static QString kurz() { return QStringLiteral("aw"); }
+    static QString dateiname() { return QStringLiteral("aw.sqlite"); }
+    static QString sektortext() { return QStringLiteral("Abwasser"); }
+    static QString artzeile() { return QStringLiteral("Kind of data base"); }
+    static bool autotest_an() { return gib_aw_db_autotest(); }
+    static bool db_autotest_an() { return gib_aw_db_autotest(); }
+    static QString bildordner() { return QStringLiteral("abwasser"); }
+    static QString bildname() { return QStringLiteral("abwasser_sql_befehle.png"); }
+    static QString getrennt_netze() { return QStringLiteral("netze"); }
+    static QString seitenbild() { return QStringLiteral("abwasser_datenbankseite.png"); }
+};
 
 }  // namespace orvesta::test

@@ -19,16 +19,7 @@
 namespace orvesta::test {
 namespace {
 
-struct SAWSqlSektor : SAWVerbindungsSektor {
-    using Seite = CAWDbSetting;
-    using Fenster = CAWSQLThread;
-    static QString bildordner() { return QStringLiteral("abwasser"); }
-    static QString bildname() { return QStringLiteral("abwasser_sql_befehle.png"); }
-    static QString sektortext() { return QStringLiteral("Abwasser"); }
-    static QString artzeile() { return QStringLiteral("Kind of data base"); }
-};
-
-INSTANTIATE_TYPED_TEST_SUITE_P(AW, SektorSql, SAWSqlSektor);
+INSTANTIATE_TYPED_TEST_SUITE_P(AW, SektorSql, SAWSeitenSektor);
 
 class AWSql : public ::testing::Test {
 protected:

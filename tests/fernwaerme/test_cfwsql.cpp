@@ -9,16 +9,7 @@
 namespace orvesta::test {
 namespace {
 
-struct SFWSqlSektor : SFWVerbindungsSektor {
-    using Seite = CFWDbSetting;
-    using Fenster = CFWSQLThread;
-    static QString bildordner() { return QStringLiteral("fernwaerme"); }
-    static QString bildname() { return QStringLiteral("fernwaerme_sql_befehle.png"); }
-    static QString sektortext() { return QStringLiteral("Fernwärme"); }
-    static QString artzeile() { return QStringLiteral("Art der Datenbank"); }
-};
-
-INSTANTIATE_TYPED_TEST_SUITE_P(FW, SektorSql, SFWSqlSektor);
+INSTANTIATE_TYPED_TEST_SUITE_P(FW, SektorSql, SFWSeitenSektor);
 
 }  // namespace
 }  // namespace orvesta::test

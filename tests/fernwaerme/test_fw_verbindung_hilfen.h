@@ -2,12 +2,15 @@
 // routine (see sektor_verbindungs_db.h).
 #pragma once
 
+#include "fernwaerme/cfwdbsetting.h"
+#include "fernwaerme/cfwsqlthread.h"
 #include "fernwaerme/db/cfwdatabase.h"
 #include "fernwaerme/fw_verbindung.h"
 #include "fernwaerme/model/registrierung_fernwaerme.h"
 #include "tests/sektor/sektor_verbindungs_db.h"
 
 #include <array>
+#include <string>
 
 namespace orvesta::test {
 
@@ -65,5 +68,27 @@ inline bool fw_sperre_zeile(bool netz, int id, const QString& anwender)
                                                 e_fs_s_aktuellanwender};
     return sektor_sperre_zeile<SFWVerbindungsSektor>(netz ? netze : stoerungen, id, anwender);
 }
+
+// The sector's database page and listing window, their texts and files.
+struct SFWSeitenSektor : SFWVerbindungsSektor {
+    using Seite = CFWDbSetting;
+    using Fenster = CFWSQLThread;
+    static bool speichere(Seite& seite) { return seite.uebernehme_einstellungen(); }
+    static CQString gib_host() { return gib_fw_db_host(); }
+    static CQString gib_benutzer() { return gib_fw_db_benutzer(); }
+    static CQString gib_passwort() { return gib_fw_db_passwort(); }
+    static std::string passwortschluessel() { return "/Fernwaerme-DB/DB-Passwort"; }
+    static QString kurz() { return QStringLiteral("fw"); }
+    static QString dateiname() { return QStringLiteral("fw.sqlite"); }
+    static QString sektortext() { return QStringLiteral("Fernwärme"); }
+    static QString artzeile() { return QStringLiteral("Art der Datenbank"); }
+    static bool autotest_an() { return ist_autom_tabellenpruefung(); }
+    static bool db_autotest_an() { return gib_fw_db_autotest(); }
+    static bool sperre_zeile(bool netz, int id, const QString& anwender) { return fw_sperre_zeile(netz, id, anwender); }
+    static QString bildordner() { return QStringLiteral("fernwaerme"); }
+    static QString bildname() { return QStringLiteral("fernwaerme_sql_befehle.png"); }
+    static QString getrennt_netze() { return QStringLiteral("-"); }
+    static QString seitenbild() { return QStringLiteral("fernwaerme_datenbankseite.png"); }
+};
 
 }  // namespace orvesta::test

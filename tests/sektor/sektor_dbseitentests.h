@@ -8,7 +8,8 @@
 // gib_passwort(), passwortschluessel(), kurz() (a database name),
 // dateiname() (a SQLite file), sektortext() (as in the page's messages),
 // autotest_an() (the setting), db_autotest_an() (the database object's),
-// sperre_zeile(netz, id, anwender), bildordner(), seitenbild().
+// sperre_zeile(netz, id, anwender), bildordner(), seitenbild(),
+// getrennt_netze() (the network lock count shown while disconnected).
 #pragma once
 
 #include "tests/sektor/sektor_testadministrator.h"
@@ -142,11 +143,38 @@ TYPED_TEST_P(SektorDbSeite, DasKennwortWirdNurVerschluesseltGespeichert)
     EXPECT_EQ(zweite.ui.ePass->text(), QStringLiteral("Kennwort-123"));
 }
 
-REGISTER_TYPED_TEST_SUITE_P(SektorDbSeite, EingabenWerdenJeDatenbankartGeprueftUndBeiAblehnungNurDerTreiberGespeichert,
-                            DasKennwortWirdNurVerschluesseltGespeichert);
+TYPED_TEST_P(SektorDbSeite, GetrenntZeigtStricheUndDieDienstknoepfeNurImServicemodus)
+{
+    using S = TypeParam;
+    {
+        typename S::Seite seite;
+        seite.show();
+        EXPECT_EQ(seite.ui.anz_lock_stoerungen->text(), QStringLiteral("-"));
+        EXPECT_EQ(seite.ui.anz_lock_netze->text(), S::getrennt_netze());
+        EXPECT_FALSE(seite.ui.push_unlock->isEnabled());
+        EXPECT_EQ(seite.ui.bConnect->text(), QStringLiteral("Datenbank verbinden"));
+        EXPECT_FALSE(seite.ui.clearButton->isVisible());
+        EXPECT_FALSE(seite.ui.push_delete->isVisible());
+        EXPECT_FALSE(seite.ui.AusfuehrenSQLButton->isEnabled());
+        EXPECT_EQ(seite.ui.AusfuehrenSQLButton->toolTip(), QStringLiteral("Ausführen nur im Service-Mode !"));
+        EXPECT_TRUE(seite.ui.zeige_sql->isEnabled());
+        // SQLite is a file kind: the file choice is offered.
+        EXPECT_TRUE(seite.ui.filpushButton->isEnabled());
+    }
+    setze_service_flag(true);
+    typename S::Seite seite;
+    seite.show();
+    EXPECT_TRUE(seite.ui.clearButton->isVisible());
+    EXPECT_TRUE(seite.ui.push_delete->isVisible());
+    EXPECT_TRUE(seite.ui.AusfuehrenSQLButton->isEnabled());
+}
 
-// The cases of the pages that show "-" while disconnected and offer the
-// driver choice, the table check and the rebuild.
+REGISTER_TYPED_TEST_SUITE_P(SektorDbSeite, EingabenWerdenJeDatenbankartGeprueftUndBeiAblehnungNurDerTreiberGespeichert,
+                            DasKennwortWirdNurVerschluesseltGespeichert,
+                            GetrenntZeigtStricheUndDieDienstknoepfeNurImServicemodus);
+
+// The cases of the pages that offer the driver choice, the table check and
+// the rebuild.
 template <class TSektor>
 class SektorDbSeiteDienste : public CSektorDbSeitenTest<TSektor> {};
 
@@ -195,32 +223,6 @@ TYPED_TEST_P(SektorDbSeiteDienste, OhneGespeichertenTreiberGiltKeineAngabeBisEin
     seite.dbdriverauswahl_slot(index);
     EXPECT_EQ(QString(S::gib_treiber()), QStringLiteral("QSQLITE"));
     EXPECT_EQ(seite.ui.filpushButton->toolTip(), QString(gib_dateiauswahl_text(eSQLite)));
-}
-
-TYPED_TEST_P(SektorDbSeiteDienste, GetrenntZeigtStricheUndDieDienstknoepfeNurImServicemodus)
-{
-    using S = TypeParam;
-    {
-        typename S::Seite seite;
-        seite.show();
-        EXPECT_EQ(seite.ui.anz_lock_stoerungen->text(), QStringLiteral("-"));
-        EXPECT_EQ(seite.ui.anz_lock_netze->text(), QStringLiteral("-"));
-        EXPECT_FALSE(seite.ui.push_unlock->isEnabled());
-        EXPECT_EQ(seite.ui.bConnect->text(), QStringLiteral("Datenbank verbinden"));
-        EXPECT_FALSE(seite.ui.clearButton->isVisible());
-        EXPECT_FALSE(seite.ui.push_delete->isVisible());
-        EXPECT_FALSE(seite.ui.AusfuehrenSQLButton->isEnabled());
-        EXPECT_EQ(seite.ui.AusfuehrenSQLButton->toolTip(), QStringLiteral("Ausführen nur im Service-Mode !"));
-        EXPECT_TRUE(seite.ui.zeige_sql->isEnabled());
-        // SQLite is a file kind: the file choice is offered.
-        EXPECT_TRUE(seite.ui.filpushButton->isEnabled());
-    }
-    setze_service_flag(true);
-    typename S::Seite seite;
-    seite.show();
-    EXPECT_TRUE(seite.ui.clearButton->isVisible());
-    EXPECT_TRUE(seite.ui.push_delete->isVisible());
-    EXPECT_TRUE(seite.ui.AusfuehrenSQLButton->isEnabled());
 }
 
 TYPED_TEST_P(SektorDbSeiteDienste, SqlDebugStufeUndTabellenpruefungWirkenSofort)
@@ -364,7 +366,6 @@ TYPED_TEST_P(SektorDbSeiteDienste, TextePassenUndBildschirmfoto)
 
 REGISTER_TYPED_TEST_SUITE_P(SektorDbSeiteDienste, JedeDatenbankartVerlangtIhreAngaben,
                             OhneGespeichertenTreiberGiltKeineAngabeBisEinTreiberGewaehltWird,
-                            GetrenntZeigtStricheUndDieDienstknoepfeNurImServicemodus,
                             SqlDebugStufeUndTabellenpruefungWirkenSofort,
                             VerbindenUndTrennenUeberDieSeiteMitEigenenSperren,
                             ZerstoerendeWartungBrauchtDasAdministratorrechtAuchImServicemodus,

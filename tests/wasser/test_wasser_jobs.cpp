@@ -6,6 +6,7 @@
 #include "wasser/cwasserimport.h"
 #include "wasser/cwasseriothread.h"
 
+#include "tests/sektor/sektor_joblog.h"
 #include "tests/support/testhilfen.h"
 #include "tests/wasser/db/wasser_zwei_sitzungen.h"
 
@@ -33,27 +34,7 @@
 namespace orvesta::test {
 namespace {
 
-class CJobLog : public CQLogBase {
-public:
-    void setze_fortschritt(const unsigned int& schritt) override { schritte.push_back(schritt); }
-    void schreibe_zeile(const CQString& text, const int&) override { zeilen.append(text); }
-    void neue_textzeile(const CQString& text, int) override { zeilen.append(text); }
-    void setze_text(const CQString&) override {}
-    void schreibe_titelzeile(const CQString&) override {}
-    void setze_titeldaten(const CQString&) override {}
-    bool ist_abgebrochen() const override { return abbruch; }
-    // The lines as plain text (the log writes HTML; runs of blanks become one).
-    QString text() const
-    {
-        QStringList klar;
-        for (const QString& z : zeilen) klar << QTextDocumentFragment::fromHtml(z).toPlainText();
-        return klar.join(QLatin1Char('\n'));
-    }
-    bool enthaelt(const char* t) const { return text().contains(QString::fromUtf8(t)); }
-    QStringList zeilen;
-    std::vector<unsigned> schritte;
-    bool abbruch = false;
-};
+using CJobLog = CSektorJobLog;
 
 class WasserJobs : public WasserDbTest {
 protected:

@@ -9,16 +9,7 @@
 namespace orvesta::test {
 namespace {
 
-struct SWasserSqlSektor : SWasserVerbindungsSektor {
-    using Seite = CWasserDbSetting;
-    using Fenster = CWasserSQLThread;
-    static QString bildordner() { return QStringLiteral("wasser"); }
-    static QString bildname() { return QStringLiteral("wasser_sql_befehle.png"); }
-    static QString sektortext() { return QStringLiteral("Wasser"); }
-    static QString artzeile() { return QStringLiteral("Art der Datenbank"); }
-};
-
-INSTANTIATE_TYPED_TEST_SUITE_P(Wasser, SektorSql, SWasserSqlSektor);
+INSTANTIATE_TYPED_TEST_SUITE_P(Wasser, SektorSql, SWasserSeitenSektor);
 
 }  // namespace
 }  // namespace orvesta::test

@@ -2,12 +2,15 @@
 // (see sektor_verbindungs_db.h).
 #pragma once
 
+#include "wasser/cwasserdbsetting.h"
+#include "wasser/cwassersqlthread.h"
 #include "wasser/db/cwasserdatabase.h"
 #include "wasser/wasser_verbindung.h"
 #include "wasser/model/registrierung_wasser.h"
 #include "tests/sektor/sektor_verbindungs_db.h"
 
 #include <array>
+#include <string>
 
 namespace orvesta::test {
 
@@ -66,5 +69,27 @@ inline bool wasser_sperre_zeile(bool netz, int id, const QString& anwender)
                                                 e_ws_s_aktuellanwender};
     return sektor_sperre_zeile<SWasserVerbindungsSektor>(netz ? netze : stoerungen, id, anwender);
 }
+
+// The sector's database page and listing window, their texts and files.
+struct SWasserSeitenSektor : SWasserVerbindungsSektor {
+    using Seite = CWasserDbSetting;
+    using Fenster = CWasserSQLThread;
+    static bool speichere(Seite& seite) { return seite.pruefe_und_speichere(); }
+    static CQString gib_host() { return gib_wasser_db_host(); }
+    static CQString gib_benutzer() { return gib_wasser_db_user(); }
+    static CQString gib_passwort() { return gib_wasser_db_passwort(); }
+    static std::string passwortschluessel() { return "/Wasser-DB/DB-Passwort"; }
+    static QString kurz() { return QStringLiteral("wa"); }
+    static QString dateiname() { return QStringLiteral("wasser.sqlite"); }
+    static QString sektortext() { return QStringLiteral("Wasser"); }
+    static QString artzeile() { return QStringLiteral("Art der Datenbank"); }
+    static bool autotest_an() { return gib_wasser_db_autotest(); }
+    static bool db_autotest_an() { return gib_wasser_db_autotest(); }
+    static bool sperre_zeile(bool netz, int id, const QString& anwender) { return wasser_sperre_zeile(netz, id, anwender); }
+    static QString bildordner() { return QStringLiteral("wasser"); }
+    static QString bildname() { return QStringLiteral("wasser_sql_befehle.png"); }
+    static QString getrennt_netze() { return QStringLiteral("-"); }
+    static QString seitenbild() { return QStringLiteral("wasser_datenbankseite.png"); }
+};
 
 }  // namespace orvesta::test
