@@ -5,6 +5,7 @@
 #include "fernwaerme/cfwimport.h"
 #include "fernwaerme/cfwiothread.h"
 
+#include "tests/sektor/sektor_jobfenstertests.h"
 #include "tests/sektor/sektor_joblog.h"
 #include "tests/fernwaerme/db/fw_zwei_sitzungen.h"
 
@@ -244,38 +245,13 @@ TEST_P(FWJobs, SqlSkriptNurVerbundenUndNachZustimmung)
 
 FW_DB_TESTS(FWJobs);
 
-// The end of both job windows: closed only without error mark and when not
-// held open; the end line or the warning.
-TEST(FWJobfenster, EndeMitUndOhneFehler)
-{
-    const struct {
-        bool fehler;
-        bool offen;
-        bool bleibt_sichtbar;
-        const char* zeile;
-    } faelle[] = {{false, false, false, "- Vorgang beendet -"},
-                  {false, true, true, "- Vorgang beendet -"},
-                  {true, false, true, "ACHTUNG - Es sind Fehler aufgetreten !"}};
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.zeile);
-        CFWImportThread dialog;
-        CFWImportThreadW widget;
-        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
-        widget.setAttribute(Qt::WA_DeleteOnClose, false);
-        const auto pruefe = [&f](QWidget& fenster, CCBaseLog& log, QTextBrowser* text) {
-            fenster.show();
-            if (f.fehler) log.setze_fehler();
-            if (f.offen) log.setze_offen_halten();
-            log.thread_beendet();
-            for (int i = 0; i < 5; ++i) QApplication::processEvents();
-            EXPECT_EQ(fenster.isVisible(), f.bleibt_sichtbar);
-            EXPECT_EQ(log.gib_gesamtschritte(), 110u);
-            EXPECT_TRUE(text->toPlainText().contains(QString::fromLatin1(f.zeile))) << text->toPlainText().toStdString();
-        };
-        pruefe(dialog, dialog, dialog.gib_form().ftextbroser);
-        pruefe(widget, widget, widget.gib_form().ftextbroser);
-    }
-}
+// The end of both job windows (see sektor_jobfenstertests.h).
+struct SFWJobfenster {
+    using Dialog = CFWImportThread;
+    using Widget = CFWImportThreadW;
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(FW, SektorJobfenster, SFWJobfenster);
 
 }  // namespace
 }  // namespace orvesta::test
