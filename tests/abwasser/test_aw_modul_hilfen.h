@@ -83,8 +83,7 @@ protected:
         for (int i = 0; i < static_cast<int>(EAWAktion::anzahl); ++i) delete modul->gib_aktion(static_cast<EAWAktion>(i));
         delete modul->gib_verwaltung();
         delete modul;
-        if (fdock) delete fdock->fdock;
-        fdock.reset();
+        sektor_loesche_dock(fdock);
         registriere_aw_datendock(FAWDatenDock());
         entferne_aw_testformulare();
         CAWStoerung::loesche_alle_stoerungen();

@@ -76,16 +76,8 @@ protected:
     void TearDown() override
     {
         sektor_schliesse_modulfenster(modul);
-        // The actions first: two of them live under the evaluation menu.
-        for (CQAction* a : aktionen()) delete a;
-        for (CQMenu* m : {modul->fm_netze, modul->fm_stoerungen, modul->fm_auswertung, modul->fm_datentransfer,
-                          modul->fm_import, modul->fm_export})
-            delete m;
-        for (CQToolBar* t : {modul->ftb_netz, modul->ftb_stoerung, modul->ftb_tools}) delete t;
-        delete modul->gib_verwaltung();
-        delete modul;
-        if (fdock) delete fdock->fdock;
-        fdock.reset();
+        sektor_loesche_modul(modul, aktionen());
+        sektor_loesche_dock(fdock);
         registriere_fw_datendock(FFWDatenDock());
         registriere_fw_netzformular(FFWNetzFormular());
         registriere_fw_stoerungformular(FFWStoerungFormular());

@@ -3,6 +3,8 @@
 // told, the texts of menus and toolbars, and closing the module's windows.
 #pragma once
 
+#include "foundation/shell/cqmenu.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
@@ -13,6 +15,7 @@
 #include <QStringList>
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace orvesta::test {
@@ -54,6 +57,29 @@ void sektor_schliesse_modulfenster(TModul* modul)
     if (QMdiArea* mdi = modul->gib_mdi_bereich()) mdi->closeAllSubWindows();
     QApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The module object with its actions (deleted first: some of them live
+// under menus), menus, toolbars and maintenance page, of the sectors whose
+// modules name them fm_*, ftb_*.
+template <class TModul>
+void sektor_loesche_modul(TModul* modul, const std::vector<CQAction*>& aktionen)
+{
+    for (CQAction* a : aktionen) delete a;
+    for (CQMenu* m : {modul->fm_netze, modul->fm_stoerungen, modul->fm_auswertung, modul->fm_datentransfer,
+                      modul->fm_import, modul->fm_export})
+        delete m;
+    for (CQToolBar* t : {modul->ftb_netz, modul->ftb_stoerung, modul->ftb_tools}) delete t;
+    delete modul->gib_verwaltung();
+    delete modul;
+}
+
+// The test dock and its widget gone.
+template <class TDock>
+void sektor_loesche_dock(std::unique_ptr<TDock>& dock)
+{
+    if (dock) delete dock->fdock;
+    dock.reset();
 }
 
 // An entry form (TFormular: the sector's form interface) holding one record.
