@@ -1,5 +1,6 @@
 #include "sektor/csektorauswertungen.h"
 
+#include "evaluations/cbasisauswertungcontrol.h"
 #include "evaluations/spaltenaufbau.h"
 #include "evaluations/spaltenbeschreibung.h"
 #include "foundation/db/cdbdatenstruktur.h"
@@ -111,3 +112,54 @@ CQString CSektorAuswertungen::gib_zellentext(int zeile, int spalte)
 }
 
 int CSektorAuswertungen::finde_suchspalte(const CQString& text) { return finde_sektor_suchspalte(*this, text); }
+
+bool CSektorAuswertungen::ist_einstellung_gewaehlt(unsigned int kennung)
+{
+    for (int i = 0; i < num_of_settings; ++i)
+        if (gib_filterkennung(i) == kennung && ist_filter_gewaehlt(i)) return true;
+    return false;
+}
+
+SSektorZeilenkennung CSektorAuswertungen::lies_zeilenkennung(int zeile, const CQString& evu)
+{
+    SSektorZeilenkennung k;
+    k.evu = evu;
+    k.jahr = gib_jahr();
+    for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
+        switch (var_typ[i]) {
+        case 1: k.evu = gib_zellentext(zeile, i); break;
+        case 2: k.jahr = gib_zellentext(zeile, i).toInt(); break;
+        case 5: k.netznr = gib_zellentext(zeile, i); break;
+        case 6: k.nummer = gib_zellentext(zeile, i); break;
+        default: break;
+        }
+    }
+    return k;
+}
+
+QMap<CQString, CQString> CSektorAuswertungen::gib_evu_liste()
+{
+    QMap<CQString, CQString> liste;
+    for (const CQString& evu : gib_evu_menge())
+        liste.insert(evu, fart.netzbetreibername ? fart.netzbetreibername(evu) : CQString());
+    return liste;
+}
+
+void CSektorAuswertungen::auswertung_slot(int) {}
+
+bool CSektorAuswertungen::starte_sektorsteuerung(CBasisAuswertungControl* control, const QString& name)
+{
+    control->setObjectName(name);
+    connect(control, &CBasisAuswertungControl::auswertung_signal, this, &CSektorAuswertungen::auswertung_slot);
+    if (!starte_mit_steuerung(control)) return false;
+    auswertung_slot(0);
+    return true;
+}
+
+void CSektorAuswertungen::registriere()
+{
+    CBasisAuswertungen::registriere();
+    if (auto* control = qobject_cast<CBasisAuswertungControl*>(fsteuerung))
+        connect(control, &CBasisAuswertungControl::auswertung_signal, this, &CSektorAuswertungen::auswertung_slot,
+                Qt::UniqueConnection);
+}

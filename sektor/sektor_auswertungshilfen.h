@@ -25,6 +25,40 @@ void setze_sektor_summenzeile(CBasisAuswertungen& auswertung, bool b);
 // Adds neu into ziel cell by cell: doubles as doubles, integers as
 // integers; every other cell keeps ziel's value.
 void addiere_sektor_zellen(std::vector<QVariant>& ziel, const std::vector<QVariant>& neu);
+// The row walk of an evaluation a over one of its result maps: the first
+// row (act_row 1), false without rows or with fewer than mindestens counted
+// rows; the next row (act_row counted on), false past num_of_rows or at the
+// map's end.
+template <class Auswertung, class Zeilen>
+bool gehe_zur_ersten_zeile(Auswertung& a, Zeilen& zeilen, typename Zeilen::iterator& zeile, int mindestens)
+{
+    if (a.num_of_rows < mindestens || zeilen.empty()) return false;
+    a.act_row = 1;
+    zeile = zeilen.begin();
+    return true;
+}
+
+template <class Auswertung, class Zeilen>
+bool gehe_zur_naechsten_zeile(Auswertung& a, Zeilen& zeilen, typename Zeilen::iterator& zeile)
+{
+    if (a.num_of_rows < 0) return false;
+    ++a.act_row;
+    if (a.act_row > a.num_of_rows) return false;
+    return zeile != zeilen.end() && ++zeile != zeilen.end();
+}
+
+// How far the year variation's choice wert reaches: 1 to 4 when it is the
+// one-line heading (ueberschrift(kennung)) of the key column 1, 5, 4 or 6,
+// 0 otherwise.
+template <class Ueberschrift>
+int gib_sektor_jahresstufe(const CQString& wert, Ueberschrift ueberschrift)
+{
+    const int kennungen[] = {1, 5, 4, 6};
+    for (int k = 0; k < 4; ++k)
+        if (wert == ueberschrift(kennungen[k])) return k + 1;
+    return 0;
+}
+
 // A network check's messages: a trailing "\n\n" (the four characters) cut
 // off, every other one a line break.
 QString gib_sektor_pruefungstext(QString text);

@@ -8,6 +8,7 @@
 #include "wasser/model/cwasserschluessel.h"
 #include "wasser/model/registrierung_wasser.h"
 #include "wasser/wasser_formular_dienste.h"
+#include "wasser/model/wasser_zugriffe.h"
 
 #include "foundation/einstellungen/anmeldung.h"
 #include "foundation/gui/covmisc.h"
@@ -248,7 +249,7 @@ void CUX_Wasser::baue_dateimenue()
     fa_filter->setChecked(stoerungsfilter_an());
     fuege_an(datei, fa_filter);
     fa_netzfilter->setCheckable(true);
-    fa_netzfilter->setChecked(gib_wassernetzfilter_aktiv());
+    fa_netzfilter->setChecked(ist_netzfilter_aktiv());
     fuege_an(datei, fa_netzfilter);
     fuege_an(datei, fa_datenabgleich);
     const int id = fuege_eintrag_ein(datei, tr("Datentransfer"), fm_datentransfer);
@@ -304,5 +305,5 @@ void CUX_Wasser::SlotFilterStatus()
 
 void CUX_Wasser::SlotNetzFilterStatus()
 {
-    if (fa_netzfilter) fa_netzfilter->setChecked(gib_wassernetzfilter_aktiv());
+    if (fa_netzfilter) fa_netzfilter->setChecked(ist_netzfilter_aktiv());
 }

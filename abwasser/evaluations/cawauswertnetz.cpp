@@ -69,11 +69,7 @@ bool CAWAuswertNetz::ist_summierbar(int i)
 }
 
 bool CAWAuswertNetz::gib_exportmerker()
-{
-    for (int i = 0; i < num_of_settings; ++i)
-        if (gib_filterkennung(i) == 3 && ist_filter_gewaehlt(i)) return true;
-    return false;
-}
+{ return ist_einstellung_gewaehlt(3); }
 
 CQString CAWAuswertNetz::lese_konfiguration() { return gib_sv_abwasser_auswertkonf_netz().gib_qwert(); }
 
@@ -81,9 +77,7 @@ void CAWAuswertNetz::schreibe_konfiguration(CQString text) { gib_sv_abwasser_aus
 
 bool CAWAuswertNetz::berechne()
 {
-    bool seq = false;
-    for (int i = 0; i < num_of_settings; ++i)
-        if (ist_filter_gewaehlt(i) && gib_filterkennung(i) == 0) seq = true;
+    const bool seq = ist_einstellung_gewaehlt(0);
     setze_summiere(!seq);
     fauswahl = bilde_auswahl_aus_einstellungen(seq);
     baue_spalten();
@@ -255,19 +249,8 @@ bool CAWAuswertNetz::fuelle_zeile()
 
 void CAWAuswertNetz::zeige_maske(int zeile)
 {
-    CQString evu;
-    int jahr = gib_jahr();
-    CQString netznr;
-    for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
-        const CQString text = gib_zellentext(zeile, i);
-        switch (var_typ[i]) {
-        case 1: evu = text; break;
-        case 2: jahr = text.toInt(); break;
-        case 5: netznr = text; break;
-        default: break;
-        }
-    }
-    if (CAWNetz* netz = aw_finde_netz(jahr, evu, netznr))
+    const SSektorZeilenkennung k = lies_zeilenkennung(zeile, CQString());
+    if (CAWNetz* netz = aw_finde_netz(k.jahr, k.evu, k.netznr))
         aw_zeige_netz(netz);
     else
         aw_signalton();

@@ -36,6 +36,7 @@ SSektorAuswertungsart abwasser_art()
     art.struktur = gib_aw_auswertungsstruktur;
     art.tabelle_netze = e_t_AWnetze;
     art.tabelle_stoerungen = e_t_AWstoerungen;
+    art.netzbetreibername = aw_netzbetreibername;
     return art;
 }
 
@@ -104,20 +105,7 @@ CAWAuswertungen::~CAWAuswertungen() = default;
 
 bool CAWAuswertungen::starte_steuerung()
 {
-    auto* control = new CAWAuswertungControl(this, CQString("CAWAuswertungControl"), false);
-    control->setObjectName(QStringLiteral("CAWAuswertungControl"));
-    connect(control, &CBasisAuswertungControl::auswertung_signal, this, &CAWAuswertungen::auswertung_slot);
-    if (!starte_mit_steuerung(control)) return false;
-    auswertung_slot(0);
-    return true;
-}
-
-void CAWAuswertungen::registriere()
-{
-    CSektorAuswertungen::registriere();
-    if (auto* control = qobject_cast<CBasisAuswertungControl*>(fsteuerung))
-        connect(control, &CBasisAuswertungControl::auswertung_signal, this, &CAWAuswertungen::auswertung_slot,
-                Qt::UniqueConnection);
+    return starte_sektorsteuerung(new CAWAuswertungControl(this, CQString("CAWAuswertungControl"), false), QStringLiteral("CAWAuswertungControl"));
 }
 
 void CAWAuswertungen::auswertung_beendet() {}
@@ -128,13 +116,6 @@ std::set<CQString> CAWAuswertungen::gib_evu_menge()
     for (CAWNetz* netz : aw_netze_des_jahres(auswertejahr))
         if (netz) menge.insert(aw_evu(aw_schluessel(*netz)));
     return menge;
-}
-
-QMap<CQString, CQString> CAWAuswertungen::gib_evu_liste()
-{
-    QMap<CQString, CQString> liste;
-    for (const CQString& evu : gib_evu_menge()) liste.insert(evu, aw_netzbetreibername(evu));
-    return liste;
 }
 
 bool CAWAuswertungen::zeige_einstellungen() { return true; }
@@ -151,10 +132,7 @@ bool CAWAuswertungen::erste_zeile()
 
 bool CAWAuswertungen::naechste_zeile()
 {
-    if (num_of_rows < 0) return false;
-    ++act_row;
-    if (act_row > num_of_rows) return false;
-    if (fzeile_basis == fergebnisse_basis.end() || ++fzeile_basis == fergebnisse_basis.end()) return false;
+    if (!gehe_zur_naechsten_zeile(*this, fergebnisse_basis, fzeile_basis)) return false;
     fuelle_zeile();
     return true;
 }
@@ -320,33 +298,14 @@ AWAuswahlsatz CAWAuswertungen::bilde_auswahl_aus_einstellungen(bool mit_seq)
     }
     r.art = art;
 
-    loesche_zaehler();
-    if (seq) fuege_gruppierung_ein(0, -1);
-    for (int j = 0; j < num_of_variation; ++j) {
-        if (!ist_variation_gewaehlt(j)) continue;
-        const unsigned int kennung = gib_variationskennung(j);
+    baue_gruppierungen(seq, aw_variablenkopf_einzeilig, [&r](int kennung) {
         switch (kennung) {
         case 1: r.evu = CQString(); break;
-        case 2: {
-            r.jahr = 0;
-            const CQString wert = gib_variationswert(j);
-            int stufe = 0;
-            const int kennungen[] = {1, 5, 4, 6};
-            for (int k = 0; k < 4; ++k) {
-                if (wert == aw_variablenkopf_einzeilig(kennungen[k])) {
-                    stufe = k + 1;
-                    break;
-                }
-            }
-            if (stufe >= 1) r.evu = CQString();
-            if (stufe >= 2) r.netznummer = CQString();
-            break;
-        }
+        case 2: r.jahr = 0; break;
         case 5: r.netznummer = CQString(); break;
         default: break;
         }
-        fuege_gruppierung_ein(static_cast<int>(kennung), -1);
-    }
+    });
     return r;
 }
 
@@ -358,9 +317,7 @@ bool CAWAuswertungen::ist_aktion_erlaubt(int) { return true; }
 
 bool CAWAuswertungen::erste_zellenzeile()
 {
-    if (fergebnisse.empty() || num_of_rows <= 0) return false;
-    act_row = 1;
-    fzeile = fergebnisse.begin();
+    if (!gehe_zur_ersten_zeile(*this, fergebnisse, fzeile, 1)) return false;
     fuelle_zeile();
     return true;
 }
@@ -376,18 +333,7 @@ bool CAWAuswertungen::naechste_zellenzeile()
 
 void CAWAuswertungen::fuege_schluesselzellen_an(const AWAuswahlsatz& k, bool mit_seq)
 {
-    for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
-        switch (var_typ[i]) {
-        case 0:
-            if (mit_seq) value_vector.append(QString::number(k.seq));
-            break;
-        case 1: value_vector.append(QString(k.evu)); break;
-        case 2: value_vector.append(k.jahr); break;
-        case 5: value_vector.append(QString(k.netznummer)); break;
-        case 6: value_vector.append(QString(k.stoerungsnummer)); break;
-        default: break;
-        }
-    }
+    fuege_kennungszellen_an(k.seq, k.evu, k.jahr, k.netznummer, k.stoerungsnummer, mit_seq, [](int) {});
 }
 
 void CAWAuswertungen::auswertung_slot(int methode)

@@ -73,13 +73,10 @@ public:
     // Makes the sewage control, shows its window, then chooses the network
     // evaluation; false (and no control) when the window does not start.
     bool starte_steuerung() override;
-    // Registers, then connects the control's choice to auswertung_slot.
-    void registriere() override;
     void auswertung_beendet() override;
-    // Operator numbers of the loaded networks of the year (all for 0) and
-    // their names from the operator catalogue.
+    // Operator numbers of the loaded networks of the year (all for 0); their
+    // names come from the operator catalogue.
     std::set<CQString> gib_evu_menge() override;
-    QMap<CQString, CQString> gib_evu_liste() override;
     bool zeige_einstellungen() override;
     bool erste_zeile() override;
     bool naechste_zeile() override;
@@ -152,7 +149,7 @@ public:
     std::unique_ptr<CAWAuswertStoeliste> fstoerungsliste;
 
 public slots:
-    void auswertung_slot(int methode);
+    void auswertung_slot(int methode) override;
 };
 
 // Gives an empty result map of the network evaluation one starting row

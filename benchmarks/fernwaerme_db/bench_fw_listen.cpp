@@ -6,6 +6,7 @@
 // of every row.
 #include "benchmarks/support/groesse.h"
 #include "benchmarks/support/paarweise.h"
+#include "benchmarks/support/sektor_benchumgebung.h"
 
 #include "fernwaerme/db/cfwdatabase.h"
 #include "fernwaerme/model/cfwnetz.h"
@@ -29,22 +30,6 @@
 #include <memory>
 
 namespace {
-
-class CBenchMisc : public CDBMiscDaten {
-public:
-    bool ist_oesterreich_variante() override { return false; }
-};
-
-// Every network readable and writable, as a server of an administrator
-// answers.
-class CAlleRechte : public CRechteAnfragen {
-public:
-    bool gib_netz_recht(int32_t, int32_t, int32_t& recht) override { return (recht = 3), true; }
-    bool bdarf_lesen(int32_t, bool& darf) override { return (darf = true), true; }
-    bool bdarf_nschreiben(int32_t, bool& darf) override { return (darf = true), true; }
-    bool bdarf_sschreiben(int32_t, bool& darf) override { return (darf = true), true; }
-    bool aclright_ngruppe_vorhanden(int32_t, int32_t& anzahl) override { return (anzahl = 1), true; }
-};
 
 struct SUmgebung {
     QString fehler;
@@ -73,28 +58,6 @@ QStringList namen(const CFWDataBase& db, unsigned int tabelle, const unsigned in
     return liste;
 }
 
-bool fuelle(QSqlDatabase qdb, const QString& tabelle, const QStringList& spalten, int anzahl,
-            const std::function<QVariantList(int)>& zeile)
-{
-    if (!qdb.transaction())
-        return false;
-    QSqlQuery q(qdb);
-    QStringList platzhalter;
-    for (int i = 0; i < spalten.size(); ++i)
-        platzhalter << QStringLiteral("?");
-    if (!q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                       .arg(tabelle, spalten.join(QLatin1Char(',')), platzhalter.join(QLatin1Char(',')))))
-        return false;
-    for (int i = 0; i < anzahl; ++i) {
-        const QVariantList werte = zeile(i);
-        for (int k = 0; k < werte.size(); ++k)
-            q.bindValue(k, werte[k]);
-        if (!q.exec())
-            return false;
-    }
-    return qdb.commit();
-}
-
 SUmgebung& umgebung()
 {
     static SUmgebung u;
@@ -102,32 +65,10 @@ SUmgebung& umgebung()
     if (fertig)
         return u;
     fertig = true;
-    static int argc = 1;
-    static char name[] = "bench_fernwaerme_db";
-    static char* argv[] = {name, nullptr};
-    // Lives until the process ends: its destruction among the exit handlers
-    // would come after Qt's own.
-    if (QCoreApplication::instance() == nullptr)
-        new QCoreApplication(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    u.ordner = std::make_unique<QTemporaryDir>();
-    if (!u.ordner->isValid() || !QDir::setCurrent(u.ordner->path())) {
-        u.fehler = QStringLiteral("no working folder");
+    if (!starte_db_bench("bench_fernwaerme_db", u.ordner, u.misc, u.fehler) ||
+        !kopiere_beschreibung(QStringLiteral(ORVESTA_QUELLORDNER), QStringLiteral("fernwaerme_data.inf"), u.fehler) ||
+        !oeffne_benchdatenbank(u.verbindung, "bench_fw", QStringLiteral("fw.sqlite"), u.fehler))
         return u;
-    }
-    setze_db_misc_daten(&u.misc);
-    if (!QFile::copy(QStringLiteral(ORVESTA_QUELLORDNER "/support/fernwaerme_data.inf"),
-                     QStringLiteral("fernwaerme_data.inf"))) {
-        u.fehler = QStringLiteral("fernwaerme_data.inf not copied");
-        return u;
-    }
-    u.verbindung = std::make_unique<CCDataBase>(CQString("QSQLITE"), CQString("bench_fw"), CQString("bench_fw"), true);
-    u.verbindung->setze_datenbankname(CQString(QDir::current().absoluteFilePath(QStringLiteral("fw.sqlite"))));
-    QString fehler;
-    if (!u.verbindung->oeffne_datenbank(fehler, 400, false)) {
-        u.fehler = fehler;
-        return u;
-    }
     u.db = std::make_unique<CFWDataBase>(u.verbindung.get());
     if (!u.db->lade_beschreibung()) {
         u.fehler = QStringLiteral("description not read");
@@ -137,8 +78,7 @@ SUmgebung& umgebung()
         u.fehler = QStringLiteral("tables not created");
         return u;
     }
-    CSessionVars::gib_instanz().setze_modus_wert(2);
-    setze_rechte_anfragen(std::make_shared<CAlleRechte>());
+    setze_alle_benchrechte();
     u.stoerungen = static_cast<int>(bench_groesse(100000, 300));
     u.netze = static_cast<int>(bench_groesse(10000, 300));
 
@@ -150,14 +90,14 @@ SUmgebung& umgebung()
         QStringLiteral("SELECT %1 FROM %2;").arg(nspalten.join(QLatin1Char(',')), u.db->gib_tabellenname(e_t_FWnetze));
     QSqlDatabase qdb = u.verbindung->gib_qsqldatabase();
     const bool ok =
-        fuelle(qdb, u.db->gib_tabellenname(e_t_FWstoerungen), sspalten, u.stoerungen,
+        fuelle_benchtabelle(qdb, u.db->gib_tabellenname(e_t_FWstoerungen), sspalten, u.stoerungen,
                [](int i) {
                    return QVariantList{i + 1, QStringLiteral("S%1").arg(i), i % 10 + 1, QVariant(),
                                        QStringLiteral("anna"), QStringLiteral("bert"),
                                        QStringLiteral("2024-03-15 10:00:00"), QStringLiteral("2024-03-16 10:00:00"), 1,
                                        2024};
                }) &&
-        fuelle(qdb, u.db->gib_tabellenname(e_t_FWnetze), nspalten, u.netze, [](int i) {
+        fuelle_benchtabelle(qdb, u.db->gib_tabellenname(e_t_FWnetze), nspalten, u.netze, [](int i) {
             return QVariantList{i + 1, QVariant(), QVariant(), 2024, QStringLiteral("E%1").arg(i % 50),
                                 QStringLiteral("N%1").arg(i), QStringLiteral("Netz %1").arg(i), 1};
         });
@@ -168,26 +108,14 @@ SUmgebung& umgebung()
 
 void lies_roh(SUmgebung& u, const QString& select, int spalten, int erwartet)
 {
-    QSqlQuery q(u.verbindung->gib_qsqldatabase());
-    q.setForwardOnly(true);
-    q.exec(select);
-    int zeilen = 0;
-    while (q.next()) {
-        for (int k = 0; k < spalten; ++k)
-            benchmark::DoNotOptimize(q.value(k));
-        ++zeilen;
-    }
-    if (zeilen != erwartet)
+    if (lies_benchzeilen(u.verbindung->gib_qsqldatabase(), select, spalten) != erwartet)
         std::abort();
 }
 
 void BM_FWStoerungenMitLeserecht(benchmark::State& state)
 {
     SUmgebung& u = umgebung();
-    if (!u.fehler.isEmpty()) {
-        state.SkipWithError(u.fehler.toStdString().c_str());
-        return;
-    }
+    if (bench_abbruch(state, u.fehler)) return;
     miss_paarweise(
         state, u.stoerungen, SOhneVorbereitung{},
         [&u] {
@@ -203,10 +131,7 @@ void BM_FWStoerungenMitLeserecht(benchmark::State& state)
 void BM_FWNetzeMitLeserecht(benchmark::State& state)
 {
     SUmgebung& u = umgebung();
-    if (!u.fehler.isEmpty()) {
-        state.SkipWithError(u.fehler.toStdString().c_str());
-        return;
-    }
+    if (bench_abbruch(state, u.fehler)) return;
     miss_paarweise(
         state, u.netze, SOhneVorbereitung{},
         [&u] {

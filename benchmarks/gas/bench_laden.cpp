@@ -5,6 +5,7 @@
 // every value of every row.
 #include "benchmarks/support/groesse.h"
 #include "benchmarks/support/paarweise.h"
+#include "benchmarks/support/sektor_benchumgebung.h"
 
 #include "gas/db/cgasdatabase.h"
 #include "gas/model/cgasstoerung.h"
@@ -30,21 +31,6 @@
 
 namespace {
 
-class CBenchMisc : public CDBMiscDaten {
-public:
-    bool ist_oesterreich_variante() override { return false; }
-};
-
-// Every net readable and writable, as a server of an administrator answers.
-class CAlleRechte : public CRechteAnfragen {
-public:
-    bool gib_netz_recht(int32_t, int32_t, int32_t& recht) override { return (recht = 3), true; }
-    bool bdarf_lesen(int32_t, bool& darf) override { return (darf = true), true; }
-    bool bdarf_nschreiben(int32_t, bool& darf) override { return (darf = true), true; }
-    bool bdarf_sschreiben(int32_t, bool& darf) override { return (darf = true), true; }
-    bool aclright_ngruppe_vorhanden(int32_t, int32_t& anzahl) override { return (anzahl = 1), true; }
-};
-
 struct SUmgebung {
     QString fehler;
     std::unique_ptr<QTemporaryDir> ordner;
@@ -67,30 +53,22 @@ bool fuelle(SUmgebung& u)
     for (unsigned int s : kSpalten) spalten << u.db->gib_spaltenname(e_t_gasstoerungen, s);
     u.select = QStringLiteral("SELECT %1 FROM %2;").arg(spalten.join(QLatin1Char(',')),
                                                         u.db->gib_tabellenname(e_t_gasstoerungen));
-    if (!qdb.transaction()) return false;
-    QSqlQuery q(qdb);
-    if (!q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?,?)")
-                       .arg(u.db->gib_tabellenname(e_t_gasstoerungen), spalten.join(QLatin1Char(',')))))
-        return false;
-    for (int i = 0; i < u.anzahl; ++i) {
-        const QVariantList werte{i + 1,
-                                 QStringLiteral("S%1").arg(i),
-                                 i % 10 + 1,
-                                 QStringLiteral("2021-03-15 09:%1:00").arg(i % 60, 2, 10, QLatin1Char('0')),
-                                 QVariant(),
-                                 QStringLiteral("anna"),
-                                 QStringLiteral("bert"),
-                                 QStringLiteral("2021-03-15 10:00:00"),
-                                 QStringLiteral("2021-03-16 10:00:00"),
-                                 1,
-                                 2021,
-                                 QStringLiteral("9870001"),
-                                 QStringLiteral("Nordstadt"),
-                                 QStringLiteral("0")};
-        for (int k = 0; k < werte.size(); ++k) q.bindValue(k, werte[k]);
-        if (!q.exec()) return false;
-    }
-    return qdb.commit();
+    return fuelle_benchtabelle(qdb, u.db->gib_tabellenname(e_t_gasstoerungen), spalten, u.anzahl, [](int i) {
+        return QVariantList{i + 1,
+                            QStringLiteral("S%1").arg(i),
+                            i % 10 + 1,
+                            QStringLiteral("2021-03-15 09:%1:00").arg(i % 60, 2, 10, QLatin1Char('0')),
+                            QVariant(),
+                            QStringLiteral("anna"),
+                            QStringLiteral("bert"),
+                            QStringLiteral("2021-03-15 10:00:00"),
+                            QStringLiteral("2021-03-16 10:00:00"),
+                            1,
+                            2021,
+                            QStringLiteral("9870001"),
+                            QStringLiteral("Nordstadt"),
+                            QStringLiteral("0")};
+    });
 }
 
 SUmgebung& umgebung()
@@ -99,30 +77,10 @@ SUmgebung& umgebung()
     static bool fertig = false;
     if (fertig) return u;
     fertig = true;
-    static int argc = 1;
-    static char name[] = "bench_gas";
-    static char* argv[] = {name, nullptr};
-    // Lives until the process ends: its destruction among the exit handlers
-    // would come after Qt's own.
-    if (QCoreApplication::instance() == nullptr) new QCoreApplication(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    u.ordner = std::make_unique<QTemporaryDir>();
-    if (!u.ordner->isValid() || !QDir::setCurrent(u.ordner->path())) {
-        u.fehler = QStringLiteral("no working folder");
+    if (!starte_db_bench("bench_gas", u.ordner, u.misc, u.fehler) ||
+        !kopiere_beschreibung(QStringLiteral(ORVESTA_QUELLORDNER), QStringLiteral("gas_data.inf"), u.fehler) ||
+        !oeffne_benchdatenbank(u.verbindung, "bench_gas", QStringLiteral("gas.sqlite"), u.fehler))
         return u;
-    }
-    setze_db_misc_daten(&u.misc);
-    if (!QFile::copy(QStringLiteral(ORVESTA_QUELLORDNER "/support/gas_data.inf"), QStringLiteral("gas_data.inf"))) {
-        u.fehler = QStringLiteral("gas_data.inf not copied");
-        return u;
-    }
-    u.verbindung = std::make_unique<CCDataBase>(CQString("QSQLITE"), CQString("bench_gas"), CQString("bench_gas"), true);
-    u.verbindung->setze_datenbankname(CQString(QDir::current().absoluteFilePath(QStringLiteral("gas.sqlite"))));
-    QString fehler;
-    if (!u.verbindung->oeffne_datenbank(fehler, 400, false)) {
-        u.fehler = fehler;
-        return u;
-    }
     u.db = erzeuge_gas_datenbank(u.verbindung.get());
     setze_gas_verbindung(u.verbindung.get());
     if (!u.db->lese_beschreibung()) {
@@ -130,8 +88,7 @@ SUmgebung& umgebung()
         return u;
     }
     u.db->erzeuge_tabellen(nullptr);
-    CSessionVars::gib_instanz().setze_modus_wert(2);
-    setze_rechte_anfragen(std::make_shared<CAlleRechte>());
+    setze_alle_benchrechte();
     u.anzahl = static_cast<int>(bench_groesse(100000, 300));
     if (!fuelle(u)) u.fehler = QStringLiteral("rows not written");
     return u;
@@ -140,10 +97,7 @@ SUmgebung& umgebung()
 void BM_GasStoerungenLaden(benchmark::State& state)
 {
     SUmgebung& u = umgebung();
-    if (!u.fehler.isEmpty()) {
-        state.SkipWithError(u.fehler.toStdString().c_str());
-        return;
-    }
+    if (bench_abbruch(state, u.fehler)) return;
     miss_paarweise(
         state, u.anzahl,
         [&u] {
@@ -152,15 +106,7 @@ void BM_GasStoerungenLaden(benchmark::State& state)
             for (CGasStoerung* s : liste) delete s;
         },
         [&u] {
-            QSqlQuery q(u.verbindung->gib_qsqldatabase());
-            q.setForwardOnly(true);
-            q.exec(u.select);
-            int zeilen = 0;
-            while (q.next()) {
-                for (int k = 0; k < 14; ++k) benchmark::DoNotOptimize(q.value(k));
-                ++zeilen;
-            }
-            if (zeilen != u.anzahl) std::abort();
+            if (lies_benchzeilen(u.verbindung->gib_qsqldatabase(), u.select, 14) != u.anzahl) std::abort();
         });
 }
 

@@ -4,6 +4,8 @@
 // cells for plain structs under a plain sorted key.
 #include "benchmarks/support/groesse.h"
 #include "benchmarks/support/paarweise.h"
+#include "benchmarks/support/sektor_benchumgebung.h"
+#include "benchmarks/support/stoeliste_roh.h"
 
 #include "tests/wasser/model/wasser_testzugriff.h"
 
@@ -13,14 +15,9 @@
 #include "wasser/model/cwasserstoerung.h"
 #include "wasser/model/cwasserstoerungen.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QVariant>
 
-#include <clocale>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -32,69 +29,34 @@ constexpr int kNetzname = 31;
 constexpr int kMeldezeit = 115;
 constexpr int kInhalt = 116;
 
-struct SRoh {
-    QString evu;
-    QString netz;
-    QString nummer;
-    QString inhalt;
-    QString netzname;
-    QDateTime meldezeit;
-};
-
-struct SUmgebung {
-    QString fehler;
-    std::unique_ptr<QCoreApplication> app;
-    std::unique_ptr<QTemporaryDir> ordner;
-    std::unique_ptr<orvesta::test::wassermodell::CWasserTestZugriff> zugriff;
+struct SUmgebung : SSektorBenchBasis<orvesta::test::wassermodell::CWasserTestZugriff> {
     int anzahl = 0;
 
-    bool richte_ein()
-    {
-        static int argc = 1;
-        static char name[] = "bench_wasser_auswertungen";
-        static char* argv[] = {name, nullptr};
-        if (QCoreApplication::instance() == nullptr) app = std::make_unique<QCoreApplication>(argc, argv);
-        std::setlocale(LC_NUMERIC, "C");
-        ordner = std::make_unique<QTemporaryDir>();
-        if (!ordner->isValid() || !QDir::setCurrent(ordner->path())) {
-            fehler = QStringLiteral("no working folder");
-            return false;
-        }
-        zugriff = std::make_unique<orvesta::test::wassermodell::CWasserTestZugriff>();
-        // The evaluations take their pressure-stage preset from the water hooks.
-        installiere_wasser_hooks();
-        if (!zugriff->ffehler.isEmpty()) fehler = zugriff->ffehler;
-        return fehler.isEmpty();
-    }
     void raeume_auf()
     {
         CWasserStoerungen::loesche_alle_stoerungen();
         CWasserNetze::loesche_alle();
-        zugriff.reset();
-        ordner.reset();
-        app.reset();
+        SSektorBenchBasis::raeume_auf();
     }
 };
 
-SUmgebung& umgebung()
+bool richte_umgebung_ein(SUmgebung& u)
 {
-    static SUmgebung u;
-    static bool fertig = false;
-    if (fertig) return u;
-    fertig = true;
-    if (!u.richte_ein()) return u;
+    if (!u.richte_ein("bench_wasser_auswertungen")) return false;
+    // The evaluations take their pressure-stage preset from the water hooks.
+    installiere_wasser_hooks();
+    if (!u.zugriff->ffehler.isEmpty()) u.fehler = u.zugriff->ffehler;
+    if (!u.fehler.isEmpty()) return false;
     u.anzahl = static_cast<int>(bench_groesse(100000, 300));
-    std::atexit([] { umgebung().raeume_auf(); });
-    return u;
+    return true;
 }
+
+SUmgebung& umgebung() { return einmalige_benchumgebung<SUmgebung>(richte_umgebung_ein); }
 
 void BM_WasserStoerungsliste(benchmark::State& state)
 {
     SUmgebung& u = umgebung();
-    if (!u.fehler.isEmpty()) {
-        state.SkipWithError(u.fehler.toStdString().c_str());
-        return;
-    }
+    if (bench_abbruch(state, u.fehler)) return;
     u.zugriff->netz("0815", "001", 2024, 2)->setze_netzname(CQString("Nord"));
     CWasserNetze::lese_netze();
     CWasserNetz* netz = CWasserNetze::suche_netz(2024, CQString("0815"), CQString("001"));
@@ -102,7 +64,7 @@ void BM_WasserStoerungsliste(benchmark::State& state)
         state.SkipWithError("no network");
         return;
     }
-    std::vector<SRoh> roh;
+    std::vector<SRohStoerung> roh;
     const CZeitVDN meldezeit(CQString("10.03.2024 12:00:00"));
     for (int i = 0; i < u.anzahl; ++i) {
         auto* s = new CWasserStoerung(netz->gib_schluessel());
@@ -123,8 +85,7 @@ void BM_WasserStoerungsliste(benchmark::State& state)
     for (auto& e : liste.ergall) e.second = e.first == kNetzname || e.first == kMeldezeit || e.first == kInhalt;
     liste.baue_aktive_varianten();
 
-    using SchluesselRoh = std::tuple<QString, QString, QString>;
-    std::map<SchluesselRoh, std::vector<QVariant>, std::greater<>> tabelle;
+    TabelleRoh tabelle;
     std::size_t zeilen_system = 0;
     std::size_t zeilen_bare = 0;
     miss_paarweise(
@@ -133,18 +94,7 @@ void BM_WasserStoerungsliste(benchmark::State& state)
             liste.berechne_lokal();
             zeilen_system = liste.fzellenzeilen.size();
         },
-        [&] {
-            tabelle.clear();
-            for (const SRoh& r : roh) {
-                std::vector<QVariant> zellen;
-                zellen.reserve(3);
-                zellen.push_back(QVariant(r.netzname));
-                zellen.push_back(QVariant(r.meldezeit));
-                zellen.push_back(QVariant(r.inhalt));
-                tabelle[SchluesselRoh(r.evu, r.netz, r.nummer)] = std::move(zellen);
-            }
-            zeilen_bare = tabelle.size();
-        });
+        [&] { zeilen_bare = bilde_rohtabelle(roh, tabelle, 3, [](std::vector<QVariant>&) {}); });
     if (zeilen_system != zeilen_bare) state.SkipWithError("system and bare built different row counts");
     CWasserStoerungen::loesche_alle_stoerungen();
     CWasserNetze::loesche_alle();

@@ -7,6 +7,7 @@
 // transaction per fault of bound INSERTs writing the same rows.
 #include "benchmarks/support/groesse.h"
 #include "benchmarks/support/paarweise.h"
+#include "benchmarks/support/sektor_benchumgebung.h"
 
 #include "wasser/db/cwasserdatabase.h"
 #include "wasser/model/cwasserdokument.h"
@@ -40,22 +41,6 @@
 
 namespace {
 
-class CBenchMisc : public CDBMiscDaten {
-public:
-    bool ist_oesterreich_variante() override { return false; }
-};
-
-// Every network readable and writable, as a server of an administrator
-// answers.
-class CAlleRechte : public CRechteAnfragen {
-public:
-    bool gib_netz_recht(int32_t, int32_t, int32_t& recht) override { return (recht = 3), true; }
-    bool bdarf_lesen(int32_t, bool& darf) override { return (darf = true), true; }
-    bool bdarf_nschreiben(int32_t, bool& darf) override { return (darf = true), true; }
-    bool bdarf_sschreiben(int32_t, bool& darf) override { return (darf = true), true; }
-    bool aclright_ngruppe_vorhanden(int32_t, int32_t& anzahl) override { return (anzahl = 1), true; }
-};
-
 const unsigned int kListenspalten[] = {e_ws_r_id,           e_ws_s_nummer,       e_ws_g_netzid,
                                        e_ws_b_lock,         e_ws_s_ersteller,    e_ws_s_aktuellanwender,
                                        e_ws_v_erstelldatum, e_ws_v_aktuelldatum, e_ws_i_pstatus,
@@ -86,39 +71,25 @@ QStringList namen(const CWasserDataBase& db, unsigned int tabelle, const std::ve
 
 QString insert_text(const CWasserDataBase& db, unsigned int tabelle, const QStringList& spalten)
 {
-    QStringList platzhalter;
-    for (int i = 0; i < spalten.size(); ++i)
-        platzhalter << QStringLiteral("?");
-    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-        .arg(db.gib_tabellenname(tabelle), spalten.join(QLatin1Char(',')), platzhalter.join(QLatin1Char(',')));
+    return bench_insert_text(db.gib_tabellenname(tabelle), spalten);
 }
 
 bool fuelle_liste(SUmgebung& u)
 {
-    QSqlDatabase qdb = u.verbindung->gib_qsqldatabase();
     const std::vector<unsigned int> spalten(std::begin(kListenspalten), std::end(kListenspalten));
-    if (!qdb.transaction())
-        return false;
-    QSqlQuery q(qdb);
-    if (!q.prepare(insert_text(*u.db, e_t_wasserstoerungen, namen(*u.db, e_t_wasserstoerungen, spalten))))
-        return false;
-    for (int i = 0; i < u.listenzeilen; ++i) {
-        const QVariantList werte{i + 1,
-                                 QStringLiteral("S%1").arg(i),
-                                 i % 10 + 1,
-                                 QVariant(),
-                                 QStringLiteral("anna"),
-                                 QStringLiteral("bert"),
-                                 QStringLiteral("2024-03-15 10:00:00"),
-                                 QStringLiteral("2024-03-16 10:00:00"),
-                                 1,
-                                 2024};
-        for (int k = 0; k < werte.size(); ++k)
-            q.bindValue(k, werte[k]);
-        if (!q.exec())
-            return false;
-    }
-    return qdb.commit();
+    return fuelle_benchtabelle(u.verbindung->gib_qsqldatabase(), u.db->gib_tabellenname(e_t_wasserstoerungen),
+                               namen(*u.db, e_t_wasserstoerungen, spalten), u.listenzeilen, [](int i) {
+        return QVariantList{i + 1,
+                            QStringLiteral("S%1").arg(i),
+                            i % 10 + 1,
+                            QVariant(),
+                            QStringLiteral("anna"),
+                            QStringLiteral("bert"),
+                            QStringLiteral("2024-03-15 10:00:00"),
+                            QStringLiteral("2024-03-16 10:00:00"),
+                            1,
+                            2024};
+    });
 }
 
 // A fault of the network with the figures a save writes.
@@ -161,29 +132,12 @@ SUmgebung& umgebung()
     if (fertig)
         return u;
     fertig = true;
-    static int argc = 1;
-    static char name[] = "bench_wasser_db";
-    static char* argv[] = {name, nullptr};
-    // Lives until the process ends: its destruction among the exit handlers
-    // would come after Qt's own.
-    if (QCoreApplication::instance() == nullptr)
-        new QCoreApplication(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
-    u.ordner = std::make_unique<QTemporaryDir>();
-    if (!u.ordner->isValid() || !QDir::setCurrent(u.ordner->path())) {
-        u.fehler = QStringLiteral("no working folder");
+    if (!starte_db_bench("bench_wasser_db", u.ordner, u.misc, u.fehler))
         return u;
-    }
-    setze_db_misc_daten(&u.misc);
     for (const char* datei : {"wasser_data.inf", "wasser_dvgwtags.inf"})
         QFile::copy(QStringLiteral(ORVESTA_QUELLORDNER "/support/") + QLatin1String(datei), QLatin1String(datei));
-    u.verbindung = std::make_unique<CCDataBase>(CQString("QSQLITE"), CQString("bench_wa"), CQString("bench_wa"), true);
-    u.verbindung->setze_datenbankname(CQString(QDir::current().absoluteFilePath(QStringLiteral("wa.sqlite"))));
-    QString fehler;
-    if (!u.verbindung->oeffne_datenbank(fehler, 400, false)) {
-        u.fehler = fehler;
+    if (!oeffne_benchdatenbank(u.verbindung, "bench_wa", QStringLiteral("wa.sqlite"), u.fehler))
         return u;
-    }
     u.db = std::make_unique<CWasserDataBase>(u.verbindung.get());
     if (!u.db->lese_datenbankbeschreibung()) {
         u.fehler = QStringLiteral("description not read");
@@ -193,8 +147,7 @@ SUmgebung& umgebung()
         u.fehler = QStringLiteral("tables not created");
         return u;
     }
-    CSessionVars::gib_instanz().setze_modus_wert(2);
-    setze_rechte_anfragen(std::make_shared<CAlleRechte>());
+    setze_alle_benchrechte();
     u.listenzeilen = static_cast<int>(bench_groesse(100000, 300));
     const std::vector<unsigned int> spalten(std::begin(kListenspalten), std::end(kListenspalten));
     u.select_liste = QStringLiteral("SELECT %1 FROM %2;")
@@ -220,26 +173,14 @@ SUmgebung& umgebung()
 
 void lies_roh(SUmgebung& u)
 {
-    QSqlQuery q(u.verbindung->gib_qsqldatabase());
-    q.setForwardOnly(true);
-    q.exec(u.select_liste);
-    int zeilen = 0;
-    while (q.next()) {
-        for (int k = 0; k < 10; ++k)
-            benchmark::DoNotOptimize(q.value(k));
-        ++zeilen;
-    }
-    if (zeilen < u.listenzeilen)
+    if (lies_benchzeilen(u.verbindung->gib_qsqldatabase(), u.select_liste, 10) < u.listenzeilen)
         std::abort();
 }
 
 void BM_WasserStoerungsliste(benchmark::State& state)
 {
     SUmgebung& u = umgebung();
-    if (!u.fehler.isEmpty()) {
-        state.SkipWithError(u.fehler.toStdString().c_str());
-        return;
-    }
+    if (bench_abbruch(state, u.fehler)) return;
     miss_paarweise(
         state, u.listenzeilen, SOhneVorbereitung{},
         [&u] {
@@ -336,10 +277,7 @@ void speichere_roh(SUmgebung& u)
 void BM_WasserStoerungSpeichern(benchmark::State& state)
 {
     SUmgebung& u = umgebung();
-    if (!u.fehler.isEmpty()) {
-        state.SkipWithError(u.fehler.toStdString().c_str());
-        return;
-    }
+    if (bench_abbruch(state, u.fehler)) return;
     // The bare rows of earlier calls go, untimed: growing tables would slow
     // the system's deletes of the dependent rows, not the bare inserts.
     const auto raeume_auf = [&u] {

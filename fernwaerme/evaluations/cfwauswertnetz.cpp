@@ -80,11 +80,7 @@ bool CFWAuswertNetz::ist_summierbar(int i)
 }
 
 bool CFWAuswertNetz::gib_exportmerker()
-{
-    for (int i = 0; i < num_of_settings; ++i)
-        if (gib_filterkennung(i) == 3 && ist_filter_gewaehlt(i)) return true;
-    return false;
-}
+{ return ist_einstellung_gewaehlt(3); }
 
 CQString CFWAuswertNetz::lese_konfiguration() { return gib_sv_fernwaerme_auswertkonf_netz().gib_qwert(); }
 
@@ -92,9 +88,7 @@ void CFWAuswertNetz::schreibe_konfiguration(CQString text) { gib_sv_fernwaerme_a
 
 bool CFWAuswertNetz::auswerten()
 {
-    bool seq = false;
-    for (int i = 0; i < num_of_settings; ++i)
-        if (ist_filter_gewaehlt(i) && gib_filterkennung(i) == 0) seq = true;
+    const bool seq = ist_einstellung_gewaehlt(0);
     setze_summiere(!seq);
     schluesselvorlage = gib_schluesselvorlage(seq);
     baue_spalten();
@@ -281,19 +275,8 @@ bool CFWAuswertNetz::gib_zeile()
 
 void CFWAuswertNetz::zeige_maske(int zeile)
 {
-    CQString evu = auswerteevu;
-    int jahr = gib_jahr();
-    CQString netznr;
-    for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
-        const CQString text = gib_zellentext(zeile, i);
-        switch (var_typ[i]) {
-        case 1: evu = text; break;
-        case 2: jahr = text.toInt(); break;
-        case 5: netznr = text; break;
-        default: break;
-        }
-    }
-    if (CFWNetz* netz = fw_finde_netz(jahr, evu, netznr))
+    const SSektorZeilenkennung k = lies_zeilenkennung(zeile, auswerteevu);
+    if (CFWNetz* netz = fw_finde_netz(k.jahr, k.evu, k.netznr))
         fw_zeige_netz(netz);
     else
         signalton();

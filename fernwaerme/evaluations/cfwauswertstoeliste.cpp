@@ -303,21 +303,8 @@ bool CFWAuswertStoeliste::gib_zeile()
 
 CFWStoerung* CFWAuswertStoeliste::finde_zeilenstoerung(int zeile)
 {
-    CQString evu = auswerteevu;
-    int jahr = gib_jahr();
-    CQString netznr;
-    CQString nummer;
-    for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
-        const CQString text = gib_zellentext(zeile, i);
-        switch (var_typ[i]) {
-        case 1: evu = text; break;
-        case 2: jahr = text.toInt(); break;
-        case 5: netznr = text; break;
-        case 6: nummer = text; break;
-        default: break;
-        }
-    }
-    return fw_finde_stoerung(netznr, evu, jahr, nummer);
+    const SSektorZeilenkennung k = lies_zeilenkennung(zeile, auswerteevu);
+    return fw_finde_stoerung(k.netznr, k.evu, k.jahr, k.nummer);
 }
 
 void CFWAuswertStoeliste::zeige_maske(int zeile)

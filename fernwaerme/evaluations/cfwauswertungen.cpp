@@ -37,6 +37,7 @@ SSektorAuswertungsart fernwaerme_art()
     art.struktur = gib_fw_auswertungsstruktur;
     art.tabelle_netze = kTabelleNetze;
     art.tabelle_stoerungen = kTabelleStoerungen;
+    art.netzbetreibername = fw_netzbetreibername;
     return art;
 }
 
@@ -110,20 +111,7 @@ CFWAuswertungen::~CFWAuswertungen()
 
 bool CFWAuswertungen::starte_steuerung()
 {
-    auto* control = new CFWAuswertungControl(this, CQString("CFWAuswertungControl"), false);
-    control->setObjectName(QStringLiteral("CFWAuswertungControl"));
-    connect(control, &CBasisAuswertungControl::auswertung_signal, this, &CFWAuswertungen::auswertung_slot);
-    if (!starte_mit_steuerung(control)) return false;
-    auswertung_slot(0);
-    return true;
-}
-
-void CFWAuswertungen::registriere()
-{
-    CSektorAuswertungen::registriere();
-    if (auto* control = qobject_cast<CBasisAuswertungControl*>(fsteuerung))
-        connect(control, &CBasisAuswertungControl::auswertung_signal, this, &CFWAuswertungen::auswertung_slot,
-                Qt::UniqueConnection);
+    return starte_sektorsteuerung(new CFWAuswertungControl(this, CQString("CFWAuswertungControl"), false), QStringLiteral("CFWAuswertungControl"));
 }
 
 void CFWAuswertungen::auswertung_beendet() {}
@@ -136,28 +124,16 @@ std::set<CQString> CFWAuswertungen::gib_evu_menge()
     return menge;
 }
 
-QMap<CQString, CQString> CFWAuswertungen::gib_evu_liste()
-{
-    QMap<CQString, CQString> liste;
-    for (const CQString& evu : gib_evu_menge()) liste.insert(evu, fw_netzbetreibername(evu));
-    return liste;
-}
-
 bool CFWAuswertungen::erste_zeile()
 {
-    if (num_of_rows < 0 || wertezeilen.empty()) return false;
-    act_row = 1;
-    aktuelle_wertezeile = wertezeilen.begin();
+    if (!gehe_zur_ersten_zeile(*this, wertezeilen, aktuelle_wertezeile, 0)) return false;
     gib_zeile();
     return true;
 }
 
 bool CFWAuswertungen::naechste_zeile()
 {
-    if (num_of_rows < 0) return false;
-    ++act_row;
-    if (act_row > num_of_rows) return false;
-    if (aktuelle_wertezeile == wertezeilen.end() || ++aktuelle_wertezeile == wertezeilen.end()) return false;
+    if (!gehe_zur_naechsten_zeile(*this, wertezeilen, aktuelle_wertezeile)) return false;
     gib_zeile();
     return true;
 }
@@ -308,37 +284,16 @@ Zeilenschluessel CFWAuswertungen::gib_schluesselvorlage(bool mit_seq)
     t.netz_nummer = CQString("?");
     t.jahr = auswertejahr;
 
-    bool seq = mit_seq;
-    for (int i = 0; i < num_of_settings; ++i)
-        if (gib_filterkennung(i) == 0 && ist_filter_gewaehlt(i)) seq = true;
+    const bool seq = mit_seq || ist_einstellung_gewaehlt(0);
 
-    loesche_zaehler();
-    if (seq) fuege_gruppierung_ein(0, -1);
-    for (int j = 0; j < num_of_variation; ++j) {
-        if (!ist_variation_gewaehlt(j)) continue;
-        const unsigned int kennung = gib_variationskennung(j);
+    baue_gruppierungen(seq, gib_fw_variationstext_einzeilig, [&t](int kennung) {
         switch (kennung) {
         case 1: t.netzbetreiber = CQString(); break;
-        case 2: {
-            t.jahr = 0;
-            const CQString wert = gib_variationswert(j);
-            int stufe = 0;
-            const int kennungen[] = {1, 5, 4, 6};
-            for (int k = 0; k < 4; ++k) {
-                if (wert == gib_fw_variationstext_einzeilig(kennungen[k])) {
-                    stufe = k + 1;
-                    break;
-                }
-            }
-            if (stufe >= 1) t.netzbetreiber = CQString();
-            if (stufe >= 2) t.netz_nummer = CQString();
-            break;
-        }
+        case 2: t.jahr = 0; break;
         case 5: t.netz_nummer = CQString(); break;
         default: break;
         }
-        fuege_gruppierung_ein(static_cast<int>(kennung), -1);
-    }
+    });
     return t;
 }
 
@@ -388,37 +343,21 @@ void CFWAuswertungen::ergaenze_zeilen(bool varianten)
 
 bool CFWAuswertungen::erste_zellenzeile()
 {
-    if (num_of_rows < 0 || ergebnisse.empty()) return false;
-    act_row = 1;
-    aktuelle_zeile = ergebnisse.begin();
+    if (!gehe_zur_ersten_zeile(*this, ergebnisse, aktuelle_zeile, 0)) return false;
     gib_zeile();
     return true;
 }
 
 bool CFWAuswertungen::naechste_zellenzeile()
 {
-    if (num_of_rows < 0) return false;
-    ++act_row;
-    if (act_row > num_of_rows) return false;
-    if (aktuelle_zeile == ergebnisse.end() || ++aktuelle_zeile == ergebnisse.end()) return false;
+    if (!gehe_zur_naechsten_zeile(*this, ergebnisse, aktuelle_zeile)) return false;
     gib_zeile();
     return true;
 }
 
 void CFWAuswertungen::fuege_schluesselzellen_an(const Zeilenschluessel& k, bool mit_seq)
 {
-    for (int i = 0; i < var_col && i < var_typ.size(); ++i) {
-        switch (var_typ[i]) {
-        case 0:
-            if (mit_seq) value_vector.append(QString::number(k.seq));
-            break;
-        case 1: value_vector.append(QString(k.netzbetreiber)); break;
-        case 2: value_vector.append(k.jahr); break;
-        case 5: value_vector.append(QString(k.netz_nummer)); break;
-        case 6: value_vector.append(QString(k.stoerungs_nummer)); break;
-        default: break;
-        }
-    }
+    fuege_kennungszellen_an(k.seq, k.netzbetreiber, k.jahr, k.netz_nummer, k.stoerungs_nummer, mit_seq, [](int) {});
 }
 
 void CFWAuswertungen::auswertung_slot(int methode)

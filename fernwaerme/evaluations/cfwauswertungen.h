@@ -73,13 +73,10 @@ public:
     // Makes the control, shows its window, then chooses the network
     // evaluation; false (and no control) when the window does not start.
     bool starte_steuerung() override;
-    // Registers, then connects the control's choice to auswertung_slot.
-    void registriere() override;
     void auswertung_beendet() override;
-    // Operator texts of the networks of the report year (all for 0), and
-    // their names from the operator list.
+    // Operator texts of the networks of the report year (all for 0); their
+    // names come from the operator list.
     std::set<CQString> gib_evu_menge() override;
-    QMap<CQString, CQString> gib_evu_liste() override;
     bool ohne_spannungsgruppe() override { return true; }
     bool erste_zeile() override;
     bool naechste_zeile() override;
@@ -157,5 +154,5 @@ public:
     std::unique_ptr<CFWAuswertStoeliste> stoeliste_auswertung;
 
 public slots:
-    void auswertung_slot(int methode);
+    void auswertung_slot(int methode) override;
 };

@@ -4,6 +4,7 @@
 // out of the window again.
 #pragma once
 
+#include "tests/sektor/sektor_modulhilfen.h"
 #include "tests/zevav/app/hauptfenster_testhilfen.h"
 
 #include "abwasser/aw_formular_dienste.h"
@@ -26,35 +27,7 @@
 namespace orvesta::test {
 
 // An entry form holding one record.
-class CTestAWFormular : public QWidget, public CAWFormular {
-public:
-    explicit CTestAWFormular(QMdiArea* mdi) : QWidget(mdi), fmdi(mdi) {}
-    QWidget* gib_widget() override { return this; }
-    CAWNetz* gib_netz() const override { return netz; }
-    CAWStoerung* gib_stoerung() const override { return stoerung; }
-    void uebernehme_eingaben() override { ++uebernommen; }
-    void zeige_fenster() override
-    {
-        QMdiSubWindow* fenster = fmdi->addSubWindow(this);
-        fenster->setAttribute(Qt::WA_DeleteOnClose);
-        fenster->show();
-        fmdi->setActiveSubWindow(fenster);
-    }
-    // A form closes its sub-window with itself.
-    void closeEvent(QCloseEvent* ereignis) override
-    {
-        QWidget::closeEvent(ereignis);
-        if (auto* fenster = qobject_cast<QMdiSubWindow*>(parentWidget())) fenster->close();
-    }
-
-    CAWNetz* netz = nullptr;
-    CAWStoerung* stoerung = nullptr;
-    bool neu = false;
-    int uebernommen = 0;
-
-private:
-    QMdiArea* fmdi;
-};
+using CTestAWFormular = CSektorTestEingabeformular<CAWFormular, CAWNetz, CAWStoerung>;
 
 inline void registriere_aw_testformulare()
 {
@@ -79,45 +52,10 @@ inline void entferne_aw_testformulare()
 }
 
 // Records what the module tells its data dock.
-class CTestAWDock : public CAWDatenDock {
-public:
-    explicit CTestAWDock(QMainWindow* eltern) : fdock(new QDockWidget(eltern)) {}
-    QDockWidget* gib_dockwidget() override { return fdock; }
-    void setze_tab(int t) override { tab = t; }
-    int gib_tab() const override { return tab; }
-    void aktualisiere_baeume() override { ++aktualisiert; }
-    void fuelle_netzbaum() override { ++netzbaum_gefuellt; }
-    void fuelle_stoerungsbaum() override { ++stoerungsbaum_gefuellt; }
-    void leere_netzbaum() override { ++netzbaum_geleert; }
-    void leere_stoerungsbaum() override { ++stoerungsbaum_geleert; }
-    bool ist_netzbaum_sichtbar() const override { return true; }
-    void fuege_netz_ein(CAWNetz* n, bool) override { eingefuegte_netze.push_back(n); }
-    void fuege_stoerung_ein(CAWStoerung* s, bool) override { eingefuegte_stoerungen.push_back(s); }
-    void entferne_netz(CAWNetz* n) override { entfernte_netze.push_back(n); }
-    void entferne_stoerung(CAWStoerung* s) override { entfernte_stoerungen.push_back(s); }
-    void waehle_netz(CAWNetz* n) override { gewaehlte_netze.push_back(n); }
-    void waehle_stoerung(CAWStoerung* s) override { gewaehlte_stoerungen.push_back(s); }
-
-    QDockWidget* fdock;
-    int tab = 0;
-    int aktualisiert = 0;
-    int netzbaum_gefuellt = 0;
-    int stoerungsbaum_gefuellt = 0;
-    int netzbaum_geleert = 0;
-    int stoerungsbaum_geleert = 0;
-    std::vector<CAWNetz*> eingefuegte_netze, entfernte_netze, gewaehlte_netze;
-    std::vector<CAWStoerung*> eingefuegte_stoerungen, entfernte_stoerungen, gewaehlte_stoerungen;
-};
+using CTestAWDock = CSektorTestWahldock<CAWDatenDock, CAWNetz, CAWStoerung>;
 
 // Entry texts of a menu or toolbar, separators left out.
-inline QStringList aw_eintraege(QWidget* w)
-{
-    QStringList texte;
-    if (!w) return texte;
-    for (QAction* a : w->actions())
-        if (!a->isSeparator()) texte << a->text();
-    return texte;
-}
+inline QStringList aw_eintraege(QWidget* w) { return sektor_eintraege(w); }
 
 // The window of the program's tests with one sewage module object made for
 // each test; its menus, toolbars, dock and records leave afterwards.
@@ -135,10 +73,7 @@ protected:
     }
     void TearDown() override
     {
-        modul->schliesse_alle_fenster();
-        if (QMdiArea* mdi = modul->gib_mdi_bereich()) mdi->closeAllSubWindows();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        sektor_schliesse_modulfenster(modul);
         for (CQMenu* m : {modul->gib_menue_netze(), modul->gib_menue_stoerungen(), modul->gib_menue_auswertung(),
                           modul->gib_menue_datentransfer(), modul->gib_menue_importieren(),
                           modul->gib_menue_exportieren()})
@@ -148,8 +83,7 @@ protected:
         for (int i = 0; i < static_cast<int>(EAWAktion::anzahl); ++i) delete modul->gib_aktion(static_cast<EAWAktion>(i));
         delete modul->gib_verwaltung();
         delete modul;
-        if (fdock) delete fdock->fdock;
-        fdock.reset();
+        sektor_loesche_dock(fdock);
         registriere_aw_datendock(FAWDatenDock());
         entferne_aw_testformulare();
         CAWStoerung::loesche_alle_stoerungen();
@@ -157,13 +91,7 @@ protected:
         HauptfensterTest::TearDown();
     }
 
-    QStringList menueleiste() const
-    {
-        QStringList texte;
-        for (QAction* a : fenster->menuBar()->actions())
-            if (a->isVisible()) texte << a->text();
-        return texte;
-    }
+    QStringList menueleiste() const { return sektor_menueleiste(fenster); }
 
     // A network of the collection (read-only, as loaded).
     CAWNetz* neues_netz(const char* nummer, unsigned jahr = 2024, const char* evu = "0815")

@@ -1,110 +1,80 @@
-// The sewage database reached through the sector's own connect routine:
-// the connection settings point at a fresh SQLite file of the working
-// folder or a fresh database on the MariaDB test server, the shipped table
-// description lies in the working folder. The destructor disconnects and
-// drops the MariaDB database.
+// The sewage database reached through the sector's own connect routine
+// (see sektor_verbindungs_db.h).
 #pragma once
 
+#include "abwasser/cawdbsetting.h"
+#include "abwasser/cawsqlthread.h"
 #include "abwasser/aw_verbindung.h"
 #include "abwasser/db/cawdatabase.h"
 #include "abwasser/model/registrierung_abwasser.h"
 #include "tests/abwasser/db/aw_zwei_sitzungen.h"
+#include "tests/sektor/sektor_verbindungs_db.h"
 
-#include "foundation/steuer/cqstringsteuer.h"
-
-#include <QDir>
-#include <QFile>
-#include <QUuid>
+#include <array>
+#include <string>
 
 namespace orvesta::test {
 
-enum class EAWArt { SQLite, MariaDB };
+// The sewage sector's connection functions and texts.
+struct SAWVerbindungsSektor {
+    using Datenbank = CAWDataBase;
+    static QString beschreibung() { return QStringLiteral("abwasser_data.inf"); }
+    static QString mariadb_praefix() { return QStringLiteral("orv_awv_"); }
+    static QString sqlite_praefix() { return QStringLiteral("aw_"); }
+    static void registriere_einstellungen() { registriere_abwasser_einstellungen(); }
+    static void setze_treiber(const CQString& w) { setze_aw_db_treiber(w); }
+    static void setze_host(const CQString& w) { setze_aw_db_host(w); }
+    static void setze_name(const CQString& w) { setze_aw_db_name(w); }
+    static void setze_benutzer(const CQString& w) { setze_aw_db_benutzer(w); }
+    static void setze_passwort(const CQString& w) { setze_aw_db_passwort(w); }
+    static CVariableSteuer<unsigned int>& port() { return gib_sv_abwasser_db_db_port(); }
+    static void trenne() { trenne_aw_datenbank(); }
+    static void setze_autotest(bool an) { setze_aw_db_autotest(an); }
+    static Datenbank* datenbank() { return gib_aw_datenbank(); }
+    static CCDataBase* verbindung() { return gib_aw_db_verbindung(); }
+    static bool verbinde() { return verbinde_aw_datenbank(); }
+    static bool ist_verbunden() { return ist_aw_db_verbunden(); }
+    static void setze_debuglevel(int stufe) { setze_aw_sql_debuglevel(stufe); }
+    static int gib_debuglevel() { return gib_aw_sql_debuglevel(); }
+    static void setze_verbindung(CCDataBase* v) { setze_aw_db_verbindung(v); }
+    static void tausche_verbindung(CCDataBase* alt, CCDataBase* neu) { tausche_aw_db_verbindung(alt, neu); }
+    static CQString gib_treiber() { return gib_aw_db_treiber(); }
+    static CQString gib_name() { return gib_aw_db_name(); }
+    static std::array<unsigned int, 3> tabellen() { return {e_t_AWnetze, e_t_AWstoerungen, e_t_AWdocuments}; }
+    static QString kurzname() { return QStringLiteral("abwasser"); }
+    static QString fehlname() { return QStringLiteral("/gibt/es/nicht/aw.sqlite"); }
+    static QString testname() { return QStringLiteral("Abwasser-Test"); }
+};
+
+using EAWArt = ESektorArt;
+using CAWVerbindungsDb = CSektorVerbindungsDb<SAWVerbindungsSektor>;
 
 inline std::string aw_art_name(const ::testing::TestParamInfo<EAWArt>& info)
 {
-    return info.param == EAWArt::SQLite ? "SQLite" : "MariaDB";
+    return sektor_art_name(info);
 }
 
-class CAWVerbindungsDb {
-public:
-    explicit CAWVerbindungsDb(EAWArt art)
-    {
-        registriere_abwasser_einstellungen();
-        setze_db_misc_daten(&fmisc);
-        const QString ziel = QDir::current().absoluteFilePath(QStringLiteral("abwasser_data.inf"));
-        QFile::remove(ziel);
-        QFile::copy(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/abwasser_data.inf"), ziel);
-        const QString kennung = QUuid::createUuid().toString(QUuid::Id128).left(12);
-        setze_aw_db_passwort(CQString());
-        gib_sv_abwasser_db_db_port().setze_wert(99999999u);
-        if (art == EAWArt::MariaDB) {
-            std::string grund;
-            const auto zugang = mariadb_zugang(&grund);
-            if (!zugang) {
-                ffehler = QString::fromStdString(grund);
-                return;
-            }
-            fzugang = *zugang;
-            const QString name = QStringLiteral("orv_awv_") + kennung;
-            if (!fuehre_mariadb_verwaltung_aus(fzugang, QStringLiteral("CREATE DATABASE %1").arg(name), &ffehler))
-                return;
-            fmariadb_name = name;
-            setze_aw_db_treiber(CQString("QMYSQL"));
-            setze_aw_db_host(CQString(fzugang.host));
-            setze_aw_db_name(CQString(name));
-            setze_aw_db_benutzer(CQString(fzugang.benutzer));
-            setze_aw_db_passwort(CQString(fzugang.passwort));
-            gib_sv_abwasser_db_db_port().setze_wert(static_cast<unsigned int>(fzugang.port));
-        } else {
-            setze_aw_db_treiber(CQString("QSQLITE"));
-            setze_aw_db_host(CQString());
-            setze_aw_db_name(CQString(QDir::current().absoluteFilePath(QStringLiteral("aw_%1.sqlite").arg(kennung))));
-            setze_aw_db_benutzer(CQString());
-        }
-        fbereit = true;
-    }
-    ~CAWVerbindungsDb()
-    {
-        trenne_aw_datenbank();
-        setze_aw_db_autotest(false);
-        if (!fmariadb_name.isEmpty())
-            fuehre_mariadb_verwaltung_aus(fzugang, QStringLiteral("DROP DATABASE IF EXISTS %1").arg(fmariadb_name),
-                                          nullptr);
-        gib_sv_abwasser_db_db_port().setze_wert(99999999u);
-        setze_db_misc_daten(nullptr);
-    }
-    CAWVerbindungsDb(const CAWVerbindungsDb&) = delete;
-    CAWVerbindungsDb& operator=(const CAWVerbindungsDb&) = delete;
+using AWVerbindungTest = CSektorVerbindungTestBasis<SAWVerbindungsSektor>;
 
-    bool ist_bereit() const { return fbereit; }
-    const QString& gib_fehler() const { return ffehler; }
-    bool ist_mariadb() const { return !fmariadb_name.isEmpty(); }
-
-private:
-    CAWSitzungenMisc fmisc;
-    bool fbereit = false;
-    QString ffehler;
-    QString fmariadb_name;
-    MariaDbZugang fzugang;
-};
-
-// Base of the connection tests: a temporary working folder and the
-// settings of the parameter's kind (MariaDB skipped without test server).
-class AWVerbindungTest : public ::testing::TestWithParam<EAWArt> {
-protected:
-    void SetUp() override
-    {
-        if (GetParam() == EAWArt::MariaDB) {
-            ORVESTA_BRAUCHT_MARIADB(zugang);
-            (void)zugang;
-        }
-        fdb = std::make_unique<CAWVerbindungsDb>(GetParam());
-        ASSERT_TRUE(fdb->ist_bereit()) << fdb->gib_fehler().toStdString();
-    }
-    void TearDown() override { fdb.reset(); }
-
-    TempArbeitsverzeichnis fverz;
-    std::unique_ptr<CAWVerbindungsDb> fdb;
+// The sector's database page and listing window, their texts and files.
+struct SAWSeitenSektor : SAWVerbindungsSektor {
+    using Seite = CAWDbSetting;
+    using Fenster = CAWSQLThread;
+    static bool speichere(Seite& seite) { return seite.pruefe_und_speichere(); }
+    static CQString gib_host() { return gib_aw_db_host(); }
+    static CQString gib_benutzer() { return gib_aw_db_benutzer(); }
+    static CQString gib_passwort() { return gib_aw_db_passwort(); }
+    static std::string passwortschluessel() { return "/Abwasser-DB/DB-Passwort"; }
+    static QString kurz() { return QStringLiteral("aw"); }
+    static QString dateiname() { return QStringLiteral("aw.sqlite"); }
+    static QString sektortext() { return QStringLiteral("Abwasser"); }
+    static QString artzeile() { return QStringLiteral("Kind of data base"); }
+    static bool autotest_an() { return gib_aw_db_autotest(); }
+    static bool db_autotest_an() { return gib_aw_db_autotest(); }
+    static QString bildordner() { return QStringLiteral("abwasser"); }
+    static QString bildname() { return QStringLiteral("abwasser_sql_befehle.png"); }
+    static QString getrennt_netze() { return QStringLiteral("netze"); }
+    static QString seitenbild() { return QStringLiteral("abwasser_datenbankseite.png"); }
 };
 
 }  // namespace orvesta::test

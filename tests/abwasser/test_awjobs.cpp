@@ -3,6 +3,7 @@
 // round trip and the job window's end line.
 #include "abwasser/cawjobs.h"
 
+#include "tests/sektor/sektor_joblog.h"
 #include "tests/abwasser/db/aw_zwei_sitzungen.h"
 
 #include "abwasser/aw_verbindung.h"
@@ -26,18 +27,11 @@
 namespace orvesta::test {
 namespace {
 
-class CJobLog : public CQLogBase {
+// The lines joined as written.
+class CJobLog : public CSektorJobLog {
 public:
-    void setze_fortschritt(const unsigned int& schritt) override { schritte.push_back(schritt); }
-    void schreibe_zeile(const CQString& text, const int&) override { zeilen.append(text); }
-    void neue_textzeile(const CQString& text, int) override { zeilen.append(text); }
-    void setze_text(const CQString&) override {}
-    void schreibe_titelzeile(const CQString&) override {}
-    void setze_titeldaten(const CQString&) override {}
     QString text() const { return zeilen.join(QLatin1Char('\n')); }
     bool enthaelt(const char* t) const { return text().contains(QString::fromUtf8(t)); }
-    QStringList zeilen;
-    std::vector<unsigned> schritte;
 };
 
 class AWJobs : public AWDbTest {

@@ -8,6 +8,7 @@
 #include "abwasser/aw_verbindung.h"
 #include "abwasser/db/cawdatabase.h"
 #include "tests/abwasser/test_aw_verbindung_hilfen.h"
+#include "tests/sektor/sektor_dbseitentests.h"
 #include "tests/support/boxantworten.h"
 #include "tests/support/formpruefung.h"
 
@@ -28,96 +29,15 @@
 namespace orvesta::test {
 namespace {
 
+INSTANTIATE_TYPED_TEST_SUITE_P(AW, SektorDbSeite, SAWSeitenSektor);
+// The sewage page differs in its services (its own cases below).
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(SektorDbSeiteDienste);
+
+class AWDbSeite : public CSektorDbSeitenTest<SAWSeitenSektor> {};
+
 int index_der_art(const CAWDbSetting& seite, int art)
 {
-    for (int i = 0; i < seite.ui.cDriver->count(); ++i)
-        if (seite.gib_datenbankart(i) == art)
-            return i;
-    return -1;
-}
-
-class AWDbSeite : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        registriere_abwasser_einstellungen();
-        setze_aw_db_treiber(CQString("QSQLITE"));
-        setze_aw_db_host(CQString());
-        setze_aw_db_name(CQString());
-        setze_aw_db_benutzer(CQString());
-        setze_aw_db_passwort(CQString());
-    }
-    void TearDown() override
-    {
-        trenne_aw_datenbank();
-        setze_service_flag(false);
-    }
-    TempArbeitsverzeichnis fverz;
-};
-
-TEST_F(AWDbSeite, EingabenWerdenJeDatenbankartGeprueftUndBeiAblehnungNurDerTreiberGespeichert)
-{
-    struct SFall {
-        int art;
-        const char* host;
-        const char* name;
-        const char* benutzer;
-        const char* meldung;  // null: accepted
-    };
-    const SFall faelle[] = {
-        {eMySQL, "", "aw", "anna", "Angabe für Host fehlt !"},
-        {eMySQL, "  ", "aw", "anna", "Angabe für Host fehlt !"},
-        {eMySQL, "db.local", " ", "anna", "Angabe für Datenbank fehlt !"},
-        {eMySQL, "db.local", "aw", "", "Angabe für Benutzer fehlt !"},
-        {eMySQL, "  db.local ", " aw ", " anna ", nullptr},
-        {eSQLite, "", "aw.sqlite", "", nullptr},
-        {eSQLite, "", "", "", "Angabe für Datenbank fehlt !"},
-    };
-    for (const SFall& fall : faelle) {
-        SetUp();
-        CAWDbSetting seite;
-        const int index = index_der_art(seite, fall.art);
-        if (index < 0) {
-            ADD_FAILURE() << "driver kind " << fall.art << " not offered";
-            continue;
-        }
-        seite.ui.cDriver->setCurrentIndex(index);
-        seite.ui.eHost->setText(QString::fromUtf8(fall.host));
-        seite.ui.eDB->setText(QString::fromUtf8(fall.name));
-        seite.ui.eUser->setText(QString::fromUtf8(fall.benutzer));
-        seite.ui.ePass->setText(QStringLiteral(" geheim "));
-        CBoxAntworten boxen;
-        const bool ok = seite.pruefe_und_speichere();
-        EXPECT_EQ(QString(gib_aw_db_treiber()), QString(gib_treibername(fall.art)));
-        if (fall.meldung) {
-            EXPECT_FALSE(ok) << fall.meldung;
-            EXPECT_EQ(boxen.texte(), QStringList{QString::fromUtf8(fall.meldung)});
-            EXPECT_TRUE(QString(gib_aw_db_name()).isEmpty()) << fall.meldung;
-            EXPECT_TRUE(QString(gib_aw_db_passwort()).isEmpty()) << fall.meldung;
-        } else {
-            EXPECT_TRUE(ok);
-            EXPECT_TRUE(boxen.texte().isEmpty());
-            EXPECT_EQ(QString(gib_aw_db_host()), QString::fromUtf8(fall.host).trimmed());
-            EXPECT_EQ(QString(gib_aw_db_name()), QString::fromUtf8(fall.name).trimmed());
-            EXPECT_EQ(QString(gib_aw_db_benutzer()), QString::fromUtf8(fall.benutzer).trimmed());
-            // The password as typed, blanks included.
-            EXPECT_EQ(QString(gib_aw_db_passwort()), QStringLiteral(" geheim "));
-        }
-    }
-}
-
-TEST_F(AWDbSeite, DasKennwortWirdNurVerschluesseltGespeichert)
-{
-    CAWDbSetting seite;
-    seite.ui.cDriver->setCurrentIndex(index_der_art(seite, eSQLite));
-    seite.ui.eDB->setText(QStringLiteral("aw.sqlite"));
-    seite.ui.ePass->setText(QStringLiteral("Kennwort-123"));
-    ASSERT_TRUE(seite.pruefe_und_speichere());
-    const QString gespeichert = gib_text_einstellung("/Abwasser-DB/DB-Passwort");
-    EXPECT_FALSE(gespeichert.isEmpty());
-    EXPECT_FALSE(gespeichert.contains(QStringLiteral("Kennwort")));
-    CAWDbSetting zweite;
-    EXPECT_EQ(zweite.ui.ePass->text(), QStringLiteral("Kennwort-123"));
+    return sektor_index_der_art(seite, art);
 }
 
 TEST_F(AWDbSeite, TreiberaliasWirdBeimLadenVereinheitlicht)
@@ -130,29 +50,6 @@ TEST_F(AWDbSeite, TreiberaliasWirdBeimLadenVereinheitlicht)
     setze_aw_db_treiber(CQString("UNBEKANNT"));
     CAWDbSetting seite;
     EXPECT_EQ(QString(gib_aw_db_treiber()), QString(gib_treibername(99999999)));
-}
-
-TEST_F(AWDbSeite, GetrenntZeigtStricheUndDieDienstknoepfeNurImServicemodus)
-{
-    {
-        CAWDbSetting seite;
-        seite.show();
-        EXPECT_EQ(seite.ui.anz_lock_stoerungen->text(), QStringLiteral("-"));
-        EXPECT_EQ(seite.ui.anz_lock_netze->text(), QStringLiteral("netze"));
-        EXPECT_FALSE(seite.ui.push_unlock->isEnabled());
-        EXPECT_EQ(seite.ui.bConnect->text(), QStringLiteral("Datenbank verbinden"));
-        EXPECT_FALSE(seite.ui.clearButton->isVisible());
-        EXPECT_FALSE(seite.ui.push_delete->isVisible());
-        EXPECT_FALSE(seite.ui.AusfuehrenSQLButton->isEnabled());
-        EXPECT_EQ(seite.ui.AusfuehrenSQLButton->toolTip(), QStringLiteral("Ausführen nur im Service-Mode !"));
-        EXPECT_TRUE(seite.ui.zeige_sql->isEnabled());
-    }
-    setze_service_flag(true);
-    CAWDbSetting seite;
-    seite.show();
-    EXPECT_TRUE(seite.ui.clearButton->isVisible());
-    EXPECT_TRUE(seite.ui.push_delete->isVisible());
-    EXPECT_TRUE(seite.ui.AusfuehrenSQLButton->isEnabled());
 }
 
 TEST_F(AWDbSeite, SqlDebugStufeWirktSofortAufDieOffeneVerbindung)

@@ -5,8 +5,7 @@
 #include "abwasser/model/cawnetz.h"
 #include "abwasser/model/cawnetze.h"
 #include "abwasser/model/cawschluessel.h"
-#include "tests/support/testhilfen.h"
-#include "tests/users/rechteseite/rechteseite_testhilfen.h"
+#include "tests/sektor/sektor_rechtetest.h"
 
 #include "foundation/einstellungen/anmeldung.h"
 
@@ -25,25 +24,13 @@ CAWNetz* netz(int id, const char* evu, const char* nummer, unsigned int jahr = 2
     return n;
 }
 
-class AWRechte : public ::testing::Test {
+class AWRechte : public orvesta::test::CSektorRechteTest<CAWRechte> {
 protected:
-    void SetUp() override { fumgebung = std::make_unique<CUmgebung>(); }
-    void TearDown() override
+    void leere_netze() override
     {
-        fseite.reset();
         CAWNetze::loesche_alle_netze();
         CAWNetze::loesche_netzbetreiber();
-        fumgebung.reset();
     }
-    CAWRechte& seite()
-    {
-        fseite = std::make_unique<CAWRechte>(nullptr, CQString("netze"));
-        return *fseite;
-    }
-
-    orvesta::test::TempArbeitsverzeichnis fverz;
-    std::unique_ptr<CUmgebung> fumgebung;
-    std::unique_ptr<CAWRechte> fseite;
 };
 
 TEST_F(AWRechte, OhneNetzeIstNichtsBekannt)

@@ -7,44 +7,19 @@
 
 #include "sektor/csektorsqlskript.h"
 #include "tests/abwasser/test_aw_verbindung_hilfen.h"
+#include "tests/sektor/sektor_sqltests.h"
 #include "tests/support/boxantworten.h"
 
 #include "foundation/gui/covmisc.h"
 
-#include <QApplication>
 #include <QSqlQuery>
-#include <QTextBrowser>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace orvesta::test {
 namespace {
 
-// The listing through the page's button: the modal window is read once
-// the job is done and closed.
-QString liste_sql()
-{
-    CAWDbSetting seite;
-    QString text;
-    QString titel;
-    QTimer leser;
-    QObject::connect(&leser, &QTimer::timeout, [&] {
-        auto* fenster = qobject_cast<CAWSQLThread*>(QApplication::activeModalWidget());
-        if (!fenster)
-            return;
-        const QString inhalt = fenster->gib_form().ftextbroser->toPlainText();
-        if (!inhalt.contains(QStringLiteral("Vorgang beendet")))
-            return;
-        text = inhalt;
-        titel = fenster->windowTitle();
-        fenster->done(0);
-    });
-    leser.start(20);
-    seite.slotShow_SQL();
-    EXPECT_EQ(titel, QStringLiteral("SQL Befehle"));
-    return text;
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(AW, SektorSql, SAWSeitenSektor);
 
 class AWSql : public ::testing::Test {
 protected:
@@ -56,28 +31,6 @@ protected:
     TempArbeitsverzeichnis fverz;
     CAWVerbindungsDb fdb{EAWArt::SQLite};
 };
-
-TEST_F(AWSql, DieListeNenntAlleTabellenVerbundenUndOhneVerbindung)
-{
-    ASSERT_TRUE(verbinde_aw_datenbank());
-    const QString verbunden = liste_sql();
-    EXPECT_TRUE(verbunden.contains(QStringLiteral("-- REM SQL Befehle zum Erzeugen der Orvesta Abwasser-Tabellen")))
-        << verbunden.toStdString();
-    for (unsigned int t : {e_t_AWnetze, e_t_AWstoerungen, e_t_AWdocuments})
-        EXPECT_TRUE(verbunden.contains(QStringLiteral("CREATE TABLE %1").arg(gib_aw_datenbank()->gib_tabellenname(t))))
-            << t;
-    trenne_aw_datenbank();
-
-    // Without connection: a temporary one for the listing, none afterwards,
-    // the database object kept.
-    CAWDataBase* db = gib_aw_datenbank();
-    const QString getrennt = liste_sql();
-    EXPECT_TRUE(getrennt.contains(QStringLiteral("CREATE TABLE %1").arg(db->gib_tabellenname(e_t_AWnetze))))
-        << getrennt.toStdString();
-    EXPECT_EQ(gib_aw_db_verbindung(), nullptr);
-    EXPECT_EQ(gib_aw_datenbank(), db);
-    EXPECT_EQ(db->gib_verbindung(), nullptr);
-}
 
 TEST_F(AWSql, DasSkriptFuehrtGenauDieGezeigtenBefehleAus)
 {

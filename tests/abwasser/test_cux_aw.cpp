@@ -17,14 +17,7 @@
 namespace orvesta::test {
 namespace {
 
-int doppelte(const QStringList& texte)
-{
-    std::map<QString, int> anzahl;
-    int doppelt = 0;
-    for (const QString& t : texte)
-        if (++anzahl[t] == 2) ++doppelt;
-    return doppelt;
-}
+int doppelte(const QStringList& texte) { return sektor_doppelte(texte); }
 
 TEST_F(AWModulTest, DieAbwassermenuesStehenVorFensterUndDieSatzaktionenSindAus)
 {

@@ -5,8 +5,7 @@
 #include "fernwaerme/model/cfwnetz.h"
 #include "fernwaerme/model/cfwnetze.h"
 #include "fernwaerme/model/cfwschluessel.h"
-#include "tests/support/testhilfen.h"
-#include "tests/users/rechteseite/rechteseite_testhilfen.h"
+#include "tests/sektor/sektor_rechtetest.h"
 
 #include "foundation/einstellungen/anmeldung.h"
 
@@ -24,27 +23,13 @@ CFWNetz* netz(int id, const char* evu, const char* nummer, unsigned int jahr = 2
     return n;
 }
 
-class FWRechte : public ::testing::Test {
+class FWRechte : public orvesta::test::CSektorRechteTest<CFWRechte> {
 protected:
-    void SetUp() override { fumgebung = std::make_unique<CUmgebung>(); }
-    void TearDown() override
+    void leere_netze() override
     {
-        fseite.reset();
-        fzweite.reset();
         CFWNetze::loesche_alle();
         CFWNetze::loesche_netzbetreiber();
-        fumgebung.reset();
     }
-    CFWRechte& seite()
-    {
-        fseite = std::make_unique<CFWRechte>(nullptr, CQString("netze"));
-        return *fseite;
-    }
-
-    orvesta::test::TempArbeitsverzeichnis fverz;
-    std::unique_ptr<CUmgebung> fumgebung;
-    std::unique_ptr<CFWRechte> fseite;
-    std::unique_ptr<CFWRechte> fzweite;
 };
 
 TEST_F(FWRechte, OhneNetzeIstNichtsBekannt)

@@ -1,89 +1,15 @@
 // The listing of the district-heating creation statements through the
-// database page: with the connection's kind and every table, the window
-// left open at the end, and without a connection on a temporary one that is
-// gone afterwards.
+// database page (see sektor_sqltests.h).
 #include "fernwaerme/cfwdbsetting.h"
 #include "fernwaerme/cfwsqlthread.h"
 
 #include "tests/fernwaerme/test_fw_verbindung_hilfen.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QTextBrowser>
-#include <QTimer>
-
-#include <gtest/gtest.h>
+#include "tests/sektor/sektor_sqltests.h"
 
 namespace orvesta::test {
 namespace {
 
-struct SListe {
-    QString text;
-    QString titel;
-    bool bild = false;
-};
-
-// The listing through the page's button: the modal window is read once the
-// job is done, then closed by the test.
-SListe liste_sql()
-{
-    CFWDbSetting seite;
-    SListe liste;
-    QTimer leser;
-    QObject::connect(&leser, &QTimer::timeout, [&] {
-        auto* fenster = qobject_cast<CFWSQLThread*>(QApplication::activeModalWidget());
-        if (!fenster)
-            return;
-        const QString inhalt = fenster->gib_form().ftextbroser->toPlainText();
-        if (!inhalt.contains(QStringLiteral("Vorgang beendet")))
-            return;
-        liste.text = inhalt;
-        liste.titel = fenster->windowTitle();
-        QDir().mkpath(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/fernwaerme"));
-        liste.bild = fenster->grab().save(QStringLiteral(ORVESTA_TEST_ARTEFAKTE "/fernwaerme/fernwaerme_sql_befehle.png"));
-        fenster->done(0);
-    });
-    leser.start(20);
-    seite.slotShow_SQL();
-    return liste;
-}
-
-class FWSql : public ::testing::Test {
-protected:
-    TempArbeitsverzeichnis fverz;
-    CFWVerbindungsDb fdb{EFWArt::SQLite};
-};
-
-TEST_F(FWSql, DieListeNenntArtUndAlleTabellenVerbundenUndOhneVerbindung)
-{
-    ASSERT_TRUE(verbinde_fw_datenbank());
-    const SListe verbunden = liste_sql();
-    EXPECT_EQ(verbunden.titel, QStringLiteral("SQL Befehle"));
-    EXPECT_TRUE(verbunden.bild);
-    EXPECT_TRUE(verbunden.text.contains(QStringLiteral("-- REM SQL Befehle zum Erzeugen der Orvesta Fernwärme-Tabellen")))
-        << verbunden.text.toStdString();
-    EXPECT_TRUE(verbunden.text.contains(QStringLiteral("-- REM Art der Datenbank: SQLite (Version 3 und neuer) ")))
-        << verbunden.text.toStdString();
-    for (unsigned int t : {e_t_FWnetze, e_t_FWstoerungen, e_t_FWdocuments})
-        EXPECT_TRUE(verbunden.text.contains(
-            QStringLiteral("CREATE TABLE %1").arg(gib_fw_datenbank()->gib_tabellenname(t))))
-            << t;
-    EXPECT_TRUE(verbunden.text.trimmed().endsWith(QStringLiteral("- Vorgang beendet -")));
-    CCDataBase* offen = gib_fw_db_verbindung();
-    EXPECT_TRUE(ist_fw_datenbank_verbunden());
-    EXPECT_EQ(gib_fw_datenbank()->gib_verbindung(), offen);
-    trenne_fw_datenbank();
-
-    // Without connection: a temporary one for the listing, none afterwards,
-    // the database object kept.
-    CFWDataBase* db = gib_fw_datenbank();
-    const SListe getrennt = liste_sql();
-    EXPECT_TRUE(getrennt.text.contains(QStringLiteral("CREATE TABLE %1").arg(db->gib_tabellenname(e_t_FWnetze))))
-        << getrennt.text.toStdString();
-    EXPECT_EQ(gib_fw_db_verbindung(), nullptr);
-    EXPECT_EQ(gib_fw_datenbank(), db);
-    EXPECT_EQ(db->gib_verbindung(), nullptr);
-}
+INSTANTIATE_TYPED_TEST_SUITE_P(FW, SektorSql, SFWSeitenSektor);
 
 }  // namespace
 }  // namespace orvesta::test

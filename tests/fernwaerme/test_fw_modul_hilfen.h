@@ -4,6 +4,7 @@
 // and records out of the window again.
 #pragma once
 
+#include "tests/sektor/sektor_modulhilfen.h"
 #include "tests/zevav/app/hauptfenster_testhilfen.h"
 
 #include "fernwaerme/cfwverwaltung.h"
@@ -29,66 +30,10 @@
 namespace orvesta::test {
 
 // An entry form holding one record.
-class CTestFWFormular : public QWidget, public CFWFormular {
-public:
-    explicit CTestFWFormular(QMdiArea* mdi) : QWidget(mdi), fmdi(mdi) {}
-    QWidget* gib_widget() override { return this; }
-    CFWNetz* gib_netz() const override { return netz; }
-    CFWStoerung* gib_stoerung() const override { return stoerung; }
-    void uebernehme_eingaben() override { ++uebernommen; }
-    void zeige_fenster() override
-    {
-        QMdiSubWindow* fenster = fmdi->addSubWindow(this);
-        fenster->setAttribute(Qt::WA_DeleteOnClose);
-        fenster->show();
-        fmdi->setActiveSubWindow(fenster);
-    }
-    // A form closes its sub-window with itself.
-    void closeEvent(QCloseEvent* ereignis) override
-    {
-        QWidget::closeEvent(ereignis);
-        if (auto* fenster = qobject_cast<QMdiSubWindow*>(parentWidget())) fenster->close();
-    }
-
-    CFWNetz* netz = nullptr;
-    CFWStoerung* stoerung = nullptr;
-    bool neu = false;
-    int uebernommen = 0;
-
-private:
-    QMdiArea* fmdi;
-};
+using CTestFWFormular = CSektorTestEingabeformular<CFWFormular, CFWNetz, CFWStoerung>;
 
 // Records what the module tells its data dock.
-class CTestFWDock : public CFWDatenDock {
-public:
-    explicit CTestFWDock(QMainWindow* eltern) : fdock(new QDockWidget(eltern)) {}
-    QDockWidget* gib_dockwidget() override { return fdock; }
-    void setze_tab(int t) override { tab = t; }
-    int gib_tab() const override { return tab; }
-    void aktualisiere_baeume() override { ++aktualisiert; }
-    void fuelle_netzbaum() override { ++netzbaum_gefuellt; }
-    void fuelle_stoerungsbaum() override { ++stoerungsbaum_gefuellt; }
-    void leere_netzbaum() override { ++netzbaum_geleert; }
-    void leere_stoerungsbaum() override { ++stoerungsbaum_geleert; }
-    bool ist_netzbaum_sichtbar() const override { return true; }
-    void fuege_netz_ein(CFWNetz* n, bool) override { eingefuegte_netze.push_back(n); }
-    void fuege_stoerung_ein(CFWStoerung* s, bool) override { eingefuegte_stoerungen.push_back(s); }
-    void entferne_netz(CFWNetz* n) override { entfernte_netze.push_back(n); }
-    void entferne_stoerung(CFWStoerung* s) override { entfernte_stoerungen.push_back(s); }
-    void waehle_netz(CFWNetz* n) override { gewaehlte_netze.push_back(n); }
-    void waehle_stoerung(CFWStoerung* s) override { gewaehlte_stoerungen.push_back(s); }
-
-    QDockWidget* fdock;
-    int tab = 0;
-    int aktualisiert = 0;
-    int netzbaum_gefuellt = 0;
-    int stoerungsbaum_gefuellt = 0;
-    int netzbaum_geleert = 0;
-    int stoerungsbaum_geleert = 0;
-    std::vector<CFWNetz*> eingefuegte_netze, entfernte_netze, gewaehlte_netze;
-    std::vector<CFWStoerung*> eingefuegte_stoerungen, entfernte_stoerungen, gewaehlte_stoerungen;
-};
+using CTestFWDock = CSektorTestWahldock<CFWDatenDock, CFWNetz, CFWStoerung>;
 
 // The server's answers in the desktop: every network may be read.
 class CAlleLesen : public CRechteAnfragen {
@@ -101,14 +46,7 @@ public:
 };
 
 // Entry texts of a menu or toolbar, separators left out.
-inline QStringList fw_eintraege(QWidget* w)
-{
-    QStringList texte;
-    if (!w) return texte;
-    for (QAction* a : w->actions())
-        if (!a->isSeparator()) texte << a->text();
-    return texte;
-}
+inline QStringList fw_eintraege(QWidget* w) { return sektor_eintraege(w); }
 
 // The window of the program's tests with one district-heating module object
 // made for each test; its menus, toolbars, dock and records leave afterwards.
@@ -137,20 +75,9 @@ protected:
     }
     void TearDown() override
     {
-        modul->schliesse_alle_fenster();
-        if (QMdiArea* mdi = modul->gib_mdi_bereich()) mdi->closeAllSubWindows();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // The actions first: two of them live under the evaluation menu.
-        for (CQAction* a : aktionen()) delete a;
-        for (CQMenu* m : {modul->fm_netze, modul->fm_stoerungen, modul->fm_auswertung, modul->fm_datentransfer,
-                          modul->fm_import, modul->fm_export})
-            delete m;
-        for (CQToolBar* t : {modul->ftb_netz, modul->ftb_stoerung, modul->ftb_tools}) delete t;
-        delete modul->gib_verwaltung();
-        delete modul;
-        if (fdock) delete fdock->fdock;
-        fdock.reset();
+        sektor_schliesse_modulfenster(modul);
+        sektor_loesche_modul(modul, aktionen());
+        sektor_loesche_dock(fdock);
         registriere_fw_datendock(FFWDatenDock());
         registriere_fw_netzformular(FFWNetzFormular());
         registriere_fw_stoerungformular(FFWStoerungFormular());
@@ -170,13 +97,7 @@ protected:
                 modul->fa_autoauswertung};
     }
 
-    QStringList menueleiste() const
-    {
-        QStringList texte;
-        for (QAction* a : fenster->menuBar()->actions())
-            if (a->isVisible()) texte << a->text();
-        return texte;
-    }
+    QStringList menueleiste() const { return sektor_menueleiste(fenster); }
 
     // A network of the collection (not in edit, as loaded).
     CFWNetz* neues_netz(const char* nummer, unsigned jahr = 2024, const char* evu = "0815")

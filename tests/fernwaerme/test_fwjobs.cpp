@@ -5,6 +5,8 @@
 #include "fernwaerme/cfwimport.h"
 #include "fernwaerme/cfwiothread.h"
 
+#include "tests/sektor/sektor_jobfenstertests.h"
+#include "tests/sektor/sektor_joblog.h"
 #include "tests/fernwaerme/db/fw_zwei_sitzungen.h"
 
 #include "fernwaerme/fw_verbindung.h"
@@ -28,27 +30,7 @@
 namespace orvesta::test {
 namespace {
 
-class CJobLog : public CQLogBase {
-public:
-    void setze_fortschritt(const unsigned int& schritt) override { schritte.push_back(schritt); }
-    void schreibe_zeile(const CQString& text, const int&) override { zeilen.append(text); }
-    void neue_textzeile(const CQString& text, int) override { zeilen.append(text); }
-    void setze_text(const CQString&) override {}
-    void schreibe_titelzeile(const CQString&) override {}
-    void setze_titeldaten(const CQString&) override {}
-    bool ist_abgebrochen() const override { return abbruch; }
-    // The lines as plain text (the log writes HTML; runs of blanks become one).
-    QString text() const
-    {
-        QStringList klar;
-        for (const QString& z : zeilen) klar << QTextDocumentFragment::fromHtml(z).toPlainText();
-        return klar.join(QLatin1Char('\n'));
-    }
-    bool enthaelt(const char* t) const { return text().contains(QString::fromUtf8(t)); }
-    QStringList zeilen;
-    std::vector<unsigned> schritte;
-    bool abbruch = false;
-};
+using CJobLog = CSektorJobLog;
 
 class FWJobs : public FWDbTest {
 protected:
@@ -263,38 +245,13 @@ TEST_P(FWJobs, SqlSkriptNurVerbundenUndNachZustimmung)
 
 FW_DB_TESTS(FWJobs);
 
-// The end of both job windows: closed only without error mark and when not
-// held open; the end line or the warning.
-TEST(FWJobfenster, EndeMitUndOhneFehler)
-{
-    const struct {
-        bool fehler;
-        bool offen;
-        bool bleibt_sichtbar;
-        const char* zeile;
-    } faelle[] = {{false, false, false, "- Vorgang beendet -"},
-                  {false, true, true, "- Vorgang beendet -"},
-                  {true, false, true, "ACHTUNG - Es sind Fehler aufgetreten !"}};
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.zeile);
-        CFWImportThread dialog;
-        CFWImportThreadW widget;
-        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
-        widget.setAttribute(Qt::WA_DeleteOnClose, false);
-        const auto pruefe = [&f](QWidget& fenster, CCBaseLog& log, QTextBrowser* text) {
-            fenster.show();
-            if (f.fehler) log.setze_fehler();
-            if (f.offen) log.setze_offen_halten();
-            log.thread_beendet();
-            for (int i = 0; i < 5; ++i) QApplication::processEvents();
-            EXPECT_EQ(fenster.isVisible(), f.bleibt_sichtbar);
-            EXPECT_EQ(log.gib_gesamtschritte(), 110u);
-            EXPECT_TRUE(text->toPlainText().contains(QString::fromLatin1(f.zeile))) << text->toPlainText().toStdString();
-        };
-        pruefe(dialog, dialog, dialog.gib_form().ftextbroser);
-        pruefe(widget, widget, widget.gib_form().ftextbroser);
-    }
-}
+// The end of both job windows (see sektor_jobfenstertests.h).
+struct SFWJobfenster {
+    using Dialog = CFWImportThread;
+    using Widget = CFWImportThreadW;
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(FW, SektorJobfenster, SFWJobfenster);
 
 }  // namespace
 }  // namespace orvesta::test

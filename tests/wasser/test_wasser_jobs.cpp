@@ -6,6 +6,8 @@
 #include "wasser/cwasserimport.h"
 #include "wasser/cwasseriothread.h"
 
+#include "tests/sektor/sektor_jobfenstertests.h"
+#include "tests/sektor/sektor_joblog.h"
 #include "tests/support/testhilfen.h"
 #include "tests/wasser/db/wasser_zwei_sitzungen.h"
 
@@ -33,27 +35,7 @@
 namespace orvesta::test {
 namespace {
 
-class CJobLog : public CQLogBase {
-public:
-    void setze_fortschritt(const unsigned int& schritt) override { schritte.push_back(schritt); }
-    void schreibe_zeile(const CQString& text, const int&) override { zeilen.append(text); }
-    void neue_textzeile(const CQString& text, int) override { zeilen.append(text); }
-    void setze_text(const CQString&) override {}
-    void schreibe_titelzeile(const CQString&) override {}
-    void setze_titeldaten(const CQString&) override {}
-    bool ist_abgebrochen() const override { return abbruch; }
-    // The lines as plain text (the log writes HTML; runs of blanks become one).
-    QString text() const
-    {
-        QStringList klar;
-        for (const QString& z : zeilen) klar << QTextDocumentFragment::fromHtml(z).toPlainText();
-        return klar.join(QLatin1Char('\n'));
-    }
-    bool enthaelt(const char* t) const { return text().contains(QString::fromUtf8(t)); }
-    QStringList zeilen;
-    std::vector<unsigned> schritte;
-    bool abbruch = false;
-};
+using CJobLog = CSektorJobLog;
 
 class WasserJobs : public WasserDbTest {
 protected:
@@ -305,38 +287,13 @@ TEST(WasserJobvorgang, UnbekannterCodeEndetOhneArbeit)
     EXPECT_TRUE(log.ist_fehlerfrei());
 }
 
-// The end of both job windows: closed only without error mark and when not
-// held open; the end line or the warning.
-TEST(WasserJobfenster, EndeMitUndOhneFehler)
-{
-    const struct {
-        bool fehler;
-        bool offen;
-        bool bleibt_sichtbar;
-        const char* zeile;
-    } faelle[] = {{false, false, false, "- Vorgang beendet -"},
-                  {false, true, true, "- Vorgang beendet -"},
-                  {true, false, true, "ACHTUNG - Es sind Fehler aufgetreten !"}};
-    for (const auto& f : faelle) {
-        SCOPED_TRACE(f.zeile);
-        CWasserImportThread dialog;
-        CWasserImportThreadW widget;
-        dialog.setAttribute(Qt::WA_DeleteOnClose, false);
-        widget.setAttribute(Qt::WA_DeleteOnClose, false);
-        const auto pruefe = [&f](QWidget& fenster, CCBaseLog& log, QTextBrowser* text) {
-            fenster.show();
-            if (f.fehler) log.setze_fehler();
-            if (f.offen) log.setze_offen_halten();
-            log.thread_beendet();
-            for (int i = 0; i < 5; ++i) QApplication::processEvents();
-            EXPECT_EQ(fenster.isVisible(), f.bleibt_sichtbar);
-            EXPECT_EQ(log.gib_gesamtschritte(), 110u);
-            EXPECT_TRUE(text->toPlainText().contains(QString::fromLatin1(f.zeile))) << text->toPlainText().toStdString();
-        };
-        pruefe(dialog, dialog, dialog.gib_form().ftextbroser);
-        pruefe(widget, widget, widget.gib_form().ftextbroser);
-    }
-}
+// The end of both job windows (see sektor_jobfenstertests.h).
+struct SWasserJobfenster {
+    using Dialog = CWasserImportThread;
+    using Widget = CWasserImportThreadW;
+};
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Wasser, SektorJobfenster, SWasserJobfenster);
 
 }  // namespace
 }  // namespace orvesta::test

@@ -4,6 +4,7 @@
 // out of the window again.
 #pragma once
 
+#include "tests/sektor/sektor_modulhilfen.h"
 #include "tests/zevav/app/hauptfenster_testhilfen.h"
 
 #include "wasser/cux_wasser.h"
@@ -29,81 +30,32 @@
 namespace orvesta::test {
 
 // An entry form holding one record.
-class CTestWasserFormular : public QWidget, public CWasserFormular {
+class CTestWasserFormular : public CSektorTestFormular<CWasserFormular, CWasserNetz, CWasserStoerung> {
 public:
     CTestWasserFormular(QMdiArea* mdi, bool stoerungsformular)
-        : QWidget(mdi), fmdi(mdi), fstoerungsformular(stoerungsformular)
+        : CSektorTestFormular(mdi), fstoerungsformular(stoerungsformular)
     {
     }
-    QWidget* gib_widget() override { return this; }
     bool ist_stoerungsformular() const override { return fstoerungsformular; }
-    CWasserNetz* gib_netz() const override { return netz; }
-    CWasserStoerung* gib_stoerung() const override { return stoerung; }
     void uebernimm_texte() override { ++uebernommen; }
-    void zeige_als_fenster() override
-    {
-        QMdiSubWindow* fenster = fmdi->addSubWindow(this);
-        fenster->setAttribute(Qt::WA_DeleteOnClose);
-        fenster->show();
-        fmdi->setActiveSubWindow(fenster);
-    }
-    // A form closes its sub-window with itself.
-    void closeEvent(QCloseEvent* ereignis) override
-    {
-        QWidget::closeEvent(ereignis);
-        if (auto* fenster = qobject_cast<QMdiSubWindow*>(parentWidget())) fenster->close();
-    }
-
-    CWasserNetz* netz = nullptr;
-    CWasserStoerung* stoerung = nullptr;
-    bool neu = false;
-    int uebernommen = 0;
+    void zeige_als_fenster() override { zeige_im_mdi(); }
 
 private:
-    QMdiArea* fmdi;
     bool fstoerungsformular;
 };
 
 // Records what the module tells its data dock.
-class CTestWasserDock : public CWasserDatenDock {
+class CTestWasserDock : public CSektorTestDock<CWasserDatenDock, CWasserNetz, CWasserStoerung> {
 public:
-    explicit CTestWasserDock(QMainWindow* eltern) : fdock(new QDockWidget(eltern)) {}
-    QDockWidget* gib_dockwidget() override { return fdock; }
-    void setze_tab(int t) override { tab = t; }
-    int gib_tab() const override { return tab; }
-    void aktualisiere_baeume() override { ++aktualisiert; }
-    void fuelle_netzbaum() override { ++netzbaum_gefuellt; }
-    void fuelle_stoerungsbaum() override { ++stoerungsbaum_gefuellt; }
-    void leere_netzbaum() override { ++netzbaum_geleert; }
-    void leere_stoerungsbaum() override { ++stoerungsbaum_geleert; }
-    bool ist_netzbaum_sichtbar() const override { return true; }
+    explicit CTestWasserDock(QMainWindow* eltern) : CSektorTestDock(eltern, 99999999) {}
     void fuege_netz_ein(CWasserNetz* n) override { eingefuegte_netze.push_back(n); }
     void fuege_stoerung_ein(CWasserStoerung* s) override { eingefuegte_stoerungen.push_back(s); }
-    void entferne_netz(CWasserNetz* n) override { entfernte_netze.push_back(n); }
-    void entferne_stoerung(CWasserStoerung* s) override { entfernte_stoerungen.push_back(s); }
     void zeige_netz(CWasserNetz* n) override { gewaehlte_netze.push_back(n); }
     void zeige_stoerung(CWasserStoerung* s) override { gewaehlte_stoerungen.push_back(s); }
-
-    QDockWidget* fdock;
-    int tab = 99999999;
-    int aktualisiert = 0;
-    int netzbaum_gefuellt = 0;
-    int stoerungsbaum_gefuellt = 0;
-    int netzbaum_geleert = 0;
-    int stoerungsbaum_geleert = 0;
-    std::vector<CWasserNetz*> eingefuegte_netze, entfernte_netze, gewaehlte_netze;
-    std::vector<CWasserStoerung*> eingefuegte_stoerungen, entfernte_stoerungen, gewaehlte_stoerungen;
 };
 
 // Entry texts of a menu or toolbar, separators left out.
-inline QStringList wasser_eintraege(QWidget* w)
-{
-    QStringList texte;
-    if (!w) return texte;
-    for (QAction* a : w->actions())
-        if (!a->isSeparator()) texte << a->text();
-    return texte;
-}
+inline QStringList wasser_eintraege(QWidget* w) { return sektor_eintraege(w); }
 
 // The window of the program's tests with one water module object made for
 // each test; its menus, toolbars, dock and records leave afterwards.
@@ -132,20 +84,9 @@ protected:
     }
     void TearDown() override
     {
-        modul->schliesse_alle_fenster();
-        if (QMdiArea* mdi = modul->gib_mdi_bereich()) mdi->closeAllSubWindows();
-        QApplication::processEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        // The actions first: some of them live under menus.
-        for (CQAction* a : aktionen()) delete a;
-        for (CQMenu* m : {modul->fm_netze, modul->fm_stoerungen, modul->fm_auswertung, modul->fm_datentransfer,
-                          modul->fm_import, modul->fm_export})
-            delete m;
-        for (CQToolBar* t : {modul->ftb_netz, modul->ftb_stoerung, modul->ftb_tools}) delete t;
-        delete modul->gib_verwaltung();
-        delete modul;
-        if (fdock) delete fdock->fdock;
-        fdock.reset();
+        sektor_schliesse_modulfenster(modul);
+        sektor_loesche_modul(modul, aktionen());
+        sektor_loesche_dock(fdock);
         registriere_wasser_datendock(FWasserDatenDock());
         registriere_wasser_netzformular(FWasserNetzFormular());
         registriere_wasser_stoerungformular(FWasserStoerungFormular());
@@ -166,13 +107,7 @@ protected:
                 modul->fa_auswertung,       modul->fa_autoauswertung,   modul->fa_dvgw_export};
     }
 
-    QStringList menueleiste() const
-    {
-        QStringList texte;
-        for (QAction* a : fenster->menuBar()->actions())
-            if (a->isVisible()) texte << a->text();
-        return texte;
-    }
+    QStringList menueleiste() const { return sektor_menueleiste(fenster); }
 
     // A network of the collection (not in edit, as loaded).
     CWasserNetz* neues_netz(const char* nummer, unsigned jahr = 2024, const char* evu = "0815")

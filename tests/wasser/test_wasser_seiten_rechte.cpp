@@ -7,8 +7,7 @@
 #include "wasser/model/cwassernetze.h"
 #include "wasser/model/cwasserschluessel.h"
 #include "wasser/model/registrierung_wasser.h"
-#include "tests/support/testhilfen.h"
-#include "tests/users/rechteseite/rechteseite_testhilfen.h"
+#include "tests/sektor/sektor_rechtetest.h"
 
 #include "foundation/einstellungen/anmeldung.h"
 
@@ -28,32 +27,19 @@ CWasserNetz* netz(int id, int druckstufe, const char* evu, const char* nummer, i
     return n;
 }
 
-class WasserRechte : public ::testing::Test {
+class WasserRechte : public orvesta::test::CSektorRechteTest<CWasserRechte> {
 protected:
     void SetUp() override
     {
-        fumgebung = std::make_unique<CUmgebung>();
+        CSektorRechteTest::SetUp();
         registriere_wasser_einstellungen();
     }
-    void TearDown() override
+    void leere_netze() override
     {
-        fseite.reset();
-        fzweite.reset();
         CWasserNetze::loesche_alle();
         CWasserNetze::loesche_netzbetreibernamen();
         gib_sv_wasser_druckstufe().setze_wert(E_NEIN);
-        fumgebung.reset();
     }
-    CWasserRechte& seite()
-    {
-        fseite = std::make_unique<CWasserRechte>(nullptr, CQString("netze"));
-        return *fseite;
-    }
-
-    orvesta::test::TempArbeitsverzeichnis fverz;
-    std::unique_ptr<CUmgebung> fumgebung;
-    std::unique_ptr<CWasserRechte> fseite;
-    std::unique_ptr<CWasserRechte> fzweite;
 };
 
 TEST_F(WasserRechte, OhneNetzeIstNichtsBekannt)

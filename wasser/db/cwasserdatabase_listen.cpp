@@ -26,7 +26,7 @@ namespace {
 SSektorNetzfilter lies_netzfilter()
 {
     SSektorNetzfilter filter;
-    filter.aktiv = gib_wassernetzfilter_aktiv();
+    filter.aktiv = ist_netzfilter_aktiv();
     if (filter.aktiv)
         filter.ids = gib_wassernetzfilter_netzids();
     return filter;

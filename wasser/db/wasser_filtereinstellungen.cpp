@@ -61,8 +61,6 @@ bool gib_wasserfilter_zeitraum(const QDate& heute, SSektorStoerungsfilterZeitrau
                                                gib_wasserfilter_zukuenftige(), heute, zeitraum);
 }
 
-bool gib_wassernetzfilter_aktiv() { return ist_netzfilter_aktiv(); }
-
 void setze_wassernetzfilter_aktiv(bool aktiv)
 {
     gib_sv_wassernetzfilter_wassernetzfilter_aktiv().setze_wert(aktiv ? E_JA : E_NEIN);

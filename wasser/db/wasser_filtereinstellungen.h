@@ -50,8 +50,7 @@ bool gib_wasserfilter_zeitraum(const QDate& heute, SSektorStoerungsfilterZeitrau
 
 // ---- network filter
 
-// "WasserNetzfilter aktiv" equals yes.
-bool gib_wassernetzfilter_aktiv();
+// Whether it is on: ist_netzfilter_aktiv (wasser/model/wasser_zugriffe.h).
 void setze_wassernetzfilter_aktiv(bool aktiv);
 // The stored list "Netze", each id followed by ";".
 CQString gib_wassernetzfilter_netze();

@@ -110,7 +110,8 @@ CQString CWasserAuswertListe::lese_konfiguration() { return gib_konfigurationsva
 
 void CWasserAuswertListe::schreibe_konfiguration(CQString text) { gib_konfigurationsvariable().setze_qwert(text); }
 
-std::vector<QVariant> CWasserAuswertListe::bilde_zellen(const CWasserStoerung& stoerung, const CSektorDatensatz& satz)
+std::vector<QVariant> CWasserAuswertListe::bilde_zellen(const CWasserStoerung& stoerung, const CSektorDatensatz& satz,
+                                                      const SWasserZellenvorgaben& vorgaben)
 {
     std::vector<QVariant> zellen(static_cast<size_t>(erg_col < 0 ? 0 : erg_col));
     for (int j = 0; j < erg_col && j < erg_typ.size(); ++j) {
@@ -122,7 +123,7 @@ std::vector<QVariant> CWasserAuswertListe::bilde_zellen(const CWasserStoerung& s
             continue;
         }
         const bool bei_stoerung = ist_stoerungsspalte(id);
-        if (!bei_stoerung && fuelle_eigene_zelle(id, satz, zelle)) continue;
+        if (!bei_stoerung && fuelle_eigene_zelle(id, satz, zelle, vorgaben)) continue;
         if (id > 1300) continue;
         const CSektorDatensatz& quelle = bei_stoerung ? static_cast<const CSektorDatensatz&>(stoerung) : satz;
         switch (gib_wasser_datentyp(static_cast<unsigned int>(id))) {
@@ -164,6 +165,7 @@ bool CWasserAuswertListe::auswerten()
     fzellenzeilen.clear();
     num_of_rows = 0;
     CWasserDatenbankZugriff* zugriff = gib_wasser_datenbank_zugriff();
+    const SWasserZellenvorgaben vorgaben = SWasserZellenvorgaben::lies();
     for (CWasserStoerung* stoerung : CWasserStoerungen::gib_alle_stoerungen()) {
         if (fabbruch.load()) return false;
         if (!stoerung || !stoerung->gib_netz()) continue;
@@ -185,7 +187,7 @@ bool CWasserAuswertListe::auswerten()
             k.fposition = position++;
             if (!passt_datensatz(*stoerung, *satz)) continue;
             if (mit_filter && !passt_stoerung_zum_filter(stoerung, nullptr, nullptr)) continue;
-            fzellenzeilen[k] = bilde_zellen(*stoerung, *satz);
+            fzellenzeilen[k] = bilde_zellen(*stoerung, *satz, vorgaben);
         }
     }
     num_of_rows = static_cast<int>(fzellenzeilen.size());
@@ -227,22 +229,9 @@ bool CWasserAuswertListe::baue_zeile()
 
 void CWasserAuswertListe::zeige_maske(int zeile)
 {
-    CQString evu = auswerteevu;
-    int jahr = gib_jahr();
-    CQString netznr;
-    CQString nummer;
-    for (int i = 0; i < gib_anzahl_gruppierungen(); ++i) {
-        const CQString text = gib_zellentext(zeile, i);
-        switch (gib_gruppierung(i)) {
-        case 1: evu = text; break;
-        case 2: jahr = text.toInt(nullptr, 10); break;
-        case 5: netznr = text; break;
-        case 6: nummer = text; break;
-        default: break;
-        }
-    }
+    const SSektorZeilenkennung k = lies_zeilenkennung(zeile, auswerteevu);
     CWasserStoerung* stoerung =
-        CWasserStoerungen::suche_stoerung(netznr, evu, static_cast<unsigned int>(jahr), nummer);
+        CWasserStoerungen::suche_stoerung(k.netznr, k.evu, static_cast<unsigned int>(k.jahr), k.nummer);
     CUX_Wasser* modul = CUX_Wasser::gib_instanz();
     if (stoerung && modul)
         modul->oeffne_stoerungsfenster(stoerung, false);

@@ -52,6 +52,8 @@ protected:
     // Own record test; true lets it in.
     virtual bool passt_datensatz(const CWasserStoerung&, const CSektorDatensatz&) { return true; }
     // A cell of the list's own columns; false when the common rules apply.
-    virtual bool fuelle_eigene_zelle(int id, const CSektorDatensatz& satz, QVariant& zelle) = 0;
-    std::vector<QVariant> bilde_zellen(const CWasserStoerung& stoerung, const CSektorDatensatz& satz);
+    virtual bool fuelle_eigene_zelle(int id, const CSektorDatensatz& satz, QVariant& zelle,
+                                     const SWasserZellenvorgaben& vorgaben) = 0;
+    std::vector<QVariant> bilde_zellen(const CWasserStoerung& stoerung, const CSektorDatensatz& satz,
+                                       const SWasserZellenvorgaben& vorgaben);
 };

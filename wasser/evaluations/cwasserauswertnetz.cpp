@@ -141,11 +141,7 @@ bool CWasserAuswertNetz::ist_summierbar(int i)
 }
 
 bool CWasserAuswertNetz::gib_exportmerker()
-{
-    for (int i = 0; i < num_of_settings; ++i)
-        if (gib_filterkennung(i) == 3 && ist_filter_gewaehlt(i)) return true;
-    return false;
-}
+{ return ist_einstellung_gewaehlt(3); }
 
 CQString CWasserAuswertNetz::lese_konfiguration() { return gib_sv_wasser_auswertkonf_netz().gib_qwert(); }
 
@@ -153,9 +149,7 @@ void CWasserAuswertNetz::schreibe_konfiguration(CQString text) { gib_sv_wasser_a
 
 bool CWasserAuswertNetz::auswerten()
 {
-    bool seq = false;
-    for (int i = 0; i < num_of_settings; ++i)
-        if (ist_filter_gewaehlt(i) && gib_filterkennung(i) == 0) seq = true;
+    const bool seq = ist_einstellung_gewaehlt(0);
     setze_summiere(!seq);
     setze_jahresbindung(!seq);
     fauswahl_schluessel = baue_auswahlschluessel(seq);
@@ -370,19 +364,8 @@ bool CWasserAuswertNetz::baue_zeile()
 
 void CWasserAuswertNetz::zeige_maske(int zeile)
 {
-    CQString evu = auswerteevu;
-    int jahr = gib_jahr();
-    CQString netznr;
-    for (int i = 0; i < gib_anzahl_gruppierungen(); ++i) {
-        const CQString text = gib_zellentext(zeile, i);
-        switch (gib_gruppierung(i)) {
-        case 1: evu = text; break;
-        case 2: jahr = text.toInt(); break;
-        case 5: netznr = text; break;
-        default: break;
-        }
-    }
-    CWasserNetz* netz = CWasserNetze::finde_netz_genau(static_cast<unsigned int>(jahr), evu, netznr);
+    const SSektorZeilenkennung k = lies_zeilenkennung(zeile, auswerteevu);
+    CWasserNetz* netz = CWasserNetze::finde_netz_genau(static_cast<unsigned int>(k.jahr), k.evu, k.netznr);
     CUX_Wasser* modul = CUX_Wasser::gib_instanz();
     if (netz && modul)
         modul->oeffne_netzfenster(netz, false);

@@ -127,7 +127,8 @@ bool CWasserAuswertSchadenliste::passt_datensatz(const CWasserStoerung&, const C
     return true;
 }
 
-bool CWasserAuswertSchadenliste::fuelle_eigene_zelle(int id, const CSektorDatensatz& satz, QVariant& zelle)
+bool CWasserAuswertSchadenliste::fuelle_eigene_zelle(int id, const CSektorDatensatz& satz, QVariant& zelle,
+                                                     const SWasserZellenvorgaben&)
 {
     const auto& schaden = static_cast<const CWasserSchaden&>(satz);
     switch (id) {

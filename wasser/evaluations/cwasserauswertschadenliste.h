@@ -32,7 +32,8 @@ protected:
     CQStringSteuer& gib_konfigurationsvariable() override;
     std::vector<const CSektorDatensatz*> gib_datensaetze(const CWasserStoerung& stoerung) override;
     bool passt_datensatz(const CWasserStoerung& stoerung, const CSektorDatensatz& satz) override;
-    bool fuelle_eigene_zelle(int id, const CSektorDatensatz& satz, QVariant& zelle) override;
+    bool fuelle_eigene_zelle(int id, const CSektorDatensatz& satz, QVariant& zelle,
+                             const SWasserZellenvorgaben& vorgaben) override;
 
     const char* fortskatalog;
     CQString fortscode;

@@ -219,10 +219,11 @@ CQString CWasserAuswertStoeliste::gib_titel()
 QVariant CWasserAuswertStoeliste::gib_zelle(CWasserStoerung& stoerung, int id)
 {
     return gib_zelle(stoerung, id, spaltenformat(id),
-                     gib_wasser_datentyp(gib_wasser_struktur(), static_cast<unsigned int>(id)));
+                     gib_wasser_datentyp(gib_wasser_struktur(), static_cast<unsigned int>(id)), SWasserZellenvorgaben::lies());
 }
 
-QVariant CWasserAuswertStoeliste::gib_zelle(CWasserStoerung& stoerung, int id, int format, unsigned int typ)
+QVariant CWasserAuswertStoeliste::gib_zelle(CWasserStoerung& stoerung, int id, int format, unsigned int typ,
+                                            const SWasserZellenvorgaben& vorgaben)
 {
     QVariant zelle;
     if (format < 0) zelle = QString();
@@ -270,7 +271,7 @@ QVariant CWasserAuswertStoeliste::gib_zelle(CWasserStoerung& stoerung, int id, i
     case 1356: {
         const qint64 s = dauer();
         if (s < 0) return QString();
-        return QString(formatiere_dauer_hhmm(static_cast<unsigned int>(s), !ist_zeitformat_standard()));
+        return QString(formatiere_dauer_hhmm(static_cast<unsigned int>(s), vorgaben.dauer_mit_sekunden));
     }
     case 1357: {
         const qint64 s = dauer();
@@ -323,7 +324,9 @@ bool CWasserAuswertStoeliste::auswerten()
     fzellenzeilen.clear();
     num_of_rows = 0;
     CWasserDatenbankZugriff* zugriff = gib_wasser_datenbank_zugriff();
-    // Format and data type once per column, not per cell.
+    // Format and data type once per column, the settings once per run, not
+    // per cell.
+    const SWasserZellenvorgaben vorgaben = SWasserZellenvorgaben::lies();
     const CDBDatenstruktur* struktur = gib_wasser_struktur();
     std::vector<int> formate;
     std::vector<unsigned int> typen;
@@ -350,7 +353,7 @@ bool CWasserAuswertStoeliste::auswerten()
         std::vector<QVariant> zellen;
         zellen.reserve(formate.size());
         for (size_t j = 0; j < formate.size(); ++j)
-            zellen.push_back(gib_zelle(*stoerung, erg_typ[static_cast<int>(j)], formate[j], typen[j]));
+            zellen.push_back(gib_zelle(*stoerung, erg_typ[static_cast<int>(j)], formate[j], typen[j], vorgaben));
         fzellenzeilen[k] = std::move(zellen);
     }
     num_of_rows = static_cast<int>(fzellenzeilen.size());
@@ -457,21 +460,8 @@ void CWasserAuswertStoeliste::loesche_zeile(int zeile)
 
 CWasserStoerung* CWasserAuswertStoeliste::finde_zeilenstoerung(int zeile)
 {
-    CQString evu = auswerteevu;
-    int jahr = gib_jahr();
-    CQString netznr;
-    CQString nummer;
-    for (int i = 0; i < gib_anzahl_gruppierungen(); ++i) {
-        const CQString text = gib_zellentext(zeile, i);
-        switch (gib_gruppierung(i)) {
-        case 1: evu = text; break;
-        case 2: jahr = text.toInt(); break;
-        case 5: netznr = text; break;
-        case 6: nummer = text; break;
-        default: break;
-        }
-    }
-    return CWasserStoerungen::suche_stoerung(netznr, evu, static_cast<unsigned int>(jahr), nummer);
+    const SSektorZeilenkennung k = lies_zeilenkennung(zeile, auswerteevu);
+    return CWasserStoerungen::suche_stoerung(k.netznr, k.evu, static_cast<unsigned int>(k.jahr), k.nummer);
 }
 
 void CWasserAuswertStoeliste::zeige_maske(int zeile)

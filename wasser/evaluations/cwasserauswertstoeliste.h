@@ -60,7 +60,8 @@ public:
     CQString gib_ueberschrift(int id);
     // The cell of column id for a fault.
     QVariant gib_zelle(CWasserStoerung& stoerung, int id);
-    QVariant gib_zelle(CWasserStoerung& stoerung, int id, int format, unsigned int typ);
+    QVariant gib_zelle(CWasserStoerung& stoerung, int id, int format, unsigned int typ,
+                       const SWasserZellenvorgaben& vorgaben);
 
     static constexpr int kErstePruefspalte = 5001;
     CSektorLoeschlauf<CWasserStoerung> floeschlauf;

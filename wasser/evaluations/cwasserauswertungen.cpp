@@ -40,6 +40,7 @@ SSektorAuswertungsart wasser_art()
     art.struktur = wasser_struktur;
     art.tabelle_netze = 0;
     art.tabelle_stoerungen = 1;
+    art.netzbetreibername = CWasserNetze::gib_netzbetreibername;
     return art;
 }
 
@@ -150,6 +151,13 @@ double CWasserAuswertSchluessel::gib_netzsumme_double() const
     return summe;
 }
 
+SWasserZellenvorgaben SWasserZellenvorgaben::lies()
+{
+    SWasserZellenvorgaben vorgaben;
+    vorgaben.dauer_mit_sekunden = !ist_zeitformat_standard();
+    return vorgaben;
+}
+
 // ---- evaluation object
 
 CWasserAuswertungen::CWasserAuswertungen(QObject* parent, const CQString& name)
@@ -196,20 +204,7 @@ CWasserAuswertungen::~CWasserAuswertungen()
 
 bool CWasserAuswertungen::starte_steuerung()
 {
-    auto* control = new CWasserAuswertungControl(this, CQString("CWasserAuswertungControl"), false);
-    control->setObjectName(QStringLiteral("CWasserAuswertungControl"));
-    connect(control, &CBasisAuswertungControl::auswertung_signal, this, &CWasserAuswertungen::auswertung_slot);
-    if (!starte_mit_steuerung(control)) return false;
-    auswertung_slot(0);
-    return true;
-}
-
-void CWasserAuswertungen::registriere()
-{
-    CSektorAuswertungen::registriere();
-    if (auto* control = qobject_cast<CBasisAuswertungControl*>(fsteuerung))
-        connect(control, &CBasisAuswertungControl::auswertung_signal, this, &CWasserAuswertungen::auswertung_slot,
-                Qt::UniqueConnection);
+    return starte_sektorsteuerung(new CWasserAuswertungControl(this, CQString("CWasserAuswertungControl"), false), QStringLiteral("CWasserAuswertungControl"));
 }
 
 std::set<CQString> CWasserAuswertungen::gib_evu_menge()
@@ -221,13 +216,6 @@ std::set<CQString> CWasserAuswertungen::gib_evu_menge()
         if (auswertejahr == 0 || static_cast<int>(s.gib_jahr()) == auswertejahr) menge.insert(s.gib_evunr());
     }
     return menge;
-}
-
-QMap<CQString, CQString> CWasserAuswertungen::gib_evu_liste()
-{
-    QMap<CQString, CQString> liste;
-    for (const CQString& evu : gib_evu_menge()) liste.insert(evu, CWasserNetze::gib_netzbetreibername(evu));
-    return liste;
 }
 
 std::set<int> CWasserAuswertungen::gib_spannungsgruppen()
@@ -256,19 +244,14 @@ int CWasserAuswertungen::gib_gruppierungsformat(int i)
 
 bool CWasserAuswertungen::erste_zeile()
 {
-    if (num_of_rows < 1 || fzeilen.empty()) return false;
-    act_row = 1;
-    fzeile = fzeilen.begin();
+    if (!gehe_zur_ersten_zeile(*this, fzeilen, fzeile, 1)) return false;
     baue_zeile();
     return true;
 }
 
 bool CWasserAuswertungen::naechste_zeile()
 {
-    if (num_of_rows < 0) return false;
-    ++act_row;
-    if (act_row > num_of_rows) return false;
-    if (fzeile == fzeilen.end() || ++fzeile == fzeilen.end()) return false;
+    if (!gehe_zur_naechsten_zeile(*this, fzeilen, fzeile)) return false;
     baue_zeile();
     return true;
 }
@@ -284,16 +267,10 @@ bool CWasserAuswertungen::baue_zeile()
 
 void CWasserAuswertungen::fuege_schluesselzellen_an(const CWasserAuswertSchluessel& k, bool mit_seq)
 {
-    for (int i = 0; i < gib_anzahl_gruppierungen(); ++i) {
-        switch (gib_gruppierung(i)) {
-        case 0:
-            if (mit_seq) value_vector.append(QString::number(k.fsortierung));
-            break;
-        case 1: value_vector.append(QString(k.fnetzbetreiber)); break;
-        case 2: value_vector.append(k.fjahr); break;
+    // Also pressure stage (4), value column (9) and cause (10).
+    fuege_kennungszellen_an(k.fsortierung, k.fnetzbetreiber, k.fjahr, k.fnetznummer, k.ftext, mit_seq, [&](int art) {
+        switch (art) {
         case 4: value_vector.append(QString(CWasserSchluessel(k.fdruckstufe, {}, {}, 0).gib_druckstufentext())); break;
-        case 5: value_vector.append(QString(k.fnetznummer)); break;
-        case 6: value_vector.append(QString(k.ftext)); break;
         case 9: value_vector.append(QString(gib_wert_text(static_cast<unsigned int>(k.fspalte)))); break;
         case 10: {
             const int32_t code = k.fposition == -1 ? kOffen : k.fposition;
@@ -302,24 +279,14 @@ void CWasserAuswertungen::fuege_schluesselzellen_an(const CWasserAuswertSchluess
         }
         default: break;
         }
-    }
+    });
 }
 
-bool CWasserAuswertungen::erste_zellenzeile()
-{
-    if (num_of_rows < 1 || fzellenzeilen.empty()) return false;
-    act_row = 1;
-    fzellenzeile = fzellenzeilen.begin();
-    return true;
-}
+bool CWasserAuswertungen::erste_zellenzeile() { return gehe_zur_ersten_zeile(*this, fzellenzeilen, fzellenzeile, 1); }
 
 bool CWasserAuswertungen::naechste_zellenzeile()
 {
-    if (num_of_rows < 0) return false;
-    ++act_row;
-    if (act_row > num_of_rows) return false;
-    if (fzellenzeile == fzellenzeilen.end() || ++fzellenzeile == fzellenzeilen.end()) return false;
-    return true;
+    return gehe_zur_naechsten_zeile(*this, fzellenzeilen, fzellenzeile);
 }
 
 std::set<int> CWasserAuswertungen::gib_jahre()
@@ -476,35 +443,15 @@ CWasserAuswertSchluessel CWasserAuswertungen::baue_auswahlschluessel(bool mit_se
         }
     }
     t.fmodus = modus;
-    loesche_zaehler();
-    if (seq) fuege_gruppierung_ein(0, -1);
-    for (int j = 0; j < num_of_variation; ++j) {
-        if (!ist_variation_gewaehlt(j)) continue;
-        const unsigned int kennung = gib_variationskennung(j);
+    baue_gruppierungen(seq, gib_variation_ueberschrift_einzeilig, [&t](int kennung) {
         switch (kennung) {
         case 1: t.fnetzbetreiber = CQString(); break;
-        case 2: {
-            t.fjahr = 0;
-            const CQString wert = gib_variationswert(j);
-            int stufe = 0;
-            const unsigned int ids[] = {1, 5, 4, 6};
-            for (int k = 0; k < 4; ++k) {
-                if (wert == gib_variation_ueberschrift_einzeilig(ids[k])) {
-                    stufe = k + 1;
-                    break;
-                }
-            }
-            if (stufe >= 1) t.fnetzbetreiber = CQString();
-            if (stufe >= 2) t.fnetznummer = CQString();
-            if (stufe >= 3) t.fdruckstufe = kOffen;
-            break;
-        }
+        case 2: t.fjahr = 0; break;
         case 4: t.fdruckstufe = kOffen; break;
         case 5: t.fnetznummer = CQString(); break;
         default: break;
         }
-        fuege_gruppierung_ein(static_cast<int>(kennung), -1);
-    }
+    });
     return t;
 }
 

@@ -61,6 +61,14 @@ public:
     double gib_netzsumme_double() const;
 };
 
+// The settings the cells of a water list read, read once per run.
+struct SWasserZellenvorgaben {
+    // Durations with seconds: the time format is not the standard one.
+    bool dauer_mit_sekunden = false;
+
+    static SWasserZellenvorgaben lies();
+};
+
 class CWasserAuswertungen : public CSektorAuswertungen {
     Q_OBJECT
 public:
@@ -80,13 +88,10 @@ public:
     // method 0; false (and no control) when the window does not start.
     bool starte_steuerung() override;
     bool starte_control() { return starte_steuerung(); }
-    // Registers, then connects the control's choice to auswertung_slot.
-    void registriere() override;
     void verbinde_control() { registriere(); }
-    // Operators of the loaded networks of the year (all for 0) and their
-    // names from the operator directory.
+    // Operators of the loaded networks of the year (all for 0); their names
+    // come from the operator directory.
     std::set<CQString> gib_evu_menge() override;
-    QMap<CQString, CQString> gib_evu_liste() override;
     // Pressure stages of the networks of the year, then 99.
     std::set<int> gib_spannungsgruppen() override;
     bool ohne_spannungsgruppe() override { return ohne_druckstufenauswahl(); }
@@ -182,7 +187,7 @@ public:
     std::array<CWasserAuswertungen*, kAnzahlMethoden> fauswertungen{};
 
 public slots:
-    void auswertung_slot(int methode);
+    void auswertung_slot(int methode) override;
 };
 
 // Makes the evaluation of a method (no parent, empty name). The water

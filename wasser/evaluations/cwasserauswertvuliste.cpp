@@ -37,7 +37,8 @@ std::vector<const CSektorDatensatz*> CWasserAuswertVUliste::gib_datensaetze(cons
     return saetze;
 }
 
-bool CWasserAuswertVUliste::fuelle_eigene_zelle(int id, const CSektorDatensatz& satz, QVariant& zelle)
+bool CWasserAuswertVUliste::fuelle_eigene_zelle(int id, const CSektorDatensatz& satz, QVariant& zelle,
+                                                const SWasserZellenvorgaben& vorgaben)
 {
     const auto& stufe = static_cast<const CWasserVersorgungsstufen&>(satz);
     switch (id) {
@@ -51,7 +52,7 @@ bool CWasserAuswertVUliste::fuelle_eigene_zelle(int id, const CSektorDatensatz& 
         if (beginn.ist_ungueltig() || ende.ist_ungueltig() || ende < beginn) return true;
         const int32_t sekunden = CZeitVDN::gib_differenz_sekunden(ende, beginn);
         if (id == 1356)
-            zelle = QString(formatiere_dauer_hhmm(static_cast<unsigned int>(sekunden), !ist_zeitformat_standard()));
+            zelle = QString(formatiere_dauer_hhmm(static_cast<unsigned int>(sekunden), vorgaben.dauer_mit_sekunden));
         else
             zelle = sekunden / 3600.0;
         return true;

@@ -16,5 +16,6 @@ public:
 protected:
     CQStringSteuer& gib_konfigurationsvariable() override;
     std::vector<const CSektorDatensatz*> gib_datensaetze(const CWasserStoerung& stoerung) override;
-    bool fuelle_eigene_zelle(int id, const CSektorDatensatz& satz, QVariant& zelle) override;
+    bool fuelle_eigene_zelle(int id, const CSektorDatensatz& satz, QVariant& zelle,
+                             const SWasserZellenvorgaben& vorgaben) override;
 };

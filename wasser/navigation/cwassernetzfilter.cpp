@@ -4,6 +4,7 @@
 #include "wasser/db/cwasserdatabase.h"
 #include "wasser/db/wasser_filtereinstellungen.h"
 #include "wasser/model/wasser_bezeichner.h"
+#include "wasser/model/wasser_zugriffe.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ bool CWasserNetzfilter::gib_netz_liste(std::set<CQString>& zeilen, bool alle, st
                                  zeilen, alle, ids);
 }
 
-bool CWasserNetzfilter::lies_aktiv() const { return gib_wassernetzfilter_aktiv(); }
+bool CWasserNetzfilter::lies_aktiv() const { return ist_netzfilter_aktiv(); }
 
 void CWasserNetzfilter::schreibe_aktiv(bool aktiv) { setze_wassernetzfilter_aktiv(aktiv); }
 

@@ -5,6 +5,8 @@
 // key.
 #include "benchmarks/support/groesse.h"
 #include "benchmarks/support/paarweise.h"
+#include "benchmarks/support/sektor_benchumgebung.h"
+#include "benchmarks/support/stoeliste_roh.h"
 
 #include "tests/abwasser/model/aw_testzugriff.h"
 
@@ -12,14 +14,9 @@
 #include "abwasser/model/cawnetze.h"
 #include "abwasser/model/cawschluessel.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
-#include <QDir>
-#include <QTemporaryDir>
 #include <QVariant>
 
-#include <clocale>
-#include <cstdlib>
 #include <map>
 #include <memory>
 #include <tuple>
@@ -27,74 +24,39 @@
 
 namespace {
 
-struct SRoh {
-    QString evu;
-    QString netz;
-    QString nummer;
-    QString inhalt;
-    QString netzname;
-    QDateTime meldezeit;
-};
-
-struct SUmgebung {
-    QString fehler;
-    std::unique_ptr<QCoreApplication> app;
-    std::unique_ptr<QTemporaryDir> ordner;
-    std::unique_ptr<orvesta::test::awmodell::CAWTestZugriff> zugriff;
+struct SUmgebung : SSektorBenchBasis<orvesta::test::awmodell::CAWTestZugriff> {
     int anzahl = 0;
 
-    bool richte_ein()
-    {
-        static int argc = 1;
-        static char name[] = "bench_abwasser";
-        static char* argv[] = {name, nullptr};
-        if (QCoreApplication::instance() == nullptr) app = std::make_unique<QCoreApplication>(argc, argv);
-        std::setlocale(LC_NUMERIC, "C");
-        ordner = std::make_unique<QTemporaryDir>();
-        if (!ordner->isValid() || !QDir::setCurrent(ordner->path())) {
-            fehler = QStringLiteral("no working folder");
-            return false;
-        }
-        zugriff = std::make_unique<orvesta::test::awmodell::CAWTestZugriff>();
-        if (!zugriff->ffehler.isEmpty()) fehler = zugriff->ffehler;
-        return fehler.isEmpty();
-    }
     void raeume_auf()
     {
         CAWStoerung::loesche_alle_stoerungen();
         CAWNetze::loesche_alle_netze();
-        zugriff.reset();
-        ordner.reset();
-        app.reset();
+        SSektorBenchBasis::raeume_auf();
     }
 };
 
-SUmgebung& umgebung()
+bool richte_umgebung_ein(SUmgebung& u)
 {
-    static SUmgebung u;
-    static bool fertig = false;
-    if (fertig) return u;
-    fertig = true;
-    if (!u.richte_ein()) return u;
+    if (!u.richte_ein("bench_abwasser")) return false;
+    if (!u.zugriff->ffehler.isEmpty()) u.fehler = u.zugriff->ffehler;
+    if (!u.fehler.isEmpty()) return false;
     u.anzahl = static_cast<int>(bench_groesse(100000, 300));
-    std::atexit([] { umgebung().raeume_auf(); });
-    return u;
+    return true;
 }
+
+SUmgebung& umgebung() { return einmalige_benchumgebung<SUmgebung>(richte_umgebung_ein); }
 
 void BM_AWStoerungsliste(benchmark::State& state)
 {
     SUmgebung& u = umgebung();
-    if (!u.fehler.isEmpty()) {
-        state.SkipWithError(u.fehler.toStdString().c_str());
-        return;
-    }
+    if (bench_abbruch(state, u.fehler)) return;
     auto* netz = new CAWNetz(CAWSchluessel(CQString("0815"), CQString("001"), 2024));
     netz->setze_id(1);
     netz->setze_string(e_an_s_netzname, CQString("Nord"));
     netz->setze_gelesen(true);
     CAWNetze::fuege_netz_an(netz);
     CAWNetze::aktualisiere_felder();
-    std::vector<SRoh> roh;
+    std::vector<SRohStoerung> roh;
     const CZeitVDN meldezeit(CQString("10.03.2024 12:00:00"));
     for (int i = 0; i < u.anzahl; ++i) {
         auto* s = new CAWStoerung(netz->gib_schluessel());
@@ -118,8 +80,7 @@ void BM_AWStoerungsliste(benchmark::State& state)
                    e.first == e_as_s_meld_inhalt || e.first == 5001;
     liste.baue_aktive_varianten();
 
-    using SchluesselRoh = std::tuple<QString, QString, QString>;
-    std::map<SchluesselRoh, std::vector<QVariant>, std::greater<>> tabelle;
+    TabelleRoh tabelle;
     std::size_t zeilen_system = 0;
     std::size_t zeilen_bare = 0;
     miss_paarweise(
@@ -129,17 +90,10 @@ void BM_AWStoerungsliste(benchmark::State& state)
             zeilen_system = liste.fergebnisse.size();
         },
         [&] {
-            tabelle.clear();
-            for (const SRoh& r : roh) {
-                std::vector<QVariant> zellen;
-                zellen.reserve(4);
-                zellen.push_back(QVariant(r.netzname));
-                zellen.push_back(QVariant(r.meldezeit));
-                zellen.push_back(QVariant(r.inhalt));
+            // The mandatory-entries status.
+            zeilen_bare = bilde_rohtabelle(roh, tabelle, 4, [](std::vector<QVariant>& zellen) {
                 zellen.push_back(QVariant(QStringLiteral("ok")));
-                tabelle[SchluesselRoh(r.evu, r.netz, r.nummer)] = std::move(zellen);
-            }
-            zeilen_bare = tabelle.size();
+            });
         });
     if (zeilen_system != zeilen_bare) state.SkipWithError("system and bare built different row counts");
     CAWStoerung::loesche_alle_stoerungen();

@@ -11,70 +11,39 @@
 #include "abwasser/model/cawnetze.h"
 #include "abwasser/model/cawstoerung.h"
 
-#include "foundation/db/cdbdatenstruktur.h"
-#include "foundation/steuer/cqfehler.h"
+#include "tests/sektor/sektor_testzugriff.h"
 
-#include <QDir>
-#include <QFile>
 
-#include <memory>
 #include <vector>
 
 namespace orvesta::test::awmodell {
 
-class CAWTestEnums : public CEnumInterface {
-public:
-    unsigned int gib_enumerator(const CQString& name) override { return gib_aw_bezeichner_nummer(name); }
-    void ausgabe(std::ostream&) const override {}
-};
-
-class CAWTestMisc : public CDBMiscDaten {
-public:
-    bool ist_oesterreich_variante() override { return false; }
-};
+using CAWTestMisc = CSektorTestMisc;
 
 class CAWTestZugriff : public CAWDatenbankZugriff {
 public:
-    CAWTestZugriff() : fvorher(gib_aw_datenbank_zugriff()), fmisc_vorher(gib_db_misc_daten())
-    {
-        setze_db_misc_daten(&fmisc);
-        const QString ziel = QDir::current().absoluteFilePath(QStringLiteral("abwasser_data.inf"));
-        QFile::remove(ziel);
-        QFile::copy(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/abwasser_data.inf"), ziel);
-        try {
-            fstruktur = std::make_unique<CDBDatenstruktur>(CQString("abwasser_data.inf"), CQString("001"), &fenums);
-        } catch (const CQFehler& fehler) {
-            ffehler = fehler.gib_text();
-        }
-        setze_aw_datenbank_zugriff(this);
-    }
+    CAWTestZugriff() : ffehler(fbeschreibung.gib_fehler()) { setze_aw_datenbank_zugriff(this); }
     ~CAWTestZugriff() override
     {
-        for (CAWNetz* netz : fnetze) delete netz;
-        for (CAWStoerung* stoerung : fstoerungen) delete stoerung;
+        fnetze.leere();
+        fstoerungen.leere();
         if (gib_aw_datenbank_zugriff() == this) setze_aw_datenbank_zugriff(fvorher);
-        fstruktur.reset();
-        setze_db_misc_daten(fmisc_vorher);
     }
     CAWTestZugriff(const CAWTestZugriff&) = delete;
     CAWTestZugriff& operator=(const CAWTestZugriff&) = delete;
 
-    CDBDatenstruktur* gib_datenstruktur() const override { return fstruktur.get(); }
+    CDBDatenstruktur* gib_datenstruktur() const override { return fbeschreibung.gib(); }
     bool ist_bereit_fuer_aktion(bool) override { return fverbunden; }
 
     // Hands out the prepared networks (the caller owns them then).
     std::vector<CAWNetz*> gib_dbnetze(const CAWSchluessel*) override
     {
         ++fnetzabfragen;
-        std::vector<CAWNetz*> netze;
-        netze.swap(fnetze);
-        return netze;
+        return fnetze.gib_alle();
     }
     std::vector<CAWStoerung*> gib_dbstoerungen(const CAWSchluessel*, const CQString&) override
     {
-        std::vector<CAWStoerung*> stoerungen;
-        stoerungen.swap(fstoerungen);
-        return stoerungen;
+        return fstoerungen.gib_alle();
     }
     CQString read_from_db(CAWNetz& netz) override
     {
@@ -107,17 +76,22 @@ public:
     CAWNetz* netz(const char* evunr, const char* netz_nr, unsigned int jahr)
     {
         auto* n = new CAWNetz(CAWSchluessel(CQString(evunr), CQString(netz_nr), jahr));
-        fnetze.push_back(n);
-        return n;
+        return fnetze.lege_an(n);
     }
     CAWStoerung* stoerung(const char* evunr, const char* netz_nr, unsigned int jahr, const char* nummer)
     {
         auto* s = new CAWStoerung(CAWSchluessel(CQString(evunr), CQString(netz_nr), jahr));
         s->setze_nummer(CQString(nummer));
-        fstoerungen.push_back(s);
-        return s;
+        return fstoerungen.lege_an(s);
     }
 
+private:
+    CAWDatenbankZugriff* fvorher = gib_aw_datenbank_zugriff();
+    CSektorTestbeschreibung fbeschreibung{QStringLiteral("abwasser_data.inf"), "001", gib_aw_bezeichner_nummer};
+    CSektorVorrat<CAWNetz> fnetze;
+    CSektorVorrat<CAWStoerung> fstoerungen;
+
+public:
     CQString ffehler;
     bool fverbunden = true;
     QString flesefehler_bei;
@@ -129,15 +103,6 @@ public:
     bool fzuletzt_loeschen_zuerst = false;
     int fgeloescht = 0;
     unsigned int fzuletzt_tabelle = AW_NICHT_GESETZT;
-
-private:
-    CAWDatenbankZugriff* fvorher;
-    CDBMiscDaten* fmisc_vorher;
-    CAWTestMisc fmisc;
-    CAWTestEnums fenums;
-    std::unique_ptr<CDBDatenstruktur> fstruktur;
-    std::vector<CAWNetz*> fnetze;
-    std::vector<CAWStoerung*> fstoerungen;
 };
 
 // Empties the collections and the fault list when it goes.

@@ -11,70 +11,39 @@
 #include "fernwaerme/model/cfwstoerung.h"
 #include "fernwaerme/model/fw_bezeichner.h"
 
-#include "foundation/db/cdbdatenstruktur.h"
-#include "foundation/steuer/cqfehler.h"
+#include "tests/sektor/sektor_testzugriff.h"
 
-#include <QDir>
-#include <QFile>
 #include <QStringList>
 
-#include <memory>
 #include <vector>
 
 namespace orvesta::test::fwmodell {
 
-class CFWTestEnums : public CEnumInterface {
-public:
-    unsigned int gib_enumerator(const CQString& name) override { return gib_fw_bezeichner_nummer(name); }
-    void ausgabe(std::ostream&) const override {}
-};
-
-class CFWTestMisc : public CDBMiscDaten {
-public:
-    bool ist_oesterreich_variante() override { return false; }
-};
+using CFWTestMisc = CSektorTestMisc;
 
 class CFWTestZugriff : public CFWDatenbankZugriff {
 public:
-    CFWTestZugriff() : fvorher(gib_fw_datenbank_zugriff()), fmisc_vorher(gib_db_misc_daten())
-    {
-        setze_db_misc_daten(&fmisc);
-        const QString ziel = QDir::current().absoluteFilePath(QStringLiteral("fernwaerme_data.inf"));
-        QFile::remove(ziel);
-        QFile::copy(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/fernwaerme_data.inf"), ziel);
-        try {
-            fstruktur = std::make_unique<CDBDatenstruktur>(CQString("fernwaerme_data.inf"), CQString("001"), &fenums);
-        } catch (const CQFehler& fehler) {
-            ffehler = fehler.gib_text();
-        }
-        setze_fw_datenbank_zugriff(this);
-    }
+    CFWTestZugriff() : ffehler(fbeschreibung.gib_fehler()) { setze_fw_datenbank_zugriff(this); }
     ~CFWTestZugriff() override
     {
-        for (CFWNetz* netz : fnetze) delete netz;
-        for (CFWStoerung* stoerung : fstoerungen) delete stoerung;
+        fnetze.leere();
+        fstoerungen.leere();
         if (gib_fw_datenbank_zugriff() == this) setze_fw_datenbank_zugriff(fvorher);
-        fstruktur.reset();
-        setze_db_misc_daten(fmisc_vorher);
     }
     CFWTestZugriff(const CFWTestZugriff&) = delete;
     CFWTestZugriff& operator=(const CFWTestZugriff&) = delete;
 
-    CDBDatenstruktur* gib_datenstruktur() const override { return fstruktur.get(); }
+    CDBDatenstruktur* gib_datenstruktur() const override { return fbeschreibung.gib(); }
     bool fw_datenbank_verfuegbar(bool) override { return fverbunden; }
 
     // Hands out the prepared records (the caller owns them then).
     std::vector<CFWNetz*> gib_dbnetze(const CFWSchluessel*) override
     {
-        std::vector<CFWNetz*> netze;
-        netze.swap(fnetze);
-        return netze;
+        return fnetze.gib_alle();
     }
     std::vector<CFWStoerung*> gib_dbstoerungen(const CFWSchluessel*, const CQString&) override
     {
-        std::vector<CFWStoerung*> stoerungen;
-        stoerungen.swap(fstoerungen);
-        return stoerungen;
+        return fstoerungen.gib_alle();
     }
     CQString read_from_db(CFWNetz& netz) override
     {
@@ -107,17 +76,22 @@ public:
     CFWNetz* netz(const char* evunr, const char* netz_nr, unsigned int jahr)
     {
         auto* n = new CFWNetz(CFWSchluessel(CQString(evunr), CQString(netz_nr), jahr));
-        fnetze.push_back(n);
-        return n;
+        return fnetze.lege_an(n);
     }
     CFWStoerung* stoerung(const char* evunr, const char* netz_nr, unsigned int jahr, const char* nummer)
     {
         auto* s = new CFWStoerung(CFWSchluessel(CQString(evunr), CQString(netz_nr), jahr));
         s->setze_nummer(CQString(nummer));
-        fstoerungen.push_back(s);
-        return s;
+        return fstoerungen.lege_an(s);
     }
 
+private:
+    CFWDatenbankZugriff* fvorher = gib_fw_datenbank_zugriff();
+    CSektorTestbeschreibung fbeschreibung{QStringLiteral("fernwaerme_data.inf"), "001", gib_fw_bezeichner_nummer};
+    CSektorVorrat<CFWNetz> fnetze;
+    CSektorVorrat<CFWStoerung> fstoerungen;
+
+public:
     CQString ffehler;
     bool fverbunden = true;
     QString flesefehler_bei;
@@ -128,15 +102,6 @@ public:
     bool fzuletzt_zuerst_loeschen = false;
     int fgeloescht = 0;
     unsigned int fzuletzt_tabelle = FW_NICHT_GESETZT;
-
-private:
-    CFWDatenbankZugriff* fvorher;
-    CDBMiscDaten* fmisc_vorher;
-    CFWTestMisc fmisc;
-    CFWTestEnums fenums;
-    std::unique_ptr<CDBDatenstruktur> fstruktur;
-    std::vector<CFWNetz*> fnetze;
-    std::vector<CFWStoerung*> fstoerungen;
 };
 
 // Empties the collections and the fault list when it goes.

@@ -5,6 +5,7 @@
 #include "tests/support/testhilfen.h"
 
 #include "wasser/model/registrierung_wasser.h"
+#include "wasser/model/wasser_zugriffe.h"
 
 #include "foundation/steuer/cqstringsteuer.h"
 
@@ -32,7 +33,7 @@ TEST_F(WasserFilter, VorgabenFilternNicht)
     EXPECT_TRUE(ist_wasserfilter_aus());
     EXPECT_TRUE(ist_wasser_stoerungsfilter_aus());
     EXPECT_EQ(text(gib_wasserfilter_von()), "01.01.2008 00:00:00");
-    EXPECT_FALSE(gib_wassernetzfilter_aktiv());
+    EXPECT_FALSE(ist_netzfilter_aktiv());
     EXPECT_TRUE(gib_wassernetzfilter_netzids().empty());
 }
 

@@ -1,16 +1,20 @@
 // The water fault list over faults of networks of 2010, 2011 and 2013: the
 // candidate columns, a golden table, the plausibility classes, a fault that
-// cannot be read, and the selection by year and operator.
+// cannot be read, the selection by year and operator, and the duration
+// under the time format of the run.
 #include "wasser/evaluations/cwasserauswertstoeliste.h"
 #include "wasser/evaluations/cwasserawinterface.h"
 #include "wasser/model/cwasserstoerung.h"
 #include "wasser/model/cwasserstoerungen.h"
+#include "wasser/model/cwasserversorgungsstufen.h"
 #include "wasser/model/registrierung_wasser.h"
+#include "wasser/model/wasser_bezeichner.h"
 
 #include "tests/evaluations/auswertungsspalten_testhilfe.h"
 #include "tests/wasser/model/wasser_testzugriff.h"
 
 #include "foundation/steuer/cqstringsteuer.h"
+#include "foundation/widgets/czeitvdn.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +94,35 @@ TEST_F(WasserStoeliste, GoldeneTabelle)
     liste.setze_netzbetreiber(CQString("200"));
     ASSERT_TRUE(liste.berechne_lokal());
     EXPECT_EQ(gib_auswertungszeilen(liste), (QStringList{"2011|N3|0001||Leck|0"}));
+}
+
+TEST_F(WasserStoeliste, DauerNachDemZeitformatDesLaufs)
+{
+    CWasserStoerung* s = CWasserStoerungen::suche_stoerung(CQString("N1"), CQString("100"), 2010, CQString("0001"));
+    ASSERT_NE(s, nullptr);
+    CWasserVersorgungsstufen* stufe = s->haenge_vustufe_an(false);
+    stufe->setze_zeit(e_wv_v_tva, CZeitVDN(3, 2, 2010, 9, 0, 0, 0));
+    stufe->setze_zeit(e_wv_v_tve, CZeitVDN(3, 2, 2010, 10, 30, 20, 0));
+    stufe->setze_bool(e_wv_b_relevant, true);
+    const unsigned int vorher = gib_sv_zeitformat().gib_wert();
+    CWasserAuswertStoeliste liste(nullptr, CQString());
+    liste.setze_jahr(2010);
+    liste.setze_netzbetreiber(CQString("Alle"));
+    zeige_auswertungsspalten(liste, {1356});
+    const struct {
+        unsigned int format;
+        const char* dauer;
+    } faelle[] = {{0, "1:30"}, {1, "1:30:20"}, {0, "1:30"}};
+    for (const auto& f : faelle) {
+        gib_sv_zeitformat().setze_wert(f.format);
+        ASSERT_TRUE(liste.berechne_lokal());
+        ASSERT_EQ(liste.fzellenzeilen.size(), 1u);
+        const std::vector<QVariant>& zellen = liste.fzellenzeilen.begin()->second;
+        ASSERT_EQ(zellen.size(), 1u);
+        EXPECT_EQ(zellen.front().toString().toStdString(), f.dauer) << f.format;
+        EXPECT_EQ(liste.gib_zelle(*s, 1356).toString().toStdString(), f.dauer) << f.format;
+    }
+    gib_sv_zeitformat().setze_wert(vorher);
 }
 
 TEST_F(WasserStoeliste, UeberschriftenDerBerechnetenSpalten)

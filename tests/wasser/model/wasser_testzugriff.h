@@ -9,65 +9,32 @@
 #include "wasser/model/cwassernetz.h"
 #include "wasser/model/cwassernetze.h"
 #include "wasser/model/wasser_bezeichner.h"
+#include "tests/sektor/sektor_testzugriff.h"
 
-#include "foundation/db/cdbdatenstruktur.h"
-#include "foundation/steuer/cqfehler.h"
-
-#include <QDir>
-#include <QFile>
 #include <QStringList>
 
-#include <memory>
 #include <vector>
 
 namespace orvesta::test::wassermodell {
 
-class CWasserTestEnums : public CEnumInterface {
-public:
-    unsigned int gib_enumerator(const CQString& name) override { return gib_enum_zu_text(name); }
-    void ausgabe(std::ostream&) const override {}
-};
-
-class CWasserTestMisc : public CDBMiscDaten {
-public:
-    bool ist_oesterreich_variante() override { return false; }
-};
+using CWasserTestMisc = CSektorTestMisc;
 
 class CWasserTestZugriff : public CWasserDatenbankZugriff {
 public:
-    CWasserTestZugriff() : fvorher(gib_wasser_datenbank_zugriff()), fmisc_vorher(gib_db_misc_daten())
-    {
-        setze_db_misc_daten(&fmisc);
-        const QString ziel = QDir::current().absoluteFilePath(QStringLiteral("wasser_data.inf"));
-        QFile::remove(ziel);
-        QFile::copy(QStringLiteral(ORVESTA_SUPPORT_QUELLE "/wasser_data.inf"), ziel);
-        try {
-            fstruktur = std::make_unique<CDBDatenstruktur>(CQString("wasser_data.inf"), CQString("003"), &fenums);
-        } catch (const CQFehler& fehler) {
-            ffehler = fehler.gib_text();
-        }
-        setze_wasser_datenbank_zugriff(this);
-    }
+    CWasserTestZugriff() : ffehler(fbeschreibung.gib_fehler()) { setze_wasser_datenbank_zugriff(this); }
     ~CWasserTestZugriff() override
     {
-        for (CWasserNetz* netz : fnetze) delete netz;
+        fnetze.leere();
         if (gib_wasser_datenbank_zugriff() == this) setze_wasser_datenbank_zugriff(fvorher);
-        fstruktur.reset();
-        setze_db_misc_daten(fmisc_vorher);
     }
     CWasserTestZugriff(const CWasserTestZugriff&) = delete;
     CWasserTestZugriff& operator=(const CWasserTestZugriff&) = delete;
 
-    CDBDatenstruktur* gib_datenstruktur() const override { return fstruktur.get(); }
+    CDBDatenstruktur* gib_datenstruktur() const override { return fbeschreibung.gib(); }
     bool ist_verbunden(bool) override { return fverbunden; }
 
     // Hands out the prepared networks (the caller owns them then).
-    std::vector<CWasserNetz*> gib_dbnetze(const CWasserSchluessel*) override
-    {
-        std::vector<CWasserNetz*> netze;
-        netze.swap(fnetze);
-        return netze;
-    }
+    std::vector<CWasserNetz*> gib_dbnetze(const CWasserSchluessel*) override { return fnetze.gib_alle(); }
     CQString read_from_db(CWasserNetz& netz) override
     {
         fgelesene_netze << netz.gib_nummer();
@@ -79,23 +46,19 @@ public:
     // A network as the database would hand it out.
     CWasserNetz* netz(const char* evunr, const char* netz_nr, int jahr, int druckstufe = 99)
     {
-        auto* n = new CWasserNetz(CWasserSchluessel(druckstufe, CQString(evunr), CQString(netz_nr), jahr));
-        fnetze.push_back(n);
-        return n;
+        return fnetze.lege_an(new CWasserNetz(CWasserSchluessel(druckstufe, CQString(evunr), CQString(netz_nr), jahr)));
     }
 
+private:
+    CWasserDatenbankZugriff* fvorher = gib_wasser_datenbank_zugriff();
+    CSektorTestbeschreibung fbeschreibung{QStringLiteral("wasser_data.inf"), "003", gib_enum_zu_text};
+    CSektorVorrat<CWasserNetz> fnetze;
+
+public:
     CQString ffehler;
     bool fverbunden = true;
     QString flesefehler_bei;
     QStringList fgelesene_netze;
-
-private:
-    CWasserDatenbankZugriff* fvorher;
-    CDBMiscDaten* fmisc_vorher;
-    CWasserTestMisc fmisc;
-    CWasserTestEnums fenums;
-    std::unique_ptr<CDBDatenstruktur> fstruktur;
-    std::vector<CWasserNetz*> fnetze;
 };
 
 // Empties the network collection and its operator names when it goes.

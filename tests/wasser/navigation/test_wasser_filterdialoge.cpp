@@ -15,6 +15,7 @@
 #include "wasser/navigation/cwasserwiz.h"
 #include "wasser/navigation/wasser_navigation_registrierung.h"
 #include "wasser/wasser_formular_dienste.h"
+#include "wasser/model/wasser_zugriffe.h"
 
 #include "foundation/steuer/cqstringsteuer.h"
 
@@ -162,7 +163,7 @@ TEST_F(WasserFilterDialog, NetzfilterBereinigtUndAbbruchStelltWiederHer)
     d.fNetzfiltercheck->setChecked(false);
     d.ButtonAbbruch->click();
     EXPECT_EQ(QString(gib_wassernetzfilter_netze()), QStringLiteral(";12;17;"));
-    EXPECT_TRUE(gib_wassernetzfilter_aktiv());
+    EXPECT_TRUE(ist_netzfilter_aktiv());
 }
 
 TEST_F(WasserFilterDialog, NetzauswahlOhneDatenbankBehaeltDieListe)
@@ -183,11 +184,11 @@ TEST_F(WasserFilterDialog, LetztesNetzEntferntSchaltetDenFilterAb)
     d.netzView->selectAll();
     d.ButtonClear->click();
     EXPECT_EQ(QString(gib_wassernetzfilter_netze()), QString());
-    EXPECT_FALSE(gib_wassernetzfilter_aktiv());
+    EXPECT_FALSE(ist_netzfilter_aktiv());
     // "Abbruch" puts both back.
     d.ButtonAbbruch->click();
     EXPECT_EQ(QString(gib_wassernetzfilter_netze()), QStringLiteral("12;"));
-    EXPECT_TRUE(gib_wassernetzfilter_aktiv());
+    EXPECT_TRUE(ist_netzfilter_aktiv());
 }
 
 TEST_F(WasserFilterDialog, NetzfilterTexteUndBildschirmfoto)
