@@ -7,6 +7,10 @@
 #include "foundation/shell/widgethilfen.h"
 #include "foundation/steuer/umgebung.h"
 
+#include <QMetaObject>
+#include <QThread>
+#include <QWidget>
+
 namespace {
 
 class CAppShellDienste : public CShellDienste {
@@ -23,7 +27,13 @@ public:
     }
     void zeige_protokollfenster() override
     {
-        if (QWidget* fenster = gib_protokollfenster()) fenster->show();
+        QWidget* fenster = gib_protokollfenster();
+        if (!fenster) return;
+        // From a worker thread the window is shown by its own thread.
+        if (QThread::currentThread() != fenster->thread())
+            QMetaObject::invokeMethod(fenster, "show", Qt::QueuedConnection);
+        else
+            fenster->show();
     }
     int melde_kritisch(QWidget* eltern, const CQString& titel, const CQString& text, int knoepfe,
                        int standard) override

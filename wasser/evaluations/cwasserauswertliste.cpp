@@ -4,8 +4,10 @@
 #include "wasser/model/cwasserdatenbankzugriff.h"
 #include "wasser/model/cwassernetz.h"
 #include "wasser/model/cwasserschluessel.h"
+#include "wasser/model/cwasserschaden.h"
 #include "wasser/model/cwasserstoerung.h"
 #include "wasser/model/cwasserstoerungen.h"
+#include "wasser/model/cwasserversorgungsstufen.h"
 #include "wasser/model/wasser_auswertungstabellen.h"
 #include "wasser/model/wasser_zugriffe.h"
 
@@ -186,7 +188,9 @@ bool CWasserAuswertListe::auswerten()
         for (const CSektorDatensatz* satz : gib_datensaetze(*stoerung)) {
             k.fposition = position++;
             if (!passt_datensatz(*stoerung, *satz)) continue;
-            if (mit_filter && !passt_stoerung_zum_filter(stoerung, nullptr, nullptr)) continue;
+            if (mit_filter && !passt_stoerung_zum_filter(stoerung, dynamic_cast<const CWasserSchaden*>(satz),
+                                                         dynamic_cast<const CWasserVersorgungsstufen*>(satz)))
+                continue;
             fzellenzeilen[k] = bilde_zellen(*stoerung, *satz, vorgaben);
         }
     }

@@ -44,8 +44,10 @@ void CWasserAuswertNetz_13::schreibe_konfiguration(CQString text)
     gib_sv_wasser_auswertkonf_netz_13().setze_qwert(text);
 }
 
-QVariant CWasserAuswertNetz_13::gib_einfache_zelle(CWasserNetz& netz, int id, bool)
+QVariant CWasserAuswertNetz_13::gib_einfache_zelle(CWasserNetz& netz, int id, bool detail)
 {
+    // The check status as in the older form: its number.
+    if (id == 27) return CWasserAuswertNetz::gib_einfache_zelle(netz, id, detail);
     // The markers of values not set would add up as numbers: such a cell
     // stays empty.
     if (id < 400) {

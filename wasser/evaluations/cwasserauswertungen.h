@@ -23,7 +23,7 @@ class CWasserNetz;
 class CWasserSchaden;
 class CWasserSchluessel;
 class CWasserStoerung;
-class CWasserVersorgungsstufe;
+class CWasserVersorgungsstufen;
 
 // Key of a water result row. Unset: 99999999 (druckstufe, position, spalte,
 // zahl3, zahl4), 0 (jahr, sortierung, modus), empty (the three texts).
@@ -132,9 +132,10 @@ public:
     virtual CWasserAuswertSchluessel gib_zeilenschluessel(const CWasserSchluessel& schluessel, bool& ausgewaehlt);
     virtual CWasserAuswertSchluessel gib_zeilenschluessel_netz(const CWasserNetz& netz, bool& ausgewaehlt);
     // The record filters on a fault (time, month, plant, sector, message
-    // content, search); the damage and the stage are not looked at.
-    virtual bool passt_stoerung_zum_filter(CWasserStoerung* stoerung, CWasserSchaden* schaden,
-                                           CWasserVersorgungsstufe* stufe);
+    // content, search); a search in a damage or stage column looks at the
+    // given row's damage or stage, else at every one of the fault's.
+    virtual bool passt_stoerung_zum_filter(CWasserStoerung* stoerung, const CWasserSchaden* schaden,
+                                           const CWasserVersorgungsstufen* stufe);
     // The selection key and the key columns from the settings.
     virtual CWasserAuswertSchluessel baue_auswahlschluessel(bool mit_seq);
     // Reads the filter settings; 1 when a water filter is active.

@@ -10,10 +10,13 @@
 #include "users/rechte/cmitarbeiter.h"
 #include "wasser/evaluations/cwasserauswertungen.h"
 #include "wasser/model/cwassernetz.h"
+#include "wasser/model/cwasserschaden.h"
 #include "wasser/model/cwasserstoerung.h"
+#include "wasser/model/cwasserversorgungsstufen.h"
 #include "wasser/model/wasser_auswertungstabellen.h"
 #include "wasser/wasser_verbindung.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -29,7 +32,8 @@ enum : unsigned int {
     KL_SPARTE = 88
 };
 // Fault and network columns the filters read.
-enum : int { SP_NETZNAME = 31, SP_MELD_INHALT = 116, SP_SPARTE = 158, SP_ANLAGE = 160 };
+enum : int { SP_NETZNAME = 31, SP_KOMMENTAR = 112, SP_MELD_INHALT = 116, SP_SPARTE = 158, SP_ANLAGE = 160,
+              SP_SCHADENSORT = 301, SP_SCHADENSURSACHE = 302 };
 
 QStringList anlagen(const CQString& sparte)
 {
@@ -128,8 +132,8 @@ int CWasserAuswertungen::lese_filter()
     return ffilter_aktiv ? 1 : 0;
 }
 
-bool CWasserAuswertungen::passt_stoerung_zum_filter(CWasserStoerung* stoerung, CWasserSchaden*,
-                                                    CWasserVersorgungsstufe*)
+bool CWasserAuswertungen::passt_stoerung_zum_filter(CWasserStoerung* stoerung, const CWasserSchaden* schaden,
+                                                    const CWasserVersorgungsstufen* stufe)
 {
     if (!stoerung) return false;
     // Without an active filter every fault counts.
@@ -164,12 +168,34 @@ bool CWasserAuswertungen::passt_stoerung_zum_filter(CWasserStoerung* stoerung, C
         CWasserNetz* netz = stoerung->gib_netz();
         return passt_muster(fsuchwert, netz ? netz->gib_string(SP_NETZNAME) : CQString());
     }
+    const unsigned int typ = gib_wasser_datentyp(gib_wasser_struktur(), static_cast<unsigned int>(spalte));
     if (klasse == 2) {
+        // The remark as the fault list shows it.
+        if (spalte == SP_KOMMENTAR) return passt_muster(fsuchwert, stoerung->gib_bemerkung());
         // Whole numbers are compared as their decimal text.
-        const unsigned int typ = gib_wasser_datentyp(gib_wasser_struktur(), static_cast<unsigned int>(spalte));
         bool entschieden = false;
         const bool passt = passt_sektor_suchwert(*this, fsuchwert, *stoerung, spalte, typ, &entschieden);
         return entschieden ? passt : ergebnis;
+    }
+    if (klasse == 3 || klasse == 4) {
+        const auto passt = [&](const CSektorDatensatz& satz) {
+            bool entschieden = false;
+            const bool ja = passt_sektor_suchwert(*this, fsuchwert, satz, spalte, typ, &entschieden);
+            return entschieden && ja;
+        };
+        // Location and cause as the lists show them.
+        const auto passt_schaden = [&](const CWasserSchaden& s) {
+            if (spalte == SP_SCHADENSORT) return passt_muster(fsuchwert, s.gib_schadensort());
+            if (spalte == SP_SCHADENSURSACHE) return passt_muster(fsuchwert, s.gib_schadensursache());
+            return passt(s);
+        };
+        if (klasse == 3 && schaden) return passt_schaden(*schaden);
+        if (klasse == 4 && stufe) return passt(*stufe);
+        if (klasse == 3)
+            return std::any_of(stoerung->gib_schaeden().begin(), stoerung->gib_schaeden().end(),
+                               [&](const CWasserSchaden* s) { return s && passt_schaden(*s); });
+        return std::any_of(stoerung->gib_versorgungsstufen().begin(), stoerung->gib_versorgungsstufen().end(),
+                           [&](const CWasserVersorgungsstufen* s) { return s && passt(*s); });
     }
     return ergebnis;
 }

@@ -194,4 +194,17 @@ TEST_F(WasserAuswertNetz, Form2013NurAbDemJahr2013MitRohwerten)
     EXPECT_FALSE(a.fzellenzeilen.begin()->second[2].isValid());
 }
 
+TEST_F(WasserAuswertNetz, Form2013ZeigtDenPruefstatusAlsZahl)
+{
+    CWasserNetz* netz = CWasserNetze::suche_netz(2013, CQString("100"), CQString("N4"));
+    ASSERT_NE(netz, nullptr);
+    netz->setze_int(27, 2);
+    CWasserAuswertNetz_13 a(nullptr, CQString());
+    a.setze_jahr(0);
+    a.setze_netzbetreiber(CQString("Alle"));
+    zeige_spalten(a, {27});
+    ASSERT_TRUE(a.berechne_lokal());
+    EXPECT_EQ(zeilen(a), (QStringList{"N4|2"}));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 // and the record filters, over networks of 2010, 2011 and 2013.
 #include "wasser/evaluations/cwasserauswertungen.h"
 #include "wasser/evaluations/cwasserawinterface.h"
+#include "wasser/model/cwasserschaden.h"
 #include "wasser/model/cwasserstoerung.h"
 
 #include "tests/wasser/model/wasser_testzugriff.h"
@@ -278,6 +279,34 @@ TEST_F(WasserAuswertungBasis, SucheInGanzzahlspalteVergleichtDenWert)
     EXPECT_TRUE(a.passt_stoerung_zum_filter(&stoerung, nullptr, nullptr));
     a.fsuchwert = CQString("4");
     EXPECT_FALSE(a.passt_stoerung_zum_filter(&stoerung, nullptr, nullptr));
+}
+
+TEST_F(WasserAuswertungBasis, SucheInBemerkungUndSchadenspalteOhneWeiterenFilter)
+{
+    CWasserAuswertungen a(nullptr, CQString());
+    CWasserStoerung stoerung(CWasserSchluessel(2, CQString("100"), CQString("N2"), 2011));
+    stoerung.setze_bemerkung(CQString("Schieber klemmt"));
+    CWasserSchaden* schaden = stoerung.neuer_schaden(true);
+    schaden->setze_schadensort(CQString("130"), true);
+    a.b_filter = true;
+    a.ffilter_aktiv = true;
+    const struct {
+        int spalte;
+        const char* wert;
+        bool mit_schaden;
+        bool passt;
+    } faelle[] = {
+        {112, "*klemmt", false, true}, {112, "Rohr*", false, false},
+        // A damage column: the row's damage, else any of the fault's.
+        {301, "130", true, true},      {301, "130", false, true},
+        {301, "400", true, false},     {301, "400", false, false},
+    };
+    for (const auto& f : faelle) {
+        a.fsuchspalte = f.spalte;
+        a.fsuchwert = CQString(f.wert);
+        EXPECT_EQ(a.passt_stoerung_zum_filter(&stoerung, f.mit_schaden ? schaden : nullptr, nullptr), f.passt)
+            << f.spalte << " " << f.wert << " " << f.mit_schaden;
+    }
 }
 
 TEST_F(WasserAuswertungBasis, NetzsummeUeberDiePassendenNetze)
