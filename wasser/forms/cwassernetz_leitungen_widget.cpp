@@ -91,7 +91,9 @@ void CWasserNetz_leitungen_widget::setze_netz(CWasserNetz* netz)
             grid = new Grid(LeitungentabWidget, kMitGenerationen[i].name, false);
         grid->setze_netz(fnetz, kMitGenerationen[i].code);
         LeitungentabWidget->insertTab(i == 0 ? 0 : LeitungentabWidget->count(), grid, tr(kMitGenerationen[i].titel));
+        fneu_binden = true;
         aktualisiere_opt_tabs_von(i);
+        fneu_binden = false;
         if (neu)
             connect(grid, &Grid::opt_geandert_signal, this, &W::opt_geandert_slot);
     }
@@ -132,8 +134,9 @@ void CWasserNetz_leitungen_widget::aktualisiere_opt_tabs(Grid* material, Grid** 
         if (opt[i] == nullptr) {
             opt[i] = new Grid(LeitungentabWidget, nullptr, false);
             opt[i]->setze_netz(fnetz, code);
-        } else if (opt[i]->gib_netz() != fnetz) {
-            // Held from an earlier network: bound to this one.
+        } else if (fneu_binden || opt[i]->gib_netz() != fnetz) {
+            // Held from an earlier network or an earlier reading of this one:
+            // bound and filled anew.
             opt[i]->setze_netz(fnetz, code);
         }
         if (LeitungentabWidget->indexOf(opt[i]) < 0)

@@ -48,6 +48,7 @@ private:
     void aktualisiere_opt_tabs_von(std::size_t material);
 
     bool fsignale_blockiert = false;
+    bool fneu_binden = false;  // set while setze_netz refreshes the generation tabs
     CWasserNetz* fnetz = nullptr;
     CWasserNetz_leitungenbasis_widget* fgrauguss = nullptr;
     std::array<CWasserNetz_leitungenbasis_widget*, 3> fgrauguss_opt{};

@@ -330,6 +330,25 @@ TEST_F(RohrbestandTest, SecondNetworkRebindsTheHeldGrids)
     ASSERT_NE(b->gib_opt1(), nullptr);
 }
 
+TEST_F(RohrbestandTest, SameNetworkReadAgainRefillsTheGenerationGrids)
+{
+    CWasserNetz* a = netz("1", 2011);
+    a->setze_bool(e_wn_b_optpe, true);
+    Seite s;
+    s.setze_netz(a);
+    const int index = titel(s).indexOf(QStringLiteral("PE Opt1"));
+    ASSERT_GE(index, 0) << titel(s).join('|').toStdString();
+    auto* pe1 = qobject_cast<Grid*>(s.LeitungentabWidget->widget(index));
+    ASSERT_NE(pe1, nullptr);
+    // Read again: the record holds a value the held grid must show.
+    Grid anders;
+    anders.setze_netz(a, 41);
+    tippe(anders.f12, "4711");
+    s.setze_netz(a);
+    EXPECT_EQ(qobject_cast<Grid*>(s.LeitungentabWidget->widget(index)), pe1);
+    EXPECT_EQ(pe1->f12->text(), QString("4711"));
+}
+
 }  // namespace
 
 namespace {
