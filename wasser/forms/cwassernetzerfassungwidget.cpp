@@ -475,12 +475,18 @@ void CWasserNetzErfassungWidget::closeEvent(QCloseEvent* event)
     if (!fsignale_blockiert && fnetz) {
         ffreigabe_fehlgeschlagen = false;
         schreibberechtigung_toggled(false, false);
-        // A failed save keeps the form open with its entries and the lock.
+        // A failed save keeps the form open with its entries and the lock,
+        // unless the user closes it anyway: then the network is read again
+        // from the database when next opened.
         if (ffreigabe_fehlgeschlagen) {
             ffreigabe_fehlgeschlagen = false;
-            richte_widgets_aus();
-            event->ignore();
-            return;
+            if (!frage_sektor_trotzdem_schliessen()) {
+                richte_widgets_aus();
+                event->ignore();
+                return;
+            }
+            fnetz->setze_daten_gelesen(false);
+            fnetz->setze_schreibschutz(true);
         }
     }
     zaehle_fenster_ab();

@@ -272,14 +272,21 @@ TEST_P(WasserNetzFormular, MisslungenesSichernBeimSchliessenLaesstDasFormularOff
     EXPECT_TRUE(box(f)->isChecked());
     EXPECT_TRUE(f->fnameEdit->isEnabled());
     EXPECT_EQ(f->fnameEdit->text(), QStringLiteral("nicht verlieren"));
-    ASSERT_FALSE(boxen.texte().isEmpty());
-    EXPECT_TRUE(boxen.texte().last().startsWith(QStringLiteral("Fehler beim Sichern von Netz ")))
+    // The error, then the question whether to close anyway ("Nein": stays).
+    ASSERT_GE(boxen.texte().size(), 2);
+    EXPECT_TRUE(boxen.texte().at(boxen.texte().size() - 2).startsWith(QStringLiteral("Fehler beim Sichern von Netz ")))
+        << boxen.texte().join('|').toStdString();
+    EXPECT_TRUE(boxen.texte().last().contains(QStringLiteral("trotzdem schließen")))
         << boxen.texte().join('|').toStdString();
     // Releasing through the check box fails the same way: still writable.
     box(f)->setChecked(false);
     EXPECT_FALSE(netz->ist_schreibgeschuetzt());
-    f->blockiere_signale(true);
-    schliesse(f);
+    // Closed anyway: the network is read again when next opened.
+    boxen.antworte(QStringLiteral("Ja"));
+    EXPECT_TRUE(f->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(netz->ist_daten_gelesen());
+    EXPECT_TRUE(netz->ist_schreibgeschuetzt());
 }
 
 TEST_P(WasserNetzFormular, MisslungenesLesenZeigtNurLesend)
