@@ -141,7 +141,13 @@ CQString CNeueWasserStoerung::gib_zuletzt_vergebene_nummer(int jahr) const
 
 CQString CNeueWasserStoerung::gib_naechste_nummer(unsigned int jahr, const CQString& zuletzt) const
 {
-    return CWasserStoerungen::gib_naechste_nummer(jahr, zuletzt);
+    // The proposal is free in memory and in the database, which OK asks too.
+    CWasserDataBase* db = gib_wasser_datenbank();
+    if (!db || !db->ist_verbunden()) return CWasserStoerungen::gib_naechste_nummer(jahr, zuletzt);
+    return CWasserStoerungen::gib_naechste_nummer(jahr, zuletzt, [db, jahr](const CQString& nummer) {
+        bool fehler = false;
+        return !db->istStoerungsnummerVorhanden(static_cast<int>(jahr), nummer, &fehler) && !fehler;
+    });
 }
 
 QString CNeueWasserStoerung::gib_gewaehlte_evunr() const

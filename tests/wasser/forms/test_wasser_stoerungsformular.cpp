@@ -325,6 +325,34 @@ TEST_P(WasserStoerungsFormular, EinstellungenBlendenWeiterleitungUndDruckstufeAu
     }
 }
 
+TEST_P(WasserStoerungsFormular, VorschlagUeberspringtNummernDerDatenbank)
+{
+    CWasserNetze::loesche_alle();
+    CWasserStoerungen::loesche_alle_stoerungen();
+    CWasserNetz* n1 = CWasserNetze::neuesNetz(CWasserSchluessel(99, CQString("E1"), CQString("N1"), 2024));
+    n1->setze_id(5);
+    n1->setze_stoerung_schreibrecht(true);
+    gib_sv_wasser_erfassungsjahr().setze_wert(0);
+    gib_sv_wasser_netz_zuletzt_verwendet().setze_qwert(CQString());
+    // The latest created fault holds W-0100; an older one already W-0101.
+    ASSERT_TRUE(fs->stoerung(20, 5, 2024, QStringLiteral("W-0100")));
+    ASSERT_TRUE(fs->stoerung(21, 5, 2024, QStringLiteral("W-0101")));
+    const unsigned t = e_t_wasserstoerungen;
+    for (const auto& [id, zeit] : {std::pair<int, const char*>{20, "2024-03-01 10:00:00"}, {21, "2024-01-01 10:00:00"}})
+        ASSERT_TRUE(fs->sql(QStringLiteral("UPDATE %1 SET %2='%3' WHERE %4=%5")
+                                .arg(fs->tabelle(t), fs->spalte(t, e_ws_v_erstelldatum), QLatin1String(zeit),
+                                     fs->spalte(t, e_ws_r_id))
+                                .arg(id)));
+    CBoxAntworten boxen;
+    CNeueWasserStoerung dialog(nullptr);
+    dialog.settings();
+    EXPECT_EQ(dialog.fzuletztVerwendetText->text(), QStringLiteral("W-0100"));
+    EXPECT_EQ(QString(dialog.fstoerungsnr->gib_text()), QStringLiteral("W-0102"));
+    dialog.check();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted) << boxen.texte().join('|').toStdString();
+    std::unique_ptr<CWasserStoerung> neu(dialog.gib_stoerung());
+}
+
 TEST_P(WasserStoerungsFormular, NeuerDialogSchlaegtVorUndPrueftDieNummerInDerDatenbank)
 {
     CWasserNetze::loesche_alle();
