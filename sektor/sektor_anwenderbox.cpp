@@ -1,5 +1,8 @@
 #include "sektor/sektor_anwenderbox.h"
 
+#include "users/db/cbvdatabase.h"
+#include "zevav/app/einstellungen_allgemein.h"
+
 #include "foundation/core/fangen.h"
 #include "foundation/einstellungen/anmeldung.h"
 #include "foundation/gui/covmisc.h"
@@ -45,4 +48,43 @@ QDir gib_sektor_leitsystemdir(CQStringSteuer& leitsystem)
     if (leitsystem.gib_qwert().isEmpty() && (!leitsystem.gib_defaultwert() || leitsystem.gib_defaultwert()->empty()))
         leitsystem.setze_qwert(CQString(QDir(QCoreApplication::applicationDirPath()).absolutePath()));
     return QDir(leitsystem.gib_qwert());
+}
+
+void waehle_sektor_bearbeiter(SSektorAnwenderbox& box, const SSektorBearbeiterwahl& wahl)
+{
+    if (box.programmaenderung || !box.form || !wahl.combo)
+        return;
+    const QString name = wahl.combo->currentText().trimmed();
+    if (name.isEmpty()) {
+        QMessageBox::critical(gib_hauptwidget(), gib_programmname(), wahl.fehlt, QMessageBox::Ok);
+        return;
+    }
+    const bool immer = wahl.art == ESektorNeuanmeldung::immer;
+    const bool neu_anmelden = mit_benutzerverwaltung();
+    if (immer || neu_anmelden) {
+        const bool schalten = wahl.verbunden && wahl.schalte_verbindung;
+        if (schalten)
+            wahl.schalte_verbindung();
+        // Logs the old editor off, makes the name current and logs it on at
+        // the server; the old editor stays on any failure.
+        if (neu_anmelden && (immer || ist_bv_datenbank_offen()))
+            CAllgSsetting::cb_anwender_combo(wahl.combo);
+        if (schalten)
+            wahl.schalte_verbindung();
+    } else {
+        setze_sektor_anwender(box, name, false);
+    }
+    CSektorProgrammaenderung aenderung(box);
+    const CQString aktuell = ::gib_anwender();
+    if (aktuell.size() > 1)
+        wahl.combo->setze_aktuellen_text(aktuell);
+}
+
+void uebernimm_sektor_bearbeitertext(SSektorAnwenderbox& box, CComboBox* combo)
+{
+    if (box.programmaenderung || !box.form || !combo)
+        return;
+    const QString name = combo->currentText().trimmed();
+    if (!name.isEmpty())
+        setze_sektor_anwender(box, name, false);
 }

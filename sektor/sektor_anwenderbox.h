@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QString>
 
+#include <functional>
+
 class CComboBox;
 class CQStringSteuer;
 
@@ -38,6 +40,48 @@ void lade_sektor_anwender_combo(SSektorAnwenderbox& box, bool gruppe, CComboBox*
 // The box's trimmed text becomes the current editor; an empty one gives
 // the box "Missing user name !".
 void uebernimm_sektor_anwender(SSektorAnwenderbox& box, CComboBox* combo);
+// How a dialog cycles the sector database connection around a change of
+// editor in its box.
+enum class ESektorNeuanmeldung {
+    // Only with user management, around the server login while the user
+    // database is open; without it the name becomes the editor at once.
+    mit_benutzerdatenbank,
+    // Whenever connected; the server login only with user management.
+    immer,
+};
+
+struct SSektorBearbeiterwahl {
+    CComboBox* combo = nullptr;
+    // The box text for an empty name.
+    QString fehlt;
+    // The sector database is connected.
+    bool verbunden = false;
+    // The database page's connect button; null without a page.
+    std::function<void()> schalte_verbindung;
+    ESektorNeuanmeldung art = ESektorNeuanmeldung::mit_benutzerdatenbank;
+};
+
+// The editor chosen in a dialog's box becomes the current one (nothing while
+// the program changes the box or without box or form); the box then shows
+// the current editor when it has more than one character.
+void waehle_sektor_bearbeiter(SSektorAnwenderbox& box, const SSektorBearbeiterwahl& wahl);
+// The box's edited text, when not empty, becomes the current editor.
+void uebernimm_sektor_bearbeitertext(SSektorAnwenderbox& box, CComboBox* combo);
+
 // The folder of the setting; while it has neither value nor default the
 // program's folder is stored first.
 QDir gib_sektor_leitsystemdir(CQStringSteuer& leitsystem);
+
+// The class-wide editor-box functions of a sector's settings dialog over the
+// sector's box.
+template <SSektorAnwenderbox& (*Box)()>
+class TSektorAnwenderfunktionen {
+public:
+    static CComboBox* gib_anwendercombo() { return Box().anwender; }
+    static void setze_anwender(const QString& aw, bool bgui = true) { setze_sektor_anwender(Box(), aw, bgui); }
+    static void lade_anwender_combo(bool bgruppe, CComboBox* eAnwCombo)
+    {
+        lade_sektor_anwender_combo(Box(), bgruppe, eAnwCombo);
+    }
+    static void cb_anwender_combo(CComboBox* eAnwCombo) { uebernimm_sektor_anwender(Box(), eAnwCombo); }
+};

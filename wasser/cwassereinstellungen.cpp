@@ -42,17 +42,7 @@ namespace {
 QString tr_form(const char* text) { return QCoreApplication::translate("ui_einstellungen_wasserallgemein", text); }
 QString tr_dlg(const char* text) { return QCoreApplication::translate("CWasserEinstellungen", text); }
 
-// One set for the process: the dialog exists at most once.
-SSektorAnwenderbox& kw()
-{
-    static SSektorAnwenderbox k;
-    return k;
-}
-
-void melde_kritisch(const QString& text)
-{
-    QMessageBox::critical(gib_hauptwidget(), gib_programmname(), text, QMessageBox::Ok);
-}
+SSektorAnwenderbox& kw() { return gib_wasser_anwenderbox(); }
 
 bool ja(CVariableSteuer<EBool>& v) { return v.gib_wert() == E_JA; }
 void setze(CVariableSteuer<EBool>& v, bool an) { v.setze_wert(an ? E_JA : E_NEIN); }
@@ -345,54 +335,29 @@ void CWasserEinstellungen::SlotMeldungenChanged()
         box->second->setChecked(false);
 }
 
+// One set for the process: the dialog exists at most once.
+SSektorAnwenderbox& gib_wasser_anwenderbox()
+{
+    static SSektorAnwenderbox k;
+    return k;
+}
+
 void CWasserEinstellungen::bearbeiter_slot()
 {
-    if (kw().programmaenderung || !kw().form || !fui)
-        return;
-    const QString name = fui->eAnwender->currentText().trimmed();
-    if (name.isEmpty()) {
-        melde_kritisch(tr_dlg("Angabe für Anwender fehlt !"));
-        return;
-    }
-    if (mit_benutzerverwaltung()) {
-        const bool verbunden = ist_wasser_db_verbunden();
-        if (verbunden && fdbsetting)
-            fdbsetting->SlotDatabase();
-        // Logs the old editor off, makes the name current and logs it on at
-        // the server; the old editor stays on any failure.
-        if (ist_bv_datenbank_offen())
-            CAllgSsetting::cb_anwender_combo(fui->eAnwender);
-        if (verbunden && fdbsetting)
-            fdbsetting->SlotDatabase();
-    } else {
-        setze_anwender(name, false);
-    }
-    CSektorProgrammaenderung aenderung(kw());
-    const CQString aktuell = ::gib_anwender();
-    if (aktuell.size() > 1)
-        fui->eAnwender->setze_aktuellen_text(aktuell);
+    SSektorBearbeiterwahl wahl;
+    wahl.combo = fui ? fui->eAnwender : nullptr;
+    wahl.fehlt = tr_dlg("Angabe für Anwender fehlt !");
+    wahl.verbunden = ist_wasser_db_verbunden();
+    if (fdbsetting)
+        wahl.schalte_verbindung = [this] { fdbsetting->SlotDatabase(); };
+    waehle_sektor_bearbeiter(kw(), wahl);
 }
 
 void CWasserEinstellungen::textbearbeiter_slot()
 {
-    if (kw().programmaenderung || !kw().form || !fui)
-        return;
-    const QString name = fui->eAnwender->currentText().trimmed();
-    if (!name.isEmpty())
-        setze_anwender(name, false);
+    uebernimm_sektor_bearbeitertext(kw(), fui ? fui->eAnwender : nullptr);
 }
 
 void CWasserEinstellungen::arbeitsverzeichnis_slot() { wechsle_arbeitsverzeichnis(); }
-
-CComboBox* CWasserEinstellungen::gib_anwendercombo() { return kw().anwender; }
-
-void CWasserEinstellungen::setze_anwender(const QString& aw, bool bgui) { setze_sektor_anwender(kw(), aw, bgui); }
-
-void CWasserEinstellungen::lade_anwender_combo(bool bgruppe, CComboBox* eAnwCombo)
-{
-    lade_sektor_anwender_combo(kw(), bgruppe, eAnwCombo);
-}
-
-void CWasserEinstellungen::cb_anwender_combo(CComboBox* eAnwCombo) { uebernimm_sektor_anwender(kw(), eAnwCombo); }
 
 QDir CWasserEinstellungen::gib_leitsystemdir() { return gib_sektor_leitsystemdir(gib_sv_wasser_leitsystem()); }
