@@ -1,5 +1,7 @@
 #include "sektor/sektor_jobs.h"
 
+#include "sektor/csektorverbindung.h"
+
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/gui/ccbaselog.h"
@@ -9,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QWidget>
+
+#include <exception>
 
 void melde_sektor_jobzeile(int typ, const QString& text, CQLogBase* log, bool alle, const char* methode)
 {
@@ -166,4 +170,26 @@ void melde_sektor_dbexport(const SSektorJobtexte& texte, const SSektorDbExportEr
                                    .arg(ergebnis.fehler)
                                    .arg(mehrzahl);
     melde_sektor_jobzeile(E_INFO, text, log, false, methode);
+}
+
+void fuehre_sektorjob_aus(const SSektorJobtexte& texte, CSektorVerbindung& verbindung, CQLogBase* log,
+                          const std::function<void()>& job)
+{
+    const auto melde_programmfehler = [&] {
+        CQCat::gib_instanz()->error(CQString(texte.tr("Fehler beim Import/Export")));
+        if (log) log->setze_fehler();
+    };
+    try {
+        const CSektorThreadVerbindung eigene(verbindung);
+        if (!eigene.gib_fehler().isEmpty()) {
+            melde_sektor_jobfehler(log, eigene.gib_fehler(), "run");
+            return;
+        }
+        job();
+    } catch (CFehlerBasis& fehler) {
+        melde_programmfehler();
+        fehler.melde(true);
+    } catch (const std::exception&) {
+        melde_programmfehler();
+    }
 }

@@ -12,6 +12,7 @@
 
 class CCBaseLog;
 class CQLogBase;
+class CSektorVerbindung;
 class QWidget;
 
 // A line through the central log with the short-output record: to the job's
@@ -90,3 +91,10 @@ bool beginne_sektor_dbexport(const SSektorJobtexte& texte, bool verbunden, const
 // "Export in DB: ..." with the stored count and the errors.
 void melde_sektor_dbexport(const SSektorJobtexte& texte, const SSektorDbExportErgebnis& ergebnis,
                            const QString& mehrzahl, CQLogBase* log, const char* methode);
+
+// Runs the job on the calling thread through a database connection of its
+// own (why none could be opened goes to the job's window and ends it). An
+// error escaping the job gives the program error "Fehler beim Import/Export"
+// and the window's error mark; a CFehlerBasis then reports itself.
+void fuehre_sektorjob_aus(const SSektorJobtexte& texte, CSektorVerbindung& verbindung, CQLogBase* log,
+                          const std::function<void()>& job);
