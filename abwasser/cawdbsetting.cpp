@@ -37,9 +37,6 @@ namespace {
 
 QString tr_s(const char* text) { return QCoreApplication::translate("CAWDbSetting", text); }
 
-void info(const QString& text) { CQCat::gib_instanz()->info(CQString(text)); }
-
-using dbseite::frage_ja;
 using dbseite::melde;
 
 int gespeicherte_art() { return gib_datenbanktyp(gib_aw_db_treiber()); }
@@ -200,22 +197,19 @@ bool CAWDbSetting::pruefe_und_speichere()
 
 void CAWDbSetting::SlotDatabase()
 {
-    if (ist_aw_db_verbunden()) {
-        int netzfenster = 0, netze_in_bearbeitung = 0, stoerungsfenster = 0, stoerungen_in_bearbeitung = 0;
-        zaehle_erfassungsfenster(netzfenster, netze_in_bearbeitung, stoerungsfenster, stoerungen_in_bearbeitung);
-        const QString text = netze_in_bearbeitung + stoerungen_in_bearbeitung > 0
-                                 ? tr_s("Alle Daten sichern -- anschließend Arbeitsspeicher löschen ?")
-                                 : tr_s("Alle Fenster schliessen -- anschließend Arbeitsspeicher löschen ?");
-        if (netzfenster + stoerungsfenster > 0 && !frage_ja(this, text, true))
-            return;
-        verwerfe_daten();
-        trenne_aw_datenbank();
-        info(tr_s("Verbindung zur Datenbank abgebaut"));
-    } else if (pruefe_und_speichere() && verbinde_aw_datenbank()) {
+    SSektorDbSchalter schalter;
+    schalter.kontext = "CAWDbSetting";
+    schalter.verbunden = ist_aw_db_verbunden();
+    schalter.zaehle_fenster = zaehle_erfassungsfenster;
+    schalter.leere_daten = verwerfe_daten;
+    schalter.trenne = trenne_aw_datenbank;
+    schalter.verbinde = [this] { return pruefe_und_speichere() && verbinde_aw_datenbank(); };
+    schalter.lies_neu = [] {
         if (CUX_AW* modul = gib_aw_modul())
             modul->lese_datenbank_neu();
-    }
-    aktualisiere_anzeige();
+    };
+    if (schalte_sektor_db(this, schalter))
+        aktualisiere_anzeige();
 }
 
 void CAWDbSetting::SlotUnlock()
@@ -237,23 +231,13 @@ void CAWDbSetting::dbdriverauswahl_slot(int index)
     aktualisiere_anzeige();
 }
 
-void CAWDbSetting::dbauswahl_slot()
-{
-    const int art = gespeicherte_art();
-    const CQString datei = waehle_datenbankdatei(this, art, CQString(ui.eDB->text()));
-    if (datei.isEmpty())
-        return;
-    ui.eDB->setText(datei);
-    if (!braucht_host(art))
-        ui.eHost->clear();
-}
+void CAWDbSetting::dbauswahl_slot() { waehle_sektor_dbdatei(this, ui, gespeicherte_art()); }
 
 void CAWDbSetting::sqldebug_slot(int) { setze_aw_sql_debuglevel(ui.sSQLdebug->value()); }
 
 void CAWDbSetting::docfolder_slot()
 {
-    const QString ordner = QFileDialog::getExistingDirectory(this, tr_s("Dokumentenverzeichnis wählen"),
-                                                             gib_aw_dokumentenordner(), QFileDialog::ShowDirsOnly);
+    const QString ordner = waehle_sektor_dokumentenordner(this, gib_aw_dokumentenordner(), "CAWDbSetting");
     if (ordner.isEmpty())
         return;
     setze_aw_dokumentenordner(CQString(ordner));

@@ -34,9 +34,6 @@ namespace {
 
 QString tr_s(const char* text) { return QCoreApplication::translate("CFWDbSetting", text); }
 
-void info(const QString& text) { CQCat::gib_instanz()->info(CQString(text)); }
-
-using dbseite::frage_ja;
 using dbseite::melde;
 
 int gespeicherte_art() { return gib_datenbanktyp(gib_fw_db_treiber()); }
@@ -188,22 +185,21 @@ bool CFWDbSetting::uebernehme_einstellungen()
 
 void CFWDbSetting::SlotDatabase()
 {
-    if (ist_fw_datenbank_verbunden()) {
-        int netzfenster = 0, netze_in_bearbeitung = 0, stoerungsfenster = 0, stoerungen_in_bearbeitung = 0;
-        zaehle_offene_fenster(&netzfenster, &netze_in_bearbeitung, &stoerungsfenster, &stoerungen_in_bearbeitung);
-        const QString text = netze_in_bearbeitung + stoerungen_in_bearbeitung > 0
-                                 ? tr_s("Alle Daten sichern -- anschließend Arbeitsspeicher löschen ?")
-                                 : tr_s("Alle Fenster schliessen -- anschließend Arbeitsspeicher löschen ?");
-        if (netzfenster + stoerungsfenster > 0 && !frage_ja(this, text, true))
-            return;
-        leere_daten();
-        trenne_fw_datenbank();
-        info(tr_s("Verbindung zur Datenbank abgebaut"));
-    } else if (uebernehme_einstellungen() && verbinde_fw_datenbank()) {
+    SSektorDbSchalter schalter;
+    schalter.kontext = "CFWDbSetting";
+    schalter.verbunden = ist_fw_datenbank_verbunden();
+    schalter.zaehle_fenster = [](int& netzfenster, int& netze, int& stoerungsfenster, int& stoerungen) {
+        zaehle_offene_fenster(&netzfenster, &netze, &stoerungsfenster, &stoerungen);
+    };
+    schalter.leere_daten = leere_daten;
+    schalter.trenne = trenne_fw_datenbank;
+    schalter.verbinde = [this] { return uebernehme_einstellungen() && verbinde_fw_datenbank(); };
+    schalter.lies_neu = [] {
         if (CUX_FW* modul = CUX_FW::gib_instanz())
             datenbank_neu_einlesen(modul);
-    }
-    aktualisiere_anzeige();
+    };
+    if (schalte_sektor_db(this, schalter))
+        aktualisiere_anzeige();
 }
 
 void CFWDbSetting::SlotUnlock()
@@ -225,23 +221,13 @@ void CFWDbSetting::dbdriverauswahl_slot(int index)
     aktualisiere_anzeige();
 }
 
-void CFWDbSetting::dbauswahl_slot()
-{
-    const int art = gespeicherte_art();
-    const CQString datei = waehle_datenbankdatei(this, art, CQString(ui.eDB->text()));
-    if (datei.isEmpty())
-        return;
-    ui.eDB->setText(datei);
-    if (!braucht_host(art))
-        ui.eHost->clear();
-}
+void CFWDbSetting::dbauswahl_slot() { waehle_sektor_dbdatei(this, ui, gespeicherte_art()); }
 
 void CFWDbSetting::sqldebug_slot(int) { setze_fw_sql_debuglevel(ui.sSQLdebug->value()); }
 
 void CFWDbSetting::docfolder_slot()
 {
-    const QString ordner = QFileDialog::getExistingDirectory(this, tr_s("Dokumentenverzeichnis wählen"),
-                                                             gib_fw_dokumentenordner(), QFileDialog::ShowDirsOnly);
+    const QString ordner = waehle_sektor_dokumentenordner(this, gib_fw_dokumentenordner(), "CFWDbSetting");
     if (ordner.isEmpty())
         return;
     setze_fw_dokumentenordner(CQString(ordner));

@@ -12,6 +12,7 @@
 #include "foundation/steuer/cqcat.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace {
@@ -151,4 +152,30 @@ void fuehre_sektorskript_aus(QWidget* seite, const SSektorDbWartung& wartung)
     if (pfad.isEmpty())
         return;
     dbseite::zeige_skriptbericht(wartung.fuehre_skript_aus(pfad));
+}
+
+bool schalte_sektor_db(QWidget* seite, const SSektorDbSchalter& schalter)
+{
+    const auto tr = [&](const char* text) { return QCoreApplication::translate(schalter.kontext, text); };
+    if (schalter.verbunden) {
+        int netzfenster = 0, netze_in_bearbeitung = 0, stoerungsfenster = 0, stoerungen_in_bearbeitung = 0;
+        schalter.zaehle_fenster(netzfenster, netze_in_bearbeitung, stoerungsfenster, stoerungen_in_bearbeitung);
+        const QString text = netze_in_bearbeitung + stoerungen_in_bearbeitung > 0
+                                 ? tr("Alle Daten sichern -- anschließend Arbeitsspeicher löschen ?")
+                                 : tr("Alle Fenster schliessen -- anschließend Arbeitsspeicher löschen ?");
+        if (netzfenster + stoerungsfenster > 0 && !frage_ja(seite, text, true))
+            return false;
+        schalter.leere_daten();
+        schalter.trenne();
+        CQCat::gib_instanz()->info(CQString(tr("Verbindung zur Datenbank abgebaut")));
+    } else if (schalter.verbinde()) {
+        schalter.lies_neu();
+    }
+    return true;
+}
+
+QString waehle_sektor_dokumentenordner(QWidget* seite, const QString& aktuell, const char* kontext)
+{
+    return QFileDialog::getExistingDirectory(
+        seite, QCoreApplication::translate(kontext, "Dokumentenverzeichnis wählen"), aktuell, QFileDialog::ShowDirsOnly);
 }

@@ -41,6 +41,43 @@ struct SSektorDbWartung {
     std::function<CQString(const QString& datei)> fuehre_skript_aus;
 };
 
+// What a page's connect button does in the sector.
+struct SSektorDbSchalter {
+    // The translation context of the page's texts.
+    const char* kontext = nullptr;
+    bool verbunden = false;
+    // Open network forms, those in edit, open fault forms, those in edit.
+    std::function<void(int&, int&, int&, int&)> zaehle_fenster;
+    std::function<void()> leere_daten;
+    std::function<void()> trenne;
+    // Stores the fields and connects; true when connected.
+    std::function<bool()> verbinde;
+    // All data read again after a connect.
+    std::function<void()> lies_neu;
+};
+
+// Connected: with open forms after the question (saving first when one is in
+// edit), the data dropped, the database disconnected and that logged; else
+// connected and all read again. False when the question was declined.
+bool schalte_sektor_db(QWidget* seite, const SSektorDbSchalter& schalter);
+
+// A database file of the kind chosen for the page's name field; a kind
+// without host empties the host.
+template <class Ui>
+void waehle_sektor_dbdatei(QWidget* seite, Ui& ui, int art)
+{
+    const CQString datei = waehle_datenbankdatei(seite, art, CQString(ui.eDB->text()));
+    if (datei.isEmpty())
+        return;
+    ui.eDB->setText(datei);
+    if (!braucht_host(art))
+        ui.eHost->clear();
+}
+
+// The document folder chosen from the current one ("Dokumentenverzeichnis
+// wählen" in kontext); empty when none.
+QString waehle_sektor_dokumentenordner(QWidget* seite, const QString& aktuell, const char* kontext);
+
 // What the connection fields lack for the database kind ("Angabe für Host
 // fehlt !" ...); empty when complete, always for kind 6 (no database).
 QString gib_fehlende_sektorangabe(int art, const QString& host, const QString& name, const QString& benutzer);

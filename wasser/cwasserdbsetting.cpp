@@ -26,9 +26,6 @@ namespace {
 
 QString tr_s(const char* text) { return QCoreApplication::translate("CWasserDbSetting", text); }
 
-void info(const QString& text) { CQCat::gib_instanz()->info(CQString(text)); }
-
-using dbseite::frage_ja;
 using dbseite::melde;
 
 int gespeicherte_art() { return gib_datenbanktyp(gib_wasser_db_treiber()); }
@@ -190,24 +187,22 @@ bool CWasserDbSetting::pruefe_und_speichere()
 
 void CWasserDbSetting::SlotDatabase()
 {
-    if (ist_wasser_db_verbunden()) {
-        int netzfenster = 0, netze_in_bearbeitung = 0, stoerungsfenster = 0, stoerungen_in_bearbeitung = 0;
+    SSektorDbSchalter schalter;
+    schalter.kontext = "CWasserDbSetting";
+    schalter.verbunden = ist_wasser_db_verbunden();
+    schalter.zaehle_fenster = [](int& netzfenster, int& netze, int& stoerungsfenster, int& stoerungen) {
         if (CUX_Wasser* modul = CUX_Wasser::gib_instanz())
-            modul->zaehle_offene_fenster(&netzfenster, &netze_in_bearbeitung, &stoerungsfenster,
-                                         &stoerungen_in_bearbeitung);
-        const QString text = netze_in_bearbeitung + stoerungen_in_bearbeitung > 0
-                                 ? tr_s("Alle Daten sichern -- anschließend Arbeitsspeicher löschen ?")
-                                 : tr_s("Alle Fenster schliessen -- anschließend Arbeitsspeicher löschen ?");
-        if (netzfenster + stoerungsfenster > 0 && !frage_ja(this, text, true))
-            return;
-        leere_wasserdaten();
-        trenne_wasser_db();
-        info(tr_s("Verbindung zur Datenbank abgebaut"));
-    } else if (pruefe_und_speichere() && verbinde_wasser_db()) {
+            modul->zaehle_offene_fenster(&netzfenster, &netze, &stoerungsfenster, &stoerungen);
+    };
+    schalter.leere_daten = leere_wasserdaten;
+    schalter.trenne = trenne_wasser_db;
+    schalter.verbinde = [this] { return pruefe_und_speichere() && verbinde_wasser_db(); };
+    schalter.lies_neu = [] {
         if (CUX_Wasser* modul = CUX_Wasser::gib_instanz())
             modul->lese_datenbank_neu();
-    }
-    aktualisiere_anzeige();
+    };
+    if (schalte_sektor_db(this, schalter))
+        aktualisiere_anzeige();
 }
 
 void CWasserDbSetting::SlotUnlock()
@@ -230,23 +225,13 @@ void CWasserDbSetting::dbdriverauswahl_slot(int index)
     aktualisiere_anzeige();
 }
 
-void CWasserDbSetting::dbauswahl_slot()
-{
-    const int art = gespeicherte_art();
-    const CQString datei = waehle_datenbankdatei(this, art, CQString(ui.eDB->text()));
-    if (datei.isEmpty())
-        return;
-    ui.eDB->setText(datei);
-    if (!braucht_host(art))
-        ui.eHost->clear();
-}
+void CWasserDbSetting::dbauswahl_slot() { waehle_sektor_dbdatei(this, ui, gespeicherte_art()); }
 
 void CWasserDbSetting::sqldebug_slot(int) { setze_wasser_sql_debuglevel(ui.sSQLdebug->value()); }
 
 void CWasserDbSetting::docfolder_slot()
 {
-    const QString ordner = QFileDialog::getExistingDirectory(this, tr_s("Dokumentenverzeichnis wählen"),
-                                                             gib_wasser_doc_ordner(), QFileDialog::ShowDirsOnly);
+    const QString ordner = waehle_sektor_dokumentenordner(this, gib_wasser_doc_ordner(), "CWasserDbSetting");
     if (ordner.isEmpty())
         return;
     setze_wasser_doc_ordner(CQString(ordner));
