@@ -107,21 +107,10 @@ CAWEinstellungen::~CAWEinstellungen()
 
 void CAWEinstellungen::entferne_seiten()
 {
-    if (fui && gib_anwender_combobox() == fui->eAnwender)
-        setze_anwender_combobox(nullptr);
-    if (kw().form == fui.get()) {
-        kw().form = nullptr;
-        kw().anwender = nullptr;
-    }
+    vergiss_sektor_form(kw(), fui.get(), fui ? fui->eAnwender : nullptr);
     delete fformseite;
     fformseite = nullptr;
-    if (fdbseite) {
-        const int index = gib_form().tabWidget->indexOf(fdbseite);
-        if (index >= 0)
-            gib_form().tabWidget->removeTab(index);
-        delete fdbseite;
-    }
-    fdbseite = nullptr;
+    entferne_sektor_reiter(gib_form().tabWidget, fdbseite);
     fdbsetting = nullptr;
     fui.reset();
 }

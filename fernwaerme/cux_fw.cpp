@@ -118,14 +118,7 @@ CUX_FW::CUX_FW(QMainWindow* hauptfenster, CMainWindowInterface* hauptfensterobje
     if (QMdiArea* mdi = gib_mdi_bereich())
         connect(mdi, &QMdiArea::subWindowActivated, this, &CUX_FW::SlotNeuesAktFenster);
 
-    auto baue = [this](CQAction* CUX_FW::*ziel) -> CQAction* {
-        for (const SAktionZeile& z : kAktionen) {
-            if (z.aktion != ziel) continue;
-            this->*ziel = erzeuge_aktion(z.zeile, "CUX_FW");
-            return this->*ziel;
-        }
-        return nullptr;
-    };
+    auto baue = [this](CQAction* CUX_FW::*ziel) { return baue_aktion(*this, kAktionen, ziel, "CUX_FW"); };
 
     for (CQAction* CUX_FW::*a : {&CUX_FW::fa_eigenschaften, &CUX_FW::fa_stoeliste, &CUX_FW::fa_filter,
                                  &CUX_FW::fa_netzfilter, &CUX_FW::fa_datenabgleich})

@@ -116,6 +116,11 @@ void CSektorModulRahmen::haenge_an(QWidget* ziel, QAction* aktion)
     if (ziel && aktion) ziel->addAction(aktion);
 }
 
+void CSektorModulRahmen::haenge_an(QWidget* ziel, const std::vector<QAction*>& aktionen)
+{
+    for (QAction* aktion : aktionen) haenge_an(ziel, aktion);
+}
+
 void CSektorModulRahmen::haenge_trenner_an(QWidget* ziel)
 {
     if (ziel) fuege_trenner_ein(ziel);
@@ -132,7 +137,7 @@ CQToolBar* CSektorModulRahmen::erzeuge_sektortoolbar(const QString& titel, const
                                                      const std::vector<QAction*>& aktionen)
 {
     CQToolBar* leiste = erzeuge_toolbar(titel, name, zustand);
-    for (QAction* aktion : aktionen) haenge_an(leiste, aktion);
+    haenge_an(leiste, aktionen);
     merke_toolbar(leiste);
     return leiste;
 }

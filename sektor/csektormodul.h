@@ -14,6 +14,7 @@
 #include <QPointer>
 #include <QToolBar>
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -71,9 +72,20 @@ public:
     // The action of a table row, its texts translated in kontext, enabled
     // as the row says.
     CQAction* erzeuge_aktion(const SSektorAktion& zeile, const char* kontext);
+    // The action of the table row (members aktion and zeile) naming the
+    // module's member ziel, stored there; null when no row names it.
+    template <class Modul, class Zeile, std::size_t N>
+    static CQAction* baue_aktion(Modul& modul, const Zeile (&tabelle)[N], CQAction* Modul::*ziel,
+                                 const char* kontext)
+    {
+        for (const Zeile& z : tabelle)
+            if (z.aktion == ziel) return modul.*ziel = modul.erzeuge_aktion(z.zeile, kontext);
+        return nullptr;
+    }
     // Appends the action (a separator) to a menu or toolbar; null does nothing.
     static void haenge_an(QWidget* ziel, QAction* aktion);
     static void haenge_trenner_an(QWidget* ziel);
+    static void haenge_an(QWidget* ziel, const std::vector<QAction*>& aktionen);
 
     // A menu under the main window inserted with the title (see
     // fuege_menue_ein); its entry in eintrag.

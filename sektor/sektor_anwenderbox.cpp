@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QTabWidget>
 
 void setze_sektor_anwender(SSektorAnwenderbox& box, const QString& name, bool mit_box)
 {
@@ -87,4 +88,25 @@ void uebernimm_sektor_bearbeitertext(SSektorAnwenderbox& box, CComboBox* combo)
     const QString name = combo->currentText().trimmed();
     if (!name.isEmpty())
         setze_sektor_anwender(box, name, false);
+}
+
+void vergiss_sektor_form(SSektorAnwenderbox& box, const void* form, CComboBox* combo)
+{
+    if (combo && gib_anwender_combobox() == combo)
+        setze_anwender_combobox(nullptr);
+    if (box.form == form) {
+        box.form = nullptr;
+        box.anwender = nullptr;
+    }
+}
+
+void entferne_sektor_reiter(QTabWidget* reiter, QWidget*& seite)
+{
+    if (seite) {
+        const int index = reiter->indexOf(seite);
+        if (index >= 0)
+            reiter->removeTab(index);
+        delete seite;
+    }
+    seite = nullptr;
 }

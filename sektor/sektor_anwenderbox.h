@@ -11,6 +11,8 @@
 #include <functional>
 
 class CComboBox;
+class QTabWidget;
+class QWidget;
 class CQStringSteuer;
 
 struct SSektorAnwenderbox {
@@ -65,6 +67,12 @@ struct SSektorBearbeiterwahl {
 // the program changes the box or without box or form); the box then shows
 // the current editor when it has more than one character.
 void waehle_sektor_bearbeiter(SSektorAnwenderbox& box, const SSektorBearbeiterwahl& wahl);
+// The dialog's form goes: its box stops being the program's editor box, and
+// the box's state forgets the form when it is the one it holds.
+void vergiss_sektor_form(SSektorAnwenderbox& box, const void* form, CComboBox* combo);
+// The page leaves the tabs and is deleted; null afterwards.
+void entferne_sektor_reiter(QTabWidget* reiter, QWidget*& seite);
+
 // The box's edited text, when not empty, becomes the current editor.
 void uebernimm_sektor_bearbeitertext(SSektorAnwenderbox& box, CComboBox* combo);
 

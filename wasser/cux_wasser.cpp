@@ -125,14 +125,7 @@ CUX_Wasser::CUX_Wasser(QMainWindow* hauptfenster, CMainWindowInterface* hauptfen
     if (QMdiArea* mdi = gib_mdi_bereich())
         connect(mdi, &QMdiArea::subWindowActivated, this, &CUX_Wasser::SlotNeuesAktFenster);
 
-    auto baue = [this](CQAction* CUX_Wasser::*ziel) -> CQAction* {
-        for (const SAktionZeile& z : kAktionen) {
-            if (z.aktion != ziel) continue;
-            this->*ziel = erzeuge_aktion(z.zeile, "CUX_Wasser");
-            return this->*ziel;
-        }
-        return nullptr;
-    };
+    auto baue = [this](CQAction* CUX_Wasser::*ziel) { return baue_aktion(*this, kAktionen, ziel, "CUX_Wasser"); };
 
     for (CQAction* CUX_Wasser::*a : {&CUX_Wasser::fa_eigenschaften, &CUX_Wasser::fa_stoeliste, &CUX_Wasser::fa_filter,
                                      &CUX_Wasser::fa_netzfilter, &CUX_Wasser::fa_datenabgleich})
