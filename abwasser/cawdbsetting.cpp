@@ -37,7 +37,6 @@ namespace {
 
 QString tr_s(const char* text) { return QCoreApplication::translate("CAWDbSetting", text); }
 
-using dbseite::melde;
 
 int gespeicherte_art() { return gib_datenbanktyp(gib_aw_db_treiber()); }
 
@@ -103,14 +102,8 @@ int CAWDbSetting::gib_datenbankart(int index) const { return gib_typ_zur_auswahl
 
 void CAWDbSetting::lade_einstellungen()
 {
-    ui.eHost->setText(gib_aw_db_host());
-    ui.eDB->setText(gib_aw_db_name());
-    ui.eUser->setText(gib_aw_db_benutzer());
-    ui.ePass->setText(gib_aw_db_passwort());
-    {
-        const QSignalBlocker sperre(ui.sSQLdebug);
-        ui.sSQLdebug->setValue(gib_aw_sql_debuglevel());
-    }
+    zeige_sektor_dbfelder(ui, gib_aw_db_host(), gib_aw_db_name(), gib_aw_db_benutzer(), gib_aw_db_passwort(),
+                          gib_aw_sql_debuglevel());
     // Mode 2: "ohne Datenbank" while "Zevav/ohneDatenbank" is on.
     setze_aw_db_treiber(fuelle_treiberauswahl(fdatenbankarten, ui.cDriver, gib_aw_db_treiber(), 2));
     {
@@ -177,38 +170,28 @@ bool CAWDbSetting::pruefe_und_speichere()
 {
     const int art = gib_datenbankart(ui.cDriver->currentIndex());
     setze_aw_db_treiber(gib_treibername(art));
-    const CQString host(ui.eHost->text().trimmed());
-    const CQString name(ui.eDB->text().trimmed());
-    const CQString benutzer(ui.eUser->text().trimmed());
-    const CQString passwort(ui.ePass->text());
-    const QString fehlt = gib_fehlende_sektorangabe(art, host, name, benutzer);
-    if (!fehlt.isEmpty()) {
-        melde(this, QMessageBox::Critical, fehlt);
+    SSektorDbFelder felder;
+    if (!lies_sektor_dbfelder(this, ui, art, felder))
         return false;
-    }
-    setze_aw_db_host(host);
-    setze_aw_db_name(name);
-    setze_aw_db_benutzer(benutzer);
+    setze_aw_db_host(felder.host);
+    setze_aw_db_name(felder.name);
+    setze_aw_db_benutzer(felder.benutzer);
     // Stored only in its coded form.
-    setze_aw_db_passwort(passwort);
-    setze_aw_sql_debuglevel(ui.sSQLdebug->value());
+    setze_aw_db_passwort(felder.passwort);
+    setze_aw_sql_debuglevel(felder.debuglevel);
     return true;
 }
 
 void CAWDbSetting::SlotDatabase()
 {
-    SSektorDbSchalter schalter;
-    schalter.kontext = "CAWDbSetting";
-    schalter.verbunden = ist_aw_db_verbunden();
-    schalter.zaehle_fenster = zaehle_erfassungsfenster;
-    schalter.leere_daten = verwerfe_daten;
-    schalter.trenne = trenne_aw_datenbank;
-    schalter.verbinde = [this] { return pruefe_und_speichere() && verbinde_aw_datenbank(); };
-    schalter.lies_neu = [] {
+    const auto zaehle = zaehle_erfassungsfenster;
+    const auto lies_neu = [] {
         if (CUX_AW* modul = gib_aw_modul())
             modul->lese_datenbank_neu();
     };
-    if (schalte_sektor_db(this, schalter))
+    const auto verbinde = [this] { return pruefe_und_speichere() && verbinde_aw_datenbank(); };
+    if (schalte_sektor_db(this, "CAWDbSetting", ist_aw_db_verbunden(),
+                          zaehle, verwerfe_daten, trenne_aw_datenbank, verbinde, lies_neu))
         aktualisiere_anzeige();
 }
 

@@ -201,14 +201,12 @@ SSektorAnwenderbox& gib_aw_anwenderbox()
 
 void CAWEinstellungen::bearbeiter_slot()
 {
-    SSektorBearbeiterwahl wahl;
-    wahl.combo = fui ? fui->eAnwender : nullptr;
-    wahl.fehlt = tr_dlg("Angabe für Anwender fehlt !");
-    wahl.verbunden = ist_aw_db_verbunden();
-    if (fdbsetting)
-        wahl.schalte_verbindung = [this] { fdbsetting->SlotDatabase(); };
-    wahl.art = ESektorNeuanmeldung::immer;
-    waehle_sektor_bearbeiter(kw(), wahl);
+    const auto schalte = [this] {
+        if (fdbsetting)
+            fdbsetting->SlotDatabase();
+    };
+    waehle_sektor_bearbeiter(kw(), fui ? fui->eAnwender : nullptr, tr_dlg("Angabe für Anwender fehlt !"), ist_aw_db_verbunden(),
+                             schalte, ESektorNeuanmeldung::immer);
 }
 
 void CAWEinstellungen::textbearbeiter_slot()

@@ -34,7 +34,6 @@ namespace {
 
 QString tr_s(const char* text) { return QCoreApplication::translate("CFWDbSetting", text); }
 
-using dbseite::melde;
 
 int gespeicherte_art() { return gib_datenbanktyp(gib_fw_db_treiber()); }
 
@@ -99,14 +98,8 @@ int CFWDbSetting::gib_datenbankart(int index) const { return gib_typ_zur_auswahl
 
 void CFWDbSetting::lese_einstellungen()
 {
-    ui.eHost->setText(gib_fw_db_host());
-    ui.eDB->setText(gib_fw_db_name());
-    ui.eUser->setText(gib_fw_db_benutzer());
-    ui.ePass->setText(gib_fw_db_passwort());
-    {
-        const QSignalBlocker sperre(ui.sSQLdebug);
-        ui.sSQLdebug->setValue(gib_fw_sql_debuglevel());
-    }
+    zeige_sektor_dbfelder(ui, gib_fw_db_host(), gib_fw_db_name(), gib_fw_db_benutzer(), gib_fw_db_passwort(),
+                          gib_fw_sql_debuglevel());
     // Mode 2: "ohne Datenbank" while "Zevav/ohneDatenbank" is on.
     setze_fw_db_treiber(fuelle_treiberauswahl(fdatenbankarten, ui.cDriver, gib_fw_db_treiber(), 2));
     {
@@ -165,40 +158,30 @@ bool CFWDbSetting::uebernehme_einstellungen()
 {
     const int art = gib_datenbankart(ui.cDriver->currentIndex());
     setze_fw_db_treiber(gib_treibername(art));
-    const CQString host(ui.eHost->text().trimmed());
-    const CQString name(ui.eDB->text().trimmed());
-    const CQString benutzer(ui.eUser->text().trimmed());
-    const CQString passwort(ui.ePass->text());
-    const QString fehlt = gib_fehlende_sektorangabe(art, host, name, benutzer);
-    if (!fehlt.isEmpty()) {
-        melde(this, QMessageBox::Critical, fehlt);
+    SSektorDbFelder felder;
+    if (!lies_sektor_dbfelder(this, ui, art, felder))
         return false;
-    }
-    setze_fw_db_host(host);
-    setze_fw_db_name(name);
-    setze_fw_db_benutzer(benutzer);
+    setze_fw_db_host(felder.host);
+    setze_fw_db_name(felder.name);
+    setze_fw_db_benutzer(felder.benutzer);
     // Stored only in its coded form.
-    setze_fw_db_passwort(passwort);
-    setze_fw_sql_debuglevel(ui.sSQLdebug->value());
+    setze_fw_db_passwort(felder.passwort);
+    setze_fw_sql_debuglevel(felder.debuglevel);
     return true;
 }
 
 void CFWDbSetting::SlotDatabase()
 {
-    SSektorDbSchalter schalter;
-    schalter.kontext = "CFWDbSetting";
-    schalter.verbunden = ist_fw_datenbank_verbunden();
-    schalter.zaehle_fenster = [](int& netzfenster, int& netze, int& stoerungsfenster, int& stoerungen) {
+    const auto zaehle = [](int& netzfenster, int& netze, int& stoerungsfenster, int& stoerungen) {
         zaehle_offene_fenster(&netzfenster, &netze, &stoerungsfenster, &stoerungen);
     };
-    schalter.leere_daten = leere_daten;
-    schalter.trenne = trenne_fw_datenbank;
-    schalter.verbinde = [this] { return uebernehme_einstellungen() && verbinde_fw_datenbank(); };
-    schalter.lies_neu = [] {
+    const auto lies_neu = [] {
         if (CUX_FW* modul = CUX_FW::gib_instanz())
             datenbank_neu_einlesen(modul);
     };
-    if (schalte_sektor_db(this, schalter))
+    const auto verbinde = [this] { return uebernehme_einstellungen() && verbinde_fw_datenbank(); };
+    if (schalte_sektor_db(this, "CFWDbSetting", ist_fw_datenbank_verbunden(),
+                          zaehle, leere_daten, trenne_fw_datenbank, verbinde, lies_neu))
         aktualisiere_anzeige();
 }
 

@@ -216,14 +216,12 @@ SSektorAnwenderbox& gib_fw_anwenderbox()
 
 void CFWEinstellungen::bearbeiter_slot()
 {
-    SSektorBearbeiterwahl wahl;
-    wahl.combo = fui ? fui->eAnwender : nullptr;
-    wahl.fehlt = tr_dlg("Angabe für Anwender fehlt !");
-    wahl.verbunden = ist_fw_datenbank_verbunden();
-    if (fdbsetting)
-        wahl.schalte_verbindung = [this] { fdbsetting->SlotDatabase(); };
-    wahl.art = ESektorNeuanmeldung::mit_benutzerdatenbank;
-    waehle_sektor_bearbeiter(kw(), wahl);
+    const auto schalte = [this] {
+        if (fdbsetting)
+            fdbsetting->SlotDatabase();
+    };
+    waehle_sektor_bearbeiter(kw(), fui ? fui->eAnwender : nullptr, tr_dlg("Angabe für Anwender fehlt !"), ist_fw_datenbank_verbunden(),
+                             schalte, ESektorNeuanmeldung::mit_benutzerdatenbank);
 }
 
 void CFWEinstellungen::textbearbeiter_slot()

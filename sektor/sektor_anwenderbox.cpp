@@ -51,34 +51,35 @@ QDir gib_sektor_leitsystemdir(CQStringSteuer& leitsystem)
     return QDir(leitsystem.gib_qwert());
 }
 
-void waehle_sektor_bearbeiter(SSektorAnwenderbox& box, const SSektorBearbeiterwahl& wahl)
+void waehle_sektor_bearbeiter(SSektorAnwenderbox& box, CComboBox* combo, const QString& fehlt, bool verbunden,
+                              const std::function<void()>& schalte_verbindung, ESektorNeuanmeldung art)
 {
-    if (box.programmaenderung || !box.form || !wahl.combo)
+    if (box.programmaenderung || !box.form || !combo)
         return;
-    const QString name = wahl.combo->currentText().trimmed();
+    const QString name = combo->currentText().trimmed();
     if (name.isEmpty()) {
-        QMessageBox::critical(gib_hauptwidget(), gib_programmname(), wahl.fehlt, QMessageBox::Ok);
+        QMessageBox::critical(gib_hauptwidget(), gib_programmname(), fehlt, QMessageBox::Ok);
         return;
     }
-    const bool immer = wahl.art == ESektorNeuanmeldung::immer;
+    const bool immer = art == ESektorNeuanmeldung::immer;
     const bool neu_anmelden = mit_benutzerverwaltung();
     if (immer || neu_anmelden) {
-        const bool schalten = wahl.verbunden && wahl.schalte_verbindung;
+        const bool schalten = verbunden && schalte_verbindung;
         if (schalten)
-            wahl.schalte_verbindung();
+            schalte_verbindung();
         // Logs the old editor off, makes the name current and logs it on at
         // the server; the old editor stays on any failure.
         if (neu_anmelden && (immer || ist_bv_datenbank_offen()))
-            CAllgSsetting::cb_anwender_combo(wahl.combo);
+            CAllgSsetting::cb_anwender_combo(combo);
         if (schalten)
-            wahl.schalte_verbindung();
+            schalte_verbindung();
     } else {
         setze_sektor_anwender(box, name, false);
     }
     CSektorProgrammaenderung aenderung(box);
     const CQString aktuell = ::gib_anwender();
     if (aktuell.size() > 1)
-        wahl.combo->setze_aktuellen_text(aktuell);
+        combo->setze_aktuellen_text(aktuell);
 }
 
 void uebernimm_sektor_bearbeitertext(SSektorAnwenderbox& box, CComboBox* combo)

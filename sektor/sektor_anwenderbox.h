@@ -52,21 +52,13 @@ enum class ESektorNeuanmeldung {
     immer,
 };
 
-struct SSektorBearbeiterwahl {
-    CComboBox* combo = nullptr;
-    // The box text for an empty name.
-    QString fehlt;
-    // The sector database is connected.
-    bool verbunden = false;
-    // The database page's connect button; null without a page.
-    std::function<void()> schalte_verbindung;
-    ESektorNeuanmeldung art = ESektorNeuanmeldung::mit_benutzerdatenbank;
-};
-
 // The editor chosen in a dialog's box becomes the current one (nothing while
-// the program changes the box or without box or form); the box then shows
-// the current editor when it has more than one character.
-void waehle_sektor_bearbeiter(SSektorAnwenderbox& box, const SSektorBearbeiterwahl& wahl);
+// the program changes the box or without box or form; fehlt is the box text
+// for an empty name); schalte_verbindung is the database page's connect
+// button, used while verbunden. The box then shows the current editor when
+// it has more than one character.
+void waehle_sektor_bearbeiter(SSektorAnwenderbox& box, CComboBox* combo, const QString& fehlt, bool verbunden,
+                              const std::function<void()>& schalte_verbindung, ESektorNeuanmeldung art);
 // The dialog's form goes: its box stops being the program's editor box, and
 // the box's state forgets the form when it is the one it holds.
 void vergiss_sektor_form(SSektorAnwenderbox& box, const void* form, CComboBox* combo);

@@ -26,7 +26,6 @@ namespace {
 
 QString tr_s(const char* text) { return QCoreApplication::translate("CWasserDbSetting", text); }
 
-using dbseite::melde;
 
 int gespeicherte_art() { return gib_datenbanktyp(gib_wasser_db_treiber()); }
 
@@ -91,14 +90,8 @@ int CWasserDbSetting::gib_datenbankart(int index) const { return gib_typ_zur_aus
 
 void CWasserDbSetting::lese_einstellungen()
 {
-    ui.eHost->setText(gib_wasser_db_host());
-    ui.eDB->setText(gib_wasser_db_name());
-    ui.eUser->setText(gib_wasser_db_user());
-    ui.ePass->setText(gib_wasser_db_passwort());
-    {
-        const QSignalBlocker sperre(ui.sSQLdebug);
-        ui.sSQLdebug->setValue(gib_wasser_sql_debuglevel());
-    }
+    zeige_sektor_dbfelder(ui, gib_wasser_db_host(), gib_wasser_db_name(), gib_wasser_db_user(), gib_wasser_db_passwort(),
+                          gib_wasser_sql_debuglevel());
     // Without the entry for kind 6; an unknown name becomes "keine Angabe".
     setze_wasser_db_treiber(fuelle_treiberauswahl(fdatenbankarten, ui.cDriver, gib_wasser_db_treiber(), 0));
     {
@@ -167,41 +160,31 @@ bool CWasserDbSetting::pruefe_und_speichere()
 {
     const int art = gib_datenbankart(ui.cDriver->currentIndex());
     setze_wasser_db_treiber(gib_treibername(art));
-    const CQString host(ui.eHost->text().trimmed());
-    const CQString name(ui.eDB->text().trimmed());
-    const CQString benutzer(ui.eUser->text().trimmed());
-    const CQString passwort(ui.ePass->text());
-    const QString fehlt = gib_fehlende_sektorangabe(art, host, name, benutzer);
-    if (!fehlt.isEmpty()) {
-        melde(this, QMessageBox::Critical, fehlt);
+    SSektorDbFelder felder;
+    if (!lies_sektor_dbfelder(this, ui, art, felder))
         return false;
-    }
-    setze_wasser_db_host(host);
-    setze_wasser_db_name(name);
-    setze_wasser_db_user(benutzer);
+    setze_wasser_db_host(felder.host);
+    setze_wasser_db_name(felder.name);
+    setze_wasser_db_user(felder.benutzer);
     // Stored only in its coded form.
-    setze_wasser_db_passwort(passwort);
-    setze_wasser_sql_debuglevel(ui.sSQLdebug->value());
+    setze_wasser_db_passwort(felder.passwort);
+    setze_wasser_sql_debuglevel(felder.debuglevel);
     return true;
 }
 
 void CWasserDbSetting::SlotDatabase()
 {
-    SSektorDbSchalter schalter;
-    schalter.kontext = "CWasserDbSetting";
-    schalter.verbunden = ist_wasser_db_verbunden();
-    schalter.zaehle_fenster = [](int& netzfenster, int& netze, int& stoerungsfenster, int& stoerungen) {
+    const auto zaehle = [](int& netzfenster, int& netze, int& stoerungsfenster, int& stoerungen) {
         if (CUX_Wasser* modul = CUX_Wasser::gib_instanz())
             modul->zaehle_offene_fenster(&netzfenster, &netze, &stoerungsfenster, &stoerungen);
     };
-    schalter.leere_daten = leere_wasserdaten;
-    schalter.trenne = trenne_wasser_db;
-    schalter.verbinde = [this] { return pruefe_und_speichere() && verbinde_wasser_db(); };
-    schalter.lies_neu = [] {
+    const auto lies_neu = [] {
         if (CUX_Wasser* modul = CUX_Wasser::gib_instanz())
             modul->lese_datenbank_neu();
     };
-    if (schalte_sektor_db(this, schalter))
+    const auto verbinde = [this] { return pruefe_und_speichere() && verbinde_wasser_db(); };
+    if (schalte_sektor_db(this, "CWasserDbSetting", ist_wasser_db_verbunden(),
+                          zaehle, leere_wasserdaten, trenne_wasser_db, verbinde, lies_neu))
         aktualisiere_anzeige();
 }
 

@@ -333,13 +333,12 @@ SSektorAnwenderbox& gib_wasser_anwenderbox()
 
 void CWasserEinstellungen::bearbeiter_slot()
 {
-    SSektorBearbeiterwahl wahl;
-    wahl.combo = fui ? fui->eAnwender : nullptr;
-    wahl.fehlt = tr_dlg("Angabe für Anwender fehlt !");
-    wahl.verbunden = ist_wasser_db_verbunden();
-    if (fdbsetting)
-        wahl.schalte_verbindung = [this] { fdbsetting->SlotDatabase(); };
-    waehle_sektor_bearbeiter(kw(), wahl);
+    const auto schalte = [this] {
+        if (fdbsetting)
+            fdbsetting->SlotDatabase();
+    };
+    waehle_sektor_bearbeiter(kw(), fui ? fui->eAnwender : nullptr, tr_dlg("Angabe für Anwender fehlt !"), ist_wasser_db_verbunden(),
+                             schalte, ESektorNeuanmeldung::mit_benutzerdatenbank);
 }
 
 void CWasserEinstellungen::textbearbeiter_slot()
