@@ -113,24 +113,12 @@ void CUX_AW::SlotImpStoerungenExcel()
 
 void CUX_AW::SlotGenericAuswertung()
 {
-    const FAWAuswertungen& start = gib_aw_auswertungsstart();
-    if (!start) {
-        melde_aw_nicht_verfuegbar(tr("Auswertungen"));
-        return;
-    }
-    const SAWAuswertungStart ergebnis = start(this);
-    if (!ergebnis.gestartet) delete ergebnis.objekt;
+    if (!starte_auswertungen(gib_aw_auswertungsstart())) melde_aw_nicht_verfuegbar(tr("Auswertungen"));
 }
 
 void CUX_AW::SlotAutoAuswertung()
 {
-    const FAWAutoAuswertWiz& fabrik = gib_aw_autoauswertwiz();
-    if (!fabrik) {
-        melde_aw_nicht_verfuegbar(tr("Automatische Auswertung"));
-        return;
-    }
-    std::unique_ptr<CBasisAutoAuswertWiz> wiz(fabrik(gib_qt_hauptfenster()));
-    if (wiz) fuehre_autoauswertung_aus(wiz.get());
+    if (!starte_autoauswertung(gib_aw_autoauswertwiz())) melde_aw_nicht_verfuegbar(tr("Automatische Auswertung"));
 }
 
 void CUX_AW::SlotFilter()

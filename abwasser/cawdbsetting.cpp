@@ -37,10 +37,6 @@ namespace {
 
 QString tr_s(const char* text) { return QCoreApplication::translate("CAWDbSetting", text); }
 
-void info(const QString& text) { CQCat::gib_instanz()->info(CQString(text)); }
-
-using dbseite::frage_ja;
-using dbseite::melde;
 
 int gespeicherte_art() { return gib_datenbanktyp(gib_aw_db_treiber()); }
 
@@ -106,14 +102,8 @@ int CAWDbSetting::gib_datenbankart(int index) const { return gib_typ_zur_auswahl
 
 void CAWDbSetting::lade_einstellungen()
 {
-    ui.eHost->setText(gib_aw_db_host());
-    ui.eDB->setText(gib_aw_db_name());
-    ui.eUser->setText(gib_aw_db_benutzer());
-    ui.ePass->setText(gib_aw_db_passwort());
-    {
-        const QSignalBlocker sperre(ui.sSQLdebug);
-        ui.sSQLdebug->setValue(gib_aw_sql_debuglevel());
-    }
+    zeige_sektor_dbfelder(ui, gib_aw_db_host(), gib_aw_db_name(), gib_aw_db_benutzer(), gib_aw_db_passwort(),
+                          gib_aw_sql_debuglevel());
     // Mode 2: "ohne Datenbank" while "Zevav/ohneDatenbank" is on.
     setze_aw_db_treiber(fuelle_treiberauswahl(fdatenbankarten, ui.cDriver, gib_aw_db_treiber(), 2));
     {
@@ -180,42 +170,29 @@ bool CAWDbSetting::pruefe_und_speichere()
 {
     const int art = gib_datenbankart(ui.cDriver->currentIndex());
     setze_aw_db_treiber(gib_treibername(art));
-    const CQString host(ui.eHost->text().trimmed());
-    const CQString name(ui.eDB->text().trimmed());
-    const CQString benutzer(ui.eUser->text().trimmed());
-    const CQString passwort(ui.ePass->text());
-    const QString fehlt = gib_fehlende_sektorangabe(art, host, name, benutzer);
-    if (!fehlt.isEmpty()) {
-        melde(this, QMessageBox::Critical, fehlt);
+    SSektorDbFelder felder;
+    if (!lies_sektor_dbfelder(this, ui, art, felder))
         return false;
-    }
-    setze_aw_db_host(host);
-    setze_aw_db_name(name);
-    setze_aw_db_benutzer(benutzer);
+    setze_aw_db_host(felder.host);
+    setze_aw_db_name(felder.name);
+    setze_aw_db_benutzer(felder.benutzer);
     // Stored only in its coded form.
-    setze_aw_db_passwort(passwort);
-    setze_aw_sql_debuglevel(ui.sSQLdebug->value());
+    setze_aw_db_passwort(felder.passwort);
+    setze_aw_sql_debuglevel(felder.debuglevel);
     return true;
 }
 
 void CAWDbSetting::SlotDatabase()
 {
-    if (ist_aw_db_verbunden()) {
-        int netzfenster = 0, netze_in_bearbeitung = 0, stoerungsfenster = 0, stoerungen_in_bearbeitung = 0;
-        zaehle_erfassungsfenster(netzfenster, netze_in_bearbeitung, stoerungsfenster, stoerungen_in_bearbeitung);
-        const QString text = netze_in_bearbeitung + stoerungen_in_bearbeitung > 0
-                                 ? tr_s("Alle Daten sichern -- anschließend Arbeitsspeicher löschen ?")
-                                 : tr_s("Alle Fenster schliessen -- anschließend Arbeitsspeicher löschen ?");
-        if (netzfenster + stoerungsfenster > 0 && !frage_ja(this, text, true))
-            return;
-        verwerfe_daten();
-        trenne_aw_datenbank();
-        info(tr_s("Verbindung zur Datenbank abgebaut"));
-    } else if (pruefe_und_speichere() && verbinde_aw_datenbank()) {
+    const auto zaehle = zaehle_erfassungsfenster;
+    const auto lies_neu = [] {
         if (CUX_AW* modul = gib_aw_modul())
             modul->lese_datenbank_neu();
-    }
-    aktualisiere_anzeige();
+    };
+    const auto verbinde = [this] { return pruefe_und_speichere() && verbinde_aw_datenbank(); };
+    if (schalte_sektor_db(this, "CAWDbSetting", ist_aw_db_verbunden(),
+                          zaehle, verwerfe_daten, trenne_aw_datenbank, verbinde, lies_neu))
+        aktualisiere_anzeige();
 }
 
 void CAWDbSetting::SlotUnlock()
@@ -237,23 +214,13 @@ void CAWDbSetting::dbdriverauswahl_slot(int index)
     aktualisiere_anzeige();
 }
 
-void CAWDbSetting::dbauswahl_slot()
-{
-    const int art = gespeicherte_art();
-    const CQString datei = waehle_datenbankdatei(this, art, CQString(ui.eDB->text()));
-    if (datei.isEmpty())
-        return;
-    ui.eDB->setText(datei);
-    if (!braucht_host(art))
-        ui.eHost->clear();
-}
+void CAWDbSetting::dbauswahl_slot() { waehle_sektor_dbdatei(this, ui, gespeicherte_art()); }
 
 void CAWDbSetting::sqldebug_slot(int) { setze_aw_sql_debuglevel(ui.sSQLdebug->value()); }
 
 void CAWDbSetting::docfolder_slot()
 {
-    const QString ordner = QFileDialog::getExistingDirectory(this, tr_s("Dokumentenverzeichnis wählen"),
-                                                             gib_aw_dokumentenordner(), QFileDialog::ShowDirsOnly);
+    const QString ordner = waehle_sektor_dokumentenordner(this, gib_aw_dokumentenordner(), "CAWDbSetting");
     if (ordner.isEmpty())
         return;
     setze_aw_dokumentenordner(CQString(ordner));

@@ -32,11 +32,7 @@ namespace {
 QString tr_form(const char* text) { return QCoreApplication::translate("ui_einstellungen_AWallgemein", text); }
 QString tr_dlg(const char* text) { return QCoreApplication::translate("CAWEinstellungen", text); }
 
-SSektorAnwenderbox& kw()
-{
-    static SSektorAnwenderbox k;
-    return k;
-}
+SSektorAnwenderbox& kw() { return gib_aw_anwenderbox(); }
 
 }  // namespace
 
@@ -111,21 +107,10 @@ CAWEinstellungen::~CAWEinstellungen()
 
 void CAWEinstellungen::entferne_seiten()
 {
-    if (fui && gib_anwender_combobox() == fui->eAnwender)
-        setze_anwender_combobox(nullptr);
-    if (kw().form == fui.get()) {
-        kw().form = nullptr;
-        kw().anwender = nullptr;
-    }
+    vergiss_sektor_form(kw(), fui.get(), fui ? fui->eAnwender : nullptr);
     delete fformseite;
     fformseite = nullptr;
-    if (fdbseite) {
-        const int index = gib_form().tabWidget->indexOf(fdbseite);
-        if (index >= 0)
-            gib_form().tabWidget->removeTab(index);
-        delete fdbseite;
-    }
-    fdbseite = nullptr;
+    entferne_sektor_reiter(gib_form().tabWidget, fdbseite);
     fdbsetting = nullptr;
     fui.reset();
 }
@@ -207,52 +192,29 @@ void CAWEinstellungen::SlotCurrentChanged(int index)
     fui->eAnwender->setEnabled(true);
 }
 
+// One set for the process: the dialog exists at most once.
+SSektorAnwenderbox& gib_aw_anwenderbox()
+{
+    static SSektorAnwenderbox k;
+    return k;
+}
+
 void CAWEinstellungen::bearbeiter_slot()
 {
-    if (kw().programmaenderung || !kw().form || !fui)
-        return;
-    const QString text = fui->eAnwender->currentText().trimmed();
-    if (text.isEmpty()) {
-        QMessageBox::critical(gib_hauptwidget(), gib_programmname(), tr_dlg("Angabe für Anwender fehlt !"),
-                              QMessageBox::Ok);
-        return;
-    }
-    const bool verbunden = ist_aw_db_verbunden();
-    if (verbunden && fdbsetting)
-        fdbsetting->SlotDatabase();
-    if (mit_benutzerverwaltung())
-        // Logs off, makes the user current and logs him on at the server;
-        // the old user stays on any failure.
-        CAllgSsetting::cb_anwender_combo(fui->eAnwender);
-    if (verbunden && fdbsetting)
-        fdbsetting->SlotDatabase();
-    CSektorProgrammaenderung aenderung(kw());
-    const CQString aktuell = gib_anwender();
-    if (aktuell.size() > 1)
-        fui->eAnwender->setze_aktuellen_text(aktuell);
+    const auto schalte = [this] {
+        if (fdbsetting)
+            fdbsetting->SlotDatabase();
+    };
+    waehle_sektor_bearbeiter(kw(), fui ? fui->eAnwender : nullptr, tr_dlg("Angabe für Anwender fehlt !"), ist_aw_db_verbunden(),
+                             schalte, ESektorNeuanmeldung::immer);
 }
 
 void CAWEinstellungen::textbearbeiter_slot()
 {
-    if (kw().programmaenderung || !kw().form || !fui)
-        return;
-    const QString text = fui->eAnwender->currentText().trimmed();
-    if (!text.isEmpty())
-        setze_anwender(text, false);
+    uebernimm_sektor_bearbeitertext(kw(), fui ? fui->eAnwender : nullptr);
 }
 
 void CAWEinstellungen::arbeitsverzeichnis_slot() { wechsle_arbeitsverzeichnis(); }
-
-CComboBox* CAWEinstellungen::gib_anwendercombo() { return kw().anwender; }
-
-void CAWEinstellungen::setze_anwender(const QString& aw, bool bgui) { setze_sektor_anwender(kw(), aw, bgui); }
-
-void CAWEinstellungen::lade_anwender_combo(bool bgruppe, CComboBox* eAnwCombo)
-{
-    lade_sektor_anwender_combo(kw(), bgruppe, eAnwCombo);
-}
-
-void CAWEinstellungen::cb_anwender_combo(CComboBox* eAnwCombo) { uebernimm_sektor_anwender(kw(), eAnwCombo); }
 
 QDir CAWEinstellungen::gib_leitsystemdir() { return gib_sektor_leitsystemdir(gib_sv_abwasser_leitsystem()); }
 

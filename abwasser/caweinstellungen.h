@@ -5,6 +5,8 @@
 // from "abwassernetzbetreiber.inf".
 #pragma once
 
+#include "sektor/sektor_anwenderbox.h"
+
 #include "foundation/einstellungen/ceinstellungen.h"
 #include "foundation/steuer/cqstring.h"
 #include "foundation/widgets/czeitvdn.h"
@@ -36,7 +38,10 @@ struct Ui_einstellungen_AWallgemein {
     void setupUi(QWidget* seite);
 };
 
-class CAWEinstellungen : public CEinstellungen {
+// The editor box of the sewage settings dialog; one for the process.
+SSektorAnwenderbox& gib_aw_anwenderbox();
+
+class CAWEinstellungen : public CEinstellungen, public TSektorAnwenderfunktionen<&gib_aw_anwenderbox> {
     Q_OBJECT
 public:
     CAWEinstellungen(QWidget* eltern = nullptr, const CQString& name = CQString(), bool modal = true,
@@ -67,10 +72,6 @@ public slots:
     virtual void bearbeiter_slot();
     virtual void textbearbeiter_slot();
     virtual void arbeitsverzeichnis_slot();
-    static CComboBox* gib_anwendercombo();
-    static void setze_anwender(const QString& aw, bool bgui = true);
-    static void lade_anwender_combo(bool bgruppe, CComboBox* eAnwCombo);
-    static void cb_anwender_combo(CComboBox* eAnwCombo);
     static QDir gib_leitsystemdir();
 
 private:

@@ -24,83 +24,75 @@ namespace {
 
 struct SAktionZeile {
     EAWAktion aktion;
-    const char* text;
-    const char* icon;  // "*": the program pixmap
-    const char* status;
-    const char* tipp;   // tool tip
-    const char* hilfe;  // what's-this
-    const char* slot;
-    bool aktiv;
+    SSektorAktion zeile;
 };
 
 const SAktionZeile kAktionen[] = {
-    {EAWAktion::eigenschaften, QT_TRANSLATE_NOOP("CUX_AW", "Eigenschaften"), "configure",
-     QT_TRANSLATE_NOOP("CUX_AW", "Eigenschaften der Anwendung"), nullptr, nullptr, SLOT(SlotEigenschaften()), true},
-    {EAWAktion::stoerungsliste, QT_TRANSLATE_NOOP("CUX_AW", "Störungsliste"), "stoeconf",
-     QT_TRANSLATE_NOOP("CUX_AW", "Störungsauswahl-Liste"), nullptr, nullptr, SLOT(SlotStoeliste()), true},
-    {EAWAktion::stoerungsfilter, QT_TRANSLATE_NOOP("CUX_AW", "Störungsfilter"), "crop",
-     QT_TRANSLATE_NOOP("CUX_AW", "Störungsauswahl-Filter"), nullptr, nullptr, SLOT(SlotFilter()), true},
-    {EAWAktion::netzfilter, QT_TRANSLATE_NOOP("CUX_AW", "Netzfilter"), "netzfilter",
+    {EAWAktion::eigenschaften, {QT_TRANSLATE_NOOP("CUX_AW", "Eigenschaften"), "configure",
+     QT_TRANSLATE_NOOP("CUX_AW", "Eigenschaften der Anwendung"), nullptr, nullptr, SLOT(SlotEigenschaften()), true}},
+    {EAWAktion::stoerungsliste, {QT_TRANSLATE_NOOP("CUX_AW", "Störungsliste"), "stoeconf",
+     QT_TRANSLATE_NOOP("CUX_AW", "Störungsauswahl-Liste"), nullptr, nullptr, SLOT(SlotStoeliste()), true}},
+    {EAWAktion::stoerungsfilter, {QT_TRANSLATE_NOOP("CUX_AW", "Störungsfilter"), "crop",
+     QT_TRANSLATE_NOOP("CUX_AW", "Störungsauswahl-Filter"), nullptr, nullptr, SLOT(SlotFilter()), true}},
+    {EAWAktion::netzfilter, {QT_TRANSLATE_NOOP("CUX_AW", "Netzfilter"), "netzfilter",
      QT_TRANSLATE_NOOP("CUX_AW", "Netzauswahl-Filter"), QT_TRANSLATE_NOOP("CUX_AW", "Netzauswahl-Filter"), nullptr,
-     SLOT(SlotNetzFilter()), true},
-    {EAWAktion::datenabgleich, QT_TRANSLATE_NOOP("CUX_AW", "Datenabgleich"), "gear",
+     SLOT(SlotNetzFilter()), true}},
+    {EAWAktion::datenabgleich, {QT_TRANSLATE_NOOP("CUX_AW", "Datenabgleich"), "gear",
      QT_TRANSLATE_NOOP("CUX_AW", "Datenabgleich"),
      QT_TRANSLATE_NOOP("CUX_AW", "Datenabgleich: Daten werden in Datenbank gespeichert,\ndann wird Datenbank neu eingelesen"),
-     nullptr, SLOT(SlotDatenabgleich()), true},
-    {EAWAktion::imp_netz, QT_TRANSLATE_NOOP("CUX_AW", "Netz ZEL Format"), "netzexport_vdn",
-     QT_TRANSLATE_NOOP("CUX_AW", "Datenimport Netz ZEL Format"), "=", nullptr, SLOT(SlotImpNetzXML()), true},
-    {EAWAktion::imp_stoerungen, QT_TRANSLATE_NOOP("CUX_AW", "Störungen ZEL Format"), "folderopen",
-     QT_TRANSLATE_NOOP("CUX_AW", "Datenimport Störungen ZEL Format"), "=", nullptr, SLOT(SlotImpStoerungenXML()), true},
-    {EAWAktion::imp_stoerungen_excel, QT_TRANSLATE_NOOP("CUX_AW", "Störungen Excel/CSV-Format"), nullptr,
+     nullptr, SLOT(SlotDatenabgleich()), true}},
+    {EAWAktion::imp_netz, {QT_TRANSLATE_NOOP("CUX_AW", "Netz ZEL Format"), "netzexport_vdn",
+     QT_TRANSLATE_NOOP("CUX_AW", "Datenimport Netz ZEL Format"), "=", nullptr, SLOT(SlotImpNetzXML()), true}},
+    {EAWAktion::imp_stoerungen, {QT_TRANSLATE_NOOP("CUX_AW", "Störungen ZEL Format"), "folderopen",
+     QT_TRANSLATE_NOOP("CUX_AW", "Datenimport Störungen ZEL Format"), "=", nullptr, SLOT(SlotImpStoerungenXML()), true}},
+    {EAWAktion::imp_stoerungen_excel, {QT_TRANSLATE_NOOP("CUX_AW", "Störungen Excel/CSV-Format"), nullptr,
      QT_TRANSLATE_NOOP("CUX_AW", "Datenimport Störungen Excel/CSV-Format"), "=", nullptr,
-     SLOT(SlotImpStoerungenExcel()), true},
-    {EAWAktion::exp_netz, QT_TRANSLATE_NOOP("CUX_AW", "Netz ZEL Tauschformat"), nullptr,
-     QT_TRANSLATE_NOOP("CUX_AW", "Datenexport Netz ZEL Tauschformat"), "=", nullptr, SLOT(SlotExpNetzZEL()), true},
-    {EAWAktion::exp_stoerungen, QT_TRANSLATE_NOOP("CUX_AW", "Störungen ZEL Tauschformat"), nullptr,
+     SLOT(SlotImpStoerungenExcel()), true}},
+    {EAWAktion::exp_netz, {QT_TRANSLATE_NOOP("CUX_AW", "Netz ZEL Tauschformat"), nullptr,
+     QT_TRANSLATE_NOOP("CUX_AW", "Datenexport Netz ZEL Tauschformat"), "=", nullptr, SLOT(SlotExpNetzZEL()), true}},
+    {EAWAktion::exp_stoerungen, {QT_TRANSLATE_NOOP("CUX_AW", "Störungen ZEL Tauschformat"), nullptr,
      QT_TRANSLATE_NOOP("CUX_AW", "Datenexport Störungen ZEL Tauschformat"), "=", nullptr, SLOT(SlotExpStoerungenZEL()),
-     true},
-    {EAWAktion::netze_vorjahr, QT_TRANSLATE_NOOP("CUX_AW", "Netze Vorjahr"), nullptr,
+     true}},
+    {EAWAktion::netze_vorjahr, {QT_TRANSLATE_NOOP("CUX_AW", "Netze Vorjahr"), nullptr,
      QT_TRANSLATE_NOOP("CUX_AW", "Netze des Vorjahres übernehmen"), nullptr,
      QT_TRANSLATE_NOOP("CUX_AW", "Netze Vorjahr\n\nÜber diese Funktion können Sie alle Netze des Vorjahres in das "
                                  "Bearbeitungsjahr kopieren."),
-     SLOT(SlotVorjahrNetzDaten()), true},
-    {EAWAktion::neues_netz, QT_TRANSLATE_NOOP("CUX_AW", "Neuer Netzdatensatz"), "netzdata",
+     SLOT(SlotVorjahrNetzDaten()), true}},
+    {EAWAktion::neues_netz, {QT_TRANSLATE_NOOP("CUX_AW", "Neuer Netzdatensatz"), "netzdata",
      QT_TRANSLATE_NOOP("CUX_AW", "Neuer Netzdatensatz"), nullptr,
      QT_TRANSLATE_NOOP("CUX_AW", "Neuer Netzdatensatz\n\nÜber diese Funktion legen Sie ein neues Netz an."),
-     SLOT(SlotNeuNetzDaten()), true},
-    {EAWAktion::netz_kopieren, QT_TRANSLATE_NOOP("CUX_AW", "Kopieren"), "netzcopy",
+     SLOT(SlotNeuNetzDaten()), true}},
+    {EAWAktion::netz_kopieren, {QT_TRANSLATE_NOOP("CUX_AW", "Kopieren"), "netzcopy",
      QT_TRANSLATE_NOOP("CUX_AW", "Netzdatensatz kopieren"), nullptr,
      QT_TRANSLATE_NOOP("CUX_AW", "Netzdatensatz kopieren\n\nMit dieser Funktion kopieren Sie ein Netz."),
-     SLOT(SlotKopiereNetzDaten()), false},
-    {EAWAktion::netz_loeschen, QT_TRANSLATE_NOOP("CUX_AW", "Löschen"), "netzdelete",
+     SLOT(SlotKopiereNetzDaten()), false}},
+    {EAWAktion::netz_loeschen, {QT_TRANSLATE_NOOP("CUX_AW", "Löschen"), "netzdelete",
      QT_TRANSLATE_NOOP("CUX_AW", "Netzdatensatz löschen"), nullptr,
      QT_TRANSLATE_NOOP("CUX_AW", "Netzdatensatz löschen\n\nMit dieser Funktion löschen Sie ein Netz."),
-     SLOT(SlotLeereNetzdatenLoeschen()), false},
-    {EAWAktion::netz_loeschen_mit_stoerungen, QT_TRANSLATE_NOOP("CUX_AW", "Löschen incl. Störungen"), nullptr,
+     SLOT(SlotLeereNetzdatenLoeschen()), false}},
+    {EAWAktion::netz_loeschen_mit_stoerungen, {QT_TRANSLATE_NOOP("CUX_AW", "Löschen incl. Störungen"), nullptr,
      QT_TRANSLATE_NOOP("CUX_AW", "Netzdatensatz incl. Störungen löschen"), nullptr,
      QT_TRANSLATE_NOOP("CUX_AW", "Netzdatensatz incl. Störungen löschen\n\nMit dieser Funktion löschen Sie ein Netz."),
-     SLOT(SlotNetzdatenStoerungenLoeschen()), false},
-    {EAWAktion::neue_stoerung, QT_TRANSLATE_NOOP("CUX_AW", "Neue Störung"), "data",
+     SLOT(SlotNetzdatenStoerungenLoeschen()), false}},
+    {EAWAktion::neue_stoerung, {QT_TRANSLATE_NOOP("CUX_AW", "Neue Störung"), "data",
      QT_TRANSLATE_NOOP("CUX_AW", "Neue Störung anlegen"), nullptr,
      QT_TRANSLATE_NOOP("CUX_AW", "Neue Störung\n\nMittels dieser Funktion legen Sie eine neue Störung an."),
-     SLOT(SlotNeueStoerungsDaten()), true},
-    {EAWAktion::stoerung_kopieren, QT_TRANSLATE_NOOP("CUX_AW", "Störung kopieren"), "editcopy",
+     SLOT(SlotNeueStoerungsDaten()), true}},
+    {EAWAktion::stoerung_kopieren, {QT_TRANSLATE_NOOP("CUX_AW", "Störung kopieren"), "editcopy",
      QT_TRANSLATE_NOOP("CUX_AW", "Störung kopieren"), nullptr,
      QT_TRANSLATE_NOOP("CUX_AW", "Störung kopieren\n\nMit dieser Funktion kopieren Sie einen Störungsdatensatz."),
-     SLOT(SlotKopiereStoerungsDaten()), false},
-    {EAWAktion::stoerung_loeschen, QT_TRANSLATE_NOOP("CUX_AW", "Lösche Störung"), "editdelete",
+     SLOT(SlotKopiereStoerungsDaten()), false}},
+    {EAWAktion::stoerung_loeschen, {QT_TRANSLATE_NOOP("CUX_AW", "Lösche Störung"), "editdelete",
      QT_TRANSLATE_NOOP("CUX_AW", "Störung löschen"), nullptr,
      QT_TRANSLATE_NOOP("CUX_AW", "Störung löschen\n\nMit dieser Funktion löschen Sie einen Störungsdatensatz."),
-     SLOT(SlotStoerungsdatenLoeschen()), false},
-    {EAWAktion::auswertungen, QT_TRANSLATE_NOOP("CUX_AW", "Auswertungen"), "*",
+     SLOT(SlotStoerungsdatenLoeschen()), false}},
+    {EAWAktion::auswertungen, {QT_TRANSLATE_NOOP("CUX_AW", "Auswertungen"), "*",
      QT_TRANSLATE_NOOP("CUX_AW", "Abwasser Auswertungen"), nullptr, QT_TRANSLATE_NOOP("CUX_AW", "Abwasser Auswertungen"),
-     SLOT(SlotGenericAuswertung()), true},
-    {EAWAktion::auto_auswertung, QT_TRANSLATE_NOOP("CUX_AW", "Automatische Auswertung"), "*",
+     SLOT(SlotGenericAuswertung()), true}},
+    {EAWAktion::auto_auswertung, {QT_TRANSLATE_NOOP("CUX_AW", "Automatische Auswertung"), "*",
      QT_TRANSLATE_NOOP("CUX_AW", "Automatische Auswertung"), nullptr,
-     QT_TRANSLATE_NOOP("CUX_AW", "Automatische Auswertung"), SLOT(SlotAutoAuswertung()), true},
+     QT_TRANSLATE_NOOP("CUX_AW", "Automatische Auswertung"), SLOT(SlotAutoAuswertung()), true}},
 };
-
-QString tr_aw(const char* text) { return QCoreApplication::translate("CUX_AW", text); }
 
 void fuege_an(QWidget* ziel, QAction* aktion) { CSektorModulRahmen::haenge_an(ziel, aktion); }
 
@@ -109,15 +101,6 @@ void trenner(QWidget* ziel) { CSektorModulRahmen::haenge_trenner_an(ziel); }
 CQString toolbarzustand() { return CQString(gib_sv_abwasser_toolbareingeblendet().gib_qwert()); }
 
 }  // namespace
-
-CQAction* CUX_AW::neue_aktion(EAWAktion aktion, const QString& text, const char* icon, const QString& statustip,
-                              const char* slot)
-{
-    CQAction* a = erzeuge_aktion(text, icon, slot);
-    a->setStatusTip(statustip);
-    faktionen[static_cast<int>(aktion)] = a;
-    return a;
-}
 
 QAction* CUX_AW::gib_aktion(EAWAktion aktion) const
 {
@@ -139,11 +122,8 @@ CUX_AW::CUX_AW(QMainWindow* hauptfenster, CMainWindowInterface* hauptfensterobje
     auto baue = [this](EAWAktion aktion) -> CQAction* {
         for (const SAktionZeile& z : kAktionen) {
             if (z.aktion != aktion) continue;
-            const QString status = tr_aw(z.status);
-            CQAction* a = neue_aktion(aktion, tr_aw(z.text), z.icon, status, z.slot);
-            if (z.tipp) a->setToolTip(QLatin1String(z.tipp) == QLatin1String("=") ? status : tr_aw(z.tipp));
-            if (z.hilfe) a->setWhatsThis(tr_aw(z.hilfe));
-            a->setEnabled(z.aktiv);
+            CQAction* a = erzeuge_aktion(z.zeile, "CUX_AW");
+            faktionen[static_cast<int>(aktion)] = a;
             return a;
         }
         return nullptr;
@@ -155,15 +135,7 @@ CUX_AW::CUX_AW(QMainWindow* hauptfenster, CMainWindowInterface* hauptfensterobje
     faktionen[static_cast<int>(EAWAktion::stoerungsfilter)]->setCheckable(true);
     faktionen[static_cast<int>(EAWAktion::netzfilter)]->setCheckable(true);
 
-    fmenue_datentransfer = new CQMenu(hauptfenster);
-    fmenue_datentransfer->setTitle(tr("Datentransfer"));
-    fmenue_importieren = new CQMenu(hauptfenster);
-    fmenue_importieren->setTitle(tr("Importieren"));
-    fmenue_exportieren = new CQMenu(hauptfenster);
-    fmenue_exportieren->setTitle(tr("Exportieren"));
-    fuege_eintrag_ein(fmenue_datentransfer, tr("Importieren"), fmenue_importieren);
-    fuege_trenner_ein(fmenue_datentransfer);
-    fuege_eintrag_ein(fmenue_datentransfer, tr("Exportieren"), fmenue_exportieren);
+    erzeuge_transfermenues("CUX_AW", fmenue_datentransfer, fmenue_importieren, fmenue_exportieren);
 
     fuege_an(fmenue_importieren, baue(EAWAktion::imp_netz));
     trenner(fmenue_importieren);
@@ -176,37 +148,30 @@ CUX_AW::CUX_AW(QMainWindow* hauptfenster, CMainWindowInterface* hauptfensterobje
 
     baue_dateimenue();
 
-    fmenue_netze = new CQMenu(hauptfenster);
-    feintrag_netze = fuege_menue_ein(fmenue_netze, tr("Abwasser Netze"));
+    fmenue_netze = erzeuge_sektormenue(tr("Abwasser Netze"), feintrag_netze);
     for (EAWAktion a : {EAWAktion::netze_vorjahr, EAWAktion::neues_netz, EAWAktion::netz_kopieren,
                         EAWAktion::netz_loeschen, EAWAktion::netz_loeschen_mit_stoerungen})
         fuege_an(fmenue_netze, baue(a));
 
-    fmenue_stoerungen = new CQMenu(hauptfenster);
-    feintrag_stoerungen = fuege_menue_ein(fmenue_stoerungen, tr("Abwasser Störungen"));
+    fmenue_stoerungen = erzeuge_sektormenue(tr("Abwasser Störungen"), feintrag_stoerungen);
     for (EAWAktion a : {EAWAktion::neue_stoerung, EAWAktion::stoerung_kopieren, EAWAktion::stoerung_loeschen})
         fuege_an(fmenue_stoerungen, baue(a));
 
-    fmenue_auswertung = new CQMenu(hauptfenster);
-    feintrag_auswertung = fuege_menue_ein(fmenue_auswertung, tr("Abwasser Auswertung"));
+    fmenue_auswertung = erzeuge_sektormenue(tr("Abwasser Auswertung"), feintrag_auswertung);
     fuege_an(fmenue_auswertung, baue(EAWAktion::auswertungen));
     fuege_an(fmenue_auswertung, baue(EAWAktion::auto_auswertung));
 
-    ftoolbar_netze = erzeuge_toolbar(tr("Abwasser-Netze"), "toolAWBarNetz", toolbarzustand());
-    for (EAWAktion a : {EAWAktion::neues_netz, EAWAktion::netz_kopieren, EAWAktion::netz_loeschen})
-        fuege_an(ftoolbar_netze, gib_aktion(a));
-    merke_toolbar(ftoolbar_netze);
-    ftoolbar_stoerungen = erzeuge_toolbar(tr("Abwasser-Störungen"), "toolAWBarStoe", toolbarzustand());
-    for (EAWAktion a : {EAWAktion::neue_stoerung, EAWAktion::stoerung_kopieren, EAWAktion::stoerung_loeschen})
-        fuege_an(ftoolbar_stoerungen, gib_aktion(a));
-    merke_toolbar(ftoolbar_stoerungen);
+    ftoolbar_netze = erzeuge_sektortoolbar(tr("Abwasser-Netze"), "toolAWBarNetz", toolbarzustand(),
+                                           {gib_aktion(EAWAktion::neues_netz), gib_aktion(EAWAktion::netz_kopieren),
+                                            gib_aktion(EAWAktion::netz_loeschen)});
+    ftoolbar_stoerungen = erzeuge_sektortoolbar(tr("Abwasser-Störungen"), "toolAWBarStoe", toolbarzustand(),
+                                                {gib_aktion(EAWAktion::neue_stoerung),
+                                                 gib_aktion(EAWAktion::stoerung_kopieren),
+                                                 gib_aktion(EAWAktion::stoerung_loeschen)});
 
     if (const FAWDatenDock& fabrik = gib_aw_datendock_fabrik()) {
         fdock = fabrik(hauptfenster);
-        if (fdock && hauptfenster) {
-            setze_dock(fdock->gib_dockwidget());
-            if (QDockWidget* dock = fdock->gib_dockwidget()) hauptfenster->addDockWidget(Qt::LeftDockWidgetArea, dock);
-        }
+        if (fdock) lege_datendock_an(fdock->gib_dockwidget());
     }
 
     fschluessel->setze_jahr(fdatum.year());

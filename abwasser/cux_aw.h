@@ -187,8 +187,6 @@ private:
     // The steps after a connection: dock tab, report year (at least 2008),
     // last key emptied, menus rebuilt.
     void uebernimm_verbindung();
-    CQAction* neue_aktion(EAWAktion aktion, const QString& text, const char* icon, const QString& statustip,
-                          const char* slot);
     QMainWindow* fhauptfenster_qt = nullptr;
     QPointer<CABWThread> fstartdialog;
     CAWDatenDock* fdock = nullptr;

@@ -34,10 +34,6 @@ namespace {
 
 QString tr_s(const char* text) { return QCoreApplication::translate("CFWDbSetting", text); }
 
-void info(const QString& text) { CQCat::gib_instanz()->info(CQString(text)); }
-
-using dbseite::frage_ja;
-using dbseite::melde;
 
 int gespeicherte_art() { return gib_datenbanktyp(gib_fw_db_treiber()); }
 
@@ -102,14 +98,8 @@ int CFWDbSetting::gib_datenbankart(int index) const { return gib_typ_zur_auswahl
 
 void CFWDbSetting::lese_einstellungen()
 {
-    ui.eHost->setText(gib_fw_db_host());
-    ui.eDB->setText(gib_fw_db_name());
-    ui.eUser->setText(gib_fw_db_benutzer());
-    ui.ePass->setText(gib_fw_db_passwort());
-    {
-        const QSignalBlocker sperre(ui.sSQLdebug);
-        ui.sSQLdebug->setValue(gib_fw_sql_debuglevel());
-    }
+    zeige_sektor_dbfelder(ui, gib_fw_db_host(), gib_fw_db_name(), gib_fw_db_benutzer(), gib_fw_db_passwort(),
+                          gib_fw_sql_debuglevel());
     // Mode 2: "ohne Datenbank" while "Zevav/ohneDatenbank" is on.
     setze_fw_db_treiber(fuelle_treiberauswahl(fdatenbankarten, ui.cDriver, gib_fw_db_treiber(), 2));
     {
@@ -168,42 +158,31 @@ bool CFWDbSetting::uebernehme_einstellungen()
 {
     const int art = gib_datenbankart(ui.cDriver->currentIndex());
     setze_fw_db_treiber(gib_treibername(art));
-    const CQString host(ui.eHost->text().trimmed());
-    const CQString name(ui.eDB->text().trimmed());
-    const CQString benutzer(ui.eUser->text().trimmed());
-    const CQString passwort(ui.ePass->text());
-    const QString fehlt = gib_fehlende_sektorangabe(art, host, name, benutzer);
-    if (!fehlt.isEmpty()) {
-        melde(this, QMessageBox::Critical, fehlt);
+    SSektorDbFelder felder;
+    if (!lies_sektor_dbfelder(this, ui, art, felder))
         return false;
-    }
-    setze_fw_db_host(host);
-    setze_fw_db_name(name);
-    setze_fw_db_benutzer(benutzer);
+    setze_fw_db_host(felder.host);
+    setze_fw_db_name(felder.name);
+    setze_fw_db_benutzer(felder.benutzer);
     // Stored only in its coded form.
-    setze_fw_db_passwort(passwort);
-    setze_fw_sql_debuglevel(ui.sSQLdebug->value());
+    setze_fw_db_passwort(felder.passwort);
+    setze_fw_sql_debuglevel(felder.debuglevel);
     return true;
 }
 
 void CFWDbSetting::SlotDatabase()
 {
-    if (ist_fw_datenbank_verbunden()) {
-        int netzfenster = 0, netze_in_bearbeitung = 0, stoerungsfenster = 0, stoerungen_in_bearbeitung = 0;
-        zaehle_offene_fenster(&netzfenster, &netze_in_bearbeitung, &stoerungsfenster, &stoerungen_in_bearbeitung);
-        const QString text = netze_in_bearbeitung + stoerungen_in_bearbeitung > 0
-                                 ? tr_s("Alle Daten sichern -- anschließend Arbeitsspeicher löschen ?")
-                                 : tr_s("Alle Fenster schliessen -- anschließend Arbeitsspeicher löschen ?");
-        if (netzfenster + stoerungsfenster > 0 && !frage_ja(this, text, true))
-            return;
-        leere_daten();
-        trenne_fw_datenbank();
-        info(tr_s("Verbindung zur Datenbank abgebaut"));
-    } else if (uebernehme_einstellungen() && verbinde_fw_datenbank()) {
+    const auto zaehle = [](int& netzfenster, int& netze, int& stoerungsfenster, int& stoerungen) {
+        zaehle_offene_fenster(&netzfenster, &netze, &stoerungsfenster, &stoerungen);
+    };
+    const auto lies_neu = [] {
         if (CUX_FW* modul = CUX_FW::gib_instanz())
             datenbank_neu_einlesen(modul);
-    }
-    aktualisiere_anzeige();
+    };
+    const auto verbinde = [this] { return uebernehme_einstellungen() && verbinde_fw_datenbank(); };
+    if (schalte_sektor_db(this, "CFWDbSetting", ist_fw_datenbank_verbunden(),
+                          zaehle, leere_daten, trenne_fw_datenbank, verbinde, lies_neu))
+        aktualisiere_anzeige();
 }
 
 void CFWDbSetting::SlotUnlock()
@@ -225,23 +204,13 @@ void CFWDbSetting::dbdriverauswahl_slot(int index)
     aktualisiere_anzeige();
 }
 
-void CFWDbSetting::dbauswahl_slot()
-{
-    const int art = gespeicherte_art();
-    const CQString datei = waehle_datenbankdatei(this, art, CQString(ui.eDB->text()));
-    if (datei.isEmpty())
-        return;
-    ui.eDB->setText(datei);
-    if (!braucht_host(art))
-        ui.eHost->clear();
-}
+void CFWDbSetting::dbauswahl_slot() { waehle_sektor_dbdatei(this, ui, gespeicherte_art()); }
 
 void CFWDbSetting::sqldebug_slot(int) { setze_fw_sql_debuglevel(ui.sSQLdebug->value()); }
 
 void CFWDbSetting::docfolder_slot()
 {
-    const QString ordner = QFileDialog::getExistingDirectory(this, tr_s("Dokumentenverzeichnis wählen"),
-                                                             gib_fw_dokumentenordner(), QFileDialog::ShowDirsOnly);
+    const QString ordner = waehle_sektor_dokumentenordner(this, gib_fw_dokumentenordner(), "CFWDbSetting");
     if (ordner.isEmpty())
         return;
     setze_fw_dokumentenordner(CQString(ordner));

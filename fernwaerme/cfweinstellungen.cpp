@@ -33,17 +33,7 @@ namespace {
 QString tr_form(const char* text) { return QCoreApplication::translate("ui_einstellungen_FWallgemein", text); }
 QString tr_dlg(const char* text) { return QCoreApplication::translate("CFWEinstellungen", text); }
 
-// One set for the process: the dialog exists at most once.
-SSektorAnwenderbox& kw()
-{
-    static SSektorAnwenderbox k;
-    return k;
-}
-
-void melde_kritisch(const QString& text)
-{
-    QMessageBox::critical(gib_hauptwidget(), gib_programmname(), text, QMessageBox::Ok);
-}
+SSektorAnwenderbox& kw() { return gib_fw_anwenderbox(); }
 
 }  // namespace
 
@@ -123,21 +113,10 @@ CFWEinstellungen::~CFWEinstellungen() { entferne_sektorseiten(); }
 
 void CFWEinstellungen::entferne_sektorseiten()
 {
-    if (fui && gib_anwender_combobox() == fui->eAnwender)
-        setze_anwender_combobox(nullptr);
-    if (kw().form == fui.get()) {
-        kw().form = nullptr;
-        kw().anwender = nullptr;
-    }
+    vergiss_sektor_form(kw(), fui.get(), fui ? fui->eAnwender : nullptr);
     delete fformseite;
     fformseite = nullptr;
-    if (fdbseite) {
-        const int index = gib_form().tabWidget->indexOf(fdbseite);
-        if (index >= 0)
-            gib_form().tabWidget->removeTab(index);
-        delete fdbseite;
-    }
-    fdbseite = nullptr;
+    entferne_sektor_reiter(gib_form().tabWidget, fdbseite);
     fdbsetting = nullptr;
     fui.reset();
 }
@@ -228,54 +207,28 @@ void CFWEinstellungen::SlotCurrentChanged(int index)
     aktualisiere_anwendercombo();
 }
 
+// One set for the process: the dialog exists at most once.
+SSektorAnwenderbox& gib_fw_anwenderbox()
+{
+    static SSektorAnwenderbox k;
+    return k;
+}
+
 void CFWEinstellungen::bearbeiter_slot()
 {
-    if (kw().programmaenderung || !kw().form || !fui)
-        return;
-    const QString name = fui->eAnwender->currentText().trimmed();
-    if (name.isEmpty()) {
-        melde_kritisch(tr_dlg("Angabe für Anwender fehlt !"));
-        return;
-    }
-    if (mit_benutzerverwaltung()) {
-        const bool verbunden = ist_fw_datenbank_verbunden();
-        if (verbunden && fdbsetting)
+    const auto schalte = [this] {
+        if (fdbsetting)
             fdbsetting->SlotDatabase();
-        // Logs the old editor off, makes the name current and logs it on at
-        // the server; the old editor stays on any failure.
-        if (ist_bv_datenbank_offen())
-            CAllgSsetting::cb_anwender_combo(fui->eAnwender);
-        if (verbunden && fdbsetting)
-            fdbsetting->SlotDatabase();
-    } else {
-        setze_anwender(name, false);
-    }
-    CSektorProgrammaenderung aenderung(kw());
-    const CQString aktuell = ::gib_anwender();
-    if (aktuell.size() > 1)
-        fui->eAnwender->setze_aktuellen_text(aktuell);
+    };
+    waehle_sektor_bearbeiter(kw(), fui ? fui->eAnwender : nullptr, tr_dlg("Angabe für Anwender fehlt !"), ist_fw_datenbank_verbunden(),
+                             schalte, ESektorNeuanmeldung::mit_benutzerdatenbank);
 }
 
 void CFWEinstellungen::textbearbeiter_slot()
 {
-    if (kw().programmaenderung || !kw().form || !fui)
-        return;
-    const QString name = fui->eAnwender->currentText().trimmed();
-    if (!name.isEmpty())
-        setze_anwender(name, false);
+    uebernimm_sektor_bearbeitertext(kw(), fui ? fui->eAnwender : nullptr);
 }
 
 void CFWEinstellungen::arbeitsverzeichnis_slot() { wechsle_arbeitsverzeichnis(); }
-
-CComboBox* CFWEinstellungen::gib_anwendercombo() { return kw().anwender; }
-
-void CFWEinstellungen::setze_anwender(const QString& aw, bool bgui) { setze_sektor_anwender(kw(), aw, bgui); }
-
-void CFWEinstellungen::lade_anwender_combo(bool bgruppe, CComboBox* eAnwCombo)
-{
-    lade_sektor_anwender_combo(kw(), bgruppe, eAnwCombo);
-}
-
-void CFWEinstellungen::cb_anwender_combo(CComboBox* eAnwCombo) { uebernimm_sektor_anwender(kw(), eAnwCombo); }
 
 QDir CFWEinstellungen::gib_leitsystemdir() { return gib_sektor_leitsystemdir(gib_sv_fernwaerme_leitsystem()); }

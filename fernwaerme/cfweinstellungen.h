@@ -4,6 +4,8 @@
 // "Datenbank"; the editor-box operations the district-heating dialogs share.
 #pragma once
 
+#include "sektor/sektor_anwenderbox.h"
+
 #include "foundation/einstellungen/ceinstellungen.h"
 #include "foundation/steuer/cqstring.h"
 
@@ -31,7 +33,10 @@ struct Ui_einstellungen_FWallgemein {
     void setupUi(QWidget* seite);
 };
 
-class CFWEinstellungen : public CEinstellungen {
+// The editor box of the district-heating settings dialog; one for the process.
+SSektorAnwenderbox& gib_fw_anwenderbox();
+
+class CFWEinstellungen : public CEinstellungen, public TSektorAnwenderfunktionen<&gib_fw_anwenderbox> {
     Q_OBJECT
 public:
     CFWEinstellungen(QWidget* eltern = nullptr, const CQString& name = CQString(), bool modal = true,
@@ -60,10 +65,6 @@ public slots:
     virtual void bearbeiter_slot();
     virtual void textbearbeiter_slot();
     virtual void arbeitsverzeichnis_slot();
-    static CComboBox* gib_anwendercombo();
-    static void setze_anwender(const QString& aw, bool bgui = true);
-    static void lade_anwender_combo(bool bgruppe, CComboBox* eAnwCombo);
-    static void cb_anwender_combo(CComboBox* eAnwCombo);
     static QDir gib_leitsystemdir();
 
 private:

@@ -35,12 +35,13 @@ std::function<void(CFWImportThread&)>& ausfuehrung()
 QString label_netze() { return tr_job("XML-Netzdatei"); }
 QString label_stoerungen() { return tr_job("XML-Störungsdatei"); }
 
-void programmfehler(const QString& text) { CQCat::gib_instanz()->error(CQString(text)); }
-
-void halte_offen(CQLogBase* log)
+const SSektorJobtexte& texte()
 {
-    if (log) log->setze_offen_halten();
+    static const SSektorJobtexte t{"CFWImportThread"};
+    return t;
 }
+
+bool verbunden() { return ist_fw_datenbank_verbunden() && gib_fw_datenbank(); }
 
 // The reader's test for twins stored in the district-heating database; none
 // while it is not connected.
@@ -62,73 +63,6 @@ CFWXmlDatenbankPruefung* db_pruefung()
     return ist_fw_datenbank_verbunden() && gib_fw_datenbank() ? &pruefung : nullptr;
 }
 
-template <class Export>
-void exportiere(CQLogBase* log, const QString& label, const QString& mehrzahl, bool alle, const char* methode,
-                Export export_)
-{
-    halte_offen(log);
-    if (log) log->setze_gesamtschritte(100);
-    try {
-        const int n = export_();
-        melde_sektor_jobzeile(E_INFO, tr_job("Export in %1: %2 %3").arg(label).arg(n).arg(mehrzahl), log, alle,
-                              methode);
-    } catch (CFehlerBasis& fehler) {
-        programmfehler(tr_job("Fehler beim Export in %1").arg(label));
-        fehler.melde(true);
-    }
-    if (log) log->setze_fortschritt(100u);
-}
-
-// (read, skipped); an error of the reader counts as nothing read.
-template <class Import>
-int importiere(CQLogBase* log, const QString& label, const QString& mehrzahl, const char* methode, Import import_)
-{
-    halte_offen(log);
-    std::pair<int, int> r{0, 0};
-    try {
-        r = import_();
-        melde_sektor_jobzeile(r.second == 0 ? E_INFO : E_WARNUNG,
-                              tr_job("Import aus %1 - gelesen: %2 %4  - überlesen: %3 %4")
-                                  .arg(label)
-                                  .arg(r.first)
-                                  .arg(r.second)
-                                  .arg(mehrzahl),
-                              log, true, methode);
-    } catch (CFehlerBasis& fehler) {
-        programmfehler(tr_job("Fehler beim Import aus %1").arg(label));
-        fehler.melde(true);
-        return 0;
-    }
-    return r.first;
-}
-
-void speichere_gelesene(int gelesen, CQLogBase* log, void (*speichern)(CQLogBase*))
-{
-    if (!ist_fw_datenbank_verbunden() || gelesen <= 0) return;
-    if (log) log->neue_textzeile(CQString(" "), 0);
-    speichern(log);
-}
-
-bool beginne_db_export(const QString& titel, CQLogBase* log, const char* methode)
-{
-    melde_sektor_jobzeile(E_INFO, titel, log, false, methode);
-    if (!ist_fw_datenbank_verbunden() || !gib_fw_datenbank()) {
-        melde_sektor_jobfehler(log, tr_job("Datenbank NICHT verbunden !"), methode);
-        return false;
-    }
-    return true;
-}
-
-void melde_db_export(const SSektorDbExportErgebnis& e, const QString& mehrzahl, CQLogBase* log, const char* methode)
-{
-    const QString text = e.fehler == 0 ? tr_job("Export in DB: %1 %2").arg(e.gespeichert).arg(mehrzahl)
-                                       : tr_job("Export in DB: %1 %3 Fehler: %2")
-                                             .arg(e.gespeichert)
-                                             .arg(e.fehler)
-                                             .arg(mehrzahl);
-    melde_sektor_jobzeile(E_INFO, text, log, false, methode);
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -136,34 +70,35 @@ void melde_db_export(const SSektorDbExportErgebnis& e, const QString& mehrzahl, 
 
 void CFWImport::ExpNetz(CQLogBase* log, const QString& datei, uint32_t jahr, bool tauschformat)
 {
-    exportiere(log, label_netze(), tr_job("Netz(e)"), true, "ExpNetz",
-               [&] { return exportiere_fw_netze_xml(CQString(datei), jahr, tauschformat); });
+    exportiere_sektordatei(texte(), log, label_netze(), tr_job("Netz(e)"), true, "ExpNetz",
+                           [&] { return exportiere_fw_netze_xml(CQString(datei), jahr, tauschformat); });
 }
 
 void CFWImport::ExpStoerung(CQLogBase* log, const QString& datei, uint32_t jahr, bool tauschformat)
 {
-    exportiere(log, label_stoerungen(), tr_job("Störung(en)"), false, "ExpStoerung",
-               [&] { return exportiere_fw_stoerungen_xml(CQString(datei), jahr, tauschformat); });
+    exportiere_sektordatei(texte(), log, label_stoerungen(), tr_job("Störung(en)"), false, "ExpStoerung",
+                           [&] { return exportiere_fw_stoerungen_xml(CQString(datei), jahr, tauschformat); });
 }
 
 void CFWImport::ImpNetzVDN(CQLogBase* log, const QString& datei)
 {
-    const int gelesen = importiere(log, label_netze(), tr_job("Netz(e)"), "ImpNetzVDN",
-                                   [&] { return importiere_fw_netze_xml(CQString(datei), log, db_pruefung()); });
-    speichere_gelesene(gelesen, log, &ExpDBNetz);
+    const int gelesen = importiere_sektordatei(texte(), log, label_netze(), tr_job("Netz(e)"), "ImpNetzVDN",
+                                               [&] { return importiere_fw_netze_xml(CQString(datei), log, db_pruefung()); });
+    speichere_gelesene_sektordaten(ist_fw_datenbank_verbunden(), gelesen, log, &ExpDBNetz);
 }
 
 void CFWImport::ImpStoerungVDN(CQLogBase* log, const QString& datei)
 {
-    const int gelesen = importiere(log, label_stoerungen(), tr_job("Störung(en)"), "ImpStoerungVDN",
-                                   [&] { return importiere_fw_stoerungen_xml(CQString(datei), log, db_pruefung()); });
-    speichere_gelesene(gelesen, log, &ExpDBStoerung);
+    const int gelesen = importiere_sektordatei(
+        texte(), log, label_stoerungen(), tr_job("Störung(en)"), "ImpStoerungVDN",
+        [&] { return importiere_fw_stoerungen_xml(CQString(datei), log, db_pruefung()); });
+    speichere_gelesene_sektordaten(ist_fw_datenbank_verbunden(), gelesen, log, &ExpDBStoerung);
 }
 
 void CFWImport::ExpDBNetz(CQLogBase* log)
 {
     const char* methode = "ExpDBNetz";
-    if (!beginne_db_export(tr_job("Export Netze in DB ..."), log, methode)) return;
+    if (!beginne_sektor_dbexport(texte(), verbunden(), tr_job("Export Netze in DB ..."), log, methode)) return;
     CFWDataBase* db = gib_fw_datenbank();
     const std::vector<CFWNetz*> netze = CFWNetze::gib_netze_sortiert();
     SSektorDbExport a;
@@ -179,13 +114,13 @@ void CFWImport::ExpDBNetz(CQLogBase* log)
     a.text_nicht_pruefbar = tr_job("Fehler beim Export - Netz '%1' nicht in DB prüfbar!");
     a.text_sichern = tr_job("Fehler beim Sichern von Netz %1 in Datenbank: %2");
     a.text_abgebrochen = tr_job("- Vorgang wurde abgebrochen !! -");
-    melde_db_export(exportiere_sektor_in_db(a, log, methode), tr_job("Netz(e)"), log, methode);
+    melde_sektor_dbexport(texte(), exportiere_sektor_in_db(a, log, methode), tr_job("Netz(e)"), log, methode);
 }
 
 void CFWImport::ExpDBStoerung(CQLogBase* log)
 {
     const char* methode = "ExpDBStoerung";
-    if (!beginne_db_export(tr_job("Export Störungen in DB ..."), log, methode)) return;
+    if (!beginne_sektor_dbexport(texte(), verbunden(), tr_job("Export Störungen in DB ..."), log, methode)) return;
     CFWDataBase* db = gib_fw_datenbank();
     const std::vector<CFWStoerung*> stoerungen = CFWStoerung::gib_stoerungsliste();
     SSektorDbExport a;
@@ -203,7 +138,7 @@ void CFWImport::ExpDBStoerung(CQLogBase* log)
     a.text_nicht_pruefbar = tr_job("Fehler beim Export - Störung '%1' nicht in DB prüfbar!");
     a.text_sichern = tr_job("Fehler beim Sichern von Störung %1 in Datenbank: %2");
     a.text_abgebrochen = tr_job("- Vorgang wurde abgebrochen !! -");
-    melde_db_export(exportiere_sektor_in_db(a, log, methode), tr_job("Störung(en)"), log, methode);
+    melde_sektor_dbexport(texte(), exportiere_sektor_in_db(a, log, methode), tr_job("Störung(en)"), log, methode);
 }
 
 CQString CFWImport::ausfuehrenSQLScript(const QString& datei)

@@ -26,79 +26,71 @@ namespace {
 
 struct SAktionZeile {
     CQAction* CUX_FW::*aktion;
-    const char* text;
-    const char* icon;  // "*": the program pixmap
-    const char* status;
-    const char* tipp;   // tool tip; "=" the status tip
-    const char* hilfe;  // what's-this
-    const char* slot;
-    bool aktiv;
+    SSektorAktion zeile;
 };
 
 const SAktionZeile kAktionen[] = {
-    {&CUX_FW::fa_eigenschaften, QT_TRANSLATE_NOOP("CUX_FW", "Eigenschaften"), "configure",
-     QT_TRANSLATE_NOOP("CUX_FW", "Eigenschaften der Anwendung"), nullptr, nullptr, SLOT(SlotEigenschaften()), true},
-    {&CUX_FW::fa_stoeliste, QT_TRANSLATE_NOOP("CUX_FW", "Störungsliste"), "stoeconf",
-     QT_TRANSLATE_NOOP("CUX_FW", "Störungsauswahl-Liste"), nullptr, nullptr, SLOT(SlotStoeliste()), true},
-    {&CUX_FW::fa_filter, QT_TRANSLATE_NOOP("CUX_FW", "Störungsfilter"), "crop",
-     QT_TRANSLATE_NOOP("CUX_FW", "Störungsauswahl-Filter"), nullptr, nullptr, SLOT(SlotFilter()), true},
-    {&CUX_FW::fa_netzfilter, QT_TRANSLATE_NOOP("CUX_FW", "Netzfilter"), "netzfilter",
-     QT_TRANSLATE_NOOP("CUX_FW", "Netzauswahl-Filter"), "=", nullptr, SLOT(SlotNetzFilter()), true},
-    {&CUX_FW::fa_datenabgleich, QT_TRANSLATE_NOOP("CUX_FW", "Datenabgleich"), "gear",
+    {&CUX_FW::fa_eigenschaften, {QT_TRANSLATE_NOOP("CUX_FW", "Eigenschaften"), "configure",
+     QT_TRANSLATE_NOOP("CUX_FW", "Eigenschaften der Anwendung"), nullptr, nullptr, SLOT(SlotEigenschaften()), true}},
+    {&CUX_FW::fa_stoeliste, {QT_TRANSLATE_NOOP("CUX_FW", "Störungsliste"), "stoeconf",
+     QT_TRANSLATE_NOOP("CUX_FW", "Störungsauswahl-Liste"), nullptr, nullptr, SLOT(SlotStoeliste()), true}},
+    {&CUX_FW::fa_filter, {QT_TRANSLATE_NOOP("CUX_FW", "Störungsfilter"), "crop",
+     QT_TRANSLATE_NOOP("CUX_FW", "Störungsauswahl-Filter"), nullptr, nullptr, SLOT(SlotFilter()), true}},
+    {&CUX_FW::fa_netzfilter, {QT_TRANSLATE_NOOP("CUX_FW", "Netzfilter"), "netzfilter",
+     QT_TRANSLATE_NOOP("CUX_FW", "Netzauswahl-Filter"), "=", nullptr, SLOT(SlotNetzFilter()), true}},
+    {&CUX_FW::fa_datenabgleich, {QT_TRANSLATE_NOOP("CUX_FW", "Datenabgleich"), "gear",
      QT_TRANSLATE_NOOP("CUX_FW", "Datenabgleich"),
      QT_TRANSLATE_NOOP("CUX_FW", "Datenabgleich: Daten werden in Datenbank gespeichert,\ndann wird Datenbank neu eingelesen"),
-     nullptr, SLOT(SlotDatenabgleich()), true},
-    {&CUX_FW::fa_imp_netz, QT_TRANSLATE_NOOP("CUX_FW", "Netz ZEL Format"), "netzexport_vdn",
-     QT_TRANSLATE_NOOP("CUX_FW", "Datenimport Netz ZEL Format"), "=", nullptr, SLOT(SlotImpNetzXML()), true},
-    {&CUX_FW::fa_imp_stoerungen, QT_TRANSLATE_NOOP("CUX_FW", "Störungen ZEL Format"), "folderopen",
-     QT_TRANSLATE_NOOP("CUX_FW", "Datenimport Störungen ZEL Format"), "=", nullptr, SLOT(SlotImpStoerungenXML()), true},
-    {&CUX_FW::fa_exp_netz, QT_TRANSLATE_NOOP("CUX_FW", "Netz ZEL Tauschformat"), nullptr,
-     QT_TRANSLATE_NOOP("CUX_FW", "Datenexport Netz ZEL Tauschformat"), "=", nullptr, SLOT(SlotExpNetzZEL()), true},
-    {&CUX_FW::fa_exp_stoerungen, QT_TRANSLATE_NOOP("CUX_FW", "Störungen ZEL Tauschformat"), nullptr,
+     nullptr, SLOT(SlotDatenabgleich()), true}},
+    {&CUX_FW::fa_imp_netz, {QT_TRANSLATE_NOOP("CUX_FW", "Netz ZEL Format"), "netzexport_vdn",
+     QT_TRANSLATE_NOOP("CUX_FW", "Datenimport Netz ZEL Format"), "=", nullptr, SLOT(SlotImpNetzXML()), true}},
+    {&CUX_FW::fa_imp_stoerungen, {QT_TRANSLATE_NOOP("CUX_FW", "Störungen ZEL Format"), "folderopen",
+     QT_TRANSLATE_NOOP("CUX_FW", "Datenimport Störungen ZEL Format"), "=", nullptr, SLOT(SlotImpStoerungenXML()), true}},
+    {&CUX_FW::fa_exp_netz, {QT_TRANSLATE_NOOP("CUX_FW", "Netz ZEL Tauschformat"), nullptr,
+     QT_TRANSLATE_NOOP("CUX_FW", "Datenexport Netz ZEL Tauschformat"), "=", nullptr, SLOT(SlotExpNetzZEL()), true}},
+    {&CUX_FW::fa_exp_stoerungen, {QT_TRANSLATE_NOOP("CUX_FW", "Störungen ZEL Tauschformat"), nullptr,
      QT_TRANSLATE_NOOP("CUX_FW", "Datenexport Störungen ZEL Tauschformat"), "=", nullptr, SLOT(SlotExpStoerungenZEL()),
-     true},
-    {&CUX_FW::fa_vorjahr, QT_TRANSLATE_NOOP("CUX_FW", "Netze Vorjahr"), nullptr,
+     true}},
+    {&CUX_FW::fa_vorjahr, {QT_TRANSLATE_NOOP("CUX_FW", "Netze Vorjahr"), nullptr,
      QT_TRANSLATE_NOOP("CUX_FW", "Netze des Vorjahres übernehmen"), nullptr,
      QT_TRANSLATE_NOOP("CUX_FW", "Netze Vorjahr\n\nÜber diese Funktion können Sie alle Netze des Vorjahres in das "
                                  "Bearbeitungsjahr kopieren."),
-     SLOT(SlotVorjahrNetzDaten()), true},
-    {&CUX_FW::fa_neues_netz, QT_TRANSLATE_NOOP("CUX_FW", "Neuer Netzdatensatz"), "netzdata",
+     SLOT(SlotVorjahrNetzDaten()), true}},
+    {&CUX_FW::fa_neues_netz, {QT_TRANSLATE_NOOP("CUX_FW", "Neuer Netzdatensatz"), "netzdata",
      QT_TRANSLATE_NOOP("CUX_FW", "Neuer Netzdatensatz"), nullptr,
      QT_TRANSLATE_NOOP("CUX_FW", "Neuer Netzdatensatz\n\nÜber diese Funktion legen Sie ein neues Netz an."),
-     SLOT(SlotNeuNetzDaten()), true},
-    {&CUX_FW::fa_kopiere_netz, QT_TRANSLATE_NOOP("CUX_FW", "Kopieren"), "netzcopy",
+     SLOT(SlotNeuNetzDaten()), true}},
+    {&CUX_FW::fa_kopiere_netz, {QT_TRANSLATE_NOOP("CUX_FW", "Kopieren"), "netzcopy",
      QT_TRANSLATE_NOOP("CUX_FW", "Netzdatensatz kopieren"), nullptr,
      QT_TRANSLATE_NOOP("CUX_FW", "Netzdatensatz kopieren\n\nMit dieser Funktion kopieren Sie ein Netz."),
-     SLOT(SlotKopiereNetzDaten()), false},
-    {&CUX_FW::fa_loesche_netz, QT_TRANSLATE_NOOP("CUX_FW", "Löschen"), "netzdelete",
+     SLOT(SlotKopiereNetzDaten()), false}},
+    {&CUX_FW::fa_loesche_netz, {QT_TRANSLATE_NOOP("CUX_FW", "Löschen"), "netzdelete",
      QT_TRANSLATE_NOOP("CUX_FW", "Netzdatensatz löschen"), nullptr,
      QT_TRANSLATE_NOOP("CUX_FW", "Netzdatensatz löschen\n\nMit dieser Funktion löschen Sie ein Netz."),
-     SLOT(SlotLeereNetzdatenLoeschen()), false},
-    {&CUX_FW::fa_loesche_netz_stoerungen, QT_TRANSLATE_NOOP("CUX_FW", "Löschen incl. &Störungen"), nullptr,
+     SLOT(SlotLeereNetzdatenLoeschen()), false}},
+    {&CUX_FW::fa_loesche_netz_stoerungen, {QT_TRANSLATE_NOOP("CUX_FW", "Löschen incl. &Störungen"), nullptr,
      QT_TRANSLATE_NOOP("CUX_FW", "Netzdatensatz incl. Störungen löschen"), nullptr,
      QT_TRANSLATE_NOOP("CUX_FW", "Netzdatensatz incl. Störungen löschen\n\nMit dieser Funktion löschen Sie ein Netz."),
-     SLOT(SlotNetzdatenStoerungenLoeschen()), false},
-    {&CUX_FW::fa_neue_stoerung, QT_TRANSLATE_NOOP("CUX_FW", "Neue Störung"), "data",
+     SLOT(SlotNetzdatenStoerungenLoeschen()), false}},
+    {&CUX_FW::fa_neue_stoerung, {QT_TRANSLATE_NOOP("CUX_FW", "Neue Störung"), "data",
      QT_TRANSLATE_NOOP("CUX_FW", "Neue Störung anlegen"), nullptr,
      QT_TRANSLATE_NOOP("CUX_FW", "Neue Störung\n\nMittels dieser Funktion legen Sie eine neue Störung an."),
-     SLOT(SlotNeueStoerungsDaten()), true},
-    {&CUX_FW::fa_kopiere_stoerung, QT_TRANSLATE_NOOP("CUX_FW", "Störung kopieren"), "editcopy",
+     SLOT(SlotNeueStoerungsDaten()), true}},
+    {&CUX_FW::fa_kopiere_stoerung, {QT_TRANSLATE_NOOP("CUX_FW", "Störung kopieren"), "editcopy",
      QT_TRANSLATE_NOOP("CUX_FW", "Störung kopieren"), nullptr,
      QT_TRANSLATE_NOOP("CUX_FW", "Störung kopieren\n\nMit dieser Funktion kopieren Sie einen Störungsdatensatz."),
-     SLOT(SlotKopiereStoerungsDaten()), false},
-    {&CUX_FW::fa_loesche_stoerung, QT_TRANSLATE_NOOP("CUX_FW", "Lösche Störung"), "editdelete",
+     SLOT(SlotKopiereStoerungsDaten()), false}},
+    {&CUX_FW::fa_loesche_stoerung, {QT_TRANSLATE_NOOP("CUX_FW", "Lösche Störung"), "editdelete",
      QT_TRANSLATE_NOOP("CUX_FW", "Störung löschen"), nullptr,
      QT_TRANSLATE_NOOP("CUX_FW", "Störung löschen\n\nMit dieser Funktion löschen Sie einen Störungsdatensatz."),
-     SLOT(SlotStoerungsdatenLoeschen()), false},
-    {&CUX_FW::fa_auswertung, QT_TRANSLATE_NOOP("CUX_FW", "Auswertungen"), "*",
+     SLOT(SlotStoerungsdatenLoeschen()), false}},
+    {&CUX_FW::fa_auswertung, {QT_TRANSLATE_NOOP("CUX_FW", "Auswertungen"), "*",
      QT_TRANSLATE_NOOP("CUX_FW", "Fernwärme Auswertungen"), nullptr,
-     QT_TRANSLATE_NOOP("CUX_FW", "Fernwärme Auswertungen"), SLOT(SlotGenericAuswertung()), true},
-    {&CUX_FW::fa_autoauswertung, QT_TRANSLATE_NOOP("CUX_FW", "Automatische Auswertung"), "*",
+     QT_TRANSLATE_NOOP("CUX_FW", "Fernwärme Auswertungen"), SLOT(SlotGenericAuswertung()), true}},
+    {&CUX_FW::fa_autoauswertung, {QT_TRANSLATE_NOOP("CUX_FW", "Automatische Auswertung"), "*",
      QT_TRANSLATE_NOOP("CUX_FW", "Automatische Auswertung"), nullptr,
-     QT_TRANSLATE_NOOP("CUX_FW", "Automatische Auswertung"), SLOT(SlotAutoAuswertung()), true},
+     QT_TRANSLATE_NOOP("CUX_FW", "Automatische Auswertung"), SLOT(SlotAutoAuswertung()), true}},
 };
-
-QString tr_fw(const char* text) { return QCoreApplication::translate("CUX_FW", text); }
 
 void fuege_an(QWidget* ziel, QAction* aktion) { CSektorModulRahmen::haenge_an(ziel, aktion); }
 
@@ -126,20 +118,7 @@ CUX_FW::CUX_FW(QMainWindow* hauptfenster, CMainWindowInterface* hauptfensterobje
     if (QMdiArea* mdi = gib_mdi_bereich())
         connect(mdi, &QMdiArea::subWindowActivated, this, &CUX_FW::SlotNeuesAktFenster);
 
-    auto baue = [this](CQAction* CUX_FW::*ziel) -> CQAction* {
-        for (const SAktionZeile& z : kAktionen) {
-            if (z.aktion != ziel) continue;
-            const QString status = tr_fw(z.status);
-            CQAction* a = erzeuge_aktion(tr_fw(z.text), z.icon, z.slot);
-            a->setStatusTip(status);
-            if (z.tipp) a->setToolTip(QLatin1String(z.tipp) == QLatin1String("=") ? status : tr_fw(z.tipp));
-            if (z.hilfe) a->setWhatsThis(tr_fw(z.hilfe));
-            a->setEnabled(z.aktiv);
-            this->*ziel = a;
-            return a;
-        }
-        return nullptr;
-    };
+    auto baue = [this](CQAction* CUX_FW::*ziel) { return baue_aktion(*this, kAktionen, ziel, "CUX_FW"); };
 
     for (CQAction* CUX_FW::*a : {&CUX_FW::fa_eigenschaften, &CUX_FW::fa_stoeliste, &CUX_FW::fa_filter,
                                  &CUX_FW::fa_netzfilter, &CUX_FW::fa_datenabgleich})
@@ -153,15 +132,7 @@ CUX_FW::CUX_FW(QMainWindow* hauptfenster, CMainWindowInterface* hauptfensterobje
                                static_cast<QAction*>(fa_netzfilter)})
                 a->setParent(datei);
 
-    fm_datentransfer = new CQMenu(hauptfenster);
-    fm_datentransfer->setTitle(tr("Datentransfer"));
-    fm_import = new CQMenu(hauptfenster);
-    fm_import->setTitle(tr("Importieren"));
-    fm_export = new CQMenu(hauptfenster);
-    fm_export->setTitle(tr("Exportieren"));
-    fuege_eintrag_ein(fm_datentransfer, tr("Importieren"), fm_import);
-    fuege_trenner_ein(fm_datentransfer);
-    fuege_eintrag_ein(fm_datentransfer, tr("Exportieren"), fm_export);
+    erzeuge_transfermenues("CUX_FW", fm_datentransfer, fm_import, fm_export);
 
     fuege_an(fm_import, baue(&CUX_FW::fa_imp_netz));
     trenner(fm_import);
@@ -172,38 +143,30 @@ CUX_FW::CUX_FW(QMainWindow* hauptfenster, CMainWindowInterface* hauptfensterobje
 
     fuelle_dateimenue();
 
-    fm_netze = new CQMenu(hauptfenster);
-    fmb_netze = fuege_menue_ein(fm_netze, tr("Fernwärme Netze"));
+    fm_netze = erzeuge_sektormenue(tr("Fernwärme Netze"), fmb_netze);
     for (CQAction* CUX_FW::*a : {&CUX_FW::fa_vorjahr, &CUX_FW::fa_neues_netz, &CUX_FW::fa_kopiere_netz,
                                  &CUX_FW::fa_loesche_netz, &CUX_FW::fa_loesche_netz_stoerungen})
         fuege_an(fm_netze, baue(a));
 
-    fm_stoerungen = new CQMenu(hauptfenster);
-    fmb_stoerungen = fuege_menue_ein(fm_stoerungen, tr("Fernwärme Störungen"));
+    fm_stoerungen = erzeuge_sektormenue(tr("Fernwärme Störungen"), fmb_stoerungen);
     for (CQAction* CUX_FW::*a : {&CUX_FW::fa_neue_stoerung, &CUX_FW::fa_kopiere_stoerung, &CUX_FW::fa_loesche_stoerung})
         fuege_an(fm_stoerungen, baue(a));
     trenner(fm_stoerungen);
 
-    fm_auswertung = new CQMenu(hauptfenster);
-    fmb_auswertung = fuege_menue_ein(fm_auswertung, tr("Fernwärme Auswertung"));
+    fm_auswertung = erzeuge_sektormenue(tr("Fernwärme Auswertung"), fmb_auswertung);
     fuege_an(fm_auswertung, baue(&CUX_FW::fa_auswertung));
     fuege_an(fm_auswertung, baue(&CUX_FW::fa_autoauswertung));
     fa_auswertung->setParent(fm_auswertung);
     fa_autoauswertung->setParent(fm_auswertung);
 
-    ftb_netz = erzeuge_toolbar(tr("Fernwärme-Netze"), "toolFWBarNetz", toolbarzustand());
-    for (CQAction* a : {fa_neues_netz, fa_kopiere_netz, fa_loesche_netz}) fuege_an(ftb_netz, a);
-    merke_toolbar(ftb_netz);
-    ftb_stoerung = erzeuge_toolbar(tr("Fernwärme-Störungen"), "toolFWBarStoe", toolbarzustand());
-    for (CQAction* a : {fa_neue_stoerung, fa_kopiere_stoerung, fa_loesche_stoerung}) fuege_an(ftb_stoerung, a);
-    merke_toolbar(ftb_stoerung);
+    ftb_netz = erzeuge_sektortoolbar(tr("Fernwärme-Netze"), "toolFWBarNetz", toolbarzustand(),
+                                     {fa_neues_netz, fa_kopiere_netz, fa_loesche_netz});
+    ftb_stoerung = erzeuge_sektortoolbar(tr("Fernwärme-Störungen"), "toolFWBarStoe", toolbarzustand(),
+                                         {fa_neue_stoerung, fa_kopiere_stoerung, fa_loesche_stoerung});
 
     if (const FFWDatenDock& fabrik = gib_fw_datendock_fabrik()) {
         fdock = fabrik(hauptfenster);
-        if (fdock && hauptfenster) {
-            setze_dock(fdock->gib_dockwidget());
-            if (QDockWidget* dock = fdock->gib_dockwidget()) hauptfenster->addDockWidget(Qt::LeftDockWidgetArea, dock);
-        }
+        if (fdock) lege_datendock_an(fdock->gib_dockwidget());
     }
 
     fdatum = QDate::currentDate();

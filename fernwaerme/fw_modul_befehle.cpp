@@ -104,24 +104,12 @@ void CUX_FW::SlotImpStoerungenXML()
 
 void CUX_FW::SlotGenericAuswertung()
 {
-    const FFWAuswertungen& start = gib_fw_auswertungsstart();
-    if (!start) {
-        melde_fw_nicht_verfuegbar(tr("Auswertungen"));
-        return;
-    }
-    const SFWAuswertungStart ergebnis = start(this);
-    if (!ergebnis.gestartet) delete ergebnis.objekt;
+    if (!starte_auswertungen(gib_fw_auswertungsstart())) melde_fw_nicht_verfuegbar(tr("Auswertungen"));
 }
 
 void CUX_FW::SlotAutoAuswertung()
 {
-    const FFWAutoAuswertWiz& fabrik = gib_fw_autoauswertwiz();
-    if (!fabrik) {
-        melde_fw_nicht_verfuegbar(tr("Automatische Auswertung"));
-        return;
-    }
-    std::unique_ptr<CBasisAutoAuswertWiz> wiz(fabrik(gib_qt_hauptfenster()));
-    if (wiz) fuehre_autoauswertung_aus(wiz.get());
+    if (!starte_autoauswertung(gib_fw_autoauswertwiz())) melde_fw_nicht_verfuegbar(tr("Automatische Auswertung"));
 }
 
 void CUX_FW::SlotFilter()

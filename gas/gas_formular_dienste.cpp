@@ -1,5 +1,8 @@
 #include "gas/gas_formular_dienste.h"
 
+#include "sektor/sektor_ablage.h"
+#include "sektor/sektor_dienste.h"
+
 #include "foundation/core/fangen.h"
 #include "foundation/shell/camisc.h"
 
@@ -9,13 +12,6 @@
 #include <array>
 
 namespace {
-
-template <typename F>
-F& ablage()
-{
-    static F fabrik;
-    return fabrik;
-}
 
 struct SNetzFormular { FGasNetzFormular f; };
 struct SOdorierungFormular { FGasOdorierungFormular f; };
@@ -35,38 +31,32 @@ std::array<FGasBefehl, static_cast<size_t>(EGasBefehl::anzahl)>& befehle()
 
 }  // namespace
 
-QString gib_text_nicht_verfuegbar()
-{
-    return QCoreApplication::translate("CUX_Gas", "Diese Funktion ist in dieser Installation noch nicht verfügbar.");
-}
+QString gib_text_nicht_verfuegbar() { return gib_sektor_text_nicht_verfuegbar("CUX_Gas"); }
 
-void melde_nicht_verfuegbar(const QString& titel)
-{
-    CQMessageBox::information(gib_hauptwidget(), CQString(titel), CQString(gib_text_nicht_verfuegbar()));
-}
+void melde_nicht_verfuegbar(const QString& titel) { melde_sektor_nicht_verfuegbar(titel, "CUX_Gas"); }
 
 CGasFormular* als_gasformular(QWidget* widget) { return dynamic_cast<CGasFormular*>(widget); }
 
-void registriere_gas_netzformular(FGasNetzFormular fabrik) { ablage<SNetzFormular>().f = std::move(fabrik); }
+void registriere_gas_netzformular(FGasNetzFormular fabrik) { sektor_ablage<SNetzFormular>().f = std::move(fabrik); }
 void registriere_gas_odorierungformular(FGasOdorierungFormular fabrik)
 {
-    ablage<SOdorierungFormular>().f = std::move(fabrik);
+    sektor_ablage<SOdorierungFormular>().f = std::move(fabrik);
 }
-void registriere_gas_stoerungformular(FGasStoerungFormular fabrik) { ablage<SStoerungFormular>().f = std::move(fabrik); }
+void registriere_gas_stoerungformular(FGasStoerungFormular fabrik) { sektor_ablage<SStoerungFormular>().f = std::move(fabrik); }
 void registriere_gas_kurzmeldungformular(FGasStoerungFormular fabrik)
 {
-    ablage<SKurzmeldungFormular>().f = std::move(fabrik);
+    sektor_ablage<SKurzmeldungFormular>().f = std::move(fabrik);
 }
-const FGasNetzFormular& gib_gas_netzformular() { return ablage<SNetzFormular>().f; }
-const FGasOdorierungFormular& gib_gas_odorierungformular() { return ablage<SOdorierungFormular>().f; }
-const FGasStoerungFormular& gib_gas_stoerungformular() { return ablage<SStoerungFormular>().f; }
-const FGasStoerungFormular& gib_gas_kurzmeldungformular() { return ablage<SKurzmeldungFormular>().f; }
+const FGasNetzFormular& gib_gas_netzformular() { return sektor_ablage<SNetzFormular>().f; }
+const FGasOdorierungFormular& gib_gas_odorierungformular() { return sektor_ablage<SOdorierungFormular>().f; }
+const FGasStoerungFormular& gib_gas_stoerungformular() { return sektor_ablage<SStoerungFormular>().f; }
+const FGasStoerungFormular& gib_gas_kurzmeldungformular() { return sektor_ablage<SKurzmeldungFormular>().f; }
 
-void registriere_gas_neue_stoerung_dialog(FGasNeueStoerungDialog dialog) { ablage<SNeueStoerung>().f = std::move(dialog); }
-const FGasNeueStoerungDialog& gib_gas_neue_stoerung_dialog() { return ablage<SNeueStoerung>().f; }
+void registriere_gas_neue_stoerung_dialog(FGasNeueStoerungDialog dialog) { sektor_ablage<SNeueStoerung>().f = std::move(dialog); }
+const FGasNeueStoerungDialog& gib_gas_neue_stoerung_dialog() { return sektor_ablage<SNeueStoerung>().f; }
 
-void registriere_gas_datendock(FGasDatenDock fabrik) { ablage<SDatenDock>().f = std::move(fabrik); }
-const FGasDatenDock& gib_gas_datendock_fabrik() { return ablage<SDatenDock>().f; }
+void registriere_gas_datendock(FGasDatenDock fabrik) { sektor_ablage<SDatenDock>().f = std::move(fabrik); }
+const FGasDatenDock& gib_gas_datendock_fabrik() { return sektor_ablage<SDatenDock>().f; }
 
 void registriere_gas_befehl(EGasBefehl befehl, FGasBefehl ausfuehrung)
 {
@@ -83,29 +73,29 @@ const FGasBefehl& gib_gas_befehl(EGasBefehl befehl)
 
 void registriere_gas_meldungsliste_aktualisierung(std::function<void()> aktualisierung)
 {
-    ablage<SMeldungsliste>().f = std::move(aktualisierung);
+    sektor_ablage<SMeldungsliste>().f = std::move(aktualisierung);
 }
 
-void registriere_gas_meldungsstatus_text(std::function<QString()> text) { ablage<SMeldungsstatus>().f = std::move(text); }
+void registriere_gas_meldungsstatus_text(std::function<QString()> text) { sektor_ablage<SMeldungsstatus>().f = std::move(text); }
 
 void aktualisiere_gas_meldungsliste()
 {
-    if (ablage<SMeldungsliste>().f) ablage<SMeldungsliste>().f();
+    if (sektor_ablage<SMeldungsliste>().f) sektor_ablage<SMeldungsliste>().f();
 }
 
 QString gib_gas_meldungsstatus_text()
 {
-    return ablage<SMeldungsstatus>().f ? ablage<SMeldungsstatus>().f() : QString();
+    return sektor_ablage<SMeldungsstatus>().f ? sektor_ablage<SMeldungsstatus>().f() : QString();
 }
 
 void registriere_gas_auswertungsschnittstelle(std::function<void()> aktivierung)
 {
-    ablage<SAuswertungsschnittstelle>().f = std::move(aktivierung);
+    sektor_ablage<SAuswertungsschnittstelle>().f = std::move(aktivierung);
 }
 
-bool ist_gas_auswertungsschnittstelle_registriert() { return static_cast<bool>(ablage<SAuswertungsschnittstelle>().f); }
+bool ist_gas_auswertungsschnittstelle_registriert() { return static_cast<bool>(sektor_ablage<SAuswertungsschnittstelle>().f); }
 
 void aktiviere_gas_auswertungsschnittstelle()
 {
-    if (ablage<SAuswertungsschnittstelle>().f) ablage<SAuswertungsschnittstelle>().f();
+    if (sektor_ablage<SAuswertungsschnittstelle>().f) sektor_ablage<SAuswertungsschnittstelle>().f();
 }

@@ -8,6 +8,7 @@
 #include "foundation/shell/cqmenu.h"
 #include "foundation/widgets/pixmaps.h"
 
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QLabel>
 #include <QMainWindow>
@@ -71,9 +72,53 @@ CQAction* CSektorModulRahmen::erzeuge_aktion(const QString& text, const char* ic
     return aktion;
 }
 
+CQAction* CSektorModulRahmen::erzeuge_aktion(const SSektorAktion& zeile, const char* kontext)
+{
+    auto tr = [kontext](const char* text) { return QCoreApplication::translate(kontext, text); };
+    const QString status = tr(zeile.status);
+    CQAction* aktion = erzeuge_aktion(tr(zeile.text), zeile.icon, zeile.slot);
+    aktion->setStatusTip(status);
+    const auto text_oder_status = [&](const char* text) {
+        return QLatin1String(text) == QLatin1String("=") ? status : tr(text);
+    };
+    if (zeile.tipp) aktion->setToolTip(text_oder_status(zeile.tipp));
+    if (zeile.hilfe) aktion->setWhatsThis(text_oder_status(zeile.hilfe));
+    aktion->setEnabled(zeile.aktiv);
+    return aktion;
+}
+
+CQMenu* CSektorModulRahmen::erzeuge_sektormenue(const QString& titel, QAction*& eintrag)
+{
+    auto* menue = new CQMenu(fhauptfenster);
+    eintrag = fuege_menue_ein(menue, titel);
+    return menue;
+}
+
+void CSektorModulRahmen::erzeuge_transfermenues(const char* kontext, CQMenu*& datentransfer, CQMenu*& importieren,
+                                                CQMenu*& exportieren)
+{
+    const QString transfer = QCoreApplication::translate(kontext, "Datentransfer");
+    const QString import_ = QCoreApplication::translate(kontext, "Importieren");
+    const QString export_ = QCoreApplication::translate(kontext, "Exportieren");
+    datentransfer = new CQMenu(fhauptfenster);
+    datentransfer->setTitle(transfer);
+    importieren = new CQMenu(fhauptfenster);
+    importieren->setTitle(import_);
+    exportieren = new CQMenu(fhauptfenster);
+    exportieren->setTitle(export_);
+    fuege_eintrag_ein(datentransfer, import_, importieren);
+    fuege_trenner_ein(datentransfer);
+    fuege_eintrag_ein(datentransfer, export_, exportieren);
+}
+
 void CSektorModulRahmen::haenge_an(QWidget* ziel, QAction* aktion)
 {
     if (ziel && aktion) ziel->addAction(aktion);
+}
+
+void CSektorModulRahmen::haenge_an(QWidget* ziel, const std::vector<QAction*>& aktionen)
+{
+    for (QAction* aktion : aktionen) haenge_an(ziel, aktion);
 }
 
 void CSektorModulRahmen::haenge_trenner_an(QWidget* ziel)
@@ -85,6 +130,15 @@ CQToolBar* CSektorModulRahmen::erzeuge_toolbar(const QString& titel, const char*
 {
     auto* leiste = new CQToolBar(CQString(titel), CQString(name), 4, zustand, fhauptfenster);
     leiste->setObjectName(QLatin1String(name));
+    return leiste;
+}
+
+CQToolBar* CSektorModulRahmen::erzeuge_sektortoolbar(const QString& titel, const char* name, const CQString& zustand,
+                                                     const std::vector<QAction*>& aktionen)
+{
+    CQToolBar* leiste = erzeuge_toolbar(titel, name, zustand);
+    haenge_an(leiste, aktionen);
+    merke_toolbar(leiste);
     return leiste;
 }
 
@@ -120,6 +174,13 @@ void CSektorModulRahmen::entferne_toolbars()
         if (t && !t->ist_entfernt()) t->entferne_aus_fenster();
 }
 
+void CSektorModulRahmen::lege_datendock_an(QDockWidget* dock)
+{
+    if (!fhauptfenster) return;
+    setze_dock(dock);
+    if (dock) fhauptfenster->addDockWidget(Qt::LeftDockWidgetArea, dock);
+}
+
 void CSektorModulRahmen::zeige_dock(bool sichtbar)
 {
     if (!fdock) return;
@@ -152,6 +213,14 @@ void CSektorModulRahmen::fuehre_autoauswertung_aus(CBasisAutoAuswertWiz* wiz)
         starte_auto_auswertung(wiz->gib_gewaehltes_jahr(), wiz->gib_gewaehlten_netzbetreiber(), konfigurationen);
     }
     setze_wartecursor(false);
+}
+
+bool CSektorModulRahmen::starte_autoauswertung(const std::function<CBasisAutoAuswertWiz*(QWidget*)>& fabrik)
+{
+    if (!fabrik) return false;
+    std::unique_ptr<CBasisAutoAuswertWiz> wiz(fabrik(fhauptfenster));
+    if (wiz) fuehre_autoauswertung_aus(wiz.get());
+    return true;
 }
 
 std::vector<QWidget*> CSektorModulRahmen::gib_fensterwidgets() const

@@ -14,7 +14,9 @@
 #include <QPointer>
 #include <QToolBar>
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CBasisAutoAuswertWiz;
@@ -29,6 +31,19 @@ class QWidget;
 
 // Status-bar timeout meaning "until replaced".
 constexpr int SEKTOR_STATUS_DAUERHAFT = 99999999;
+
+// A row of a sector's action table, texts to translate in the module's
+// context: icon "*" the program's pixmap, null none; tipp (tool tip) and
+// hilfe (what's this) null for none, "=" for the status tip.
+struct SSektorAktion {
+    const char* text;
+    const char* icon;
+    const char* status;
+    const char* tipp;
+    const char* hilfe;
+    const char* slot;
+    bool aktiv;
+};
 
 class CSektorModulRahmen : public QObject, public CSektorModul {
     Q_OBJECT
@@ -54,14 +69,39 @@ public:
     // none): text, icon ("*" the program's pixmap, null none), triggered()
     // connected to the module's slot (null none).
     CQAction* erzeuge_aktion(const QString& text, const char* icon, const char* slot);
+    // The action of a table row, its texts translated in kontext, enabled
+    // as the row says.
+    CQAction* erzeuge_aktion(const SSektorAktion& zeile, const char* kontext);
+    // The action of the table row (members aktion and zeile) naming the
+    // module's member ziel, stored there; null when no row names it.
+    template <class Modul, class Zeile, std::size_t N>
+    static CQAction* baue_aktion(Modul& modul, const Zeile (&tabelle)[N], CQAction* Modul::*ziel,
+                                 const char* kontext)
+    {
+        for (const Zeile& z : tabelle)
+            if (z.aktion == ziel) return modul.*ziel = modul.erzeuge_aktion(z.zeile, kontext);
+        return nullptr;
+    }
     // Appends the action (a separator) to a menu or toolbar; null does nothing.
     static void haenge_an(QWidget* ziel, QAction* aktion);
     static void haenge_trenner_an(QWidget* ziel);
+    static void haenge_an(QWidget* ziel, const std::vector<QAction*>& aktionen);
+
+    // A menu under the main window inserted with the title (see
+    // fuege_menue_ein); its entry in eintrag.
+    CQMenu* erzeuge_sektormenue(const QString& titel, QAction*& eintrag);
+    // "Datentransfer" with the entries "Importieren" and "Exportieren" of
+    // their menus, the titles translated in kontext.
+    void erzeuge_transfermenues(const char* kontext, CQMenu*& datentransfer, CQMenu*& importieren,
+                                CQMenu*& exportieren);
 
     // ---- toolbars ----
     // A toolbar for the main window's top area, its visibility and area
     // restored from the stored state text; not yet remembered.
     CQToolBar* erzeuge_toolbar(const QString& titel, const char* name, const CQString& zustand);
+    // A toolbar (see erzeuge_toolbar) with the actions, remembered.
+    CQToolBar* erzeuge_sektortoolbar(const QString& titel, const char* name, const CQString& zustand,
+                                     const std::vector<QAction*>& aktionen);
     // Toolbars in the order their state records are joined.
     void merke_toolbar(CQToolBar* leiste);
     const std::vector<QPointer<CQToolBar>>& gib_toolbars() const { return ftoolbars; }
@@ -76,6 +116,8 @@ public:
 
     // ---- dock ----
     void setze_dock(QDockWidget* dock) { fdock = dock; }
+    // The sector's data dock, put into the main window's left area.
+    void lege_datendock_an(QDockWidget* dock);
     QDockWidget* gib_dock() const { return fdock; }
     void zeige_dock(bool sichtbar);
     // Leaving the sector: every window asked to close, the file menu
@@ -90,6 +132,18 @@ public:
     // The automatic-evaluation wizard run modally; accepted, its chosen
     // jobs run for its year and operator. The wait cursor ends off.
     static void fuehre_autoauswertung_aus(CBasisAutoAuswertWiz* wiz);
+    // The factory's wizard run so and destroyed; false without a factory.
+    bool starte_autoauswertung(const std::function<CBasisAutoAuswertWiz*(QWidget*)>& fabrik);
+    // The sector's evaluations started with the module as parent; an object
+    // that did not start goes. False without a start.
+    template <class Start>
+    bool starte_auswertungen(const Start& start)
+    {
+        if (!start) return false;
+        const auto ergebnis = start(this);
+        if (!ergebnis.gestartet) delete ergebnis.objekt;
+        return true;
+    }
 
     // ---- windows ----
     // The widgets of the MDI area's sub-windows in creation order.

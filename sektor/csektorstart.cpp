@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QFileInfo>
+#include <QHeaderView>
 
 QString gib_systemdatei(const QString& name)
 {
@@ -45,4 +46,25 @@ void zeige_sektordock(QDockWidget* dock, const std::string& schluessel_breite)
     dock->resize(QSize(breite, 32767).expandedTo(dock->sizeHint()));
     dock->show();
     dock->setEnabled(true);
+}
+
+QString gib_sektor_spaltenschluessel(const char* bereich, bool netze, int nummer)
+{
+    return QStringLiteral("/Privat/%1/Datenbaum/%2%3")
+        .arg(QLatin1String(bereich))
+        .arg(netze ? QStringLiteral("Netze_Breite_Spalte_") : QStringLiteral("Breite_Spalte_"))
+        .arg(nummer);
+}
+
+void setze_sektor_spaltenbreiten(QHeaderView* kopf, int anzahl, const std::function<QString(int)>& schluessel)
+{
+    for (int i = 0; i < anzahl; ++i) {
+        const int breite = gib_datenbaumbreite(schluessel(i).toStdString()).gib_wert();
+        if (breite > 1) kopf->resizeSection(i, breite);
+    }
+}
+
+void merke_sektor_spaltenbreite(const QString& schluessel, int breite)
+{
+    gib_datenbaumbreite(schluessel.toStdString()).setze_wert(breite);
 }

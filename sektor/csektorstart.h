@@ -1,14 +1,16 @@
 // Steps of a sector module's start that the sectors share: the list files of
-// the system folder (staff, message contents), the data dock's stored width
-// and showing the dock.
+// the system folder (staff, message contents), the data dock's stored width,
+// the data trees' column widths and showing the dock.
 #pragma once
 
 #include "foundation/steuer/cqstring.h"
 #include "foundation/steuer/cvariablesteuer.h"
 
+#include <functional>
 #include <string>
 
 class QDockWidget;
+class QHeaderView;
 
 // The file in "system" below the program root, in the language's folder
 // below it for a language other than "de".
@@ -25,6 +27,15 @@ bool lese_systemliste(const QString& name, const char* vorher, const char* nachh
 // The integer setting of the dock width under the key; the data dock may
 // have made it already (a second variable of one key is refused).
 CVariableSteuer<int>& gib_datenbaumbreite(const std::string& schluessel);
+
+// The key of a data tree's column width, columns counted from 1:
+// "/Privat/<bereich>/Datenbaum/Netze_Breite_Spalte_<n>" in the network tree,
+// ".../Breite_Spalte_<n>" in the other.
+QString gib_sektor_spaltenschluessel(const char* bereich, bool netze, int nummer);
+// The header's first anzahl columns take their stored widths (those above
+// 1); schluessel gives the key of column i (counted from 0).
+void setze_sektor_spaltenbreiten(QHeaderView* kopf, int anzahl, const std::function<QString(int)>& schluessel);
+void merke_sektor_spaltenbreite(const QString& schluessel, int breite);
 
 // Minimum width from the setting, resized to (width, 32767) enlarged to the
 // size hint, shown and enabled.

@@ -12,6 +12,7 @@
 #include "foundation/steuer/cqcat.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace {
@@ -152,3 +153,34 @@ void fuehre_sektorskript_aus(QWidget* seite, const SSektorDbWartung& wartung)
         return;
     dbseite::zeige_skriptbericht(wartung.fuehre_skript_aus(pfad));
 }
+
+bool schalte_sektor_db(QWidget* seite, const char* kontext, bool verbunden,
+                       const std::function<void(int&, int&, int&, int&)>& zaehle_fenster,
+                       const std::function<void()>& leere_daten, const std::function<void()>& trenne,
+                       const std::function<bool()>& verbinde, const std::function<void()>& lies_neu)
+{
+    const auto tr = [kontext](const char* text) { return QCoreApplication::translate(kontext, text); };
+    if (verbunden) {
+        int netzfenster = 0, netze_in_bearbeitung = 0, stoerungsfenster = 0, stoerungen_in_bearbeitung = 0;
+        zaehle_fenster(netzfenster, netze_in_bearbeitung, stoerungsfenster, stoerungen_in_bearbeitung);
+        const QString text = netze_in_bearbeitung + stoerungen_in_bearbeitung > 0
+                                 ? tr("Alle Daten sichern -- anschließend Arbeitsspeicher löschen ?")
+                                 : tr("Alle Fenster schliessen -- anschließend Arbeitsspeicher löschen ?");
+        if (netzfenster + stoerungsfenster > 0 && !frage_ja(seite, text, true))
+            return false;
+        leere_daten();
+        trenne();
+        CQCat::gib_instanz()->info(CQString(tr("Verbindung zur Datenbank abgebaut")));
+    } else if (verbinde()) {
+        lies_neu();
+    }
+    return true;
+}
+
+QString waehle_sektor_dokumentenordner(QWidget* seite, const QString& aktuell, const char* kontext)
+{
+    return QFileDialog::getExistingDirectory(
+        seite, QCoreApplication::translate(kontext, "Dokumentenverzeichnis wählen"), aktuell, QFileDialog::ShowDirsOnly);
+}
+
+void melde_sektorfehler(QWidget* seite, const QString& text) { melde(seite, QMessageBox::Critical, text); }

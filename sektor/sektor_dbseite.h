@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QSpinBox>
 #include <QString>
 
@@ -41,9 +42,40 @@ struct SSektorDbWartung {
     std::function<CQString(const QString& datei)> fuehre_skript_aus;
 };
 
+// A page's connect button (texts in kontext). Connected: with open forms
+// (zaehle_fenster: network forms, those in edit, fault forms, those in
+// edit) after the question, saving first when one is in edit, the data
+// dropped, the database disconnected and that logged; else verbinde (the
+// fields stored and connected) and, when connected, all read again. False
+// when the question was declined.
+bool schalte_sektor_db(QWidget* seite, const char* kontext, bool verbunden,
+                       const std::function<void(int&, int&, int&, int&)>& zaehle_fenster,
+                       const std::function<void()>& leere_daten, const std::function<void()>& trenne,
+                       const std::function<bool()>& verbinde, const std::function<void()>& lies_neu);
+
+// A database file of the kind chosen for the page's name field; a kind
+// without host empties the host.
+template <class Ui>
+void waehle_sektor_dbdatei(QWidget* seite, Ui& ui, int art)
+{
+    const CQString datei = waehle_datenbankdatei(seite, art, CQString(ui.eDB->text()));
+    if (datei.isEmpty())
+        return;
+    ui.eDB->setText(datei);
+    if (!braucht_host(art))
+        ui.eHost->clear();
+}
+
+// The document folder chosen from the current one ("Dokumentenverzeichnis
+// wählen" in kontext); empty when none.
+QString waehle_sektor_dokumentenordner(QWidget* seite, const QString& aktuell, const char* kontext);
+
 // What the connection fields lack for the database kind ("Angabe für Host
 // fehlt !" ...); empty when complete, always for kind 6 (no database).
 QString gib_fehlende_sektorangabe(int art, const QString& host, const QString& name, const QString& benutzer);
+
+// A critical box with the text.
+void melde_sektorfehler(QWidget* seite, const QString& text);
 
 // The administrator right of the session; without it the notice is logged
 // and shown.
@@ -120,6 +152,46 @@ void aktiviere_sektor_eingabefelder(Ui& ui, bool an, const char* const (&schlues
     QWidget* const felder[] = {ui.eHost, ui.eDB, ui.eUser, ui.ePass, ui.cDriver};
     for (int i = 0; i < 5; ++i)
         felder[i]->setEnabled(an && ist_einstellung_aenderbar(schluessel[i], ist_orvesta_admin()));
+}
+
+// The connection fields of a page: host, database, user, password and SQL
+// debug level.
+struct SSektorDbFelder {
+    CQString host;
+    CQString name;
+    CQString benutzer;
+    CQString passwort;
+    int debuglevel = 0;
+};
+
+// The stored values in the fields (the debug level without its signal).
+template <class Ui>
+void zeige_sektor_dbfelder(Ui& ui, const QString& host, const QString& name, const QString& benutzer,
+                           const QString& passwort, int debuglevel)
+{
+    ui.eHost->setText(host);
+    ui.eDB->setText(name);
+    ui.eUser->setText(benutzer);
+    ui.ePass->setText(passwort);
+    const QSignalBlocker sperre(ui.sSQLdebug);
+    ui.sSQLdebug->setValue(debuglevel);
+}
+
+// The page's fields (host, database and user trimmed); false after the box
+// naming what the kind lacks.
+template <class Ui>
+bool lies_sektor_dbfelder(QWidget* seite, Ui& ui, int art, SSektorDbFelder& felder)
+{
+    felder.host = CQString(ui.eHost->text().trimmed());
+    felder.name = CQString(ui.eDB->text().trimmed());
+    felder.benutzer = CQString(ui.eUser->text().trimmed());
+    felder.passwort = CQString(ui.ePass->text());
+    felder.debuglevel = ui.sSQLdebug->value();
+    const QString fehlt = gib_fehlende_sektorangabe(art, felder.host, felder.name, felder.benutzer);
+    if (fehlt.isEmpty())
+        return true;
+    melde_sektorfehler(seite, fehlt);
+    return false;
 }
 
 // Connect, SQL listing, table check and debug level together.

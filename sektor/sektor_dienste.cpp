@@ -1,7 +1,11 @@
 #include "sektor/sektor_dienste.h"
 
+#include "foundation/core/fangen.h"
+#include "foundation/shell/camisc.h"
 #include "foundation/steuer/einstellungswerte.h"
 #include "users/anmeldung/cuserman.h"
+
+#include <QCoreApplication>
 
 #include <atomic>
 
@@ -20,3 +24,13 @@ std::atomic<bool> globaler_schreibschutz{true};
 
 bool gib_globalen_schreibschutz() { return globaler_schreibschutz.load(); }
 void setze_globalen_schreibschutz(bool an) { globaler_schreibschutz.store(an); }
+
+QString gib_sektor_text_nicht_verfuegbar(const char* kontext)
+{
+    return QCoreApplication::translate(kontext, "Diese Funktion ist in dieser Installation noch nicht verfügbar.");
+}
+
+void melde_sektor_nicht_verfuegbar(const QString& titel, const char* kontext)
+{
+    CQMessageBox::information(gib_hauptwidget(), CQString(titel), CQString(gib_sektor_text_nicht_verfuegbar(kontext)));
+}

@@ -3,6 +3,8 @@
 // the data trees and the program-wide write protection of the records.
 #pragma once
 
+#include <QString>
+
 // The session's rights of the logged-in user (false without a session).
 bool pruefe_recht_b_grant();
 bool pruefe_recht_b_wstoe();
@@ -21,3 +23,9 @@ bool ist_nbname_im_baum();
 // the GUI thread and a worker that holds the GUI waiting use it in turn.
 bool gib_globalen_schreibschutz();
 void setze_globalen_schreibschutz(bool an);
+
+// "Diese Funktion ist in dieser Installation noch nicht verfügbar.",
+// translated in the sector module's context; and that text in an
+// information box with the title.
+QString gib_sektor_text_nicht_verfuegbar(const char* kontext);
+void melde_sektor_nicht_verfuegbar(const QString& titel, const char* kontext);

@@ -1,5 +1,7 @@
 #include "sektor/sektor_jobs.h"
 
+#include "sektor/csektorverbindung.h"
+
 #include "foundation/core/cfehler.h"
 #include "foundation/core/fangen.h"
 #include "foundation/gui/ccbaselog.h"
@@ -7,7 +9,10 @@
 #include "foundation/steuer/meldung.h"
 #include "foundation/widgets/guihilfen.h"
 
+#include <QCoreApplication>
 #include <QWidget>
+
+#include <exception>
 
 void melde_sektor_jobzeile(int typ, const QString& text, CQLogBase* log, bool alle, const char* methode)
 {
@@ -82,4 +87,109 @@ SSektorDbExportErgebnis exportiere_sektor_in_db(const SSektorDbExport& auftrag, 
     }
     if (log) log->setze_fortschritt(100u);
     return ergebnis;
+}
+
+QString SSektorJobtexte::tr(const char* text) const { return QCoreApplication::translate(kontext, text); }
+
+namespace {
+
+void halte_offen(CQLogBase* log)
+{
+    if (log) log->setze_offen_halten();
+}
+
+void melde_programmfehler(const QString& text) { CQCat::gib_instanz()->error(CQString(text)); }
+
+}  // namespace
+
+void exportiere_sektordatei(const SSektorJobtexte& texte, CQLogBase* log, const QString& label,
+                            const QString& mehrzahl, bool alle, const char* methode,
+                            const std::function<int()>& schreibe)
+{
+    halte_offen(log);
+    if (log) log->setze_gesamtschritte(100);
+    try {
+        const int n = schreibe();
+        melde_sektor_jobzeile(E_INFO, texte.tr("Export in %1: %2 %3").arg(label).arg(n).arg(mehrzahl), log, alle,
+                              methode);
+    } catch (CFehlerBasis& fehler) {
+        melde_programmfehler(texte.tr("Fehler beim Export in %1").arg(label));
+        fehler.melde(true);
+    }
+    if (log) log->setze_fortschritt(100u);
+}
+
+int importiere_sektordatei(const SSektorJobtexte& texte, CQLogBase* log, const QString& label,
+                           const QString& mehrzahl, const char* methode,
+                           const std::function<std::pair<int, int>()>& lies)
+{
+    halte_offen(log);
+    try {
+        const std::pair<int, int> r = lies();
+        melde_sektor_jobzeile(r.second == 0 ? E_INFO : E_WARNUNG,
+                              texte.tr("Import aus %1 - gelesen: %2 %4  - überlesen: %3 %4")
+                                  .arg(label)
+                                  .arg(r.first)
+                                  .arg(r.second)
+                                  .arg(mehrzahl),
+                              log, true, methode);
+        return r.first;
+    } catch (CFehlerBasis& fehler) {
+        melde_programmfehler(texte.tr("Fehler beim Import aus %1").arg(label));
+        fehler.melde(true);
+    }
+    return 0;
+}
+
+void speichere_gelesene_sektordaten(bool verbunden, int gelesen, CQLogBase* log,
+                                    const std::function<void(CQLogBase*)>& speichere)
+{
+    if (!verbunden || gelesen <= 0) return;
+    if (log) log->neue_textzeile(CQString(" "), 0);
+    speichere(log);
+}
+
+bool beginne_sektor_dbexport(const SSektorJobtexte& texte, bool verbunden, const QString& titel, CQLogBase* log,
+                             const char* methode)
+{
+    melde_sektor_jobzeile(E_INFO, titel, log, false, methode);
+    if (!verbunden) {
+        melde_sektor_jobfehler(log, texte.tr("Datenbank NICHT verbunden !"), methode);
+        return false;
+    }
+    return true;
+}
+
+void melde_sektor_dbexport(const SSektorJobtexte& texte, const SSektorDbExportErgebnis& ergebnis,
+                           const QString& mehrzahl, CQLogBase* log, const char* methode)
+{
+    const QString text = ergebnis.fehler == 0
+                             ? texte.tr("Export in DB: %1 %2").arg(ergebnis.gespeichert).arg(mehrzahl)
+                             : texte.tr("Export in DB: %1 %3 Fehler: %2")
+                                   .arg(ergebnis.gespeichert)
+                                   .arg(ergebnis.fehler)
+                                   .arg(mehrzahl);
+    melde_sektor_jobzeile(E_INFO, text, log, false, methode);
+}
+
+void fuehre_sektorjob_aus(const SSektorJobtexte& texte, CSektorVerbindung& verbindung, CQLogBase* log,
+                          const std::function<void()>& job)
+{
+    const auto melde_programmfehler = [&] {
+        CQCat::gib_instanz()->error(CQString(texte.tr("Fehler beim Import/Export")));
+        if (log) log->setze_fehler();
+    };
+    try {
+        const CSektorThreadVerbindung eigene(verbindung);
+        if (!eigene.gib_fehler().isEmpty()) {
+            melde_sektor_jobfehler(log, eigene.gib_fehler(), "run");
+            return;
+        }
+        job();
+    } catch (CFehlerBasis& fehler) {
+        melde_programmfehler();
+        fehler.melde(true);
+    } catch (const std::exception&) {
+        melde_programmfehler();
+    }
 }

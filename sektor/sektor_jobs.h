@@ -8,9 +8,11 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class CCBaseLog;
 class CQLogBase;
+class CSektorVerbindung;
 class QWidget;
 
 // A line through the central log with the short-output record: to the job's
@@ -58,3 +60,41 @@ struct SSektorDbExportErgebnis {
 // is 100 at the end.
 SSektorDbExportErgebnis exportiere_sektor_in_db(const SSektorDbExport& auftrag, CQLogBase* log,
                                                 const char* methode);
+
+// ---- the steps of a sector's file jobs; texts translated in the context
+// of the sector's job window ----
+
+struct SSektorJobtexte {
+    // Translation context of the texts ("CFWImportThread" ...).
+    const char* kontext = nullptr;
+    QString tr(const char* text) const;
+};
+
+// Holds the window open, progress to 100 after the writer: "Export in %1:
+// %2 %3" with the count (alle: to every log), or on an error of the writer
+// the program error "Fehler beim Export in %1" and the error's report.
+void exportiere_sektordatei(const SSektorJobtexte& texte, CQLogBase* log, const QString& label,
+                            const QString& mehrzahl, bool alle, const char* methode,
+                            const std::function<int()>& schreibe);
+// Holds the window open, runs the reader (read, skipped) and reports both
+// to every log; the number read, 0 after an error of the reader.
+int importiere_sektordatei(const SSektorJobtexte& texte, CQLogBase* log, const QString& label,
+                           const QString& mehrzahl, const char* methode,
+                           const std::function<std::pair<int, int>()>& lies);
+// With a connection and something read: an empty line, then the storing.
+void speichere_gelesene_sektordaten(bool verbunden, int gelesen, CQLogBase* log,
+                                    const std::function<void(CQLogBase*)>& speichere);
+// The title line; false after "Datenbank NICHT verbunden !" without a
+// connected database.
+bool beginne_sektor_dbexport(const SSektorJobtexte& texte, bool verbunden, const QString& titel, CQLogBase* log,
+                             const char* methode);
+// "Export in DB: ..." with the stored count and the errors.
+void melde_sektor_dbexport(const SSektorJobtexte& texte, const SSektorDbExportErgebnis& ergebnis,
+                           const QString& mehrzahl, CQLogBase* log, const char* methode);
+
+// Runs the job on the calling thread through a database connection of its
+// own (why none could be opened goes to the job's window and ends it). An
+// error escaping the job gives the program error "Fehler beim Import/Export"
+// and the window's error mark; a CFehlerBasis then reports itself.
+void fuehre_sektorjob_aus(const SSektorJobtexte& texte, CSektorVerbindung& verbindung, CQLogBase* log,
+                          const std::function<void()>& job);

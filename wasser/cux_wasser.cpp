@@ -26,69 +26,63 @@ namespace {
 
 struct SAktionZeile {
     CQAction* CUX_Wasser::*aktion;
-    const char* text;
-    const char* icon;  // "*": the program pixmap
-    const char* status;
-    const char* tipp;   // tool tip; "=" the status tip
-    const char* hilfe;  // what's-this; "=" the status tip
-    const char* slot;
-    bool aktiv;
+    SSektorAktion zeile;
 };
 
 #define WA_TR(text) QT_TRANSLATE_NOOP("CUX_Wasser", text)
 
 const SAktionZeile kAktionen[] = {
-    {&CUX_Wasser::fa_eigenschaften, WA_TR("Eigenschaften"), "configure", WA_TR("Eigenschaften der Anwendung"),
-     nullptr, nullptr, SLOT(SlotEigenschaften()), true},
-    {&CUX_Wasser::fa_stoeliste, WA_TR("Störungsliste"), "stoeconf", WA_TR("Störungsauswahl-Liste"), nullptr, nullptr,
-     SLOT(SlotStoeliste()), true},
-    {&CUX_Wasser::fa_filter, WA_TR("Störungsfilter"), "crop", WA_TR("Störungsauswahl-Filter"), nullptr, nullptr,
-     SLOT(SlotFilter()), true},
-    {&CUX_Wasser::fa_netzfilter, WA_TR("Netzfilter"), "netzfilter", WA_TR("Netzauswahl-Filter"), "=", nullptr,
-     SLOT(SlotNetzFilter()), true},
-    {&CUX_Wasser::fa_datenabgleich, WA_TR("Datenabgleich"), "gear", WA_TR("Datenabgleich"),
+    {&CUX_Wasser::fa_eigenschaften, {WA_TR("Eigenschaften"), "configure", WA_TR("Eigenschaften der Anwendung"),
+     nullptr, nullptr, SLOT(SlotEigenschaften()), true}},
+    {&CUX_Wasser::fa_stoeliste, {WA_TR("Störungsliste"), "stoeconf", WA_TR("Störungsauswahl-Liste"), nullptr, nullptr,
+     SLOT(SlotStoeliste()), true}},
+    {&CUX_Wasser::fa_filter, {WA_TR("Störungsfilter"), "crop", WA_TR("Störungsauswahl-Filter"), nullptr, nullptr,
+     SLOT(SlotFilter()), true}},
+    {&CUX_Wasser::fa_netzfilter, {WA_TR("Netzfilter"), "netzfilter", WA_TR("Netzauswahl-Filter"), "=", nullptr,
+     SLOT(SlotNetzFilter()), true}},
+    {&CUX_Wasser::fa_datenabgleich, {WA_TR("Datenabgleich"), "gear", WA_TR("Datenabgleich"),
      WA_TR("Datenabgleich: Daten werden in Datenbank gespeichert,\ndann wird Datenbank neu eingelesen"), nullptr,
-     SLOT(SlotDatenabgleich()), true},
-    {&CUX_Wasser::fa_imp_netz, WA_TR("Netz ZEL Format"), "netzexport_vdn", WA_TR("Datenimport Netz ZEL Format"), "=",
-     nullptr, SLOT(SlotImpNetzXML()), true},
-    {&CUX_Wasser::fa_imp_stoerungen, WA_TR("Störungen ZEL Format"), "folderopen",
-     WA_TR("Datenimport Störungen ZEL Format"), "=", nullptr, SLOT(SlotImpStoerungenXML()), true},
-    {&CUX_Wasser::fa_imp_excel, WA_TR("Störungen Excel/CSV-Format"), nullptr,
-     WA_TR("Datenimport Störungen Excel/CSV-Format"), "=", nullptr, SLOT(SlotImpStoerungenExcel()), true},
-    {&CUX_Wasser::fa_exp_netz, WA_TR("Netz ZEL Tauschformat"), nullptr, WA_TR("Datenexport Netz ZEL Tauschformat"),
-     "=", nullptr, SLOT(SlotExpNetzZEL()), true},
-    {&CUX_Wasser::fa_exp_stoerungen, WA_TR("Störungen ZEL Tauschformat"), nullptr,
-     WA_TR("Datenexport Störungen ZEL Tauschformat"), "=", nullptr, SLOT(SlotExpStoerungenZEL()), true},
-    {&CUX_Wasser::fa_vorjahr, WA_TR("Netze Vorjahr"), nullptr, WA_TR("Netze des Vorjahres übernehmen"), nullptr,
+     SLOT(SlotDatenabgleich()), true}},
+    {&CUX_Wasser::fa_imp_netz, {WA_TR("Netz ZEL Format"), "netzexport_vdn", WA_TR("Datenimport Netz ZEL Format"), "=",
+     nullptr, SLOT(SlotImpNetzXML()), true}},
+    {&CUX_Wasser::fa_imp_stoerungen, {WA_TR("Störungen ZEL Format"), "folderopen",
+     WA_TR("Datenimport Störungen ZEL Format"), "=", nullptr, SLOT(SlotImpStoerungenXML()), true}},
+    {&CUX_Wasser::fa_imp_excel, {WA_TR("Störungen Excel/CSV-Format"), nullptr,
+     WA_TR("Datenimport Störungen Excel/CSV-Format"), "=", nullptr, SLOT(SlotImpStoerungenExcel()), true}},
+    {&CUX_Wasser::fa_exp_netz, {WA_TR("Netz ZEL Tauschformat"), nullptr, WA_TR("Datenexport Netz ZEL Tauschformat"),
+     "=", nullptr, SLOT(SlotExpNetzZEL()), true}},
+    {&CUX_Wasser::fa_exp_stoerungen, {WA_TR("Störungen ZEL Tauschformat"), nullptr,
+     WA_TR("Datenexport Störungen ZEL Tauschformat"), "=", nullptr, SLOT(SlotExpStoerungenZEL()), true}},
+    {&CUX_Wasser::fa_vorjahr, {WA_TR("Netze Vorjahr"), nullptr, WA_TR("Netze des Vorjahres übernehmen"), nullptr,
      WA_TR("Netze Vorjahr\n\nÜber diese Funktion können Sie alle Netze des Vorjahres in das Bearbeitungsjahr "
            "kopieren."),
-     SLOT(SlotVorjahrNetzDaten()), true},
-    {&CUX_Wasser::fa_neues_netz, WA_TR("Neuer Netzdatensatz"), "netzdata", WA_TR("Neuer Netzdatensatz"), nullptr,
+     SLOT(SlotVorjahrNetzDaten()), true}},
+    {&CUX_Wasser::fa_neues_netz, {WA_TR("Neuer Netzdatensatz"), "netzdata", WA_TR("Neuer Netzdatensatz"), nullptr,
      WA_TR("Neuer Netzdatensatz\n\nÜber diese Funktion legen Sie ein neues Netz an."), SLOT(SlotNeuNetzDaten()),
-     true},
-    {&CUX_Wasser::fa_kopiere_netz, WA_TR("Kopieren"), "netzcopy", WA_TR("Netzdatensatz kopieren"), nullptr,
+     true}},
+    {&CUX_Wasser::fa_kopiere_netz, {WA_TR("Kopieren"), "netzcopy", WA_TR("Netzdatensatz kopieren"), nullptr,
      WA_TR("Netzdatensatz kopieren\n\nMit dieser Funktion kopieren Sie ein Netz."), SLOT(SlotKopiereNetzDaten()),
-     false},
-    {&CUX_Wasser::fa_loesche_netz, WA_TR("Löschen"), "netzdelete", WA_TR("Netzdatensatz löschen"), nullptr,
+     false}},
+    {&CUX_Wasser::fa_loesche_netz, {WA_TR("Löschen"), "netzdelete", WA_TR("Netzdatensatz löschen"), nullptr,
      WA_TR("Netzdatensatz löschen\n\nMit dieser Funktion löschen Sie ein Netz."), SLOT(SlotLeereNetzdatenLoeschen()),
-     false},
-    {&CUX_Wasser::fa_loesche_netz_stoerungen, WA_TR("Löschen incl. &Störungen"), nullptr,
+     false}},
+    {&CUX_Wasser::fa_loesche_netz_stoerungen, {WA_TR("Löschen incl. &Störungen"), nullptr,
      WA_TR("Netzdatensatz incl. Störungen löschen"), nullptr,
      WA_TR("Netzdatensatz incl. Störungen löschen\n\nMit dieser Funktion löschen Sie ein Netz."),
-     SLOT(SlotNetzdatenStoerungenLoeschen()), false},
-    {&CUX_Wasser::fa_neue_stoerung, WA_TR("Neue Störung"), "data", WA_TR("Neue Störung anlegen"), nullptr,
+     SLOT(SlotNetzdatenStoerungenLoeschen()), false}},
+    {&CUX_Wasser::fa_neue_stoerung, {WA_TR("Neue Störung"), "data", WA_TR("Neue Störung anlegen"), nullptr,
      WA_TR("Neue Störung\n\nMittels dieser Funktion legen Sie eine neue Störung an."),
-     SLOT(SlotNeueStoerungsDaten()), true},
-    {&CUX_Wasser::fa_kopiere_stoerung, WA_TR("Störung kopieren"), "editcopy", WA_TR("Störung kopieren"), nullptr,
+     SLOT(SlotNeueStoerungsDaten()), true}},
+    {&CUX_Wasser::fa_kopiere_stoerung, {WA_TR("Störung kopieren"), "editcopy", WA_TR("Störung kopieren"), nullptr,
      WA_TR("Störung kopieren\n\nMit dieser Funktion kopieren Sie einen Störungsdatensatz."),
-     SLOT(SlotKopiereStoerungsDaten()), false},
-    {&CUX_Wasser::fa_loesche_stoerung, WA_TR("Lösche Störung"), "editdelete", WA_TR("Störung löschen"), nullptr,
+     SLOT(SlotKopiereStoerungsDaten()), false}},
+    {&CUX_Wasser::fa_loesche_stoerung, {WA_TR("Lösche Störung"), "editdelete", WA_TR("Störung löschen"), nullptr,
      WA_TR("Störung löschen\n\nMit dieser Funktion löschen Sie einen Störungsdatensatz."),
-     SLOT(SlotStoerungsdatenLoeschen()), false},
-    {&CUX_Wasser::fa_auswertung, WA_TR("Auswertungen"), "*", WA_TR("Wasser Auswertungen"), nullptr, "=",
-     SLOT(SlotGenericAuswertung()), true},
-    {&CUX_Wasser::fa_autoauswertung, WA_TR("Automatische Auswertung"), "*", WA_TR("Automatische Auswertung"), nullptr,
-     "=", SLOT(SlotAutoAuswertung()), true},
+     SLOT(SlotStoerungsdatenLoeschen()), false}},
+    {&CUX_Wasser::fa_auswertung, {WA_TR("Auswertungen"), "*", WA_TR("Wasser Auswertungen"), nullptr, "=",
+     SLOT(SlotGenericAuswertung()), true}},
+    {&CUX_Wasser::fa_autoauswertung, {WA_TR("Automatische Auswertung"), "*", WA_TR("Automatische Auswertung"), nullptr,
+     "=", SLOT(SlotAutoAuswertung()), true}},
 };
 
 const char* const kDVGWExportStatus = WA_TR(
@@ -132,20 +126,7 @@ CUX_Wasser::CUX_Wasser(QMainWindow* hauptfenster, CMainWindowInterface* hauptfen
     if (QMdiArea* mdi = gib_mdi_bereich())
         connect(mdi, &QMdiArea::subWindowActivated, this, &CUX_Wasser::SlotNeuesAktFenster);
 
-    auto baue = [this](CQAction* CUX_Wasser::*ziel) -> CQAction* {
-        for (const SAktionZeile& z : kAktionen) {
-            if (z.aktion != ziel) continue;
-            const QString status = tr_wa(z.status);
-            CQAction* a = erzeuge_aktion(tr_wa(z.text), z.icon, z.slot);
-            a->setStatusTip(status);
-            if (z.tipp) a->setToolTip(QLatin1String(z.tipp) == QLatin1String("=") ? status : tr_wa(z.tipp));
-            if (z.hilfe) a->setWhatsThis(QLatin1String(z.hilfe) == QLatin1String("=") ? status : tr_wa(z.hilfe));
-            a->setEnabled(z.aktiv);
-            this->*ziel = a;
-            return a;
-        }
-        return nullptr;
-    };
+    auto baue = [this](CQAction* CUX_Wasser::*ziel) { return baue_aktion(*this, kAktionen, ziel, "CUX_Wasser"); };
 
     for (CQAction* CUX_Wasser::*a : {&CUX_Wasser::fa_eigenschaften, &CUX_Wasser::fa_stoeliste, &CUX_Wasser::fa_filter,
                                      &CUX_Wasser::fa_netzfilter, &CUX_Wasser::fa_datenabgleich})
@@ -159,15 +140,7 @@ CUX_Wasser::CUX_Wasser(QMainWindow* hauptfenster, CMainWindowInterface* hauptfen
                                static_cast<QAction*>(fa_netzfilter)})
                 a->setParent(datei);
 
-    fm_datentransfer = new CQMenu(hauptfenster);
-    fm_datentransfer->setTitle(tr("Datentransfer"));
-    fm_import = new CQMenu(hauptfenster);
-    fm_import->setTitle(tr("Importieren"));
-    fm_export = new CQMenu(hauptfenster);
-    fm_export->setTitle(tr("Exportieren"));
-    fuege_eintrag_ein(fm_datentransfer, tr("Importieren"), fm_import);
-    fuege_trenner_ein(fm_datentransfer);
-    fuege_eintrag_ein(fm_datentransfer, tr("Exportieren"), fm_export);
+    erzeuge_transfermenues("CUX_Wasser", fm_datentransfer, fm_import, fm_export);
 
     baue(&CUX_Wasser::fa_imp_netz);
     baue(&CUX_Wasser::fa_imp_stoerungen);
@@ -178,39 +151,31 @@ CUX_Wasser::CUX_Wasser(QMainWindow* hauptfenster, CMainWindowInterface* hauptfen
 
     baue_dateimenue();
 
-    fm_netze = new CQMenu(hauptfenster);
-    fmb_netze = fuege_menue_ein(fm_netze, tr("Wasser Netze"));
+    fm_netze = erzeuge_sektormenue(tr("Wasser Netze"), fmb_netze);
     for (CQAction* CUX_Wasser::*a : {&CUX_Wasser::fa_vorjahr, &CUX_Wasser::fa_neues_netz, &CUX_Wasser::fa_kopiere_netz,
                                      &CUX_Wasser::fa_loesche_netz, &CUX_Wasser::fa_loesche_netz_stoerungen})
         fuege_an(fm_netze, baue(a));
 
-    fm_stoerungen = new CQMenu(hauptfenster);
-    fmb_stoerungen = fuege_menue_ein(fm_stoerungen, tr("Wasser Störungen"));
+    fm_stoerungen = erzeuge_sektormenue(tr("Wasser Störungen"), fmb_stoerungen);
     for (CQAction* CUX_Wasser::*a :
          {&CUX_Wasser::fa_neue_stoerung, &CUX_Wasser::fa_kopiere_stoerung, &CUX_Wasser::fa_loesche_stoerung})
         fuege_an(fm_stoerungen, baue(a));
     trenner(fm_stoerungen);
 
-    fm_auswertung = new CQMenu(hauptfenster);
-    fmb_auswertung = fuege_menue_ein(fm_auswertung, tr("Wasser Auswertung"));
+    fm_auswertung = erzeuge_sektormenue(tr("Wasser Auswertung"), fmb_auswertung);
     fuege_an(fm_auswertung, baue(&CUX_Wasser::fa_auswertung));
     fuege_an(fm_auswertung, baue(&CUX_Wasser::fa_autoauswertung));
     fa_auswertung->setParent(fm_auswertung);
     fa_autoauswertung->setParent(fm_auswertung);
 
-    ftb_netz = erzeuge_toolbar(tr("Wasser-Netze"), "toolWasserBarNetz", toolbarzustand());
-    for (CQAction* a : {fa_neues_netz, fa_kopiere_netz, fa_loesche_netz}) fuege_an(ftb_netz, a);
-    merke_toolbar(ftb_netz);
-    ftb_stoerung = erzeuge_toolbar(tr("Wasser-Störungen"), "toolWasserBarStoe", toolbarzustand());
-    for (CQAction* a : {fa_neue_stoerung, fa_kopiere_stoerung, fa_loesche_stoerung}) fuege_an(ftb_stoerung, a);
-    merke_toolbar(ftb_stoerung);
+    ftb_netz = erzeuge_sektortoolbar(tr("Wasser-Netze"), "toolWasserBarNetz", toolbarzustand(),
+                                     {fa_neues_netz, fa_kopiere_netz, fa_loesche_netz});
+    ftb_stoerung = erzeuge_sektortoolbar(tr("Wasser-Störungen"), "toolWasserBarStoe", toolbarzustand(),
+                                         {fa_neue_stoerung, fa_kopiere_stoerung, fa_loesche_stoerung});
 
     if (const FWasserDatenDock& fabrik = gib_wasser_datendock_fabrik()) {
         fdock = fabrik(hauptfenster);
-        if (fdock && hauptfenster) {
-            setze_dock(fdock->gib_dockwidget());
-            if (QDockWidget* dock = fdock->gib_dockwidget()) hauptfenster->addDockWidget(Qt::LeftDockWidgetArea, dock);
-        }
+        if (fdock) lege_datendock_an(fdock->gib_dockwidget());
     }
 
     fdatum = QDate::currentDate();

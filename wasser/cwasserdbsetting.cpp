@@ -26,10 +26,6 @@ namespace {
 
 QString tr_s(const char* text) { return QCoreApplication::translate("CWasserDbSetting", text); }
 
-void info(const QString& text) { CQCat::gib_instanz()->info(CQString(text)); }
-
-using dbseite::frage_ja;
-using dbseite::melde;
 
 int gespeicherte_art() { return gib_datenbanktyp(gib_wasser_db_treiber()); }
 
@@ -94,14 +90,8 @@ int CWasserDbSetting::gib_datenbankart(int index) const { return gib_typ_zur_aus
 
 void CWasserDbSetting::lese_einstellungen()
 {
-    ui.eHost->setText(gib_wasser_db_host());
-    ui.eDB->setText(gib_wasser_db_name());
-    ui.eUser->setText(gib_wasser_db_user());
-    ui.ePass->setText(gib_wasser_db_passwort());
-    {
-        const QSignalBlocker sperre(ui.sSQLdebug);
-        ui.sSQLdebug->setValue(gib_wasser_sql_debuglevel());
-    }
+    zeige_sektor_dbfelder(ui, gib_wasser_db_host(), gib_wasser_db_name(), gib_wasser_db_user(), gib_wasser_db_passwort(),
+                          gib_wasser_sql_debuglevel());
     // Without the entry for kind 6; an unknown name becomes "keine Angabe".
     setze_wasser_db_treiber(fuelle_treiberauswahl(fdatenbankarten, ui.cDriver, gib_wasser_db_treiber(), 0));
     {
@@ -170,44 +160,32 @@ bool CWasserDbSetting::pruefe_und_speichere()
 {
     const int art = gib_datenbankart(ui.cDriver->currentIndex());
     setze_wasser_db_treiber(gib_treibername(art));
-    const CQString host(ui.eHost->text().trimmed());
-    const CQString name(ui.eDB->text().trimmed());
-    const CQString benutzer(ui.eUser->text().trimmed());
-    const CQString passwort(ui.ePass->text());
-    const QString fehlt = gib_fehlende_sektorangabe(art, host, name, benutzer);
-    if (!fehlt.isEmpty()) {
-        melde(this, QMessageBox::Critical, fehlt);
+    SSektorDbFelder felder;
+    if (!lies_sektor_dbfelder(this, ui, art, felder))
         return false;
-    }
-    setze_wasser_db_host(host);
-    setze_wasser_db_name(name);
-    setze_wasser_db_user(benutzer);
+    setze_wasser_db_host(felder.host);
+    setze_wasser_db_name(felder.name);
+    setze_wasser_db_user(felder.benutzer);
     // Stored only in its coded form.
-    setze_wasser_db_passwort(passwort);
-    setze_wasser_sql_debuglevel(ui.sSQLdebug->value());
+    setze_wasser_db_passwort(felder.passwort);
+    setze_wasser_sql_debuglevel(felder.debuglevel);
     return true;
 }
 
 void CWasserDbSetting::SlotDatabase()
 {
-    if (ist_wasser_db_verbunden()) {
-        int netzfenster = 0, netze_in_bearbeitung = 0, stoerungsfenster = 0, stoerungen_in_bearbeitung = 0;
+    const auto zaehle = [](int& netzfenster, int& netze, int& stoerungsfenster, int& stoerungen) {
         if (CUX_Wasser* modul = CUX_Wasser::gib_instanz())
-            modul->zaehle_offene_fenster(&netzfenster, &netze_in_bearbeitung, &stoerungsfenster,
-                                         &stoerungen_in_bearbeitung);
-        const QString text = netze_in_bearbeitung + stoerungen_in_bearbeitung > 0
-                                 ? tr_s("Alle Daten sichern -- anschließend Arbeitsspeicher löschen ?")
-                                 : tr_s("Alle Fenster schliessen -- anschließend Arbeitsspeicher löschen ?");
-        if (netzfenster + stoerungsfenster > 0 && !frage_ja(this, text, true))
-            return;
-        leere_wasserdaten();
-        trenne_wasser_db();
-        info(tr_s("Verbindung zur Datenbank abgebaut"));
-    } else if (pruefe_und_speichere() && verbinde_wasser_db()) {
+            modul->zaehle_offene_fenster(&netzfenster, &netze, &stoerungsfenster, &stoerungen);
+    };
+    const auto lies_neu = [] {
         if (CUX_Wasser* modul = CUX_Wasser::gib_instanz())
             modul->lese_datenbank_neu();
-    }
-    aktualisiere_anzeige();
+    };
+    const auto verbinde = [this] { return pruefe_und_speichere() && verbinde_wasser_db(); };
+    if (schalte_sektor_db(this, "CWasserDbSetting", ist_wasser_db_verbunden(),
+                          zaehle, leere_wasserdaten, trenne_wasser_db, verbinde, lies_neu))
+        aktualisiere_anzeige();
 }
 
 void CWasserDbSetting::SlotUnlock()
@@ -230,23 +208,13 @@ void CWasserDbSetting::dbdriverauswahl_slot(int index)
     aktualisiere_anzeige();
 }
 
-void CWasserDbSetting::dbauswahl_slot()
-{
-    const int art = gespeicherte_art();
-    const CQString datei = waehle_datenbankdatei(this, art, CQString(ui.eDB->text()));
-    if (datei.isEmpty())
-        return;
-    ui.eDB->setText(datei);
-    if (!braucht_host(art))
-        ui.eHost->clear();
-}
+void CWasserDbSetting::dbauswahl_slot() { waehle_sektor_dbdatei(this, ui, gespeicherte_art()); }
 
 void CWasserDbSetting::sqldebug_slot(int) { setze_wasser_sql_debuglevel(ui.sSQLdebug->value()); }
 
 void CWasserDbSetting::docfolder_slot()
 {
-    const QString ordner = QFileDialog::getExistingDirectory(this, tr_s("Dokumentenverzeichnis wählen"),
-                                                             gib_wasser_doc_ordner(), QFileDialog::ShowDirsOnly);
+    const QString ordner = waehle_sektor_dokumentenordner(this, gib_wasser_doc_ordner(), "CWasserDbSetting");
     if (ordner.isEmpty())
         return;
     setze_wasser_doc_ordner(CQString(ordner));

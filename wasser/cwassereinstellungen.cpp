@@ -42,17 +42,7 @@ namespace {
 QString tr_form(const char* text) { return QCoreApplication::translate("ui_einstellungen_wasserallgemein", text); }
 QString tr_dlg(const char* text) { return QCoreApplication::translate("CWasserEinstellungen", text); }
 
-// One set for the process: the dialog exists at most once.
-SSektorAnwenderbox& kw()
-{
-    static SSektorAnwenderbox k;
-    return k;
-}
-
-void melde_kritisch(const QString& text)
-{
-    QMessageBox::critical(gib_hauptwidget(), gib_programmname(), text, QMessageBox::Ok);
-}
+SSektorAnwenderbox& kw() { return gib_wasser_anwenderbox(); }
 
 bool ja(CVariableSteuer<EBool>& v) { return v.gib_wert() == E_JA; }
 void setze(CVariableSteuer<EBool>& v, bool an) { v.setze_wert(an ? E_JA : E_NEIN); }
@@ -160,22 +150,11 @@ CWasserEinstellungen::~CWasserEinstellungen() { entferne_seiten(); }
 
 void CWasserEinstellungen::entferne_seiten()
 {
-    if (fui && gib_anwender_combobox() == fui->eAnwender)
-        setze_anwender_combobox(nullptr);
-    if (kw().form == fui.get()) {
-        kw().form = nullptr;
-        kw().anwender = nullptr;
-    }
+    vergiss_sektor_form(kw(), fui.get(), fui ? fui->eAnwender : nullptr);
     fplausi_boxen.clear();
     delete fformseite;
     fformseite = nullptr;
-    if (fdbseite) {
-        const int index = gib_form().tabWidget->indexOf(fdbseite);
-        if (index >= 0)
-            gib_form().tabWidget->removeTab(index);
-        delete fdbseite;
-    }
-    fdbseite = nullptr;
+    entferne_sektor_reiter(gib_form().tabWidget, fdbseite);
     fdbsetting = nullptr;
     fui.reset();
 }
@@ -345,54 +324,28 @@ void CWasserEinstellungen::SlotMeldungenChanged()
         box->second->setChecked(false);
 }
 
+// One set for the process: the dialog exists at most once.
+SSektorAnwenderbox& gib_wasser_anwenderbox()
+{
+    static SSektorAnwenderbox k;
+    return k;
+}
+
 void CWasserEinstellungen::bearbeiter_slot()
 {
-    if (kw().programmaenderung || !kw().form || !fui)
-        return;
-    const QString name = fui->eAnwender->currentText().trimmed();
-    if (name.isEmpty()) {
-        melde_kritisch(tr_dlg("Angabe für Anwender fehlt !"));
-        return;
-    }
-    if (mit_benutzerverwaltung()) {
-        const bool verbunden = ist_wasser_db_verbunden();
-        if (verbunden && fdbsetting)
+    const auto schalte = [this] {
+        if (fdbsetting)
             fdbsetting->SlotDatabase();
-        // Logs the old editor off, makes the name current and logs it on at
-        // the server; the old editor stays on any failure.
-        if (ist_bv_datenbank_offen())
-            CAllgSsetting::cb_anwender_combo(fui->eAnwender);
-        if (verbunden && fdbsetting)
-            fdbsetting->SlotDatabase();
-    } else {
-        setze_anwender(name, false);
-    }
-    CSektorProgrammaenderung aenderung(kw());
-    const CQString aktuell = ::gib_anwender();
-    if (aktuell.size() > 1)
-        fui->eAnwender->setze_aktuellen_text(aktuell);
+    };
+    waehle_sektor_bearbeiter(kw(), fui ? fui->eAnwender : nullptr, tr_dlg("Angabe für Anwender fehlt !"), ist_wasser_db_verbunden(),
+                             schalte, ESektorNeuanmeldung::mit_benutzerdatenbank);
 }
 
 void CWasserEinstellungen::textbearbeiter_slot()
 {
-    if (kw().programmaenderung || !kw().form || !fui)
-        return;
-    const QString name = fui->eAnwender->currentText().trimmed();
-    if (!name.isEmpty())
-        setze_anwender(name, false);
+    uebernimm_sektor_bearbeitertext(kw(), fui ? fui->eAnwender : nullptr);
 }
 
 void CWasserEinstellungen::arbeitsverzeichnis_slot() { wechsle_arbeitsverzeichnis(); }
-
-CComboBox* CWasserEinstellungen::gib_anwendercombo() { return kw().anwender; }
-
-void CWasserEinstellungen::setze_anwender(const QString& aw, bool bgui) { setze_sektor_anwender(kw(), aw, bgui); }
-
-void CWasserEinstellungen::lade_anwender_combo(bool bgruppe, CComboBox* eAnwCombo)
-{
-    lade_sektor_anwender_combo(kw(), bgruppe, eAnwCombo);
-}
-
-void CWasserEinstellungen::cb_anwender_combo(CComboBox* eAnwCombo) { uebernimm_sektor_anwender(kw(), eAnwCombo); }
 
 QDir CWasserEinstellungen::gib_leitsystemdir() { return gib_sektor_leitsystemdir(gib_sv_wasser_leitsystem()); }

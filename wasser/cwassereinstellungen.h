@@ -5,6 +5,8 @@
 // editor-box operations the water dialogs share.
 #pragma once
 
+#include "sektor/sektor_anwenderbox.h"
+
 #include "foundation/einstellungen/ceinstellungen.h"
 #include "foundation/steuer/cqstring.h"
 
@@ -48,7 +50,10 @@ struct Ui_einstellungen_wasserallgemein {
     void setupUi(QWidget* seite);
 };
 
-class CWasserEinstellungen : public CEinstellungen {
+// The editor box of the water settings dialog; one for the process.
+SSektorAnwenderbox& gib_wasser_anwenderbox();
+
+class CWasserEinstellungen : public CEinstellungen, public TSektorAnwenderfunktionen<&gib_wasser_anwenderbox> {
     Q_OBJECT
 public:
     CWasserEinstellungen(QWidget* eltern = nullptr, const CQString& name = CQString(), int modal = 1,
@@ -82,10 +87,6 @@ public slots:
     virtual void bearbeiter_slot();
     virtual void textbearbeiter_slot();
     virtual void arbeitsverzeichnis_slot();
-    static CComboBox* gib_anwendercombo();
-    static void setze_anwender(const QString& aw, bool bgui = true);
-    static void lade_anwender_combo(bool bgruppe, CComboBox* eAnwCombo);
-    static void cb_anwender_combo(CComboBox* eAnwCombo);
     static QDir gib_leitsystemdir();
 
 private:

@@ -41,82 +41,13 @@ QString label_netze() { return tr_job("XML-Netzdatei"); }
 QString label_stoerungen() { return tr_job("XML-Störungsdatei"); }
 QString label_excel() { return tr_job("CSV/Excel-Störungsdatei"); }
 
-void programmfehler(const QString& text) { CQCat::gib_instanz()->error(CQString(text)); }
-
-void halte_offen(CQLogBase* log)
+const SSektorJobtexte& texte()
 {
-    if (log) log->setze_offen_halten();
+    static const SSektorJobtexte t{"CWasserImportThread"};
+    return t;
 }
 
-template <class Export>
-void exportiere(CQLogBase* log, const QString& label, const QString& mehrzahl, bool alle, const char* methode,
-                Export export_)
-{
-    halte_offen(log);
-    if (log) log->setze_gesamtschritte(100);
-    try {
-        const int n = export_();
-        melde_sektor_jobzeile(E_INFO, tr_job("Export in %1: %2 %3").arg(label).arg(n).arg(mehrzahl), log, alle,
-                              methode);
-    } catch (CFehlerBasis& fehler) {
-        programmfehler(tr_job("Fehler beim Export in %1").arg(label));
-        fehler.melde(true);
-    }
-    if (log) log->setze_fortschritt(100u);
-}
-
-void melde_import(const QString& label, const QString& mehrzahl, const std::pair<int, int>& r, CQLogBase* log,
-                  const char* methode)
-{
-    melde_sektor_jobzeile(r.second == 0 ? E_INFO : E_WARNUNG,
-                          tr_job("Import aus %1 - gelesen: %2 %4  - überlesen: %3 %4")
-                              .arg(label)
-                              .arg(r.first)
-                              .arg(r.second)
-                              .arg(mehrzahl),
-                          log, true, methode);
-}
-
-// The number read; an error of the reader counts as nothing read.
-template <class Import>
-int importiere(const QString& label, Import import_)
-{
-    try {
-        return import_();
-    } catch (CFehlerBasis& fehler) {
-        programmfehler(tr_job("Fehler beim Import aus %1").arg(label));
-        fehler.melde(true);
-    }
-    return 0;
-}
-
-void uebertrage_gelesene(int gelesen, CQLogBase* log, void (*uebertrage)(CQLogBase*))
-{
-    if (!ist_wasser_db_verbunden() || gelesen <= 0) return;
-    if (log) log->neue_textzeile(CQString(" "), 0);
-    uebertrage(log);
-}
-
-bool beginne_uebertragung(const QString& titel, CQLogBase* log, const char* methode)
-{
-    melde_sektor_jobzeile(E_INFO, titel, log, false, methode);
-    if (!ist_wasser_db_verbunden() || !gib_wasser_datenbank()) {
-        melde_sektor_jobfehler(log, tr_job("Datenbank NICHT verbunden !"), methode);
-        return false;
-    }
-    return true;
-}
-
-void melde_uebertragung(const SSektorDbExportErgebnis& e, const QString& mehrzahl, CQLogBase* log,
-                        const char* methode)
-{
-    const QString text = e.fehler == 0 ? tr_job("Export in DB: %1 %2").arg(e.gespeichert).arg(mehrzahl)
-                                       : tr_job("Export in DB: %1 %3 Fehler: %2")
-                                             .arg(e.gespeichert)
-                                             .arg(e.fehler)
-                                             .arg(mehrzahl);
-    melde_sektor_jobzeile(E_INFO, text, log, false, methode);
-}
+bool verbunden() { return ist_wasser_db_verbunden() && gib_wasser_datenbank(); }
 
 void melde_fehlerzeilen(CQLogBase* log, std::initializer_list<QString> zeilen, const char* methode)
 {
@@ -134,7 +65,7 @@ void melde_fehlerzeilen(CQLogBase* log, std::initializer_list<QString> zeilen, c
 void CWasserImport::exportiere_netze(CQLogBase* log, const CQString& datei, int jahr, const CQString&,
                                      bool zel_format)
 {
-    exportiere(log, label_netze(), tr_job("Netz(e)"), true, "exportiere_netze", [&] {
+    exportiere_sektordatei(texte(), log, label_netze(), tr_job("Netz(e)"), true, "exportiere_netze", [&] {
         return CWasserNetze::exportiere_xml(datei, static_cast<unsigned int>(jahr), zel_format);
     });
 }
@@ -142,37 +73,30 @@ void CWasserImport::exportiere_netze(CQLogBase* log, const CQString& datei, int 
 void CWasserImport::exportiere_stoerungen(CQLogBase* log, const CQString& datei, int jahr, const CQString&,
                                           bool zel_format)
 {
-    exportiere(log, label_stoerungen(), tr_job("Störung(en)"), false, "exportiere_stoerungen", [&] {
-        return CWasserStoerungen::exportiere_xml(datei, static_cast<unsigned int>(jahr), zel_format);
-    });
+    exportiere_sektordatei(
+        texte(), log, label_stoerungen(), tr_job("Störung(en)"), false, "exportiere_stoerungen",
+        [&] { return CWasserStoerungen::exportiere_xml(datei, static_cast<unsigned int>(jahr), zel_format); });
 }
 
 void CWasserImport::importiere_netze(CQLogBase* log, const CQString& datei)
 {
-    halte_offen(log);
-    const int gelesen = importiere(label_netze(), [&] {
-        const std::pair<int, int> r = CWasserNetze::importiere_xml(datei, log);
-        melde_import(label_netze(), tr_job("Netz(e)"), r, log, "importiere_netze");
-        return r.first;
-    });
-    uebertrage_gelesene(gelesen, log, &uebertrage_netze_db);
+    const int gelesen = importiere_sektordatei(texte(), log, label_netze(), tr_job("Netz(e)"), "importiere_netze",
+                                               [&] { return CWasserNetze::importiere_xml(datei, log); });
+    speichere_gelesene_sektordaten(ist_wasser_db_verbunden(), gelesen, log, &uebertrage_netze_db);
 }
 
 void CWasserImport::importiere_stoerungen(CQLogBase* log, const CQString& datei)
 {
-    halte_offen(log);
-    const int gelesen = importiere(label_stoerungen(), [&] {
-        const std::pair<int, int> r = CWasserStoerungen::importiere_xml(datei, log);
-        melde_import(label_stoerungen(), tr_job("Störung(en)"), r, log, "importiere_stoerungen");
-        return r.first;
-    });
-    uebertrage_gelesene(gelesen, log, &uebertrage_stoerungen_db);
+    const int gelesen =
+        importiere_sektordatei(texte(), log, label_stoerungen(), tr_job("Störung(en)"), "importiere_stoerungen",
+                               [&] { return CWasserStoerungen::importiere_xml(datei, log); });
+    speichere_gelesene_sektordaten(ist_wasser_db_verbunden(), gelesen, log, &uebertrage_stoerungen_db);
 }
 
 void CWasserImport::importiere_stoerungen_excel(CQLogBase* log, const CQString& datei)
 {
     const char* methode = "importiere_stoerungen_excel";
-    halte_offen(log);
+    if (log) log->setze_offen_halten();
     if (!lade_sektor_importbeschreibung(WASSER_SEKTOR, "/Orvesta/KonfigWasserimport", datei, log)) {
         melde_fehlerzeilen(log,
                            {tr_job("Fehler : Beschreibungsdatei fehlt"),
@@ -192,24 +116,23 @@ void CWasserImport::importiere_stoerungen_excel(CQLogBase* log, const CQString& 
                            methode);
         return;
     }
-    const int gelesen = importiere(label_excel(), [&]() -> int {
-        CWasserDataBase* db = gib_wasser_datenbank();
-        if (!db) {
-            melde_sektor_jobfehler(log, tr_job("Datenbank NICHT verbunden !"), methode);
-            return 0;
-        }
+    CWasserDataBase* db = gib_wasser_datenbank();
+    if (!db) {
+        melde_sektor_jobfehler(log, tr_job("Datenbank NICHT verbunden !"), methode);
+        return;
+    }
+    const int gelesen = importiere_sektordatei(texte(), log, label_excel(), tr_job("Störung(en)"), methode, [&] {
         const std::pair<int, int> r = db->importiere_excel(datei, nullptr, dynamic_cast<CCBaseLog*>(log));
         if (log) log->neue_textzeile(CQString(" "), 0);
-        melde_import(label_excel(), tr_job("Störung(en)"), r, log, methode);
-        return r.first;
+        return r;
     });
-    uebertrage_gelesene(gelesen, log, &uebertrage_stoerungen_db);
+    speichere_gelesene_sektordaten(ist_wasser_db_verbunden(), gelesen, log, &uebertrage_stoerungen_db);
 }
 
 void CWasserImport::uebertrage_netze_db(CQLogBase* log)
 {
     const char* methode = "uebertrage_netze_db";
-    if (!beginne_uebertragung(tr_job("Export Netze in DB ..."), log, methode)) return;
+    if (!beginne_sektor_dbexport(texte(), verbunden(), tr_job("Export Netze in DB ..."), log, methode)) return;
     CWasserDataBase* db = gib_wasser_datenbank();
     // A copy: the walk must not see networks that come or go meanwhile.
     const std::vector<CWasserNetz*> netze(CWasserNetze::gib_netzliste().begin(), CWasserNetze::gib_netzliste().end());
@@ -228,13 +151,13 @@ void CWasserImport::uebertrage_netze_db(CQLogBase* log)
     a.text_nicht_pruefbar = tr_job("Fehler beim Export - Netz '%1' nicht in DB prüfbar!");
     a.text_sichern = tr_job("Fehler beim Sichern von Netz %1 in Datenbank: %2");
     a.text_abgebrochen = tr_job("- Vorgang wurde abgebrochen !! -");
-    melde_uebertragung(exportiere_sektor_in_db(a, log, methode), tr_job("Netz(e)"), log, methode);
+    melde_sektor_dbexport(texte(), exportiere_sektor_in_db(a, log, methode), tr_job("Netz(e)"), log, methode);
 }
 
 void CWasserImport::uebertrage_stoerungen_db(CQLogBase* log)
 {
     const char* methode = "uebertrage_stoerungen_db";
-    if (!beginne_uebertragung(tr_job("Export Störungen in DB ..."), log, methode)) return;
+    if (!beginne_sektor_dbexport(texte(), verbunden(), tr_job("Export Störungen in DB ..."), log, methode)) return;
     CWasserDataBase* db = gib_wasser_datenbank();
     // A copy: the walk must not see faults that come or go meanwhile.
     const std::vector<CWasserStoerung*> stoerungen = CWasserStoerungen::gib_alle();
@@ -255,7 +178,7 @@ void CWasserImport::uebertrage_stoerungen_db(CQLogBase* log)
     a.text_nicht_pruefbar = tr_job("Fehler beim Export - Störung '%1' nicht in DB prüfbar!");
     a.text_sichern = tr_job("Fehler beim Sichern von Störung %1 in Datenbank: %2");
     a.text_abgebrochen = tr_job("- Vorgang wurde abgebrochen !! -");
-    melde_uebertragung(exportiere_sektor_in_db(a, log, methode), tr_job("Störung(en)"), log, methode);
+    melde_sektor_dbexport(texte(), exportiere_sektor_in_db(a, log, methode), tr_job("Störung(en)"), log, methode);
 }
 
 CQString CWasserImport::ausfuehrenSQLScript(const CQString& datei)

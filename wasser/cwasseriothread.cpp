@@ -1,29 +1,10 @@
 #include "wasser/cwasseriothread.h"
 
-#include "sektor/csektorverbindung.h"
 #include "sektor/sektor_jobs.h"
 #include "wasser/cwasserimport.h"
 #include "wasser/wasser_verbindung.h"
 
-#include "foundation/core/cfehler.h"
 #include "foundation/gui/ccbaselog.h"
-#include "foundation/steuer/cqcat.h"
-
-#include <QCoreApplication>
-
-#include <exception>
-
-namespace {
-
-QString tr_job(const char* text) { return QCoreApplication::translate("CWasserImportThread", text); }
-
-void melde_programmfehler(CQLogBase* log)
-{
-    CQCat::gib_instanz()->error(CQString(tr_job("Fehler beim Import/Export")));
-    if (log) log->setze_fehler();
-}
-
-}  // namespace
 
 CWasserIOThread::CWasserIOThread(CCBaseLog* log, int modus, const CQString& datei, int jahr, const CQString& zusatz)
     : flog(log), fmodus(modus), fjahr(jahr), fdatei(datei), fzusatz(zusatz)
@@ -34,13 +15,8 @@ void CWasserIOThread::run() { fuehre_aus(fmodus, fdatei, fjahr, fzusatz, flog); 
 
 void CWasserIOThread::fuehre_aus(int modus, const CQString& datei, int jahr, const CQString& zusatz, CQLogBase* log)
 {
-    try {
-        // Reads and writes of this thread go through a connection of its own.
-        const CSektorThreadVerbindung verbindung(gib_wasser_sektorverbindung());
-        if (!verbindung.gib_fehler().isEmpty()) {
-            melde_sektor_jobfehler(log, verbindung.gib_fehler(), "run");
-            return;
-        }
+    // Reads and writes of this thread go through a connection of their own.
+    fuehre_sektorjob_aus(SSektorJobtexte{"CWasserImportThread"}, gib_wasser_sektorverbindung(), log, [&] {
         switch (modus) {
         case WASSERVORGANG_EXP_NETZ: CWasserImport::exportiere_netze(log, datei, jahr, zusatz, false); break;
         case WASSERVORGANG_EXP_NETZ_ZEL: CWasserImport::exportiere_netze(log, datei, 0, CQString(), true); break;
@@ -53,10 +29,5 @@ void CWasserIOThread::fuehre_aus(int modus, const CQString& datei, int jahr, con
         case WASSERVORGANG_IMP_EXCEL: CWasserImport::importiere_stoerungen_excel(log, datei); break;
         default: break;
         }
-    } catch (CFehlerBasis& fehler) {
-        melde_programmfehler(log);
-        fehler.melde(true);
-    } catch (const std::exception&) {
-        melde_programmfehler(log);
-    }
+    });
 }

@@ -106,24 +106,13 @@ void CUX_Wasser::SlotImpStoerungenExcel()
 
 void CUX_Wasser::SlotGenericAuswertung()
 {
-    const FWasserAuswertungen& start = gib_wasser_auswertungsstart();
-    if (!start) {
-        melde_wasser_nicht_verfuegbar(tr("Auswertungen"));
-        return;
-    }
-    const SWasserAuswertungStart ergebnis = start(this);
-    if (!ergebnis.gestartet) delete ergebnis.objekt;
+    if (!starte_auswertungen(gib_wasser_auswertungsstart())) melde_wasser_nicht_verfuegbar(tr("Auswertungen"));
 }
 
 void CUX_Wasser::SlotAutoAuswertung()
 {
-    const FWasserAutoAuswertWiz& fabrik = gib_wasser_autoauswertwiz();
-    if (!fabrik) {
+    if (!starte_autoauswertung(gib_wasser_autoauswertwiz()))
         melde_wasser_nicht_verfuegbar(tr("Automatische Auswertung"));
-        return;
-    }
-    std::unique_ptr<CBasisAutoAuswertWiz> wiz(fabrik(gib_qt_hauptfenster()));
-    if (wiz) fuehre_autoauswertung_aus(wiz.get());
 }
 
 void CUX_Wasser::SlotFilter()

@@ -82,25 +82,20 @@ CAWKomponentenbaum::~CAWKomponentenbaum()
 
 QString CAWKomponentenbaum::gib_spaltenschluessel(int spalte) const
 {
-    return QStringLiteral("/Privat/Abwasser/Datenbaum/%1%2")
-        .arg(fart == netze ? QStringLiteral("Netze_Breite_Spalte_") : QStringLiteral("Breite_Spalte_"))
-        .arg(spalte);
+    return gib_sektor_spaltenschluessel("Abwasser", fart == netze, spalte);
 }
 
 void CAWKomponentenbaum::setze_spalten(const QStringList& koepfe)
 {
     setHeaderLabels(koepfe);
-    for (int i = 0; i < koepfe.size(); ++i) {
-        const int breite = gib_datenbaumbreite(gib_spaltenschluessel(i + 1).toStdString()).gib_wert();
-        if (breite > 1) header()->resizeSection(i, breite);
-    }
+    setze_sektor_spaltenbreiten(header(), koepfe.size(), [this](int i) { return gib_spaltenschluessel(i + 1); });
     connect(header(), &QHeaderView::sectionResized, this, &CAWKomponentenbaum::slot_aktualisiere_Spaltenbreite,
             Qt::UniqueConnection);
 }
 
 void CAWKomponentenbaum::slot_aktualisiere_Spaltenbreite(int aspalte, int, int aneueBreite)
 {
-    gib_datenbaumbreite(gib_spaltenschluessel(aspalte + 1).toStdString()).setze_wert(aneueBreite);
+    merke_sektor_spaltenbreite(gib_spaltenschluessel(aspalte + 1), aneueBreite);
 }
 
 QTreeWidgetItem* CAWKomponentenbaum::gib_knoten(const CAWPfadschluessel& schluessel) const

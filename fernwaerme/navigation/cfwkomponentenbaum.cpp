@@ -65,25 +65,20 @@ CFWKomponentenbaum::~CFWKomponentenbaum()
 
 QString CFWKomponentenbaum::gib_spaltenschluessel(int spalte) const
 {
-    return QStringLiteral("/Privat/Fernwaerme/Datenbaum/%1%2")
-        .arg(fArt == netze ? QStringLiteral("Netze_Breite_Spalte_") : QStringLiteral("Breite_Spalte_"))
-        .arg(spalte + 1);
+    return gib_sektor_spaltenschluessel("Fernwaerme", fArt == netze, spalte + 1);
 }
 
 void CFWKomponentenbaum::setze_kopfzeile(const QStringList& beschriftungen)
 {
     setHeaderLabels(beschriftungen);
-    for (int i = 0; i < header()->count(); ++i) {
-        const int breite = gib_datenbaumbreite(gib_spaltenschluessel(i).toStdString()).gib_wert();
-        if (breite > 1) header()->resizeSection(i, breite);
-    }
+    setze_sektor_spaltenbreiten(header(), header()->count(), [this](int i) { return gib_spaltenschluessel(i); });
     connect(header(), &QHeaderView::sectionResized, this, &CFWKomponentenbaum::slot_aktualisiere_Spaltenbreite,
             Qt::UniqueConnection);
 }
 
 void CFWKomponentenbaum::slot_aktualisiere_Spaltenbreite(int aspalte, int, int aneueBreite)
 {
-    gib_datenbaumbreite(gib_spaltenschluessel(aspalte).toStdString()).setze_wert(aneueBreite);
+    merke_sektor_spaltenbreite(gib_spaltenschluessel(aspalte), aneueBreite);
 }
 
 QTreeWidgetItem* CFWKomponentenbaum::gib_item(const Baumpfad& pfad) const

@@ -79,25 +79,20 @@ CWasserKomponentenbaum::~CWasserKomponentenbaum() { leere_baum(); }
 
 QString CWasserKomponentenbaum::gib_spaltenschluessel(int spalte) const
 {
-    return QStringLiteral("/Privat/Wasser/Datenbaum/%1%2")
-        .arg(fmodus == 0 ? QStringLiteral("Netze_Breite_Spalte_") : QStringLiteral("Breite_Spalte_"))
-        .arg(spalte + 1);
+    return gib_sektor_spaltenschluessel("Wasser", fmodus == 0, spalte + 1);
 }
 
 void CWasserKomponentenbaum::setze_spalten(const QStringList& beschriftungen)
 {
     setHeaderLabels(beschriftungen);
-    for (int i = 0; i < header()->count(); ++i) {
-        const int breite = gib_datenbaumbreite(gib_spaltenschluessel(i).toStdString()).gib_wert();
-        if (breite > 1) header()->resizeSection(i, breite);
-    }
+    setze_sektor_spaltenbreiten(header(), header()->count(), [this](int i) { return gib_spaltenschluessel(i); });
     connect(header(), &QHeaderView::sectionResized, this, &CWasserKomponentenbaum::slot_aktualisiere_Spaltenbreite,
             Qt::UniqueConnection);
 }
 
 void CWasserKomponentenbaum::slot_aktualisiere_Spaltenbreite(int aspalte, int, int aneueBreite)
 {
-    gib_datenbaumbreite(gib_spaltenschluessel(aspalte).toStdString()).setze_wert(aneueBreite);
+    merke_sektor_spaltenbreite(gib_spaltenschluessel(aspalte), aneueBreite);
 }
 
 QTreeWidgetItem* CWasserKomponentenbaum::gib_item(const CWasserBaumSchluessel& schluessel) const
