@@ -22,7 +22,8 @@ unsigned int lies_wasser_zahl(const QString& text)
     return ok && zahl >= 0 ? static_cast<unsigned int>(zahl) : kNichtGesetzt;
 }
 
-QString gib_wasser_dezimaltext(double wert) { return QString::number(wert, 'g', 6); }
+// All the digits a stored decimal holds: a seven-digit length shows whole.
+QString gib_wasser_dezimaltext(double wert) { return QString::number(wert, 'g', 15); }
 
 unsigned int summiere_wasser_zahlen(const std::vector<unsigned int>& werte)
 {

@@ -297,7 +297,8 @@ TEST_F(WasserNetzSeiten, AllgemeinZubringerUndNetzlaengeUnterDeDE)
     seite.fuelle(n);
     EXPECT_EQ(seite.fLNetzGesamt->text(), QStringLiteral("100"));
     EXPECT_EQ(seite.fLZubringerEdit->text(), QStringLiteral("0"));
-    EXPECT_EQ(seite.fAbgabeLVEdit->text(), QStringLiteral("1.23457e+06"));
+    // A seven-digit value shows whole, not as 1.23457e+06.
+    EXPECT_EQ(seite.fAbgabeLVEdit->text(), QStringLiteral("1234567"));
     // The field shows the decimal comma of the program's number format.
     EXPECT_EQ(seite.fAbgabeWVEdit->text(), QStringLiteral("0,5"));
     EXPECT_TRUE(seite.fVerlusteEdit->text().isEmpty());
