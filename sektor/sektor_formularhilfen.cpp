@@ -47,12 +47,12 @@ void zeige_sektor_ok_box(const QString& titel, const QString& text)
     box.exec();
 }
 
-bool frage_sektor_ja(const QString& text)
+bool frage_sektor_ja(const QString& text, bool nein_vorgabe)
 {
     QMessageBox box(QMessageBox::Question, gib_programmname(), text, QMessageBox::NoButton, gib_hauptwidget());
     QPushButton* ja = box.addButton(QCoreApplication::translate("QObject", "Ja"), QMessageBox::YesRole);
     QPushButton* nein = box.addButton(QCoreApplication::translate("QObject", "Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(ja);
+    box.setDefaultButton(nein_vorgabe ? nein : ja);
     box.setEscapeButton(nein);
     box.exec();
     return box.clickedButton() == ja;
@@ -60,16 +60,10 @@ bool frage_sektor_ja(const QString& text)
 
 bool frage_sektor_trotzdem_schliessen()
 {
-    const QString text = QCoreApplication::translate(
-        "QObject", "Die Eingaben konnten nicht gesichert werden.\nFormular trotzdem schließen? Die nicht gesicherten "
-                   "Eingaben gehen dabei verloren.");
-    QMessageBox box(QMessageBox::Question, gib_programmname(), text, QMessageBox::NoButton, gib_hauptwidget());
-    QPushButton* ja = box.addButton(QCoreApplication::translate("QObject", "Ja"), QMessageBox::YesRole);
-    QPushButton* nein = box.addButton(QCoreApplication::translate("QObject", "Nein"), QMessageBox::NoRole);
-    box.setDefaultButton(nein);
-    box.setEscapeButton(nein);
-    box.exec();
-    return box.clickedButton() == ja;
+    return frage_sektor_ja(QCoreApplication::translate("QObject",
+                                                       "Die Eingaben konnten nicht gesichert werden.\nFormular trotzdem "
+                                                       "schließen? Die nicht gesicherten Eingaben gehen dabei verloren."),
+                           true);
 }
 
 QString gib_sektor_sperrtext(const QString& anfang, const QString& anwender)

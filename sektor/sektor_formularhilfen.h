@@ -30,9 +30,10 @@ QString gib_sektor_zeittext(const CZeitVDN& zeit);
 void melde_sektor_formularfehler(const QString& text, bool protokoll);
 // Information box under the main widget with the one button "&Ok".
 void zeige_sektor_ok_box(const QString& titel, const QString& text);
-// Question under the main widget, the program name as title, "Ja" the
-// default and "Nein" the Escape button; true only for "Ja".
-bool frage_sektor_ja(const QString& text);
+// Question under the main widget, the program name as title, "Ja" (or with
+// nein_vorgabe "Nein") the default and "Nein" the Escape button; true only
+// for "Ja".
+bool frage_sektor_ja(const QString& text, bool nein_vorgabe = false);
 // After a failed save on closing a form: whether to close it anyway, its
 // unsaved entries lost; "Nein" the default and the Escape button.
 bool frage_sektor_trotzdem_schliessen();
